@@ -1,0 +1,189 @@
+#include "decoupage.h"
+
+#include <array>
+
+namespace {
+
+#define QUOBREL_CARACTERES_MOT u"0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbnéèêôâîÄËÏÖÜäöïëüßûàçù'-"
+
+// Every word character lies below 256: one table lookup per character.
+constexpr std::array<bool, 256> table_caracteres_mot()
+{
+    std::array<bool, 256> table{};
+    for (const char16_t *p = QUOBREL_CARACTERES_MOT; *p; ++p)
+        table[*p] = true;
+    return table;
+}
+constexpr std::array<bool, 256> table_mot = table_caracteres_mot();
+
+inline bool est_mot(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 256 && table_mot[u];
+}
+
+constexpr qsizetype longueur_max_mot = 25;
+
+// Used as one string: the pronoun rule is a substring test against it.
+const QString pronoms_detaches = QStringLiteral("-je-tu-toi-moi-elle-il-nous-vous-ils-elles-la-là-le-les-en-ce");
+
+inline QChar minuscule_ascii(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') ? QChar(u + 32) : c;
+}
+
+// "quelqu'" and "aujourd'" go on past their apostrophe, in any letter case.
+bool elision_qui_continue(QStringView mot)
+{
+    static const QString formes[] = {QStringLiteral("quelqu'"), QStringLiteral("aujourd'")};
+    for (const QString &forme : formes) {
+        if (mot.size() != forme.size())
+            continue;
+        qsizetype i = 0;
+        while (i < mot.size() && minuscule_ascii(mot[i]) == forme[i])
+            ++i;
+        if (i == mot.size())
+            return true;
+    }
+    return false;
+}
+
+inline bool est_d_elide(const QString &item)
+{
+    return item.size() == 2 && (item[0] == u'D' || item[0] == u'd') && item[1] == u'\'';
+}
+
+// Finishes a word token (truncation already done) and appends it.
+void finir_mot(QStringList &liste, QStringView attente)
+{
+    QString fusion;
+    // Elided "D'" before "abord": the two items before it (D' and its separator) merge into one word.
+    if (attente == u"abord" && liste.size() >= 2 && est_d_elide(liste.at(liste.size() - 2))) {
+        fusion = liste.at(liste.size() - 2);
+        fusion.append(attente);
+        liste.resize(liste.size() - 2);
+        attente = fusion;
+    }
+
+    // Hyphenated pronoun: only the first hyphen is looked at.
+    const qsizetype tiret = attente.indexOf(u'-');
+    if (tiret >= 0 && pronoms_detaches.contains(attente.mid(tiret))) {
+        liste.append(attente.left(tiret).toString());
+        liste.append(QStringLiteral("-"));
+        attente = attente.mid(tiret + 1);
+    }
+
+    // Euphonic "-t-".
+    const qsizetype t_euphonique = attente.indexOf(u"-t-");
+    if (t_euphonique >= 0) {
+        liste.append(attente.left(t_euphonique).toString());
+        liste.append(QStringLiteral("-"));
+        liste.append(QStringLiteral("t"));
+        liste.append(QStringLiteral("-"));
+        attente = attente.mid(t_euphonique + 3);
+    }
+
+    // A dash glued to a word goes to the separator before it; at the very start
+    // of a text there is none, so the dash becomes a separator token of its own.
+    if (attente.size() > 2 && attente.front() == u'-') {
+        attente = attente.mid(1);
+        if (liste.isEmpty())
+            liste.append(QStringLiteral("-"));
+        else
+            liste.last().append(u'-');
+    }
+
+    liste.append(attente.toString());
+}
+
+inline void ajouter_reecrit(QString &sortie, QChar c, ModeFinDeLigne mode)
+{
+    switch (c.unicode()) {
+    case u'\r':
+        if (mode == ModeFinDeLigne::lecture)
+            sortie.append(u'#');
+        break;
+    case u'\n':
+        if (mode == ModeFinDeLigne::edition)
+            sortie.append(u'\n');
+        break;
+    case u'\t':
+        sortie.append(QLatin1String("    "));
+        break;
+    default:
+        sortie.append(c);
+    }
+}
+
+} // namespace
+
+const QString caracteres_mot = QString::fromUtf16(QUOBREL_CARACTERES_MOT);
+
+bool est_caractere_mot(QChar c)
+{
+    return est_mot(c);
+}
+
+QStringList decouper_texte(const QString &texte, ModeFinDeLigne mode)
+{
+    QStringList liste;
+    const QChar *t = texte.constData();
+    const qsizetype n = texte.size();
+    liste.reserve(n / 3 + 1);
+
+    qsizetype pos = 0;
+    while (pos < n) {
+        // Word run; an apostrophe ends it (and stays in it) unless it is part of
+        // "quelqu'" or "aujourd'".
+        bool apostrophe_finale = false;
+        if (est_mot(t[pos])) {
+            const qsizetype debut = pos;
+            qsizetype fin;
+            for (;;) {
+                if (t[pos] == u'\'' && !elision_qui_continue(QStringView(t + debut, pos + 1 - debut))) {
+                    fin = ++pos;
+                    apostrophe_finale = true;
+                    break;
+                }
+                ++pos;
+                if (pos >= n) {
+                    fin = pos;
+                    apostrophe_finale = t[pos - 1] == u'\'';
+                    break;
+                }
+                if (!est_mot(t[pos])) {
+                    fin = pos;
+                    break;
+                }
+            }
+            // The tail beyond 25 characters is dropped, not carried on.
+            finir_mot(liste, QStringView(t + debut, qMin(fin - debut, longueur_max_mot)));
+        }
+
+        // Separator run. After an elision the apostrophe's place counts as a space,
+        // so an elided word is always followed by a separator starting with one.
+        const qsizetype debut = pos;
+        bool a_reecrire = false;
+        while (pos < n && !est_mot(t[pos])) {
+            const char16_t u = t[pos].unicode();
+            if (u == u'\r' || u == u'\n' || u == u'\t')
+                a_reecrire = true;
+            ++pos;
+        }
+        if (!apostrophe_finale && !a_reecrire) {
+            if (pos > debut)
+                liste.append(QString(t + debut, pos - debut));
+            continue;
+        }
+        QString separateur;
+        separateur.reserve(pos - debut + 4);
+        if (apostrophe_finale)
+            separateur.append(u' ');
+        for (qsizetype i = debut; i < pos; ++i)
+            ajouter_reecrit(separateur, t[i], mode);
+        if (!separateur.isEmpty())
+            liste.append(separateur);
+    }
+    return liste;
+}

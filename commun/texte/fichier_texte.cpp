@@ -1,0 +1,173 @@
+#include "fichier_texte.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// 0x80 to 0x9F; the undefined bytes map to the control character of their value.
+constexpr char16_t zone_80_9f[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char octet_windows1252(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    for (int i = 0; i < 32; ++i)
+        if (zone_80_9f[i] == u)
+            return char(0x80 + i);
+    return '?';
+}
+
+// Strict UTF-8: no overlong form, no surrogate, nothing above U+10FFFF.
+// Tells whether the bytes are valid and whether one lies above 127.
+bool est_utf8_non_ascii(const QByteArray &octets)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(octets.constData());
+    const qsizetype n = octets.size();
+    bool non_ascii = false;
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char o = p[i];
+        if (o < 0x80) {
+            ++i;
+            continue;
+        }
+        non_ascii = true;
+        int suite;
+        unsigned char min2 = 0x80, max2 = 0xBF;
+        if (o >= 0xC2 && o <= 0xDF) {
+            suite = 1;
+        } else if (o >= 0xE0 && o <= 0xEF) {
+            suite = 2;
+            if (o == 0xE0) min2 = 0xA0;
+            if (o == 0xED) max2 = 0x9F;
+        } else if (o >= 0xF0 && o <= 0xF4) {
+            suite = 3;
+            if (o == 0xF0) min2 = 0x90;
+            if (o == 0xF4) max2 = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + suite >= n)
+            return false;
+        if (p[i + 1] < min2 || p[i + 1] > max2)
+            return false;
+        for (int k = 2; k <= suite; ++k)
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        i += suite + 1;
+    }
+    return non_ascii;
+}
+
+std::optional<QByteArray> lire_octets(const QString &chemin)
+{
+    if (QFileInfo(chemin).isDir())
+        return std::nullopt;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray octets = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return octets;
+}
+
+} // namespace
+
+QByteArray en_windows1252(const QString &texte)
+{
+    QByteArray octets;
+    octets.reserve(texte.size());
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && texte.at(i + 1).isLowSurrogate())
+            ++i;
+        octets.append(octet_windows1252(c.unicode()));
+    }
+    return octets;
+}
+
+QString depuis_windows1252(const QByteArray &octets)
+{
+    QString texte(octets.size(), Qt::Uninitialized);
+    QChar *sortie = texte.data();
+    const auto *p = reinterpret_cast<const unsigned char *>(octets.constData());
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        sortie[i] = QChar(p[i] >= 0x80 && p[i] <= 0x9F ? zone_80_9f[p[i] - 0x80] : char16_t(p[i]));
+    return texte;
+}
+
+QString decoder_fichier_texte(const QByteArray &octets)
+{
+    if (!est_utf8_non_ascii(octets))
+        return depuis_windows1252(octets);
+    QString texte = QString::fromUtf8(octets);
+    if (texte.startsWith(QChar(0xFEFF)))
+        texte.remove(0, 1);
+    return texte;
+}
+
+QStringList decouper_lignes(const QString &texte)
+{
+    QStringList lignes = texte.split(u'\n');
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+    for (QString &ligne : lignes)
+        if (ligne.endsWith(u'\r'))
+            ligne.chop(1);
+    return lignes;
+}
+
+std::optional<QString> lire_fichier_texte(const QString &chemin)
+{
+    const auto octets = lire_octets(chemin);
+    if (!octets)
+        return std::nullopt;
+    return decoder_fichier_texte(*octets);
+}
+
+std::optional<QStringList> lire_lignes(const QString &chemin)
+{
+    const auto texte = lire_fichier_texte(chemin);
+    if (!texte)
+        return std::nullopt;
+    return decouper_lignes(*texte);
+}
+
+bool ecrire_fichier_texte(const QString &chemin, const QString &texte)
+{
+    QString en_crlf;
+    en_crlf.reserve(texte.size() + texte.size() / 16);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte.at(i) == u'\n' && (i == 0 || texte.at(i - 1) != u'\r'))
+            en_crlf.append(u'\r');
+        en_crlf.append(texte.at(i));
+    }
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray octets = en_windows1252(en_crlf);
+    if (fichier.write(octets) != octets.size()) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return fichier.commit();
+}
+
+bool ecrire_lignes(const QString &chemin, const QStringList &lignes)
+{
+    QString texte;
+    for (const QString &ligne : lignes) {
+        texte.append(ligne);
+        texte.append(QLatin1String("\r\n"));
+    }
+    return ecrire_fichier_texte(chemin, texte);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The suite's text files (word lists, pw.dat, imported pages) are Windows-1252
+// with CR LF, as on the school PCs they come from.
+
+// One conversion for every caller. A character Windows-1252 lacks becomes "?"
+// (a surrogate pair counts as one character). The five bytes Windows-1252 leaves
+// undefined decode to the control characters of the same value and encode back
+// to themselves, so any byte sequence survives a round trip.
+QByteArray en_windows1252(const QString &texte);
+QString depuis_windows1252(const QByteArray &octets);
+
+// Contents of a text file: read as UTF-8 when they are valid UTF-8 holding a byte
+// above 127 (what a teacher writes on Linux today; a leading BOM is dropped),
+// otherwise as Windows-1252. Line ends are left as they are.
+QString decoder_fichier_texte(const QByteArray &octets);
+
+// Lines of a text: split at LF, a CR before the LF dropped; a final line end
+// does not start another line.
+QStringList decouper_lignes(const QString &texte);
+
+// Whole file, line ends as they are; nothing when it cannot be read.
+std::optional<QString> lire_fichier_texte(const QString &chemin);
+std::optional<QStringList> lire_lignes(const QString &chemin);
+
+// Written whole to a temporary file then renamed over the old one: a failed
+// write leaves the old file as it was. A lone LF is written CR LF.
+bool ecrire_fichier_texte(const QString &chemin, const QString &texte);
+// Each line ends with CR LF, the last one included.
+bool ecrire_lignes(const QString &chemin, const QStringList &lignes);

@@ -1,0 +1,113 @@
+#include "texte/fichier_texte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illisible>");
+}
+
+void poser(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+} // namespace
+
+TEST(FichierTexte, ConversionWindows1252)
+{
+    const struct { const char *texte; QByteArray octets; } cas[] = {
+        {"café œuf € … ’ « »", QByteArray("caf\xE9 \x9C" "uf \x80 \x85 \x92 \xAB \xBB")},
+        {"ÿŸŒ", QByteArray("\xFF\x9F\x8C")},
+        {"Ω 😀 ĉ", QByteArray("? ? ?")},   // missing characters; the emoji is one character
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(en_windows1252(QString::fromUtf8(c.texte)), c.octets) << c.texte;
+
+    // Every byte, the five undefined ones included, comes back unchanged.
+    QByteArray tous;
+    for (int o = 0; o < 256; ++o)
+        tous.append(char(o));
+    EXPECT_EQ(en_windows1252(depuis_windows1252(tous)), tous);
+    EXPECT_EQ(depuis_windows1252(QByteArray("\x80\x9C\x81")), QString::fromUtf8("€œ\u0081"));
+}
+
+TEST(FichierTexte, LectureWindows1252OuUtf8)
+{
+    const struct { QByteArray octets; const char *texte; } cas[] = {
+        {QByteArray("caf\xE9\r\n"), "café\r\n"},
+        {QByteArray("caf\xC3\xA9\n"), "café\n"},                 // valid UTF-8 from a Linux editor
+        {QByteArray("\xEF\xBB\xBF" "\xC5\x93uf"), "œuf"},        // BOM dropped
+        {QByteArray("\xC3\xA9t\xE9"), "Ã©té"},                   // not valid UTF-8: Windows-1252
+        {QByteArray("\xED\xA0\x80"), "í\u00a0€"},                // encoded surrogate is not UTF-8
+        {QByteArray("\xC0\xAF"), "À¯"},                          // overlong form is not UTF-8
+        {QByteArray("plain"), "plain"},
+        {QByteArray(""), ""},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(decoder_fichier_texte(c.octets), QString::fromUtf8(c.texte)) << c.texte;
+    EXPECT_EQ(decoder_fichier_texte(QByteArray("a\0b", 3)), QStringView(u"a\0b", 3).toString());
+}
+
+TEST(FichierTexte, Lignes)
+{
+    const struct { const char *texte; QStringList lignes; } cas[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\nc", {"a", "b", "c"}},
+        {"a\r\n", {"a"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"a\rb", {"a\rb"}},   // a lone CR does not end a line
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(decouper_lignes(QString::fromUtf8(c.texte)), c.lignes) << c.texte;
+}
+
+TEST(FichierTexte, EcritEnCrLfWindows1252EtRelit)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("liste.txt");
+    ASSERT_TRUE(ecrire_lignes(chemin, {QStringLiteral("élève"), QString(), QStringLiteral("cœur")}));
+    EXPECT_EQ(contenu(chemin), QByteArray("\xE9l\xE8ve\r\n\r\nc\x9C" "ur\r\n"));
+    EXPECT_EQ(lire_lignes(chemin), QStringList({"élève", "", "cœur"}));
+
+    // Lone LF written as CR LF, CR LF kept; a shorter text replaces the whole file.
+    ASSERT_TRUE(ecrire_fichier_texte(chemin, QStringLiteral("a\nb\r\nc")));
+    EXPECT_EQ(contenu(chemin), QByteArray("a\r\nb\r\nc"));
+    EXPECT_EQ(lire_fichier_texte(chemin), QStringLiteral("a\r\nb\r\nc"));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"liste.txt"});  // no temporary left
+}
+
+TEST(FichierTexte, EchecsSignales)
+{
+    QTemporaryDir dossier;
+    const QString sous_dossier = dossier.filePath("un_dossier");
+    ASSERT_TRUE(QDir().mkdir(sous_dossier));
+
+    EXPECT_FALSE(lire_fichier_texte(dossier.filePath("absent.txt")).has_value());
+    EXPECT_FALSE(lire_lignes(dossier.filePath("absent.txt")).has_value());
+    EXPECT_FALSE(lire_fichier_texte(sous_dossier).has_value());
+    EXPECT_FALSE(ecrire_fichier_texte(sous_dossier, QStringLiteral("x")));
+    EXPECT_FALSE(ecrire_fichier_texte(dossier.filePath("absent/x.txt"), QStringLiteral("x")));
+    EXPECT_TRUE(QFileInfo(sous_dossier).isDir());
+
+    // An empty file is read, and is empty.
+    const QString vide = dossier.filePath("vide.txt");
+    poser(vide, QByteArray());
+    EXPECT_EQ(lire_fichier_texte(vide), QString());
+    EXPECT_EQ(lire_lignes(vide), QStringList());
+}
