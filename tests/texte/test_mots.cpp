@@ -1,0 +1,51 @@
+// Apostrophe doubling, names that become file names, the version text.
+#include "texte/apostrophe.h"
+#include "texte/nom_fichier.h"
+#include "texte/version.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+TEST(DoublerApostrophe, Table)
+{
+    const struct { const char *mot, *resultat; int nb; } cas[] = {
+        {"aujourd'hui", "aujourd''hui", 1},
+        {"l'arbre", "l''arbre", 1},
+        {"'", "''", 1},
+        {"l'homme d'abord", "l'homme d'abord", 2},   // refused: left as it is
+        {"arbre", "arbre", 0},
+        {"l’arbre", "l’arbre", 0},                   // only the straight apostrophe counts
+        {"", "", 0},
+    };
+    for (const auto &c : cas) {
+        const ResultatApostrophe r = doubler_apostrophe(QString::fromUtf8(c.mot));
+        EXPECT_EQ(r.mot, QString::fromUtf8(c.resultat)) << c.mot;
+        EXPECT_EQ(r.nb_apostrophes, c.nb) << c.mot;
+    }
+}
+
+TEST(NomFichier, Table)
+{
+    const struct { const char *nom; bool sur; } cas[] = {
+        {"Léa", true}, {"CP A", true}, {"Le petit chat.bib", true}, {"l'école", true},
+        {"", false}, {".", false}, {"..", false},
+        {"../eleves", false}, {"a/b", false}, {"a\\b", false},
+        {"a\nb", false}, {"a\tb", false}, {"a\x7f", false}, {"\xc2\x85", false},  // DEL and a C1 control
+        {"...", true},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(nom_sur_pour_fichier(QString::fromUtf8(c.nom)), c.sur) << c.nom;
+    EXPECT_FALSE(message_nom_interdit.isEmpty());
+}
+
+TEST(Version, Table)
+{
+    EXPECT_EQ(texte_version(3, 1, 8), "version 3.01.0008");
+    EXPECT_EQ(texte_version(3, 12, 0), "version 3.12.0000");
+    EXPECT_EQ(texte_version(1, 0, 12345), "version 1.00.12345");
+    EXPECT_EQ(texte_version(10, 123, 4567), "version 10.123.4567");
+    EXPECT_TRUE(texte_version_programme().startsWith("version "));
+}

@@ -1,0 +1,69 @@
+#include "texte/tri.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+TEST(Tri, PairesDansLOrdre)
+{
+    // Each pair: the first sorts strictly before the second.
+    const struct { const char *avant, *apres; } cas[] = {
+        {"abc", "ABD"},             // case ignored...
+        {"abc", "ABC"},             // ...except to break a tie: lower first
+        {"Abc", "abd"},
+        {"ecole", "école"},         // accent only breaks the tie
+        {"Ecole", "école"},         // accents weigh before case
+        {"écolier", "ecoute"},      // é sorts with e
+        {"eclair", "école"},
+        {"école", "ecrire"},
+        {"Zèbre", "zébu"},          // z-e-b-r < z-e-b-u whatever the accents
+        {"é", "è"},                 // aigu, grave, circonflexe, tréma
+        {"è", "ê"},
+        {"ê", "ë"},
+        {"oeuf", "œuf"},            // œ beside oe
+        {"œil", "oeuf"},
+        {"œuf", "ogre"},
+        {"cœur", "cogner"},
+        {"ça", "car"},              // ç with c
+        {"ss", "ß"},
+        {" b", "1"},                // blanks, then digits, then letters
+        {"1", "a"},
+        {"9", "A"},
+        {"!", "0"},                 // other signs before digits
+        {" ", "!"},
+        {"10", "9"},                // digit by digit, as a list box does
+        {"", " "},
+        {"a", "a b"},               // a prefix comes first
+        {"a b", "ab"},
+        {"arcade", "arc-en-ciel"},  // hyphen and apostrophe ignored but for ties
+        {"lui", "l'un"},
+        {"grandmere", "grand-mère"},
+        {"Léa", "Lucas"},
+        {"zoé", "Ωmega"},           // other scripts after z
+    };
+    for (const auto &c : cas) {
+        const QString a = QString::fromUtf8(c.avant), b = QString::fromUtf8(c.apres);
+        EXPECT_LT(comparer_pour_liste(a, b), 0) << c.avant << " < " << c.apres;
+        EXPECT_GT(comparer_pour_liste(b, a), 0) << c.apres << " > " << c.avant;
+        EXPECT_TRUE(avant_dans_liste(a, b));
+        EXPECT_FALSE(avant_dans_liste(b, a));
+    }
+    EXPECT_EQ(comparer_pour_liste("école", "école"), 0);
+}
+
+TEST(Tri, TrierUneListe)
+{
+    QStringList liste = {"zèbre", "Élodie", "arbre", "2 chats", "eau", "Œuf", "élève", "10 ans",
+                         "ours", "Arbre", " espace", "à", "été", "ete", "oeil", "A"};
+    trier_liste(liste);
+    const QStringList attendu = {" espace", "10 ans", "2 chats", "A", "à", "arbre", "Arbre",
+                                 "eau", "élève", "Élodie", "ete", "été", "oeil", "Œuf", "ours", "zèbre"};
+    EXPECT_EQ(liste, attendu);
+
+    // Same order from any starting order.
+    QStringList renverse(attendu.rbegin(), attendu.rend());
+    trier_liste(renverse);
+    EXPECT_EQ(renverse, attendu);
+}
