@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+// Red frame shown behind a pressed picture: a plain red rectangle of its own
+// fixed size, placed 55 twips left of and above the picture's corner.
+class cadre_rouge : public QWidget
+{
+public:
+    // Size in twips; the reading screen's bar uses 1065 x 1140.
+    cadre_rouge(QWidget *parent, int largeur_twips, int hauteur_twips);
+
+    void montrer_derriere(const QWidget *image, const QPoint &coin_repos);
+    void cacher() { hide(); }
+};
+
+// A picture that acts as a button (`enfoncer_bouton`): while any mouse button is
+// down the picture moves right and down by its offset and the red frame, when it
+// has one, stands behind it; on release both go back; the action runs on the click
+// (a release over the picture).
+class bouton_image : public QLabel
+{
+    Q_OBJECT
+public:
+    // `decalage_twips`: 0 (the frame alone), 30 or 50.
+    bouton_image(QWidget *parent, const QString &dessin, const QString &infobulle = {}, int decalage_twips = 30);
+
+    void placer(int gauche, int haut, int largeur, int hauteur);  // twips
+    void changer_dessin(const QString &dessin);
+    const QString &nom_dessin() const { return m_dessin; }
+
+    // With `garder_apres_relache`, the frame stays after release: the screen hides it
+    // once the action has shown what it opens.
+    void regler_cadre(cadre_rouge *cadre, bool garder_apres_relache = false);
+    cadre_rouge *cadre() const { return m_cadre; }
+    int decalage() const { return m_decalage; }
+
+signals:
+    void appuye();
+    void relache();
+    void clique();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void redessiner();
+
+    QString m_dessin;
+    int m_decalage;
+    QPoint m_repos;
+    bool m_enfonce = false;
+    cadre_rouge *m_cadre = nullptr;
+    bool m_garder_cadre = false;
+};

@@ -1,0 +1,154 @@
+#include "etiquettes_mots.h"
+
+#include "mesures.h"
+#include "polices.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+
+etiquette_mot::etiquette_mot(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    setIndent(0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hide();
+}
+
+void etiquette_mot::changer_couleur(const QColor &couleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, couleur);
+    setPalette(p);
+    repaint();  // shown at once, before the word is handed to speech
+}
+
+void etiquette_mot::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+    emit appuyee();
+}
+
+void etiquette_mot::mouseReleaseEvent(QMouseEvent *e)
+{
+    e->accept();
+    emit relachee();
+}
+
+etiquettes_mots::etiquettes_mots(QWidget *aire, const apparence &a)
+    : QObject(aire), m_aire(aire), m_apparence(a)
+{
+    if (m_apparence.famille.isEmpty())
+        m_apparence.famille = police_comic;
+}
+
+QFont etiquettes_mots::police_taille(int taille_points) const
+{
+    auto it = m_polices.find(taille_points);
+    if (it == m_polices.end())
+        it = m_polices.insert(taille_points, police(m_apparence.famille, taille_points));
+    return *it;
+}
+
+mesure_legende etiquettes_mots::mesure() const
+{
+    return [this](const QString &legende, int taille, int) {
+        return twips(QFontMetrics(police_taille(taille)).horizontalAdvance(legende));
+    };
+}
+
+const disposition &etiquettes_mots::disposer(const QStringList &jetons, int longueur_texte, const variante_disposition &v)
+{
+    // One metrics object per layout: measuring is most of its cost.
+    const QFontMetrics metriques(police_taille(tailles_pour_longueur(longueur_texte).taille_police));
+    const disposition d = disposer_mots(jetons, longueur_texte, v, [&](const QString &legende, int, int) {
+        return twips(metriques.horizontalAdvance(legende));
+    });
+    montrer(d);
+    return m_disposition;
+}
+
+void etiquettes_mots::preparer(int nombre)
+{
+    while (m_etiquettes.size() < nombre) {
+        auto *ombre = new QLabel(m_aire);
+        ombre->setTextFormat(Qt::PlainText);
+        ombre->setMargin(0);
+        ombre->setIndent(0);
+        ombre->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette po = ombre->palette();
+        po.setColor(QPalette::WindowText, QColor(192, 192, 192));
+        ombre->setPalette(po);
+        ombre->hide();
+
+        auto *e = new etiquette_mot(m_aire);
+        QPalette pe = e->palette();
+        pe.setColor(QPalette::WindowText, m_apparence.couleur_texte);
+        e->setPalette(pe);
+        if (!m_apparence.infobulle.isEmpty())
+            e->setToolTip(m_apparence.infobulle);
+        const int indice = int(m_etiquettes.size());
+        connect(e, &etiquette_mot::appuyee, this, [this, indice] { emit appuyee(indice); });
+        connect(e, &etiquette_mot::relachee, this, [this, indice] { emit relachee(indice); });
+
+        m_ombres.append(ombre);
+        m_etiquettes.append(e);
+    }
+}
+
+void etiquettes_mots::montrer(const disposition &d)
+{
+    m_disposition = d;
+    const int n = int(d.etiquettes.size());
+    preparer(n);
+    const QFont f = police_taille(d.taille_police);
+    const int hauteur = QFontMetrics(f).height();
+    for (int i = 0; i < n; ++i) {
+        const etiquette_disposee &ed = d.etiquettes.at(i);
+        etiquette_mot *e = m_etiquettes.at(i);
+        QLabel *o = m_ombres.at(i);
+        const QRect r(px(ed.gauche), px(ed.haut), px(ed.largeur), hauteur);
+        for (QLabel *l : {static_cast<QLabel *>(e), o}) {
+            if (l->font() != f)
+                l->setFont(f);
+            l->setText(ed.legende);
+        }
+        e->setGeometry(r);
+        if (m_apparence.ombres) {
+            o->setGeometry(r.translated(1, 1));  // 15 twips
+            o->show();
+            o->raise();
+        }
+        e->show();
+        e->raise();
+    }
+    for (int i = n; i < m_nombre; ++i) {
+        m_etiquettes.at(i)->hide();
+        m_ombres.at(i)->hide();
+    }
+    m_nombre = n;
+}
+
+void etiquettes_mots::effacer()
+{
+    for (int i = 0; i < m_nombre; ++i) {
+        m_etiquettes.at(i)->hide();
+        m_ombres.at(i)->hide();
+    }
+    m_nombre = 0;
+    m_disposition = disposition{};
+}
+
+QString etiquettes_mots::legende(int i) const
+{
+    return i >= 0 && i < m_nombre ? m_disposition.etiquettes.at(i).legende : QString();
+}
+
+QStringList etiquettes_mots::legendes() const
+{
+    QStringList l;
+    for (int i = 0; i < m_nombre; ++i)
+        l.append(m_disposition.etiquettes.at(i).legende);
+    return l;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "disposition_mots.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QLabel>
+#include <QList>
+#include <QObject>
+
+// One word label: its caption in its font, and the press and release of any mouse button.
+class etiquette_mot : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit etiquette_mot(QWidget *parent);
+    void changer_couleur(const QColor &couleur);
+
+signals:
+    void appuyee();
+    void relachee();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+// The word labels of a screen and their light grey shadows (15 twips right of and
+// below each label, drawn behind it), placed as a layout says. Labels are kept and
+// reused from one layout to the next.
+class etiquettes_mots : public QObject
+{
+    Q_OBJECT
+public:
+    struct apparence {
+        QColor couleur_texte = Qt::black;
+        bool ombres = true;
+        QString infobulle;
+        QString famille;  // empty: Comic Sans MS
+    };
+
+    etiquettes_mots(QWidget *aire, const apparence &a);
+
+    // Measures with the labels' own font, lays the tokens out and shows them.
+    const disposition &disposer(const QStringList &jetons, int longueur_texte, const variante_disposition &v);
+    // Shows a layout computed elsewhere.
+    void montrer(const disposition &d);
+    // Hides every label: the screen shows no word.
+    void effacer();
+
+    int nombre() const { return m_nombre; }            // labels shown
+    etiquette_mot *etiquette(int i) const { return m_etiquettes.value(i); }
+    QLabel *ombre(int i) const { return m_ombres.value(i); }
+    QString legende(int i) const;
+    QStringList legendes() const;                       // captions of the labels shown
+    const disposition &derniere_disposition() const { return m_disposition; }
+
+    QFont police_taille(int taille_points) const;
+    mesure_legende mesure() const;                      // twips, with the labels' font
+
+signals:
+    void appuyee(int indice);
+    void relachee(int indice);
+
+private:
+    void preparer(int nombre);
+
+    QWidget *m_aire;
+    apparence m_apparence;
+    QList<etiquette_mot *> m_etiquettes;
+    QList<QLabel *> m_ombres;
+    int m_nombre = 0;
+    disposition m_disposition;
+    mutable QHash<int, QFont> m_polices;
+};

@@ -1,0 +1,13 @@
+#include "interface.h"
+
+#include "messages.h"
+#include "polices.h"
+
+#include <QLocale>
+
+void preparer_interface()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    installer_substitutions_polices();
+    charger_traductions_qt();
+}

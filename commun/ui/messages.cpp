@@ -1,0 +1,72 @@
+#include "messages.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+
+namespace {
+
+QString titre_boite()
+{
+    const QString nom = QCoreApplication::applicationName();
+    return nom.isEmpty() ? QStringLiteral("Quobrel") : nom;
+}
+
+QMessageBox::Icon icone_qt(icone_message icone)
+{
+    switch (icone) {
+    case icone_message::information: return QMessageBox::Information;
+    case icone_message::avertissement: return QMessageBox::Warning;
+    case icone_message::question: return QMessageBox::Question;
+    case icone_message::critique: return QMessageBox::Critical;
+    case icone_message::aucune: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void message_ok(QWidget *parent, const QString &texte, icone_message icone)
+{
+    QMessageBox boite(icone_qt(icone), titre_boite(), texte, QMessageBox::Ok, parent);
+    boite.exec();
+}
+
+bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone)
+{
+    QMessageBox boite(icone_qt(icone), titre_boite(), texte, QMessageBox::Yes | QMessageBox::No, parent);
+    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setEscapeButton(QMessageBox::No);
+    return boite.exec() == QMessageBox::Yes;
+}
+
+QString boite_saisie(QWidget *parent, const QString &invite, const QString &defaut, bool *ok)
+{
+    QInputDialog boite(parent);
+    boite.setWindowTitle(titre_boite());
+    boite.setLabelText(invite);
+    boite.setTextValue(defaut);
+    const bool accepte = boite.exec() == QDialog::Accepted;
+    if (ok)
+        *ok = accepte;
+    return accepte ? boite.textValue() : QString();
+}
+
+bool charger_traductions_qt()
+{
+    static QTranslator *traducteur = nullptr;
+    if (traducteur)
+        return true;
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traducteur = t;
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Message and input boxes of every screen: French, the program's name as title.
+
+enum class icone_message { aucune, information, avertissement, question, critique };
+
+// One OK button.
+void message_ok(QWidget *parent, const QString &texte, icone_message icone = icone_message::aucune);
+
+// "Oui" and "Non"; true for "Oui". Escape or closing the box answers "Non".
+bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone = icone_message::question);
+
+// A line to type, with "OK" and "Annuler". Cancelling gives an empty string
+// and *ok false.
+QString boite_saisie(QWidget *parent, const QString &invite, const QString &defaut = {}, bool *ok = nullptr);
+
+// Loads Qt's own French translations, so that standard buttons read "Oui", "Non",
+// "Annuler". Returns false when they are not installed (the buttons stay English).
+bool charger_traductions_qt();

@@ -1,0 +1,20 @@
+#include "polices.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+void installer_substitutions_polices()
+{
+    QFont::insertSubstitutions(police_comic, {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(police_arial, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+QFont police(const QString &famille, double points, bool gras, bool italique)
+{
+    QFont f(famille);
+    f.setPixelSize(qMax(1, int(std::lround(points * 20.0 / 15.0))));
+    f.setBold(gras);
+    f.setItalic(italique);
+    return f;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The screens name "Comic Sans MS" and "Arial"; on Linux they fall back to
+// the metric-friendly free fonts the installer brings.
+inline const QString police_comic = QStringLiteral("Comic Sans MS");
+inline const QString police_arial = QStringLiteral("Arial");
+
+void installer_substitutions_polices();
+
+// A font at a size in points, drawn at 20 twips a point whatever the screen's
+// reported density, so that it matches the layouts in twips.
+QFont police(const QString &famille, double points, bool gras = false, bool italique = false);
