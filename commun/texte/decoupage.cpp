@@ -84,14 +84,15 @@ void finir_mot(QStringList &liste, QStringView attente)
         attente = attente.mid(t_euphonique + 3);
     }
 
-    // A dash glued to a word goes to the separator before it; at the very start
-    // of a text there is none, so the dash becomes a separator token of its own.
+    // A dash glued to a word goes to the separator before it. Where there is
+    // none (start of the text, or a word just before once a line end was
+    // dropped) it becomes a token of its own: a word never gets the dash.
     if (attente.size() > 2 && attente.front() == u'-') {
         attente = attente.mid(1);
-        if (liste.isEmpty())
-            liste.append(QStringLiteral("-"));
-        else
+        if (!liste.isEmpty() && !liste.last().isEmpty() && !est_mot(liste.last().front()))
             liste.last().append(u'-');
+        else
+            liste.append(QStringLiteral("-"));
     }
 
     liste.append(attente.toString());

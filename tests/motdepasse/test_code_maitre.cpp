@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -168,4 +170,43 @@ TEST_F(DossierAppli, EcrireCodeMaitre)
 TEST(CodeDefautLivre, LeReglageDeDemonstrationDonneEcole)
 {
     EXPECT_EQ(lire_code_defaut(QStringLiteral(DOSSIER_SOURCES "/donnees/fichiers/")), calculer_code("ecole"));
+}
+
+// Arbitrary pw.dat contents: the reader returns either the default or a number
+// the file really begins with; any code written is read back. Seeded.
+TEST_F(DossierAppli, OctetsArbitraires)
+{
+    std::mt19937 alea(20240611);
+    std::uniform_int_distribution<int> taille(0, 60), sorte(0, 3), octet(0, 255), chiffre('0', '9');
+    const QByteArray signes = " \t+-,.\r\n";
+    const QString pw = appli + "pw.dat";
+    for (int essai = 0; essai < 600; ++essai) {
+        QByteArray contenu;
+        for (int n = taille(alea); n > 0; --n) {
+            switch (sorte(alea)) {
+            case 0: contenu.append(char(octet(alea))); break;
+            case 1: contenu.append(signes.at(octet(alea) % signes.size())); break;
+            default: contenu.append(char(chiffre(alea)));
+            }
+        }
+        poser(pw, contenu);
+        const qint32 code = lire_code_maitre(appli);
+        if (code != 10983) {
+            QByteArray debut = contenu.trimmed();
+            const bool moins = debut.startsWith('-');
+            ASSERT_TRUE(code == 0 || moins == (code < 0)) << "essai " << essai;
+            if (moins || debut.startsWith('+'))
+                debut.remove(0, 1);
+            while (debut.size() > 1 && debut.startsWith('0') && std::isdigit(static_cast<unsigned char>(debut[1])))
+                debut.remove(0, 1);
+            ASSERT_TRUE(debut.startsWith(QByteArray::number(qAbs(qint64(code)))))
+                << "essai " << essai << ": " << contenu.toHex().toStdString();
+        }
+    }
+    std::uniform_int_distribution<qint32> tout(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    for (int essai = 0; essai < 100; ++essai) {
+        const qint32 code = tout(alea);
+        ASSERT_TRUE(ecrire_code_maitre(appli, code));
+        ASSERT_EQ(lire_code_maitre(appli), code);
+    }
 }

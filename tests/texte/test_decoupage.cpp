@@ -76,6 +76,9 @@ const Cas cas[] = {
     // A dash at the very start has no separator before it: it stays a token of its own.
     {"-Bonjour, Paul.", "⟨-⟩⟨Bonjour⟩⟨, ⟩⟨Paul⟩⟨.⟩"},
     {"-Bonjour", "⟨-⟩⟨Bonjour⟩"},
+    // Nor after a dropped line end: the word before keeps no dash.
+    {"fin\n-Bonjour", "⟨fin⟩⟨-⟩⟨Bonjour⟩"},
+    {"Au revoir\r\n-Bonjour", "⟨Au⟩⟨ ⟩⟨revoir⟩⟨-⟩⟨Bonjour⟩", ModeFinDeLigne::ecriture},
 
     // The other line-end modes.
     {"Il dit :\r\n-Bonjour", "⟨Il⟩⟨ ⟩⟨dit⟩⟨ :-⟩⟨Bonjour⟩", ModeFinDeLigne::ecriture},
