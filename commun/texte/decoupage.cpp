@@ -74,8 +74,8 @@ void finir_mot(QStringList &liste, QStringView attente)
         attente = attente.mid(tiret + 1);
     }
 
-    // Euphonic "-t-".
-    const qsizetype t_euphonique = attente.indexOf(u"-t-");
+    // Euphonic "-t-" (most words hold no hyphen at all: skip the search).
+    const qsizetype t_euphonique = tiret < 0 ? -1 : attente.indexOf(u"-t-");
     if (t_euphonique >= 0) {
         liste.append(attente.left(t_euphonique).toString());
         liste.append(QStringLiteral("-"));
