@@ -1,0 +1,293 @@
+#include "connexion_sqlite.h"
+
+#include "motif_comme.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+QString tr_base(const char *texte)
+{
+    return QCoreApplication::translate("Base", texte);
+}
+
+QString nom_court(const QString &chemin)
+{
+    return QFileInfo(chemin).fileName();
+}
+
+void fonction_plier_sql(sqlite3_context *contexte, int, sqlite3_value **arguments)
+{
+    sqlite3_value *v = arguments[0];
+    if (sqlite3_value_type(v) != SQLITE_TEXT) {
+        sqlite3_result_value(contexte, v);
+        return;
+    }
+    const auto *texte = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    const int n = sqlite3_value_bytes(v);
+    bool deja_plie = true;
+    for (int i = 0; i < n; ++i) {
+        const unsigned char o = texte[i];
+        if (o >= 0x80 || (o >= 'A' && o <= 'Z')) { deja_plie = false; break; }
+    }
+    if (deja_plie) {
+        sqlite3_result_value(contexte, v);
+        return;
+    }
+    thread_local std::u32string plie;
+    plier_utf8(std::string_view(texte, size_t(n)), plie);
+    const QByteArray utf8 = QString::fromUcs4(plie.data(), qsizetype(plie.size())).toUtf8();
+    sqlite3_result_text(contexte, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void detruire_motif(void *p)
+{
+    delete static_cast<MotifComme *>(p);
+}
+
+void fonction_comme_sql(sqlite3_context *contexte, int, sqlite3_value **arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL) {
+        sqlite3_result_int(contexte, 0);
+        return;
+    }
+    thread_local std::u32string plie;
+    const auto *texte = reinterpret_cast<const char *>(sqlite3_value_text(arguments[1]));
+    plier_utf8(std::string_view(texte, size_t(sqlite3_value_bytes(arguments[1]))), plie);
+
+    // The pattern is the same for every row of one search: it is compiled once
+    // and kept by the engine beside the statement.
+    if (const auto *motif = static_cast<const MotifComme *>(sqlite3_get_auxdata(contexte, 0))) {
+        sqlite3_result_int(contexte, motif->correspond(plie) ? 1 : 0);
+        return;
+    }
+    QString erreur;
+    auto motif = MotifComme::compiler(
+        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(arguments[0])),
+                          sqlite3_value_bytes(arguments[0])),
+        &erreur);
+    if (!motif) {
+        const QByteArray message = erreur.toUtf8();
+        sqlite3_result_error(contexte, message.constData(), int(message.size()));
+        return;
+    }
+    sqlite3_result_int(contexte, motif->correspond(plie) ? 1 : 0);
+    sqlite3_set_auxdata(contexte, 0, new MotifComme(std::move(*motif)), detruire_motif);
+}
+
+void enregistrer_fonctions(sqlite3 *base)
+{
+    const int drapeaux = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function_v2(base, fonction_plier, 1, drapeaux, nullptr, fonction_plier_sql, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(base, fonction_comme, 2, drapeaux, nullptr, fonction_comme_sql, nullptr, nullptr, nullptr);
+}
+
+// What a file that the engine refuses is, for the message.
+QString message_fichier_illisible(const QString &chemin)
+{
+    QFile f(chemin);
+    QByteArray debut;
+    if (f.open(QIODevice::ReadOnly))
+        debut = f.read(64);
+    if (debut.contains("Standard Jet DB") || debut.contains("Standard ACE DB"))
+        return tr_base("Le fichier « %1 » est une ancienne base Access, que ce programme ne lit pas.")
+            .arg(nom_court(chemin));
+    return tr_base("Le fichier « %1 » n'est pas une base de données lisible.").arg(nom_court(chemin));
+}
+
+sqlite3 *ouvrir(const QString &chemin, int drapeaux, QString *erreur)
+{
+    sqlite3 *base = nullptr;
+    const QByteArray nom = QFile::encodeName(chemin);
+    const int code = sqlite3_open_v2(nom.constData(), &base, drapeaux | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        if (erreur)
+            *erreur = message_erreur_base(base, code, chemin);
+        sqlite3_close_v2(base);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(base, 0);
+    sqlite3_busy_timeout(base, attente_verrou_ms);
+    enregistrer_fonctions(base);
+    return base;
+}
+
+} // namespace
+
+sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists() || info.isDir()) {
+        if (erreur)
+            *erreur = tr_base("Le fichier « %1 » est introuvable.").arg(nom_court(chemin));
+        return nullptr;
+    }
+    // The engine takes an empty file for an empty database: it is not one of ours.
+    if (info.size() == 0) {
+        if (erreur)
+            *erreur = tr_base("Le fichier « %1 » n'est pas une base de données lisible.").arg(nom_court(chemin));
+        return nullptr;
+    }
+    sqlite3 *base = ouvrir(chemin, lecture_seule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, erreur);
+    if (!base)
+        return nullptr;
+
+    // Reading the schema is where a file that is not a database shows itself.
+    sqlite3_stmt *requete = nullptr;
+    int code = sqlite3_prepare_v2(base, "PRAGMA journal_mode", -1, &requete, nullptr);
+    QByteArray journal;
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(requete);
+        if (code == SQLITE_ROW) {
+            journal = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(requete, 0))).toLower();
+            code = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(requete);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(base, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        if (erreur)
+            *erreur = (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) ? message_fichier_illisible(chemin)
+                                                                       : message_erreur_base(base, code, chemin);
+        sqlite3_close_v2(base);
+        return nullptr;
+    }
+    if (!lecture_seule && journal != "delete" && journal != "memory") {
+        code = sqlite3_exec(base, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            if (erreur)
+                *erreur = message_erreur_base(base, code, chemin);
+            sqlite3_close_v2(base);
+            return nullptr;
+        }
+    }
+    return base;
+}
+
+sqlite3 *creer_connexion(const QString &chemin, QString *erreur)
+{
+    if (QFileInfo::exists(chemin)) {
+        if (erreur)
+            *erreur = tr_base("Le fichier « %1 » existe déjà.").arg(nom_court(chemin));
+        return nullptr;
+    }
+    sqlite3 *base = ouvrir(chemin, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, erreur);
+    if (base && !executer_sql(base, "PRAGMA journal_mode=DELETE", chemin, erreur)) {
+        fermer_connexion(base);
+        return nullptr;
+    }
+    return base;
+}
+
+void fermer_connexion(sqlite3 *base)
+{
+    if (base)
+        sqlite3_close_v2(base);
+}
+
+QString message_erreur_base(sqlite3 *base, int code, const QString &chemin)
+{
+    const QString nom = nom_court(chemin);
+    switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return tr_base("Le fichier « %1 » est occupé par un autre programme : réessayez dans un instant.").arg(nom);
+    case SQLITE_READONLY:
+        return tr_base("Le fichier « %1 » ne peut pas être modifié (lecture seule).").arg(nom);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return tr_base("Le fichier « %1 » n'est pas une base de données lisible.").arg(nom);
+    case SQLITE_CANTOPEN:
+        return tr_base("Le fichier « %1 » ne peut pas être ouvert.").arg(nom);
+    case SQLITE_FULL:
+        return tr_base("Le disque est plein : « %1 » n'a pas pu être écrit.").arg(nom);
+    case SQLITE_IOERR:
+        return tr_base("Erreur de lecture ou d'écriture du fichier « %1 ».").arg(nom);
+    default:
+        break;
+    }
+    const QString detail = base ? QString::fromUtf8(sqlite3_errmsg(base)) : QString::fromUtf8(sqlite3_errstr(code));
+    return tr_base("Erreur de la base « %1 » : %2").arg(nom, detail);
+}
+
+bool executer_sql(sqlite3 *base, const char *sql, const QString &chemin, QString *erreur)
+{
+    const int code = sqlite3_exec(base, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK && erreur)
+        *erreur = message_erreur_base(base, code, chemin);
+    return code == SQLITE_OK;
+}
+
+void lier_valeur(sqlite3_stmt *requete, int indice, const QVariant &valeur)
+{
+    switch (valeur.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        sqlite3_bind_null(requete, indice);
+        return;
+    case QMetaType::QString: {
+        const QString texte = valeur.toString();
+        if (texte.isNull()) {
+            sqlite3_bind_null(requete, indice);
+            return;
+        }
+        const QByteArray utf8 = texte.toUtf8();
+        sqlite3_bind_text(requete, indice, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray octets = valeur.toByteArray();
+        // An empty picture is no picture.
+        if (octets.isEmpty())
+            sqlite3_bind_null(requete, indice);
+        else
+            sqlite3_bind_blob(requete, indice, octets.constData(), int(octets.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(requete, indice, valeur.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(requete, indice, valeur.toDouble());
+        return;
+    default: {
+        const QByteArray utf8 = valeur.toString().toUtf8();
+        sqlite3_bind_text(requete, indice, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+QVariant lire_colonne(sqlite3_stmt *requete, int colonne)
+{
+    switch (sqlite3_column_type(requete, colonne)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(requete, colonne)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(requete, colonne));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(requete, colonne)),
+                                          sqlite3_column_bytes(requete, colonne)));
+    case SQLITE_BLOB: {
+        const void *octets = sqlite3_column_blob(requete, colonne);
+        return QVariant(QByteArray(static_cast<const char *>(octets), sqlite3_column_bytes(requete, colonne)));
+    }
+    default:
+        return QVariant();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Connections to the suite's database files, each with the suite's text
+// comparison functions, a busy timeout and the rollback journal (the folder
+// may be a network share).
+
+// How long a connection waits for another program's lock before giving up.
+inline constexpr int attente_verrou_ms = 5000;
+
+// Opens an existing database file; never creates one. Null and a French message
+// when the file is missing, is not one of our databases (garbage, old Access file)
+// or cannot be read.
+sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur);
+// Creates a new database file (the data tool, the tests); fails when it exists.
+sqlite3 *creer_connexion(const QString &chemin, QString *erreur);
+void fermer_connexion(sqlite3 *base);
+
+// French message for an engine result code on the file `chemin`.
+QString message_erreur_base(sqlite3 *base, int code, const QString &chemin);
+bool executer_sql(sqlite3 *base, const char *sql, const QString &chemin, QString *erreur);
+
+void lier_valeur(sqlite3_stmt *requete, int indice, const QVariant &valeur);
+QVariant lire_colonne(sqlite3_stmt *requete, int colonne);
+
+// The SQL names of the text functions: qb_plier(texte) folds letter case,
+// qb_comme(motif, texte) is the old engine's LIKE.
+inline constexpr const char *fonction_plier = "qb_plier";
+inline constexpr const char *fonction_comme = "qb_comme";

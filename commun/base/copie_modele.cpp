@@ -1,0 +1,122 @@
+#include "copie_modele.h"
+
+#include "connexion_sqlite.h"
+#include "resoudre_nom.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString tr_copie(const char *texte)
+{
+    return QCoreApplication::translate("Base", texte);
+}
+
+// A name typed by the teacher stays inside its folder.
+bool nom_sur_pour_fichier_local(const QString &nom)
+{
+    if (nom.isEmpty() || nom == u"." || nom == u"..")
+        return false;
+    for (const QChar c : nom)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+bool modele_valide(sqlite3 *base)
+{
+    sqlite3_stmt *r = nullptr;
+    if (sqlite3_prepare_v2(base, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='textes'", -1, &r,
+                           nullptr) != SQLITE_OK)
+        return false;
+    const bool ok = sqlite3_step(r) == SQLITE_ROW;
+    sqlite3_finalize(r);
+    return ok;
+}
+
+// Puts the finished copy under its name without ever replacing a file.
+int publier(const QByteArray &temporaire, const QByteArray &cible)
+{
+    if (::link(temporaire.constData(), cible.constData()) == 0)
+        return 0;
+    if (errno == EEXIST)
+        return EEXIST;
+    // Some shares have no hard links: rename without replacing, or check then rename.
+    if (::renameat2(AT_FDCWD, temporaire.constData(), AT_FDCWD, cible.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno == EEXIST)
+        return EEXIST;
+    if (::access(cible.constData(), F_OK) == 0)
+        return EEXIST;
+    return ::rename(temporaire.constData(), cible.constData()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString *erreur)
+{
+    auto echouer = [&](ResultatCopie r, const QString &message) {
+        if (erreur)
+            *erreur = message;
+        return r;
+    };
+    if (!nom_sur_pour_fichier_local(nom))
+        return echouer(ResultatCopie::nom_refuse,
+                       tr_copie("Le titre ne peut contenir ni « / », ni « \\ », ni caractère de contrôle."));
+    if (!resoudre_nom(dossier, nom).isEmpty())
+        return echouer(ResultatCopie::existe_deja, tr_copie("Existe déjà!"));
+    const QString modele = resoudre_nom(dossier, nom_modele_livre);
+    if (modele.isEmpty())
+        return echouer(ResultatCopie::echec, tr_copie("Le modèle « %1 » est introuvable.").arg(nom_modele_livre));
+
+    QString message;
+    sqlite3 *base = ouvrir_connexion(modele, false, &message);
+    if (!base)
+        return echouer(ResultatCopie::echec, message);
+    if (!modele_valide(base)) {
+        fermer_connexion(base);
+        return echouer(ResultatCopie::echec,
+                       tr_copie("Le modèle « %1 » n'est pas un livre.").arg(nom_modele_livre));
+    }
+
+    // Written whole under a hidden temporary name, then given its name.
+    const QDir d(dossier);
+    const QString temporaire = d.filePath(QStringLiteral(".%1.%2.tmp").arg(nom).arg(::getpid()));
+    QFile::remove(temporaire);
+    sqlite3_stmt *r = nullptr;
+    int code = sqlite3_prepare_v2(base, "VACUUM INTO ?", -1, &r, nullptr);
+    if (code == SQLITE_OK) {
+        const QByteArray chemin = temporaire.toUtf8();
+        sqlite3_bind_text(r, 1, chemin.constData(), int(chemin.size()), SQLITE_TRANSIENT);
+        code = sqlite3_step(r);
+        if (code == SQLITE_DONE)
+            code = SQLITE_OK;
+    }
+    if (code != SQLITE_OK)
+        message = message_erreur_base(base, code, modele);
+    sqlite3_finalize(r);
+    fermer_connexion(base);
+    if (code != SQLITE_OK) {
+        QFile::remove(temporaire);
+        return echouer(ResultatCopie::echec, message);
+    }
+
+    const QString cible = d.filePath(nom);
+    const int resultat = publier(QFile::encodeName(temporaire), QFile::encodeName(cible));
+    QFile::remove(temporaire);
+    if (resultat == EEXIST)
+        return echouer(ResultatCopie::existe_deja, tr_copie("Existe déjà!"));
+    if (resultat != 0)
+        return echouer(ResultatCopie::echec,
+                       tr_copie("Le livre « %1 » n'a pas pu être créé : %2").arg(nom, QString::fromLocal8Bit(strerror(resultat))));
+    return ResultatCopie::cree;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+// A search criterion over a record set: built from parts, never from query text,
+// so a word or a name always reaches the database as a value.
+struct Critere
+{
+    enum class Operateur {
+        egal,      // text: letter case ignored; number: equal; invalid value: field is null
+        comme,     // LIKE in the old engine's grammar (motif_comme.h), letter case ignored
+        non_vide,  // neither null nor of zero length
+        au_moins,  // number >= value (a null field does not qualify)
+        et,        // every part (no part: always true)
+        ou,        // at least one part (no part: never true)
+    };
+
+    Operateur operateur = Operateur::et;
+    QString champ;
+    QVariant valeur;
+    std::vector<Critere> parties;
+
+    static Critere egal(const QString &champ, const QVariant &valeur);
+    static Critere comme(const QString &champ, const QString &motif);
+    static Critere non_vide(const QString &champ);
+    static Critere au_moins(const QString &champ, qint64 seuil);
+    static Critere et(std::vector<Critere> parties);
+    static Critere ou(std::vector<Critere> parties);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class JeuEnregistrements;
+
+// A picture stored in a record holds the bytes of an image file that QImage
+// reads (PNG, BMP, ICO…); empty means none.
+
+// Null image when the field is empty or its bytes are not a picture.
+QImage lire_image(const JeuEnregistrements &jeu, const QString &champ);
+// Sets the field (saved as any written value); empty bytes remove the picture.
+// Refuses bytes that are not a picture.
+bool ecrire_image(JeuEnregistrements &jeu, const QString &champ, const QByteArray &octets,
+                  QString *erreur = nullptr);
+// The PNG file bytes of an image, as stored.
+QByteArray octets_png(const QImage &image);

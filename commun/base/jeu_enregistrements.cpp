@@ -1,0 +1,628 @@
+#include "jeu_enregistrements.h"
+
+#include "connexion_sqlite.h"
+#include "motif_comme.h"
+#include "resoudre_nom.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+QString tr_jeu(const char *texte)
+{
+    return QCoreApplication::translate("Base", texte);
+}
+
+QString entre_guillemets(const QString &nom)
+{
+    QString n = nom;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+// Resets a statement when leaving the scope: a statement left stepping would
+// keep the file locked against the other programs.
+struct Reinitialiser
+{
+    sqlite3_stmt *requete;
+    ~Reinitialiser()
+    {
+        if (requete) {
+            sqlite3_reset(requete);
+            sqlite3_clear_bindings(requete);
+        }
+    }
+};
+
+} // namespace
+
+JeuEnregistrements::~JeuEnregistrements()
+{
+    fermer();
+}
+
+bool JeuEnregistrements::echec(const QString &message) const
+{
+    erreur_ = message;
+    return false;
+}
+
+bool JeuEnregistrements::echec_sql(int code) const
+{
+    return echec(message_erreur_base(base_, code, chemin_));
+}
+
+sqlite3_stmt *JeuEnregistrements::requete(const QString &sql) const
+{
+    if (sqlite3_stmt *r = requetes_.value(sql))
+        return r;
+    sqlite3_stmt *r = nullptr;
+    const QByteArray texte = sql.toUtf8();
+    const int code = sqlite3_prepare_v3(base_, texte.constData(), int(texte.size()), SQLITE_PREPARE_PERSISTENT, &r,
+                                        nullptr);
+    if (code != SQLITE_OK) {
+        echec_sql(code);
+        return nullptr;
+    }
+    requetes_.insert(sql, r);
+    return r;
+}
+
+void JeuEnregistrements::liberer()
+{
+    for (sqlite3_stmt *r : std::as_const(requetes_))
+        sqlite3_finalize(r);
+    requetes_.clear();
+    fermer_connexion(base_);
+    base_ = nullptr;
+    verrou_.rendre();
+    champs_.clear();
+    liste_colonnes_sql_.clear();
+    cles_.clear();
+    position_ = -1;
+    supprime_ = sans_correspondance_ = en_ajout_ = false;
+    en_attente_.clear();
+    ligne_.clear();
+    ligne_lue_ = false;
+}
+
+bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
+{
+    fermer();
+    erreur_.clear();
+    chemin_ = resoudre_chemin(chemin);
+    table_ = table;
+    if (est_livre(chemin_) && QFileInfo::exists(chemin_))
+        verrou_.prendre(chemin_);
+
+    QString message;
+    base_ = ouvrir_connexion(chemin_, false, &message);
+    if (!base_) {
+        liberer();
+        return echec(message);
+    }
+
+    // The hidden key (INTEGER PRIMARY KEY, the record order) is not a field.
+    sqlite3_stmt *info = requete(QStringLiteral("PRAGMA table_info(%1)").arg(entre_guillemets(table)));
+    if (!info) {
+        message = erreur_;
+        liberer();
+        return echec(message);
+    }
+    {
+        Reinitialiser r{info};
+        int code;
+        while ((code = sqlite3_step(info)) == SQLITE_ROW) {
+            const QString nom = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info, 1)));
+            const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info, 2)));
+            const bool cle = sqlite3_column_int(info, 5) == 1 && type.compare(u"INTEGER", Qt::CaseInsensitive) == 0;
+            if (!cle)
+                champs_ << nom;
+        }
+        if (code != SQLITE_DONE) {
+            message = message_erreur_base(base_, code, chemin_);
+            r.requete = nullptr;
+            liberer();
+            return echec(message);
+        }
+    }
+    if (champs_.isEmpty()) {
+        message = tr_jeu("La table « %1 » est absente du fichier « %2 ».").arg(table, QFileInfo(chemin_).fileName());
+        liberer();
+        return echec(message);
+    }
+    QStringList colonnes;
+    for (const QString &c : std::as_const(champs_))
+        colonnes << entre_guillemets(c);
+    liste_colonnes_sql_ = colonnes.join(u',');
+    if (!charger_cles()) {
+        message = erreur_;
+        liberer();
+        return echec(message);
+    }
+    return true;
+}
+
+bool JeuEnregistrements::charger_cles()
+{
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(entre_guillemets(table_)));
+    if (!r)
+        return false;
+    Reinitialiser garde{r};
+    cles_.clear();
+    int code;
+    while ((code = sqlite3_step(r)) == SQLITE_ROW)
+        cles_.push_back(sqlite3_column_int64(r, 0));
+    if (code != SQLITE_DONE) {
+        cles_.clear();
+        return echec_sql(code);
+    }
+    position_ = 0;
+    supprime_ = false;
+    ligne_lue_ = false;
+    return true;
+}
+
+bool JeuEnregistrements::rafraichir()
+{
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    if (en_ajout_)
+        annuler();
+    if (!enregistrer_en_attente())
+        return false;
+    sans_correspondance_ = false;
+    return charger_cles();
+}
+
+bool JeuEnregistrements::fermer()
+{
+    if (!base_)
+        return true;
+    if (en_ajout_)
+        annuler();
+    erreur_.clear();
+    const bool ok = enregistrer_en_attente();
+    const QString message = erreur_;
+    liberer();
+    erreur_ = message;
+    return ok;
+}
+
+bool JeuEnregistrements::courant_valide() const
+{
+    return base_ && !en_ajout_ && !supprime_ && position_ >= 0 && position_ < int(cles_.size());
+}
+
+bool JeuEnregistrements::debut() const
+{
+    if (cles_.empty())
+        return true;
+    return !supprime_ && position_ < 0;
+}
+
+bool JeuEnregistrements::fin() const
+{
+    if (cles_.empty())
+        return true;
+    return !supprime_ && position_ >= int(cles_.size());
+}
+
+int JeuEnregistrements::colonne(const QString &champ) const
+{
+    for (int i = 0; i < champs_.size(); ++i)
+        if (champs_.at(i).compare(champ, Qt::CaseInsensitive) == 0)
+            return i;
+    echec(tr_jeu("Le champ « %1 » n'existe pas dans la table « %2 ».").arg(champ, table_));
+    return -1;
+}
+
+bool JeuEnregistrements::enregistrer_en_attente()
+{
+    if (en_ajout_) {
+        QStringList colonnes, marques;
+        for (const auto &[c, v] : en_attente_) {
+            colonnes << entre_guillemets(champs_.at(c));
+            marques << QStringLiteral("?");
+        }
+        const QString sql = colonnes.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(entre_guillemets(table_))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(entre_guillemets(table_), colonnes.join(u','), marques.join(u','));
+        sqlite3_stmt *r = requete(sql);
+        if (!r)
+            return false;
+        Reinitialiser garde{r};
+        int i = 1;
+        for (const auto &[c, v] : en_attente_)
+            lier_valeur(r, i++, v);
+        const int code = sqlite3_step(r);
+        if (code != SQLITE_DONE)
+            return echec_sql(code);
+        // The new key is above every key of the table, ours included: it comes last.
+        const bool apres_le_dernier = position_ >= int(cles_.size());
+        cles_.push_back(sqlite3_last_insert_rowid(base_));
+        if (apres_le_dernier)
+            position_ = int(cles_.size());
+        en_ajout_ = false;
+        en_attente_.clear();
+        ligne_lue_ = false;
+        return true;
+    }
+    if (en_attente_.empty())
+        return true;
+    if (!courant_valide()) {
+        en_attente_.clear();
+        return true;
+    }
+    QStringList affectations;
+    for (const auto &[c, v] : en_attente_)
+        affectations << entre_guillemets(champs_.at(c)) + QStringLiteral("=?");
+    sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+                                  .arg(entre_guillemets(table_), affectations.join(u',')));
+    if (!r)
+        return false;
+    Reinitialiser garde{r};
+    int i = 1;
+    for (const auto &[c, v] : en_attente_)
+        lier_valeur(r, i++, v);
+    sqlite3_bind_int64(r, i, cles_[size_t(position_)]);
+    const int code = sqlite3_step(r);
+    if (code != SQLITE_DONE)
+        return echec_sql(code);
+    ligne_lue_ = false;
+    if (sqlite3_changes(base_) == 0) {
+        en_attente_.clear();
+        return echec(tr_jeu("Cet enregistrement a été supprimé par un autre programme."));
+    }
+    en_attente_.clear();
+    return true;
+}
+
+bool JeuEnregistrements::premier()
+{
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    if (!enregistrer_en_attente())
+        return false;
+    position_ = 0;
+    supprime_ = false;
+    ligne_lue_ = false;
+    return !cles_.empty();
+}
+
+bool JeuEnregistrements::dernier()
+{
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    if (!enregistrer_en_attente())
+        return false;
+    position_ = int(cles_.size()) - 1;
+    supprime_ = false;
+    ligne_lue_ = false;
+    return !cles_.empty();
+}
+
+bool JeuEnregistrements::suivant()
+{
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    if (!enregistrer_en_attente())
+        return false;
+    if (supprime_) {
+        supprime_ = false;
+    } else {
+        if (position_ >= int(cles_.size()))
+            return echec(tr_jeu("Il n'y a pas d'enregistrement après le dernier."));
+        ++position_;
+    }
+    ligne_lue_ = false;
+    return position_ < int(cles_.size());
+}
+
+bool JeuEnregistrements::precedent()
+{
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    if (!enregistrer_en_attente())
+        return false;
+    if (!supprime_ && position_ < 0)
+        return echec(tr_jeu("Il n'y a pas d'enregistrement avant le premier."));
+    supprime_ = false;
+    position_ = std::min(position_, int(cles_.size())) - 1;
+    ligne_lue_ = false;
+    return position_ >= 0;
+}
+
+bool JeuEnregistrements::trouver_premier(const Critere &critere)
+{
+    erreur_.clear();
+    sans_correspondance_ = false;
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    if (!enregistrer_en_attente())
+        return false;
+    return trouver(critere, 0);
+}
+
+bool JeuEnregistrements::trouver_suivant(const Critere &critere)
+{
+    erreur_.clear();
+    sans_correspondance_ = false;
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    if (!enregistrer_en_attente())
+        return false;
+    qint64 depuis;
+    if (supprime_)
+        depuis = position_;
+    else if (position_ < 0)
+        depuis = 0;
+    else
+        depuis = qint64(position_) + 1;
+    return trouver(critere, depuis);
+}
+
+bool JeuEnregistrements::trouver(const Critere &critere, qint64 depuis)
+{
+    QString condition;
+    QVariantList valeurs;
+    if (!traduire(critere, condition, valeurs))
+        return false;
+    if (depuis >= qint64(cles_.size())) {
+        sans_correspondance_ = true;
+        return false;
+    }
+    // Records added by others since the set was read lie above its last key
+    // and are not part of it.
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT rowid FROM %1 WHERE rowid>=? AND rowid<=? AND (%2) "
+                                             "ORDER BY rowid LIMIT 1")
+                                  .arg(entre_guillemets(table_), condition));
+    if (!r)
+        return false;
+    qint64 borne = cles_[size_t(depuis)];
+    for (;;) {
+        Reinitialiser garde{r};
+        sqlite3_bind_int64(r, 1, borne);
+        sqlite3_bind_int64(r, 2, cles_.back());
+        int i = 3;
+        for (const QVariant &v : std::as_const(valeurs))
+            lier_valeur(r, i++, v);
+        const int code = sqlite3_step(r);
+        if (code == SQLITE_DONE) {
+            sans_correspondance_ = true;
+            return false;
+        }
+        if (code != SQLITE_ROW)
+            return echec_sql(code);
+        const qint64 cle = sqlite3_column_int64(r, 0);
+        const auto it = std::lower_bound(cles_.begin(), cles_.end(), cle);
+        if (it != cles_.end() && *it == cle) {
+            position_ = int(it - cles_.begin());
+            supprime_ = false;
+            ligne_lue_ = false;
+            return true;
+        }
+        borne = cle + 1;
+    }
+}
+
+bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const
+{
+    using Op = Critere::Operateur;
+    if (critere.operateur == Op::et || critere.operateur == Op::ou) {
+        if (critere.parties.empty()) {
+            sql = critere.operateur == Op::et ? QStringLiteral("1") : QStringLiteral("0");
+            return true;
+        }
+        QStringList morceaux;
+        for (const Critere &partie : critere.parties) {
+            QString morceau;
+            if (!traduire(partie, morceau, valeurs))
+                return false;
+            morceaux << u'(' + morceau + u')';
+        }
+        sql = morceaux.join(critere.operateur == Op::et ? QStringLiteral(" AND ") : QStringLiteral(" OR "));
+        return true;
+    }
+    const int c = colonne(critere.champ);
+    if (c < 0)
+        return false;
+    const QString champ = entre_guillemets(champs_.at(c));
+    switch (critere.operateur) {
+    case Op::egal: {
+        const QVariant &v = critere.valeur;
+        if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isNull())) {
+            sql = champ + QStringLiteral(" IS NULL");
+        } else if (v.typeId() == QMetaType::QString) {
+            sql = QStringLiteral("%1(%2)=%1(?)").arg(QLatin1String(fonction_plier), champ);
+            valeurs << v;
+        } else {
+            sql = champ + QStringLiteral("=?");
+            valeurs << v;
+        }
+        return true;
+    }
+    case Op::comme: {
+        QString message;
+        if (!MotifComme::compiler(critere.valeur.toString(), &message))
+            return echec(message);
+        sql = QStringLiteral("%1(?,%2)").arg(QLatin1String(fonction_comme), champ);
+        valeurs << critere.valeur.toString();
+        return true;
+    }
+    case Op::non_vide:
+        sql = QStringLiteral("%1 IS NOT NULL AND length(CAST(%1 AS BLOB))>0").arg(champ);
+        return true;
+    case Op::au_moins:
+        sql = champ + QStringLiteral(">=?");
+        valeurs << critere.valeur;
+        return true;
+    case Op::et:
+    case Op::ou:
+        break;
+    }
+    return false;
+}
+
+bool JeuEnregistrements::ajouter()
+{
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    if (!enregistrer_en_attente())
+        return false;
+    en_ajout_ = true;
+    en_attente_.clear();
+    return true;
+}
+
+bool JeuEnregistrements::mettre_a_jour()
+{
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    return enregistrer_en_attente();
+}
+
+void JeuEnregistrements::annuler()
+{
+    erreur_.clear();
+    en_ajout_ = false;
+    en_attente_.clear();
+    ligne_lue_ = false;
+}
+
+bool JeuEnregistrements::supprimer()
+{
+    erreur_.clear();
+    if (!courant_valide())
+        return echec(tr_jeu("Aucun enregistrement courant."));
+    en_attente_.clear();
+    sqlite3_stmt *r = requete(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(entre_guillemets(table_)));
+    if (!r)
+        return false;
+    Reinitialiser garde{r};
+    sqlite3_bind_int64(r, 1, cles_[size_t(position_)]);
+    const int code = sqlite3_step(r);
+    if (code != SQLITE_DONE)
+        return echec_sql(code);
+    cles_.erase(cles_.begin() + position_);
+    supprime_ = true;
+    ligne_lue_ = false;
+    return true;
+}
+
+bool JeuEnregistrements::lire_ligne() const
+{
+    if (ligne_lue_)
+        return true;
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                                  .arg(liste_colonnes_sql_, entre_guillemets(table_)));
+    if (!r)
+        return false;
+    Reinitialiser garde{r};
+    sqlite3_bind_int64(r, 1, cles_[size_t(position_)]);
+    const int code = sqlite3_step(r);
+    if (code == SQLITE_DONE)
+        return echec(tr_jeu("Cet enregistrement a été supprimé par un autre programme."));
+    if (code != SQLITE_ROW)
+        return echec_sql(code);
+    ligne_.resize(size_t(champs_.size()));
+    for (int i = 0; i < champs_.size(); ++i)
+        ligne_[size_t(i)] = lire_colonne(r, i);
+    ligne_lue_ = true;
+    return true;
+}
+
+QVariant JeuEnregistrements::valeur(const QString &champ) const
+{
+    erreur_.clear();
+    const int c = colonne(champ);
+    if (c < 0)
+        return {};
+    const auto attente = en_attente_.find(c);
+    if (attente != en_attente_.end())
+        return attente->second;
+    if (en_ajout_)
+        return {};
+    if (!courant_valide()) {
+        echec(tr_jeu("Aucun enregistrement courant."));
+        return {};
+    }
+    if (!lire_ligne())
+        return {};
+    return ligne_[size_t(c)];
+}
+
+bool JeuEnregistrements::ecrire(const QString &champ, const QVariant &valeur)
+{
+    erreur_.clear();
+    const int c = colonne(champ);
+    if (c < 0)
+        return false;
+    if (!en_ajout_ && !courant_valide())
+        return echec(tr_jeu("Aucun enregistrement courant."));
+    en_attente_[c] = valeur;
+    return true;
+}
+
+bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts)
+{
+    erreur_.clear();
+    if (!courant_valide())
+        return echec(tr_jeu("Aucun enregistrement courant."));
+    if (!enregistrer_en_attente())
+        return false;
+    QStringList affectations;
+    for (const auto &[champ, quantite] : ajouts) {
+        const int c = colonne(champ);
+        if (c < 0)
+            return false;
+        affectations << QStringLiteral("%1=coalesce(%1,0)+?").arg(entre_guillemets(champs_.at(c)));
+    }
+    if (affectations.isEmpty())
+        return true;
+    sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+                                  .arg(entre_guillemets(table_), affectations.join(u',')));
+    if (!r)
+        return false;
+    // The write lock is taken before the values are read, so another program
+    // adding at the same moment waits instead of being lost.
+    int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        return echec_sql(code);
+    {
+        Reinitialiser garde{r};
+        int i = 1;
+        for (const auto &ajout : ajouts)
+            sqlite3_bind_int64(r, i++, ajout.second);
+        sqlite3_bind_int64(r, i, cles_[size_t(position_)]);
+        code = sqlite3_step(r);
+    }
+    ligne_lue_ = false;
+    if (code != SQLITE_DONE) {
+        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return echec_sql(code);
+    }
+    if (sqlite3_changes(base_) == 0) {
+        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return echec(tr_jeu("Cet enregistrement a été supprimé par un autre programme."));
+    }
+    code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return echec_sql(code);
+    }
+    return true;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "critere.h"
+#include "verrou_livre.h"
+
+#include <QHash>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A record set over a whole table of a database file: what a form's data
+// control and its bound fields give the programs.
+//
+// - Records come in the table's stored order (a hidden key; a new record comes
+//   last). The set holds the records present when it was opened or refreshed.
+// - Field values are read and written by field name. A value written into an
+//   existing record is kept pending and saved by mettre_a_jour(), by a move, a
+//   find, a refresh or a close, as bound fields are.
+// - ajouter() starts a pending new record with empty fields; mettre_a_jour()
+//   or a move saves it after the last record, and the record current before the
+//   add is current again; a refresh or a close abandons it.
+// - Every failure (missing file, not a database, missing table, a lock held
+//   past the timeout, a malformed pattern…) returns false and leaves a French
+//   message in erreur(); a successful call empties erreur().
+class JeuEnregistrements
+{
+public:
+    JeuEnregistrements() = default;
+    ~JeuEnregistrements();
+    JeuEnregistrements(const JeuEnregistrements &) = delete;
+    JeuEnregistrements &operator=(const JeuEnregistrements &) = delete;
+
+    // Opens `table` of the existing file `chemin` (its name found whatever its
+    // letter case), first record current. A book (".bib") is held with a
+    // shared lock while open.
+    bool ouvrir(const QString &chemin, const QString &table);
+    // Saves pending values, abandons a pending new record, reads the table
+    // again; first record current.
+    bool rafraichir();
+    // Saves pending values, abandons a pending new record, releases the file.
+    bool fermer();
+    bool est_ouvert() const { return base_ != nullptr; }
+    QString chemin() const { return chemin_; }
+    QString table() const { return table_; }
+    QStringList champs() const { return champs_; }
+
+    // Moves; true when a record is current afterwards.
+    bool premier();
+    bool dernier();
+    bool suivant();
+    bool precedent();
+    bool debut() const;  // before the first record (or no record)
+    bool fin() const;    // after the last record (or no record)
+    int nombre() const { return int(cles_.size()); }
+
+    // The first (next, after the current record) record meeting the criterion
+    // becomes current. When none does, sans_correspondance() is set and the
+    // current record stays; erreur() tells a failure from a miss.
+    bool trouver_premier(const Critere &critere);
+    bool trouver_suivant(const Critere &critere);
+    bool sans_correspondance() const { return sans_correspondance_; }
+
+    bool ajouter();
+    bool en_ajout() const { return en_ajout_; }
+    bool mettre_a_jour();
+    // Drops the pending values and the pending new record.
+    void annuler();
+    // Deletes the current record at once; move before reading again.
+    bool supprimer();
+
+    // Invalid QVariant for a null field. Text: QString, numbers: qlonglong or
+    // double, pictures: QByteArray.
+    QVariant valeur(const QString &champ) const;
+    bool ecrire(const QString &champ, const QVariant &valeur);
+    // Adds each amount to its numeric field (a null field counts as 0) of the
+    // current record in one durable write: two programs adding at once lose nothing.
+    bool incrementer(const QList<QPair<QString, qint64>> &ajouts);
+
+    QString erreur() const { return erreur_; }
+
+private:
+    bool echec(const QString &message) const;
+    bool echec_sql(int code) const;
+    bool charger_cles();
+    bool enregistrer_en_attente();
+    bool trouver(const Critere &critere, qint64 a_partir_de);
+    bool courant_valide() const;
+    int colonne(const QString &champ) const;
+    bool lire_ligne() const;
+    sqlite3_stmt *requete(const QString &sql) const;
+    bool traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const;
+    void liberer();
+
+    sqlite3 *base_ = nullptr;
+    QString chemin_, table_;
+    QStringList champs_;
+    QString liste_colonnes_sql_;
+    std::vector<qint64> cles_;
+    // -1 before the first record, cles_.size() after the last.
+    int position_ = -1;
+    // The current record was deleted; position_ is the record that followed it.
+    bool supprime_ = false;
+    bool sans_correspondance_ = false;
+    bool en_ajout_ = false;
+    std::map<int, QVariant> en_attente_;
+    VerrouLivre verrou_;
+
+    mutable QHash<QString, sqlite3_stmt *> requetes_;
+    mutable std::vector<QVariant> ligne_;
+    mutable bool ligne_lue_ = false;
+    mutable QString erreur_;
+};

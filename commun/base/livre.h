@@ -1,0 +1,27 @@
+#pragma once
+
+#include "jeu_enregistrements.h"
+
+#include <QString>
+
+// A book: a ".bib" file of the application folder, table textes, one record
+// per page; page n is the n-th record in record order.
+
+// Opens the book's pages, first page current.
+bool ouvrir_livre(JeuEnregistrements &jeu, const QString &chemin);
+inline int nombre_pages(const JeuEnregistrements &jeu) { return jeu.nombre(); }
+// Page n (from 1) becomes current: first record, then n − 1 moves.
+bool aller_a_la_page(JeuEnregistrements &jeu, int page);
+
+// Fields of the current page; empty when unset.
+QString texte_page(const JeuEnregistrements &jeu);
+QString image_page(const JeuEnregistrements &jeu);
+// The page sound's file name; a single space, as older books hold, is none.
+QString son_page(const JeuEnregistrements &jeu);
+
+// A book the pupil cannot read: its first page has no text (or it has no page).
+// Leaves the first page current.
+bool livre_vide(JeuEnregistrements &jeu);
+
+// The book's title: its file name up to, not including, the first ".".
+QString titre_livre(const QString &nom_fichier);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// The suite's four kinds of database files. Only the data tool (and tests)
+// create them: the programs open existing files.
+enum class SorteBase { livre, dico, themes, eleves };
+
+// Creates a new, empty database file of that kind; fails when the file exists.
+bool creer_base(const QString &chemin, SorteBase sorte, QString *erreur = nullptr);
+
+// Table names and the fields the programs use.
+namespace champs_livre {
+inline const QString table = QStringLiteral("textes");
+inline const QString texte = QStringLiteral("texte");
+inline const QString fichier_image = QStringLiteral("fichier image");
+inline const QString fichier_wav = QStringLiteral("fichier wav");
+}
+
+namespace champs_dico {
+inline const QString table = QStringLiteral("dico");
+inline const QString mot = QStringLiteral("mot");
+inline const QString determinant = QStringLiteral("determinant");
+inline const QString theme = QStringLiteral("theme");
+inline const QString categorie = QStringLiteral("categorie");
+inline const QString mot_marque = QStringLiteral("mot marque");
+inline const QString icone_integree = QStringLiteral("icone integree");
+inline const QString fichier_son_associe = QStringLiteral("fichier son associe");
+}
+
+namespace champs_themes {
+inline const QString table = QStringLiteral("themes");
+inline const QString theme = QStringLiteral("theme");
+inline const QString icone = QStringLiteral("icone");
+}
+
+namespace champs_eleves {
+inline const QString table = QStringLiteral("eleves");
+inline const QString groupe = QStringLiteral("groupe");
+inline const QString eleve = QStringLiteral("élève");
+inline constexpr int nb_cases = 15;
+// exoN and freqN of slot N (1 to 15).
+QString exo(int n);
+QString freq(int n);
+}

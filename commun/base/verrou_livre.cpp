@@ -1,0 +1,97 @@
+#include "verrou_livre.h"
+
+#include "resoudre_nom.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+QString chemin_verrou(const QString &chemin_livre)
+{
+    const QFileInfo info(chemin_livre);
+    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".verrou");
+}
+
+int ouvrir_verrou(const QString &chemin_livre)
+{
+    const QByteArray nom = QFile::encodeName(chemin_verrou(chemin_livre));
+    return ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+}
+
+} // namespace
+
+VerrouLivre::~VerrouLivre()
+{
+    rendre();
+}
+
+bool VerrouLivre::prendre(const QString &chemin)
+{
+    rendre();
+    const int fd = ouvrir_verrou(chemin);
+    if (fd < 0)
+        return false;
+    // A deletion holds the lock only for the time of an unlink.
+    QDeadlineTimer limite(2000);
+    while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || limite.hasExpired()) {
+            ::close(fd);
+            return false;
+        }
+        QThread::msleep(10);
+    }
+    fd_ = fd;
+    return true;
+}
+
+void VerrouLivre::rendre()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+ResultatSuppression supprimer_livre(const QString &dossier, const QString &nom, QString *erreur)
+{
+    const QString chemin = resoudre_nom(dossier, nom);
+    if (chemin.isEmpty()) {
+        if (erreur)
+            *erreur = QCoreApplication::translate("Base", "Le livre « %1 » est introuvable.").arg(nom);
+        return ResultatSuppression::absent;
+    }
+    const int fd = ouvrir_verrou(chemin);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        if (erreur)
+            *erreur = QCoreApplication::translate("Base", "Ce livre est actuellement utilisé!");
+        return ResultatSuppression::en_service;
+    }
+    ResultatSuppression resultat = ResultatSuppression::supprime;
+    if (!QFile::remove(chemin)) {
+        if (erreur)
+            *erreur = QCoreApplication::translate("Base", "Le livre « %1 » n'a pas pu être supprimé.")
+                          .arg(QFileInfo(chemin).fileName());
+        resultat = ResultatSuppression::echec;
+    } else {
+        QFile::remove(chemin_verrou(chemin));
+        QFile::remove(chemin + QStringLiteral("-journal"));
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return resultat;
+}
+
+bool est_livre(const QString &chemin)
+{
+    return chemin.endsWith(QStringLiteral(".bib"), Qt::CaseInsensitive);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// A book held open carries a shared advisory lock; deleting a book needs it
+// exclusively. The lock lives on a hidden side file (".<livre>.verrou") rather
+// than on the book itself: closing another descriptor of a database file
+// would drop the engine's own locks on it, and network file systems emulate
+// whole-file locks with the very byte locks the engine uses.
+class VerrouLivre
+{
+public:
+    VerrouLivre() = default;
+    ~VerrouLivre();
+    VerrouLivre(const VerrouLivre &) = delete;
+    VerrouLivre &operator=(const VerrouLivre &) = delete;
+
+    // Shared hold on the book at `chemin`; waits briefly for a deletion in progress.
+    // False when the lock cannot be had (read-only folder): the book opens all the same.
+    bool prendre(const QString &chemin);
+    void rendre();
+    bool tenu() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+enum class ResultatSuppression { supprime, en_service, absent, echec };
+
+// Deletes the book `nom` of `dossier` (name letter case ignored) unless a program
+// holds it open; never waits. `erreur` receives a French message on failure.
+ResultatSuppression supprimer_livre(const QString &dossier, const QString &nom, QString *erreur = nullptr);
+
+// Whether a file name is a book's (".bib", letter case ignored).
+bool est_livre(const QString &chemin);

@@ -1,0 +1,396 @@
+#include "base_test.h"
+
+#include "base/connexion_sqlite.h"
+#include "base/critere.h"
+#include "base/image_enregistrement.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <sqlite3.h>
+
+namespace {
+
+using L = QStringList;
+
+class JeuLivre : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier.isValid());
+        chemin = creer_livre(dossier, QStringLiteral("livre.bib"), {"un", "deux", "trois"});
+        ASSERT_TRUE(jeu.ouvrir(chemin, champs_livre::table)) << jeu.erreur().toStdString();
+    }
+    QString texte() const { return jeu.valeur(champs_livre::texte).toString(); }
+
+    QTemporaryDir dossier;
+    QString chemin;
+    JeuEnregistrements jeu;
+};
+
+TEST_F(JeuLivre, DeplacementsEtBornes)
+{
+    EXPECT_EQ(jeu.nombre(), 3);
+    EXPECT_FALSE(jeu.debut());
+    EXPECT_FALSE(jeu.fin());
+    EXPECT_EQ(texte(), "un");
+
+    EXPECT_TRUE(jeu.suivant());
+    EXPECT_TRUE(jeu.suivant());
+    EXPECT_EQ(texte(), "trois");
+    EXPECT_FALSE(jeu.suivant());
+    EXPECT_TRUE(jeu.fin());
+    EXPECT_TRUE(jeu.erreur().isEmpty());
+    EXPECT_TRUE(jeu.valeur(champs_livre::texte).isNull());
+    EXPECT_FALSE(jeu.erreur().isEmpty());  // no current record
+    EXPECT_FALSE(jeu.suivant());           // past the end: refused, not a crash
+    EXPECT_FALSE(jeu.erreur().isEmpty());
+
+    EXPECT_TRUE(jeu.precedent());
+    EXPECT_EQ(texte(), "trois");
+    EXPECT_TRUE(jeu.premier());
+    EXPECT_FALSE(jeu.precedent());
+    EXPECT_TRUE(jeu.debut());
+    EXPECT_TRUE(jeu.dernier());
+    EXPECT_EQ(texte(), "trois");
+    EXPECT_EQ(jeu.champs(), L({"texte", "fichier image", "fichier wav"}));
+}
+
+TEST_F(JeuLivre, AjoutEnregistreParMiseAJourPuisRetourAuCourant)
+{
+    ASSERT_TRUE(jeu.suivant());
+    ASSERT_TRUE(jeu.ajouter());
+    EXPECT_TRUE(jeu.en_ajout());
+    EXPECT_TRUE(jeu.valeur(champs_livre::texte).isNull());  // empty fields
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("quatre")));
+    ASSERT_TRUE(jeu.mettre_a_jour());
+    EXPECT_FALSE(jeu.en_ajout());
+    EXPECT_EQ(texte(), "deux");  // the record current before the add
+    EXPECT_EQ(jeu.nombre(), 4);
+    ASSERT_TRUE(jeu.dernier());
+    EXPECT_EQ(texte(), "quatre");
+    EXPECT_EQ(textes_du_livre(chemin), L({"un", "deux", "trois", "quatre"}));
+}
+
+TEST_F(JeuLivre, AjoutEnregistreParUnDeplacement)
+{
+    ASSERT_TRUE(jeu.ajouter());
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("quatre")));
+    ASSERT_TRUE(jeu.suivant());  // saves, then moves on from "un"
+    EXPECT_EQ(texte(), "deux");
+    EXPECT_EQ(textes_du_livre(chemin), L({"un", "deux", "trois", "quatre"}));
+}
+
+TEST_F(JeuLivre, AjoutAbandonneParRafraichissementEtFermeture)
+{
+    ASSERT_TRUE(jeu.ajouter());
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("perdu")));
+    ASSERT_TRUE(jeu.rafraichir());
+    EXPECT_EQ(jeu.nombre(), 3);
+    EXPECT_EQ(texte(), "un");  // not overwritten by the abandoned values
+
+    ASSERT_TRUE(jeu.ajouter());
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("perdu aussi")));
+    ASSERT_TRUE(jeu.fermer());
+    EXPECT_EQ(textes_du_livre(chemin), L({"un", "deux", "trois"}));
+}
+
+TEST_F(JeuLivre, ValeurEcriteEnregistreeParDeplacementRafraichissementFermeture)
+{
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("UN")));
+    EXPECT_EQ(texte(), "UN");                         // the pending value shows at once
+    EXPECT_EQ(textes_du_livre(chemin)[0], "un");      // not yet written
+    ASSERT_TRUE(jeu.suivant());
+    EXPECT_EQ(textes_du_livre(chemin)[0], "UN");
+
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("DEUX")));
+    ASSERT_TRUE(jeu.rafraichir());
+    EXPECT_EQ(texte(), "UN");  // first record current after a refresh
+    EXPECT_EQ(textes_du_livre(chemin)[1], "DEUX");
+
+    ASSERT_TRUE(jeu.dernier());
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("TROIS")));
+    ASSERT_TRUE(jeu.fermer());
+    EXPECT_EQ(textes_du_livre(chemin), L({"UN", "DEUX", "TROIS"}));
+}
+
+TEST_F(JeuLivre, AnnulerRenonceAuxValeurs)
+{
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("oublié")));
+    jeu.annuler();
+    EXPECT_EQ(texte(), "un");
+    ASSERT_TRUE(jeu.suivant());
+    EXPECT_EQ(textes_du_livre(chemin)[0], "un");
+}
+
+TEST_F(JeuLivre, SuppressionPuisDeplacement)
+{
+    ASSERT_TRUE(jeu.suivant());
+    ASSERT_TRUE(jeu.supprimer());
+    EXPECT_EQ(jeu.nombre(), 2);
+    EXPECT_TRUE(jeu.valeur(champs_livre::texte).isNull());
+    EXPECT_FALSE(jeu.erreur().isEmpty());
+    ASSERT_TRUE(jeu.suivant());
+    EXPECT_EQ(texte(), "trois");  // the record that followed
+
+    ASSERT_TRUE(jeu.supprimer());  // the last one
+    EXPECT_FALSE(jeu.suivant());
+    EXPECT_TRUE(jeu.fin());
+    EXPECT_TRUE(jeu.precedent());
+    EXPECT_EQ(texte(), "un");
+    EXPECT_EQ(textes_du_livre(chemin), L({"un"}));
+}
+
+TEST_F(JeuLivre, NouvelEnregistrementToujoursDernier)
+{
+    // Deleting the last record must not let a new one take a place before others.
+    ASSERT_TRUE(jeu.premier());
+    ASSERT_TRUE(jeu.supprimer());
+    ASSERT_TRUE(jeu.dernier());
+    ASSERT_TRUE(jeu.supprimer());
+    for (const char *t : {"a", "b"}) {
+        ASSERT_TRUE(jeu.ajouter());
+        ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QString::fromUtf8(t)));
+        ASSERT_TRUE(jeu.mettre_a_jour());
+    }
+    EXPECT_EQ(textes_du_livre(chemin), L({"deux", "a", "b"}));
+}
+
+TEST_F(JeuLivre, AjoutsDUnAutreProgrammeVusApresRafraichissement)
+{
+    JeuEnregistrements autre;
+    ASSERT_TRUE(autre.ouvrir(chemin, champs_livre::table));
+    ASSERT_TRUE(autre.ajouter());
+    ASSERT_TRUE(autre.ecrire(champs_livre::texte, QStringLiteral("quatre")));
+    ASSERT_TRUE(autre.mettre_a_jour());
+
+    EXPECT_EQ(jeu.nombre(), 3);
+    EXPECT_FALSE(jeu.trouver_premier(Critere::egal(champs_livre::texte, QStringLiteral("quatre"))));
+    ASSERT_TRUE(jeu.rafraichir());
+    EXPECT_EQ(jeu.nombre(), 4);
+    ASSERT_TRUE(jeu.dernier());
+    EXPECT_EQ(texte(), "quatre");
+}
+
+TEST_F(JeuLivre, ValeurEcriteSurEnregistrementSupprimeParUnAutre)
+{
+    JeuEnregistrements autre;
+    ASSERT_TRUE(autre.ouvrir(chemin, champs_livre::table));
+    ASSERT_TRUE(autre.supprimer());
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("x")));
+    EXPECT_FALSE(jeu.mettre_a_jour());
+    EXPECT_FALSE(jeu.erreur().isEmpty());
+    EXPECT_EQ(textes_du_livre(chemin), L({"deux", "trois"}));
+}
+
+TEST_F(JeuLivre, RechercheManqueeGardeLeCourant)
+{
+    ASSERT_TRUE(jeu.suivant());
+    EXPECT_FALSE(jeu.trouver_premier(Critere::egal(champs_livre::texte, QStringLiteral("cinq"))));
+    EXPECT_TRUE(jeu.sans_correspondance());
+    EXPECT_TRUE(jeu.erreur().isEmpty());
+    EXPECT_EQ(texte(), "deux");
+
+    EXPECT_TRUE(jeu.trouver_premier(Critere::comme(champs_livre::texte, QStringLiteral("*o*"))));
+    EXPECT_FALSE(jeu.sans_correspondance());
+    EXPECT_EQ(texte(), "trois");
+    EXPECT_FALSE(jeu.trouver_suivant(Critere::comme(champs_livre::texte, QStringLiteral("*o*"))));
+    EXPECT_EQ(texte(), "trois");
+}
+
+TEST_F(JeuLivre, ChampInconnuEtMotifIncorrect)
+{
+    EXPECT_FALSE(jeu.ecrire(QStringLiteral("titre"), QStringLiteral("x")));
+    EXPECT_FALSE(jeu.erreur().isEmpty());
+    EXPECT_FALSE(jeu.trouver_premier(Critere::egal(QStringLiteral("ordre"), 1)));  // the hidden key is no field
+    EXPECT_FALSE(jeu.erreur().isEmpty());
+
+    ASSERT_TRUE(jeu.suivant());
+    EXPECT_FALSE(jeu.trouver_premier(Critere::comme(champs_livre::texte, QStringLiteral("[a"))));
+    EXPECT_FALSE(jeu.erreur().isEmpty());
+    EXPECT_EQ(texte(), "deux");
+}
+
+TEST(JeuEnregistrements, TableVide)
+{
+    QTemporaryDir dossier;
+    const QString chemin = creer_livre(dossier, QStringLiteral("vide.bib"), {});
+    JeuEnregistrements jeu;
+    ASSERT_TRUE(jeu.ouvrir(chemin, champs_livre::table));
+    EXPECT_EQ(jeu.nombre(), 0);
+    EXPECT_TRUE(jeu.debut());
+    EXPECT_TRUE(jeu.fin());
+    EXPECT_FALSE(jeu.premier());
+    EXPECT_FALSE(jeu.dernier());
+    EXPECT_TRUE(jeu.erreur().isEmpty());
+    EXPECT_FALSE(jeu.trouver_premier(Critere::non_vide(champs_livre::texte)));
+    EXPECT_TRUE(jeu.sans_correspondance());
+    EXPECT_FALSE(jeu.supprimer());
+}
+
+// Criteria over a small dictionary, as the programs use them.
+class CriteresDico : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        chemin = dossier.filePath(QStringLiteral("DICO.MDB"));
+        ASSERT_TRUE(creer_base(chemin, SorteBase::dico));
+        const QByteArray image = octets_png(QImage(4, 4, QImage::Format_ARGB32));
+        using namespace champs_dico;
+        remplir(chemin, table, {
+            {{mot, "l'arbre"}, {theme, "/nature/"}, {categorie, 2}, {icone_integree, image}},
+            {{mot, "école"}, {theme, "/école/"}, {categorie, 0}, {icone_integree, image}},
+            {{mot, "chat"}, {theme, "/animaux//maison/"}, {categorie, 5}, {icone_integree, image}},
+            {{mot, "chien"}, {theme, "/animaux/"}, {categorie, 1}, {icone_integree, image}, {mot_marque, "O"}},
+            {{mot, "Chat"}, {theme, "/animaux/"}, {mot_marque, "O"}, {fichier_son_associe, "chat.wav"}},
+            {{mot, "vide"}, {icone_integree, QByteArray()}, {fichier_son_associe, ""}, {mot_marque, "O"}},
+            {{mot, "aujourd'hui"}, {categorie, 3}},
+        });
+        ASSERT_TRUE(jeu.ouvrir(chemin, table));
+    }
+
+    QStringList mots(const Critere &c)
+    {
+        QStringList resultat;
+        for (bool ok = jeu.trouver_premier(c); ok; ok = jeu.trouver_suivant(c))
+            resultat << jeu.valeur(champs_dico::mot).toString();
+        EXPECT_TRUE(jeu.erreur().isEmpty()) << jeu.erreur().toStdString();
+        return resultat;
+    }
+
+    QTemporaryDir dossier;
+    QString chemin;
+    JeuEnregistrements jeu;
+};
+
+TEST_F(CriteresDico, Tableau)
+{
+    using namespace champs_dico;
+    const QByteArray rien;
+    const struct { const char *nom; Critere critere; QStringList attendu; } cas[] = {
+        {"apostrophe", Critere::egal(mot, "L'ARBRE"), {"l'arbre"}},
+        {"apostrophe intérieure", Critere::egal(mot, "aujourd'hui"), {"aujourd'hui"}},
+        {"majuscule accentuée", Critere::egal(mot, "ÉCOLE"), {"école"}},
+        {"accent compte", Critere::egal(mot, "ecole"), {}},
+        {"casse ignorée, ordre de la table", Critere::egal(mot, "CHAT"), {"chat", "Chat"}},
+        {"thème LIKE", Critere::comme(theme, "*/animaux/*"), {"chat", "chien", "Chat"}},
+        {"thème entier", Critere::egal(theme, "/animaux/"), {"chien", "Chat"}},
+        {"LIKE avec apostrophe", Critere::comme(mot, "*'*"), {"l'arbre", "aujourd'hui"}},
+        {"non vide (image)", Critere::non_vide(icone_integree), {"l'arbre", "école", "chat", "chien"}},
+        {"non vide (texte vide)", Critere::non_vide(fichier_son_associe), {"Chat"}},
+        {"au moins", Critere::au_moins(categorie, 2), {"l'arbre", "chat", "aujourd'hui"}},
+        {"et", Critere::et({Critere::non_vide(icone_integree), Critere::au_moins(categorie, 1)}),
+         {"l'arbre", "chat", "chien"}},
+        {"ou", Critere::et({Critere::egal(mot_marque, "o"),
+                            Critere::ou({Critere::non_vide(icone_integree), Critere::non_vide(fichier_son_associe)})}),
+         {"chien", "Chat"}},
+        {"nombre égal", Critere::egal(categorie, 5), {"chat"}},
+        {"champ nul", Critere::egal(categorie, QVariant()), {"Chat", "vide"}},
+        {"et vide", Critere::et({}), {"l'arbre", "école", "chat", "chien", "Chat", "vide", "aujourd'hui"}},
+        {"ou vide", Critere::ou({}), {}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(mots(c.critere), c.attendu) << c.nom;
+}
+
+TEST_F(CriteresDico, RechercheSuivanteDepuisLeCourant)
+{
+    const Critere animaux = Critere::comme(champs_dico::theme, QStringLiteral("*/animaux/*"));
+    ASSERT_TRUE(jeu.dernier());
+    EXPECT_FALSE(jeu.trouver_suivant(animaux));
+    ASSERT_TRUE(jeu.premier());
+    ASSERT_TRUE(jeu.suivant());
+    ASSERT_TRUE(jeu.suivant());  // "chat" is current: the next match is after it
+    ASSERT_TRUE(jeu.trouver_suivant(animaux));
+    EXPECT_EQ(jeu.valeur(champs_dico::mot).toString(), "chien");
+}
+
+TEST_F(CriteresDico, ImagesDansUnEnregistrement)
+{
+    using namespace champs_dico;
+    ASSERT_TRUE(jeu.trouver_premier(Critere::egal(mot, QStringLiteral("chat"))));
+    EXPECT_EQ(lire_image(jeu, icone_integree).size(), QSize(4, 4));
+
+    QString erreur;
+    EXPECT_FALSE(ecrire_image(jeu, icone_integree, QByteArray("pas une image"), &erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+    ASSERT_TRUE(ecrire_image(jeu, icone_integree, {}));
+    ASSERT_TRUE(jeu.mettre_a_jour());
+    EXPECT_TRUE(lire_image(jeu, icone_integree).isNull());
+    EXPECT_FALSE(mots(Critere::non_vide(icone_integree)).contains(QStringLiteral("chat")));
+}
+
+// Files a program may meet in place of a database: an error, never a crash,
+// never a new file, never an empty set.
+TEST(JeuEnregistrements, FichiersQuiNeSontPasNosBases)
+{
+    QTemporaryDir dossier;
+    auto ecrire_fichier = [&](const char *nom, const QByteArray &octets) {
+        QFile f(dossier.filePath(QString::fromUtf8(nom)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return f.fileName();
+    };
+    QByteArray access(2048, '\0');
+    access.replace(0, 19, QByteArray("\x00\x01\x00\x00Standard Jet DB", 19));
+    const struct { const char *nom; QString chemin; const char *dans_le_message; } cas[] = {
+        {"absent", dossier.filePath(QStringLiteral("absent.bib")), "introuvable"},
+        {"dossier", dossier.path(), "introuvable"},
+        {"vide", ecrire_fichier("vide.bib", {}), "pas une base"},
+        {"texte", ecrire_fichier("texte.bib", QByteArray("Il était une fois\r\n").repeated(200)), "pas une base"},
+        {"ancienne base Access", ecrire_fichier("ancien.bib", access), "Access"},
+    };
+    for (const auto &c : cas) {
+        JeuEnregistrements jeu;
+        EXPECT_FALSE(jeu.ouvrir(c.chemin, champs_livre::table)) << c.nom;
+        EXPECT_TRUE(jeu.erreur().contains(QString::fromUtf8(c.dans_le_message))) << c.nom << ": "
+                                                                                 << jeu.erreur().toStdString();
+        EXPECT_FALSE(jeu.est_ouvert());
+        EXPECT_FALSE(jeu.premier());
+        EXPECT_FALSE(jeu.erreur().isEmpty());
+        EXPECT_FALSE(jeu.ajouter());
+        EXPECT_TRUE(jeu.valeur(champs_livre::texte).isNull());
+    }
+    EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("absent.bib"))));
+}
+
+TEST(JeuEnregistrements, TableAbsente)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("DICO.MDB"));
+    ASSERT_TRUE(creer_base(chemin, SorteBase::dico));
+    JeuEnregistrements jeu;
+    EXPECT_FALSE(jeu.ouvrir(chemin, champs_livre::table));
+    EXPECT_TRUE(jeu.erreur().contains(QStringLiteral("textes"))) << jeu.erreur().toStdString();
+}
+
+TEST(JeuEnregistrements, NomDeFichierSansEgardALaCasse)
+{
+    QTemporaryDir dossier;
+    creer_livre(dossier, QStringLiteral("ELEVES.bib"), {"x"});
+    JeuEnregistrements jeu;
+    ASSERT_TRUE(jeu.ouvrir(dossier.filePath(QStringLiteral("Eleves.BIB")), champs_livre::table))
+        << jeu.erreur().toStdString();
+    EXPECT_TRUE(jeu.chemin().endsWith(QStringLiteral("/ELEVES.bib")));
+}
+
+TEST(JeuEnregistrements, VerrouTenuAuDelaDuDelai)
+{
+    QTemporaryDir dossier;
+    const QString chemin = creer_livre(dossier, QStringLiteral("livre.bib"), {"un"});
+    sqlite3 *autre = ouvrir_connexion(chemin, false, nullptr);
+    ASSERT_NE(autre, nullptr);
+    ASSERT_EQ(sqlite3_exec(autre, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    JeuEnregistrements jeu;
+    EXPECT_FALSE(jeu.ouvrir(chemin, champs_livre::table));
+    EXPECT_TRUE(jeu.erreur().contains(QStringLiteral("occupé"))) << jeu.erreur().toStdString();
+
+    sqlite3_exec(autre, "ROLLBACK", nullptr, nullptr, nullptr);
+    fermer_connexion(autre);
+    EXPECT_TRUE(jeu.ouvrir(chemin, champs_livre::table));
+}
+
+} // namespace
