@@ -2,6 +2,7 @@
 
 #include "connexion_sqlite.h"
 #include "resoudre_nom.h"
+#include "texte/nom_fichier.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,17 +20,6 @@ namespace {
 QString tr_copie(const char *texte)
 {
     return QCoreApplication::translate("Base", texte);
-}
-
-// A name typed by the teacher stays inside its folder.
-bool nom_sur_pour_fichier_local(const QString &nom)
-{
-    if (nom.isEmpty() || nom == u"." || nom == u"..")
-        return false;
-    for (const QChar c : nom)
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
-            return false;
-    return true;
 }
 
 bool modele_valide(sqlite3 *base)
@@ -69,9 +59,8 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
             *erreur = message;
         return r;
     };
-    if (!nom_sur_pour_fichier_local(nom))
-        return echouer(ResultatCopie::nom_refuse,
-                       tr_copie("Le titre ne peut contenir ni « / », ni « \\ », ni caractère de contrôle."));
+    if (!nom_sur_pour_fichier(nom))
+        return echouer(ResultatCopie::nom_refuse, message_nom_interdit);
     if (!resoudre_nom(dossier, nom).isEmpty())
         return echouer(ResultatCopie::existe_deja, tr_copie("Existe déjà!"));
     const QString modele = resoudre_nom(dossier, nom_modele_livre);
