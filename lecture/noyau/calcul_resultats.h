@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <array>
+#include <optional>
+
+// The seven exercise slots shown by the results page, and what each row shows.
+constexpr int nb_lignes_resultats = 7;
+
+// Counters of one record of the pupils table for slots 1 to 7 (index 0 is slot 1).
+// 64-bit: a group's sums must not wrap, whatever the table holds.
+struct compteurs_fiche {
+    std::array<qint64, nb_lignes_resultats> exo{};
+    std::array<qint64, nb_lignes_resultats> freq{};
+};
+
+struct ligne_resultat {
+    bool barre = false;   // no run recorded: "0" and no bar
+    qint64 moyenne = 0;   // whole part of sum / runs, shown as is
+    int blancs = 0;       // bar text length: 2 per point, capped at a full frame
+};
+
+struct page_resultats {
+    std::array<ligne_resultat, nb_lignes_resultats> lignes{};
+    std::array<qint64, nb_lignes_resultats> frequences{}; // run counts (pupil page)
+};
+
+constexpr int blancs_cadre = 20; // a bar of 20 blanks fills its frame: an average of 10
+
+// The pupil page: no matching record gives every row at 0 with no bar,
+// never another pupil's figures.
+page_resultats resultats_eleve(const std::optional<compteurs_fiche> &fiche);
+
+// The group page: every record of the group summed, then sum / runs per slot
+// (the group's own record carries no counters and adds nothing).
+page_resultats resultats_groupe(const QList<compteurs_fiche> &fiches);

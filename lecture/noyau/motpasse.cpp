@@ -1,0 +1,104 @@
+#include "motpasse.h"
+
+#include "module1.h"
+#include "motdepasse/code_maitre.h"
+#include "ui/mesures.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+constexpr int largeur = 5250, hauteur = 1020;
+}
+
+motpasse::motpasse(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Mot de passe"));
+    setFixedSize(px_taille(largeur, hauteur));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 0));
+    setPalette(p);
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSizeF(8.25);
+    police.setBold(true);
+    setFont(police);
+
+    mp = new QLineEdit(this);
+    mp->setGeometry(px_rect(180, 180, 2535, 510));
+    mp->setEchoMode(QLineEdit::Password);
+    mp->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+
+    auto *aide_image = new QLabel(this);
+    aide_image->setGeometry(px_rect(3105, 180, 480, 480));
+    aide_image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(px(480)));
+    aide_image->setScaledContents(true);
+    aide_image->setCursor(Qt::PointingHandCursor);
+    aide_image->installEventFilter(this);
+    Image1 = aide_image;
+
+    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setGeometry(px_rect(4290, 165, 645, 600));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &motpasse::confirmer);
+    connect(mp, &QLineEdit::returnPressed, this, &motpasse::confirmer);
+    Command1 = ok;
+
+    Module1::code_saisi.clear();
+    const QRect ecran = (parent ? parent->screen() : QGuiApplication::primaryScreen())->geometry();
+    move(ecran.x() + (ecran.width() - width()) / 2 + px(100),
+         ecran.y() + (ecran.height() - height()) / 2 + px(800));
+    mp->setFocus();
+}
+
+void motpasse::confirmer()
+{
+    Module1::code_saisi = QString::number(calculer_code(mp->text()));
+    accept();
+}
+
+void motpasse::aide()
+{
+    QMessageBox boite(QMessageBox::Warning, QString(),
+                      QStringLiteral("Le mot de passe par défaut est donné avec l'installation du logiciel.\n"
+                                     "Le maître peut le changer dans la gestion des élèves, en mode enseignant."),
+                      QMessageBox::Ok, this);
+    boite.exec();
+}
+
+bool motpasse::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == Image1 && evenement->type() == QEvent::MouseButtonRelease) {
+        aide();
+        return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
+double valeur_numerique(const QString &texte)
+{
+    static const QRegularExpression nombre(QStringLiteral("^\\s*[+-]?\\d+"));
+    const QRegularExpressionMatch m = nombre.match(texte);
+    return m.hasMatch() ? m.captured().trimmed().toDouble() : 0.0;
+}
+
+bool demander_mot_de_passe(QWidget *parent)
+{
+    motpasse dialogue(parent);
+    dialogue.exec();
+    return valeur_numerique(Module1::code_saisi) == double(Module1::code_maitre);
+}
+
+void message_mot_de_passe_incorrect(QWidget *parent)
+{
+    QMessageBox::information(parent, QString(), QStringLiteral("Mot de passe incorrect!"));
+}

@@ -1,0 +1,137 @@
+#include "mp.h"
+
+#include "module1.h"
+#include "motdepasse/code_maitre.h"
+#include "ui/mesures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+constexpr int largeur = 3810, hauteur = 4275;
+constexpr int longueur_min = 4;
+
+QLineEdit *boite_secrete(QWidget *parent, int g, int h, int l, int ht)
+{
+    auto *boite = new QLineEdit(parent);
+    boite->setGeometry(px_rect(g, h, l, ht));
+    boite->setEchoMode(QLineEdit::Password);
+    boite->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    return boite;
+}
+
+QLabel *etiquette(QWidget *parent, const QString &texte, int g, int h)
+{
+    auto *l = new QLabel(texte, parent);
+    l->move(px(g, h));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    l->setPalette(p);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton *bouton(QWidget *parent, const QString &texte, int g, int h)
+{
+    auto *b = new QPushButton(texte, parent);
+    b->setGeometry(px_rect(g, h, 855, 435));
+    return b;
+}
+} // namespace
+
+mp::mp(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setFixedSize(px_taille(largeur, hauteur));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 0));
+    setPalette(p);
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSizeF(8.25);
+    police.setBold(true);
+    setFont(police);
+
+    Label1 = etiquette(this, QStringLiteral("mot de passe actuel"), 105, 90);
+    Text1 = boite_secrete(this, 315, 495, 2340, 435);
+    Command2 = bouton(this, QStringLiteral("OK"), 2835, 480);
+    Command4 = bouton(this, QStringLiteral("Annuler"), 2835, 1065);
+
+    Label2 = etiquette(this, QStringLiteral("nouveau mot de passe"), 105, 1725);
+    Text2 = boite_secrete(this, 315, 2235, 2325, 450);
+    Command3 = bouton(this, QStringLiteral("OK"), 2835, 2220);
+
+    Label3 = etiquette(this, QStringLiteral("2 ème saisie"), 105, 2925);
+    Text3 = boite_secrete(this, 300, 3375, 2340, 435);
+    Command1 = bouton(this, QStringLiteral("OK"), 2835, 3345);
+
+    for (QWidget *w : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Text2), static_cast<QWidget *>(Command3),
+                       static_cast<QWidget *>(Label3), static_cast<QWidget *>(Text3), static_cast<QWidget *>(Command1)})
+        w->hide();
+
+    connect(Command2, &QPushButton::clicked, this, &mp::etape_actuel);
+    connect(Text1, &QLineEdit::returnPressed, this, &mp::etape_actuel);
+    connect(Command3, &QPushButton::clicked, this, &mp::etape_nouveau);
+    connect(Text2, &QLineEdit::returnPressed, this, &mp::etape_nouveau);
+    connect(Command1, &QPushButton::clicked, this, &mp::etape_confirmation);
+    connect(Text3, &QLineEdit::returnPressed, this, &mp::etape_confirmation);
+    connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter belongs to the box that has the focus, not to a default button.
+    for (QPushButton *b : {Command1, Command2, Command3, Command4})
+        b->setAutoDefault(false);
+    Text1->setFocus();
+}
+
+void mp::avertir(const QString &message)
+{
+    QMessageBox::information(this, QString(), message);
+}
+
+void mp::etape_actuel()
+{
+    if (calculer_code(Text1->text()) != Module1::code_maitre) {
+        avertir(QStringLiteral("Incorrect!"));
+        return;
+    }
+    Label2->show();
+    Text2->show();
+    Command3->show();
+    Text2->setFocus();
+}
+
+void mp::etape_nouveau()
+{
+    if (Text2->text().size() < longueur_min) {
+        avertir(QStringLiteral("mot trop court!"));
+        return;
+    }
+    Label3->show();
+    Text3->show();
+    Command1->show();
+    Text3->setFocus();
+}
+
+void mp::etape_confirmation()
+{
+    if (Text3->text() != Text2->text()) {
+        avertir(QStringLiteral("erreur de saisie"));
+        return;
+    }
+    const qint64 code = calculer_code(Text3->text());
+    if (code > std::numeric_limits<qint32>::max()) {
+        avertir(QStringLiteral("mot trop long!"));
+        return;
+    }
+    // The old password stays in force until the file holds the new one.
+    if (!ecrire_code_maitre(Module1::dossier_appli, qint32(code))) {
+        avertir(QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré (fichier pw.dat) : "
+                               "l'ancien mot de passe reste valable."));
+        return;
+    }
+    Module1::code_maitre = qint32(code);
+    accept();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Change of the teacher password in three steps: current password, new password
+// (4 characters at least), second entry. The new code replaces code_maitre only
+// once "pw.dat" holds it.
+class mp : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit mp(QWidget *parent = nullptr);
+
+    QLabel *Label1, *Label2, *Label3;
+    QLineEdit *Text1, *Text2, *Text3;
+    QPushButton *Command2, *Command3, *Command1, *Command4;
+
+private:
+    void etape_actuel();
+    void etape_nouveau();
+    void etape_confirmation();
+    void avertir(const QString &message);
+};

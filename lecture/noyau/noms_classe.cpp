@@ -1,0 +1,31 @@
+#include "noms_classe.h"
+
+#include "texte/nom_fichier.h"
+
+refus_nom verifier_nom(const QString &nom, const QStringList &existants)
+{
+    if (nom.isEmpty())
+        return refus_nom::vide;
+    if (nom.contains(QLatin1Char('\'')))
+        return refus_nom::apostrophe;
+    if (nom.size() > longueur_max_nom)
+        return refus_nom::trop_long;
+    if (!nom_sur_pour_fichier(nom))
+        return refus_nom::caractere_interdit;
+    if (existants.contains(nom, Qt::CaseInsensitive))
+        return refus_nom::existe_deja;
+    return refus_nom::aucun;
+}
+
+QString message_refus(refus_nom refus)
+{
+    switch (refus) {
+    case refus_nom::apostrophe: return QStringLiteral("Pas d'apostrophe SVP!");
+    case refus_nom::trop_long: return QStringLiteral("Maximum 30 caractères SVP!");
+    case refus_nom::caractere_interdit: return message_nom_pour_fichier();
+    case refus_nom::existe_deja: return QStringLiteral("Existe déjà!");
+    case refus_nom::aucun:
+    case refus_nom::vide: break;
+    }
+    return {};
+}

@@ -1,0 +1,41 @@
+#include "noyau/noms_classe.h"
+
+#include <gtest/gtest.h>
+
+TEST(NomsClasse, TableDesRefus)
+{
+    const QStringList groupe = {QStringLiteral("Paul"), QStringLiteral("Léa Martin")};
+    const QString trente(30, QLatin1Char('a'));
+    const struct { QString nom; refus_nom attendu; } cas[] = {
+        {QString(), refus_nom::vide},                          // Cancel
+        {QStringLiteral(""), refus_nom::vide},
+        {QStringLiteral("l'élève"), refus_nom::apostrophe},
+        {QStringLiteral("'"), refus_nom::apostrophe},
+        {trente, refus_nom::aucun},
+        {trente + QLatin1Char('a'), refus_nom::trop_long},
+        {trente + QLatin1Char('\''), refus_nom::apostrophe},   // apostrophe told first
+        {QStringLiteral("Paul"), refus_nom::existe_deja},
+        {QStringLiteral("paul"), refus_nom::existe_deja},       // case only
+        {QStringLiteral("LÉA MARTIN"), refus_nom::existe_deja}, // accented capital
+        {QStringLiteral("Paule"), refus_nom::aucun},
+        {QStringLiteral("CE1/CE2"), refus_nom::caractere_interdit},
+        {QStringLiteral("a\\b"), refus_nom::caractere_interdit},
+        {QStringLiteral("Tom\tB"), refus_nom::caractere_interdit},
+        {QStringLiteral("Tom\nB"), refus_nom::caractere_interdit},
+        {QStringLiteral(" "), refus_nom::aucun},                // spaces are ordinary characters
+        {QStringLiteral("  Paul "), refus_nom::aucun},          // kept, not trimmed
+        {QStringLiteral("Zoé"), refus_nom::aucun},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(verifier_nom(c.nom, groupe), c.attendu) << c.nom.toStdString();
+}
+
+TEST(NomsClasse, MessagesEnFrancais)
+{
+    EXPECT_EQ(message_refus(refus_nom::apostrophe), QStringLiteral("Pas d'apostrophe SVP!"));
+    EXPECT_EQ(message_refus(refus_nom::trop_long), QStringLiteral("Maximum 30 caractères SVP!"));
+    EXPECT_EQ(message_refus(refus_nom::existe_deja), QStringLiteral("Existe déjà!"));
+    EXPECT_FALSE(message_refus(refus_nom::caractere_interdit).isEmpty());
+    EXPECT_TRUE(message_refus(refus_nom::vide).isEmpty());
+    EXPECT_TRUE(message_refus(refus_nom::aucun).isEmpty());
+}
