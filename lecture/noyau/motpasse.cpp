@@ -3,12 +3,13 @@
 #include "module1.h"
 #include "motdepasse/code_maitre.h"
 #include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/polices.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -28,10 +29,7 @@ motpasse::motpasse(QWidget *parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(255, 255, 0));
     setPalette(p);
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPointSizeF(8.25);
-    police.setBold(true);
-    setFont(police);
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     mp = new QLineEdit(this);
     mp->setGeometry(px_rect(180, 180, 2535, 510));
@@ -68,11 +66,10 @@ void motpasse::confirmer()
 
 void motpasse::aide()
 {
-    QMessageBox boite(QMessageBox::Warning, QString(),
-                      QStringLiteral("Le mot de passe par défaut est donné avec l'installation du logiciel.\n"
-                                     "Le maître peut le changer dans la gestion des élèves, en mode enseignant."),
-                      QMessageBox::Ok, this);
-    boite.exec();
+    message_ok(this,
+               QStringLiteral("Le mot de passe par défaut est donné avec l'installation du logiciel.\n"
+                              "Le maître peut le changer dans la gestion des élèves, en mode enseignant."),
+               icone_message::avertissement);
 }
 
 bool motpasse::eventFilter(QObject *objet, QEvent *evenement)
@@ -100,5 +97,5 @@ bool demander_mot_de_passe(QWidget *parent)
 
 void message_mot_de_passe_incorrect(QWidget *parent)
 {
-    QMessageBox::information(parent, QString(), QStringLiteral("Mot de passe incorrect!"));
+    message_ok(parent, QStringLiteral("Mot de passe incorrect!"));
 }

@@ -3,10 +3,11 @@
 #include "module1.h"
 #include "motdepasse/code_maitre.h"
 #include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/polices.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <limits>
@@ -51,10 +52,7 @@ mp::mp(QWidget *parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(255, 255, 0));
     setPalette(p);
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPointSizeF(8.25);
-    police.setBold(true);
-    setFont(police);
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     Label1 = etiquette(this, QStringLiteral("mot de passe actuel"), 105, 90);
     Text1 = boite_secrete(this, 315, 495, 2340, 435);
@@ -88,7 +86,7 @@ mp::mp(QWidget *parent)
 
 void mp::avertir(const QString &message)
 {
-    QMessageBox::information(this, QString(), message);
+    message_ok(this, message);
 }
 
 void mp::etape_actuel()

@@ -22,7 +22,7 @@ QString message_refus(refus_nom refus)
     switch (refus) {
     case refus_nom::apostrophe: return QStringLiteral("Pas d'apostrophe SVP!");
     case refus_nom::trop_long: return QStringLiteral("Maximum 30 caractères SVP!");
-    case refus_nom::caractere_interdit: return message_nom_pour_fichier();
+    case refus_nom::caractere_interdit: return message_nom_interdit;
     case refus_nom::existe_deja: return QStringLiteral("Existe déjà!");
     case refus_nom::aucun:
     case refus_nom::vide: break;
