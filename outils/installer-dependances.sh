@@ -5,7 +5,7 @@ set -euo pipefail
 
 paquets=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libqt6sql6-sqlite qt6-translations-l10n
   libgl-dev
   libsqlite3-dev sqlite3
   libespeak-ng-dev espeak-ng-data libpcaudio-dev libpulse-dev

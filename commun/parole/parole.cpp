@@ -1,0 +1,82 @@
+#include "parole.h"
+
+#include "kit_parole.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+int poignee_parole = 0;
+int vitesse_lue = 0;
+
+constexpr int pas_attente_ms = 10;
+
+} // namespace
+
+int ouvrir_parole(const QString &configuration)
+{
+    kit_fichier_configuration(configuration);
+    poignee_parole = kit_ouvrir();
+    kit_charger_parametres(poignee_parole);
+    vitesse_lue = kit_lire_vitesse(poignee_parole);
+    return vitesse_lue;
+}
+
+void dire(const QString &texte)
+{
+    kit_dire(poignee_parole, texte);
+}
+
+void arreter_parole()
+{
+    kit_arreter(poignee_parole);
+}
+
+void regler_vitesse(int vitesse)
+{
+    kit_regler_vitesse(poignee_parole, vitesse);
+}
+
+void attendre_fin_parole()
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    for (;;) {
+        const int etat = kit_etat(poignee_parole);
+        if (etat == kit_fini || etat < 1 || chrono.elapsed() >= attente_parole_max_ms)
+            break;
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(pas_attente_ms);
+    }
+    // The GLib event loop leaves input held back meanwhile queued until the next
+    // window event: wake it so a click made during the wait is handled now.
+    if (auto *boucle = QAbstractEventDispatcher::instance())
+        boucle->wakeUp();
+}
+
+void fermer_parole()
+{
+    kit_fermer(poignee_parole);
+}
+
+void changer_voix_parole(const QString &section)
+{
+    fermer_parole();
+    kit_choisir_voix(section);
+    poignee_parole = kit_ouvrir();
+    regler_vitesse(vitesse_lue);
+}
+
+int vitesse_defaut()
+{
+    return vitesse_lue;
+}
+
+int etat_parole()
+{
+    return kit_etat(poignee_parole);
+}

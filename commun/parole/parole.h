@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// The speech channel of a workshop: one per process, opened when its main screen
+// loads, used by every screen that speaks. Nothing here reports an error: without
+// a working kit the program simply stays silent.
+
+// Rates on the kit's scale (127 is a voice's normal rate).
+constexpr int vitesse_lente = 30;
+constexpr int vitesse_moyenne = 80;
+constexpr int vitesse_rapide = 120;
+constexpr int vitesse_normale = 127;
+constexpr int vitesse_fin_partie = 100;
+constexpr int vitesse_apres_recons = 85;
+
+// Voice sections of the kit's configuration.
+inline const QString voix_feminine = QStringLiteral("CATHY16");
+inline const QString voix_masculine = QStringLiteral("ROBERT16");
+
+// Longest wait of attendre_fin_parole: well above the longest sentence an
+// exercise speaks at the slowest rate.
+constexpr int attente_parole_max_ms = 60000;
+
+// Opens the channel with the kit's configuration ("Gravoni30.ini" in the
+// application folder unless another file is named) and its saved parameters;
+// returns the rate the kit then reports (vitesse_defaut).
+int ouvrir_parole(const QString &configuration = QStringLiteral("Gravoni30.ini"));
+
+// Hands the text over and returns at once; never stops what is being spoken.
+void dire(const QString &texte);
+
+void arreter_parole();
+
+// The rate stays in force for every later text, on every screen.
+void regler_vitesse(int vitesse);
+
+// Returns when speaking has finished, when there is no speech, or after
+// attente_parole_max_ms. Repaints and timers go on meanwhile; clicks and keys
+// wait and are handled afterwards.
+void attendre_fin_parole();
+
+void fermer_parole();
+
+// A voice change: the channel is closed, reopened on the voice section and set
+// back to vitesse_defaut.
+void changer_voix_parole(const QString &section);
+
+// The rate read when the channel was opened at start.
+int vitesse_defaut();
+
+// The kit's status of the channel: 2 finished, 1 speaking, below 1 no speech.
+int etat_parole();
