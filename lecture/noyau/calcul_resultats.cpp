@@ -1,5 +1,8 @@
 #include "calcul_resultats.h"
 
+#include "base/eleves.h"
+#include "base/schemas.h"
+
 #include <algorithm>
 
 namespace {
@@ -51,4 +54,37 @@ page_resultats resultats_groupe(const QList<compteurs_fiche> &fiches)
         }
     }
     return depuis_sommes(sommes);
+}
+
+namespace {
+
+compteurs_fiche compteurs(const JeuEnregistrements &jeu)
+{
+    compteurs_fiche f;
+    for (int n = 0; n < nb_lignes_resultats; ++n) {
+        const CaseExercice c = lire_case(jeu, n + 1);
+        f.exo[n] = c.somme;
+        f.freq[n] = c.nombre;
+    }
+    return f;
+}
+
+} // namespace
+
+resultats_lus lire_resultats(JeuEnregistrements &jeu, bool groupe_entier,
+                             const QString &groupe, const QString &eleve)
+{
+    resultats_lus lus;
+    if (groupe_entier) {
+        QList<compteurs_fiche> fiches;
+        for (bool trouve = jeu.trouver_premier(critere_groupe(groupe)); trouve;
+             trouve = jeu.trouver_suivant(critere_groupe(groupe)))
+            fiches.append(compteurs(jeu));
+        lus.page = resultats_groupe(fiches);
+    } else if (trouver_eleve(jeu, groupe, eleve)) {
+        lus.nom_eleve = jeu.valeur(champs_eleves::eleve).toString();
+        lus.page = resultats_eleve(compteurs(jeu));
+    }
+    lus.erreur = jeu.erreur();
+    return lus;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -34,3 +35,17 @@ page_resultats resultats_eleve(const std::optional<compteurs_fiche> &fiche);
 // The group page: every record of the group summed, then sum / runs per slot
 // (the group's own record carries no counters and adds nothing).
 page_resultats resultats_groupe(const QList<compteurs_fiche> &fiches);
+
+class JeuEnregistrements;
+
+// What the results page reads from the pupils table.
+struct resultats_lus {
+    page_resultats page;
+    QString nom_eleve;  // as the pupil's record spells it; empty when no record matches
+    QString erreur;     // French message when the table could not be read
+};
+
+// The pupil's first record (group and name compared as the database compares text),
+// or, with `groupe_entier`, every record of the group.
+resultats_lus lire_resultats(JeuEnregistrements &jeu, bool groupe_entier,
+                             const QString &groupe, const QString &eleve);

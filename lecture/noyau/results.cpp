@@ -1,0 +1,205 @@
+#include "results.h"
+
+#include "module1.h"
+#include "base/eleves.h"
+#include "base/jeu_enregistrements.h"
+#include "ui/bouton_image.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/polices.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+namespace {
+
+const QColor bleu_clair(231, 255, 255);
+
+const char *const textes_legendes[nb_lignes_resultats] = {
+    "Closure sans écriture", "Closure avec écriture", "Phrase mélangée", "Phrase sans espaces",
+    "mots éclairs", "remise en ordre de mots", "Dictée de mots",
+};
+
+QLabel *etiquette(QWidget *parent, const QString &texte, const QRect &place, const QFont &f,
+                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setGeometry(place);
+    l->setFont(f);
+    l->setAlignment(alignement);
+    return l;
+}
+
+void colorer_texte(QLabel *l, const QColor &c)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+void encadrer(QLabel *l)
+{
+    l->setFrameShape(QFrame::Box);
+    l->setLineWidth(1);
+}
+
+} // namespace
+
+results::results(QWidget *parent)
+    : fenetre_secondaire(parent)
+{
+    Label1 = etiquette(this, QString(), px_rect(90, 30, 3165, 375), police(police_comic, 14.25));
+    colorer_texte(Label1, QColor(0, 0, 255));
+    nom_grp = etiquette(this, QString(), px_rect(90, 435, 2025, 375), police(police_comic, 14.25));
+    colorer_texte(nom_grp, QColor(0, 192, 0));
+    const QFont sans_serif = police(QStringLiteral("MS Sans Serif"), 8.25);
+    Label16 = etiquette(this, QStringLiteral("Résultats /10"), px_rect(6000, 135, 1300, 330), sans_serif);
+    Label17 = etiquette(this, QStringLiteral("fréquence d'utilisation"), px_rect(7470, 90, 1185, 420), sans_serif);
+    Label17->setWordWrap(true);
+
+    const QFont arial = police(police_arial, 9.75);
+    const QFont gros = police(QStringLiteral("MS Sans Serif"), 18, true);
+    for (int r = 0; r < nb_lignes_resultats; ++r) {
+        const int haut = 540 * (r + 1);
+        legendes[r] = etiquette(this, QString::fromUtf8(textes_legendes[r]),
+                                px_rect(r == 1 ? 350 : 360, haut, 3705, 480), arial, Qt::AlignRight | Qt::AlignTop);
+        cadres[r] = etiquette(this, QString(), px_rect(4230, haut, 2145, 465), gros);
+        encadrer(cadres[r]);
+        barres[r] = etiquette(this, QString(), px_rect(4230, haut, 0, 465), gros);
+        barres[r]->setAutoFillBackground(true);
+        barres[r]->hide();
+        notes[r] = etiquette(this, QStringLiteral("0"), px_rect(6660, haut, 600, 480), arial,
+                             Qt::AlignHCenter | Qt::AlignTop);
+        encadrer(notes[r]);
+        frequences[r] = etiquette(this, QString(), px_rect(7560, haut, 600, 480), arial,
+                                  Qt::AlignHCenter | Qt::AlignTop);
+        encadrer(frequences[r]);
+    }
+
+    Command1 = new QPushButton(QStringLiteral("liste des mots que l'élève écrit sans erreur"), this);
+    Command1->setGeometry(px_rect(4230, 4395, 3930, 510));
+    Command2 = new QPushButton(QStringLiteral("Imprimer"), this);
+    Command2->setGeometry(px_rect(270, 5760, 1275, 375));
+    for (QPushButton *b : {Command1, Command2}) {
+        b->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+        b->setAutoDefault(false);
+    }
+    connect(Command1, &QPushButton::clicked, this, &results::mots_connus);
+    connect(Command2, &QPushButton::clicked, this, &results::imprimer_sur_imprimante_par_defaut);
+    fleche_fermer()->placer(7875, 5235, 480, 480);
+
+    // Read afresh at every opening: what the table holds now.
+    const bool groupe = Module1::mode_groupe != 0;
+    JeuEnregistrements jeu;
+    resultats_lus lus;
+    if (ouvrir_eleves(jeu, Module1::dossier_appli))
+        lus = lire_resultats(jeu, groupe, Module1::groupe_courant, Module1::eleve_courant);
+    else
+        lus.erreur = jeu.erreur();
+    m_erreur = lus.erreur;
+    afficher(lus, groupe);
+}
+
+void results::afficher(const resultats_lus &lus, bool groupe)
+{
+    // The pupil's bars are green, the group's blue.
+    const QColor couleur_barre = groupe ? QColor(0, 0, 255) : QColor(0, 255, 0);
+    const int largeur_cadre = cadres[0]->width();
+    for (int r = 0; r < nb_lignes_resultats; ++r) {
+        const ligne_resultat &l = lus.page.lignes[r];
+        frequences[r]->setText(QString::number(lus.page.frequences[r]));
+        if (!l.barre)
+            continue;
+        notes[r]->setText(QString::number(l.moyenne));
+        QPalette p = barres[r]->palette();
+        p.setColor(QPalette::Window, couleur_barre);
+        barres[r]->setPalette(p);
+        barres[r]->setText(QString(l.blancs, QLatin1Char(' ')));
+        // 20 blanks fill the frame: the bar's width follows its blanks.
+        barres[r]->resize(largeur_cadre * l.blancs / blancs_cadre, cadres[r]->height());
+        barres[r]->setVisible(l.blancs > 0);
+    }
+    Label1->setText(lus.nom_eleve.isEmpty() ? Module1::eleve_courant : lus.nom_eleve);
+    if (groupe) {
+        for (QLabel *f : frequences)
+            f->hide();
+        Label17->hide();
+        Label1->hide();
+    }
+    nom_grp->setText(Module1::groupe_courant);
+}
+
+void results::changer_fond(const QColor &couleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur);
+    setPalette(p);
+}
+
+void results::imprimer(QPrinter &imprimante)
+{
+    fleche_fermer()->hide();
+    Command2->hide();
+    changer_fond(Qt::white);
+
+    // Recorded as drawing commands, not pixels: Qt would send a printer a bitmap,
+    // blurred once scaled to the paper and without text.
+    QPicture image;
+    QPainter enregistreur(&image);
+    render(&enregistreur, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    enregistreur.end();
+
+    // Played back at the resolution it was recorded at, else its fonts grow with the dots.
+    imprimante.setResolution(image.logicalDpiY());
+    QPainter peintre(&imprimante);
+    const double echelle = double(peintre.viewport().width()) / width();
+    peintre.scale(echelle, echelle);
+    peintre.drawPicture(0, 0, image);
+    peintre.end();
+
+    fleche_fermer()->show();
+    Command2->show();
+    changer_fond(bleu_clair);
+}
+
+void results::imprimer_sur_imprimante_par_defaut()
+{
+    const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
+    if (defaut.isNull()) {
+        message_ok(this, QStringLiteral("Aucune imprimante n'est installée."), icone_message::avertissement);
+        return;
+    }
+    QPrinter imprimante(defaut, QPrinter::HighResolution);
+    imprimer(imprimante);
+}
+
+void results::mots_connus()
+{
+    if (Module1::eleve_courant == QStringLiteral("?")) {
+        message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
+        return;
+    }
+    // The known-words list comes with its own window.
+}
+
+void montrer_modal(fenetre_secondaire &fenetre)
+{
+    QEventLoop boucle;
+    QObject::connect(&fenetre, &fenetre_secondaire::fermee, &boucle, &QEventLoop::quit);
+    fenetre.setWindowModality(Qt::ApplicationModal);
+    fenetre.show();
+    boucle.exec();
+}
+
+void ouvrir_resultats(QWidget *parent)
+{
+    results page(parent);
+    if (!page.erreur_lecture().isEmpty())
+        message_ok(parent, page.erreur_lecture(), icone_message::avertissement);
+    montrer_modal(page);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "calcul_resultats.h"
+#include "ui/fenetre_secondaire.h"
+
+#include <array>
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+
+// Results page of the current pupil (mode_groupe 0) or of the whole current group
+// (any other value): per exercise slot the average out of 10, a bar and, for a
+// pupil, the run count. Everything is read from the pupils table when it opens.
+class results : public fenetre_secondaire
+{
+    Q_OBJECT
+public:
+    explicit results(QWidget *parent = nullptr);
+
+    // The window's image on a printer: no close arrow nor print button, a white
+    // background, scaled to the page's width. The screen looks as before afterwards.
+    void imprimer(QPrinter &imprimante);
+
+    QString erreur_lecture() const { return m_erreur; }
+
+    QLabel *Label1;      // pupil name
+    QLabel *nom_grp;     // group name
+    QLabel *Label16;     // "Résultats /10"
+    QLabel *Label17;     // "fréquence d'utilisation"
+    std::array<QLabel *, nb_lignes_resultats> legendes, cadres, barres, notes, frequences;
+    QPushButton *Command1;  // known words
+    QPushButton *Command2;  // print
+
+private:
+    void afficher(const resultats_lus &lus, bool groupe);
+    void imprimer_sur_imprimante_par_defaut();
+    void mots_connus();
+    void changer_fond(const QColor &couleur);
+
+    QString m_erreur;
+};
+
+// Shows the page modally for what mode_groupe, groupe_courant and eleve_courant
+// say, and returns once it is closed.
+void ouvrir_resultats(QWidget *parent);
+
+// Shows a secondary window modally and returns when it closes.
+void montrer_modal(fenetre_secondaire &fenetre);
