@@ -7,7 +7,7 @@ paquets=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libqt6sql6-sqlite qt6-translations-l10n
   libgl-dev
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 wfrench
   libespeak-ng-dev espeak-ng-data libpcaudio-dev libpulse-dev
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick

@@ -89,6 +89,7 @@ void JeuEnregistrements::liberer()
     en_attente_.clear();
     ligne_.clear();
     ligne_lue_ = false;
+    correspondances_ = {};
 }
 
 bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
@@ -373,6 +374,36 @@ bool JeuEnregistrements::trouver_suivant(const Critere &critere)
     return trouver(critere, depuis);
 }
 
+bool JeuEnregistrements::compteur_fichier(quint32 &compteur) const
+{
+    // Read through the engine's own descriptor: opening and closing another
+    // one on the file would drop the engine's locks.
+    sqlite3_file *fichier = nullptr;
+    if (sqlite3_file_control(base_, "main", SQLITE_FCNTL_FILE_POINTER, &fichier) != SQLITE_OK || !fichier
+        || !fichier->pMethods)
+        return false;
+    unsigned char octets[4];
+    if (fichier->pMethods->xRead(fichier, octets, 4, 24) != SQLITE_OK)
+        return false;
+    compteur = quint32(octets[0]) << 24 | quint32(octets[1]) << 16 | quint32(octets[2]) << 8 | octets[3];
+    return true;
+}
+
+bool JeuEnregistrements::placer_sur(const std::vector<qint64> &candidates, qint64 borne)
+{
+    for (auto c = std::lower_bound(candidates.begin(), candidates.end(), borne); c != candidates.end(); ++c) {
+        const auto it = std::lower_bound(cles_.begin(), cles_.end(), *c);
+        if (it != cles_.end() && *it == *c) {
+            position_ = int(it - cles_.begin());
+            supprime_ = false;
+            ligne_lue_ = false;
+            return true;
+        }
+    }
+    sans_correspondance_ = true;
+    return false;
+}
+
 bool JeuEnregistrements::trouver(const Critere &critere, qint64 depuis)
 {
     QString condition;
@@ -383,38 +414,45 @@ bool JeuEnregistrements::trouver(const Critere &critere, qint64 depuis)
         sans_correspondance_ = true;
         return false;
     }
+    const qint64 borne = cles_[size_t(depuis)];
+    auto &memo = correspondances_;
+    const bool meme_critere = memo.condition == condition && memo.valeurs == valeurs;
+    quint32 compteur = 0;
+    if (meme_critere && memo.valide && borne >= memo.depuis && memo.jusqua == cles_.back()
+        && compteur_fichier(compteur) && compteur == memo.compteur)
+        return placer_sur(memo.cles, borne);
+
+    // A first search stops at its first match; the next one with the same
+    // criterion takes every match up to the end at once.
     // Records added by others since the set was read lie above its last key
     // and are not part of it.
     sqlite3_stmt *r = requete(QStringLiteral("SELECT rowid FROM %1 WHERE rowid>=? AND rowid<=? AND (%2) "
-                                             "ORDER BY rowid LIMIT 1")
-                                  .arg(entre_guillemets(table_), condition));
+                                             "ORDER BY rowid%3")
+                                  .arg(entre_guillemets(table_), condition,
+                                       meme_critere ? QString() : QStringLiteral(" LIMIT 1")));
     if (!r)
         return false;
-    qint64 borne = cles_[size_t(depuis)];
-    for (;;) {
-        Reinitialiser garde{r};
-        sqlite3_bind_int64(r, 1, borne);
-        sqlite3_bind_int64(r, 2, cles_.back());
-        int i = 3;
-        for (const QVariant &v : std::as_const(valeurs))
-            lier_valeur(r, i++, v);
-        const int code = sqlite3_step(r);
-        if (code == SQLITE_DONE) {
-            sans_correspondance_ = true;
-            return false;
-        }
-        if (code != SQLITE_ROW)
-            return echec_sql(code);
-        const qint64 cle = sqlite3_column_int64(r, 0);
-        const auto it = std::lower_bound(cles_.begin(), cles_.end(), cle);
-        if (it != cles_.end() && *it == cle) {
-            position_ = int(it - cles_.begin());
-            supprime_ = false;
-            ligne_lue_ = false;
-            return true;
-        }
-        borne = cle + 1;
+    Reinitialiser garde{r};
+    sqlite3_bind_int64(r, 1, borne);
+    sqlite3_bind_int64(r, 2, cles_.back());
+    int i = 3;
+    for (const QVariant &v : std::as_const(valeurs))
+        lier_valeur(r, i++, v);
+    std::vector<qint64> trouvees;
+    int code;
+    bool compteur_lu = false;
+    while ((code = sqlite3_step(r)) == SQLITE_ROW) {
+        trouvees.push_back(sqlite3_column_int64(r, 0));
+        // Read while the statement holds the file: the counter of the state read.
+        if (!compteur_lu)
+            compteur_lu = compteur_fichier(compteur);
     }
+    if (code != SQLITE_DONE)
+        return echec_sql(code);
+    memo = Correspondances{condition, valeurs, borne, cles_.back(), {}, compteur, meme_critere && compteur_lu};
+    if (memo.valide)
+        memo.cles = trouvees;
+    return placer_sur(trouvees, borne);
 }
 
 bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const

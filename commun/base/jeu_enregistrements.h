@@ -97,6 +97,8 @@ private:
     sqlite3_stmt *requete(const QString &sql) const;
     bool traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const;
     void liberer();
+    bool compteur_fichier(quint32 &compteur) const;
+    bool placer_sur(const std::vector<qint64> &candidates, qint64 borne);
 
     sqlite3 *base_ = nullptr;
     QString chemin_, table_;
@@ -111,6 +113,18 @@ private:
     bool en_ajout_ = false;
     std::map<int, QVariant> en_attente_;
     VerrouLivre verrou_;
+
+    // Matches of the last criterion, kept while the file is unchanged (its
+    // change counter): a walk with find-next costs one scan of the table
+    // instead of one read transaction per record.
+    struct Correspondances {
+        QString condition;
+        QVariantList valeurs;
+        qint64 depuis = 0, jusqua = -1;
+        std::vector<qint64> cles;
+        quint32 compteur = 0;
+        bool valide = false;
+    } correspondances_;
 
     mutable QHash<QString, sqlite3_stmt *> requetes_;
     mutable std::vector<QVariant> ligne_;

@@ -1,13 +1,14 @@
 // Second process for the tests that need two programs on one file.
 //
 //   aide_base tenir <livre>                         holds the book open until stdin closes
-//   aide_base ajouter <dossier> <groupe> <élève> <n>  adds 1 to slot 1 of the pupil n times
+//   aide_base ajouter <dossier> <groupe> <élève> <n>  adds 1 to slot 1 of the pupil n times, 2 ms apart
 
 #include "base/eleves.h"
 #include "base/livre.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 
@@ -40,6 +41,8 @@ int main(int argc, char **argv)
                 sortie << "erreur " << jeu.erreur() << Qt::endl;
                 return 1;
             }
+            // Programs write between a pupil's actions, never back to back.
+            QThread::msleep(2);
         }
         return 0;
     }

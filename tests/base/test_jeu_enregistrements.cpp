@@ -199,6 +199,42 @@ TEST_F(JeuLivre, RechercheManqueeGardeLeCourant)
     EXPECT_EQ(texte(), "trois");
 }
 
+TEST_F(JeuLivre, RechercheSuivanteVoitLesChangementsDesAutres)
+{
+    const Critere avec_o = Critere::comme(champs_livre::texte, QStringLiteral("*o*"));
+    remplir(chemin, champs_livre::table, {{{champs_livre::texte, "quatre-vingt-onze"}}, {{champs_livre::texte, "cinq"}}});
+    ASSERT_TRUE(jeu.rafraichir());
+    ASSERT_TRUE(jeu.trouver_premier(avec_o));
+    EXPECT_EQ(texte(), "trois");
+    JeuEnregistrements autre;
+    ASSERT_TRUE(autre.ouvrir(chemin, champs_livre::table));
+    ASSERT_TRUE(autre.dernier());
+    ASSERT_TRUE(autre.ecrire(champs_livre::texte, QStringLiteral("onze")));
+    ASSERT_TRUE(autre.mettre_a_jour());
+    ASSERT_TRUE(jeu.trouver_suivant(avec_o));
+    EXPECT_EQ(texte(), "quatre-vingt-onze");
+
+    // Between two finds of one walk, another program changes the records ahead.
+    ASSERT_TRUE(autre.precedent());
+    ASSERT_TRUE(autre.ecrire(champs_livre::texte, QStringLiteral("quatre-vingt-dix")));
+    ASSERT_TRUE(autre.mettre_a_jour());
+    ASSERT_TRUE(jeu.trouver_suivant(avec_o));
+    EXPECT_EQ(texte(), "onze");
+    ASSERT_TRUE(autre.ecrire(champs_livre::texte, QStringLiteral("dix")));
+    ASSERT_TRUE(autre.suivant());
+    ASSERT_TRUE(jeu.premier());
+    ASSERT_TRUE(jeu.trouver_suivant(avec_o));
+    EXPECT_EQ(texte(), "trois");
+    ASSERT_TRUE(jeu.trouver_suivant(avec_o));
+    EXPECT_EQ(texte(), "onze");
+    ASSERT_TRUE(autre.dernier());
+    ASSERT_TRUE(autre.supprimer());
+    ASSERT_TRUE(jeu.premier());
+    ASSERT_TRUE(jeu.trouver_suivant(avec_o));
+    EXPECT_FALSE(jeu.trouver_suivant(avec_o));
+    EXPECT_EQ(texte(), "trois");
+}
+
 TEST_F(JeuLivre, ChampInconnuEtMotifIncorrect)
 {
     EXPECT_FALSE(jeu.ecrire(QStringLiteral("titre"), QStringLiteral("x")));

@@ -1,0 +1,223 @@
+// Figures of the record sets on the sizes a school meets, and beyond:
+// a dictionary of 50,000 words, a book of 1,000 pages, a pupil's slot write.
+
+#include "base/connexion_sqlite.h"
+#include "base/dico.h"
+#include "base/eleves.h"
+#include "base/livre.h"
+#include "base/schemas.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QTextStream sortie(stdout);
+
+double ms(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+
+void rapport(const char *nom, std::vector<qint64> mesures, double limite_ms)
+{
+    std::sort(mesures.begin(), mesures.end());
+    const double mediane = ms(mesures[mesures.size() / 2]);
+    const double pire = ms(mesures.back());
+    sortie << QStringLiteral("%1: médiane %2 ms, max %3 ms (%4 mesures, cible ≤ %5 ms) %6\n")
+                  .arg(QString::fromUtf8(nom))
+                  .arg(mediane, 0, 'f', 3)
+                  .arg(pire, 0, 'f', 3)
+                  .arg(mesures.size())
+                  .arg(limite_ms)
+                  .arg(mediane <= limite_ms ? QStringLiteral("OK") : QStringLiteral("TROP LENT"));
+}
+
+// Bulk filling in one transaction (the programs add one record at a time;
+// the figures measured are reads and single writes).
+void inserer(const QString &chemin, const char *sql, int n, const std::function<void(sqlite3_stmt *, int)> &lier)
+{
+    sqlite3 *base = ouvrir_connexion(chemin, false, nullptr);
+    sqlite3_exec(base, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt *r = nullptr;
+    sqlite3_prepare_v2(base, sql, -1, &r, nullptr);
+    for (int i = 0; i < n; ++i) {
+        lier(r, i);
+        sqlite3_step(r);
+        sqlite3_reset(r);
+    }
+    sqlite3_finalize(r);
+    sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
+    fermer_connexion(base);
+}
+
+// Word-like strings made of French syllables, some accented, some capitalised.
+QStringList mots_generes(int n)
+{
+    static const char *syllabes[] = {"ba", "be", "bi", "bo", "ca", "ché", "cho", "da", "dé", "fa", "fi", "ga", "gè",
+                                      "la", "le", "li", "lo", "ma", "mé", "mi", "mo", "na", "ni", "pa", "pe", "po",
+                                      "ra", "ré", "ri", "ro", "sa", "se", "ta", "té", "to", "va", "vi", "ab", "on",
+                                      "ou", "an", "in", "eau", "oi", "ê", "ç", "tre", "pla", "bra", "gri"};
+    QRandomGenerator hasard(20261214);
+    QStringList mots;
+    QSet<QString> vus;
+    while (mots.size() < n) {
+        QString m;
+        const int nb = 2 + int(hasard.bounded(3));
+        for (int i = 0; i < nb; ++i)
+            m += QString::fromUtf8(syllabes[hasard.bounded(int(std::size(syllabes)))]);
+        if (hasard.bounded(20) == 0)
+            m[0] = m[0].toUpper();
+        if (!vus.contains(m)) {
+            vus.insert(m);
+            mots << m;
+        }
+    }
+    return mots;
+}
+
+// 50,000 words spread over the system's French word list (package wfrench),
+// or generated ones when it is missing.
+QStringList mots_francais(int n)
+{
+    QFile f(QStringLiteral("/usr/share/dict/french"));
+    if (!f.open(QIODevice::ReadOnly))
+        return mots_generes(n);
+    QStringList tous = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    if (tous.size() < n)
+        return mots_generes(n);
+    QStringList mots;
+    const double pas = double(tous.size()) / n;
+    for (int i = 0; i < n; ++i)
+        mots << tous.at(qsizetype(i * pas));
+    sortie << "mots de /usr/share/dict/french\n";
+    return mots;
+}
+
+void bench_dico(const QTemporaryDir &dossier)
+{
+    const QString chemin = dossier.filePath(nom_base_dico);
+    creer_base(chemin, SorteBase::dico);
+    const QStringList mots = mots_francais(50000);
+    inserer(chemin, "INSERT INTO dico (mot, determinant, theme, categorie) VALUES (?, 'le', '/animaux/', 1)", 50000,
+            [&](sqlite3_stmt *r, int i) { lier_valeur(r, 1, mots[i]); });
+
+    JeuEnregistrements jeu;
+    ouvrir_dico(jeu, dossier.path());
+    QRandomGenerator hasard(7);
+    std::vector<qint64> mesures;
+    QElapsedTimer t;
+    for (int i = 0; i < 1000; ++i) {
+        const QString cherche = mots[hasard.bounded(mots.size())].toUpper();
+        t.start();
+        const bool trouve = trouver_mot(jeu, cherche);
+        mesures.push_back(t.nsecsElapsed());
+        if (!trouve)
+            sortie << "mot non trouvé : " << cherche << '\n';
+    }
+    rapport("DICO 50 000 mots, trouver_premier mot = (casse ignorée)", mesures, 2);
+
+    mesures.clear();
+    int trouves = 0;
+    const Critere ab = Critere::comme(champs_dico::mot, QStringLiteral("*ab*"));
+    for (int essai = 0; essai < 9; ++essai) {
+        t.start();
+        jeu.premier();
+        trouves = 0;
+        for (bool ok = jeu.trouver_premier(ab); ok; ok = jeu.trouver_suivant(ab))
+            ++trouves;
+        mesures.push_back(t.nsecsElapsed());
+    }
+    sortie << QStringLiteral("  (%1 mots comme « *ab* »)\n").arg(trouves);
+    rapport("DICO 50 000 mots, parcours comme « *ab* » par trouver_suivant", mesures, 20);
+
+    mesures.clear();
+    const Critere rien = Critere::comme(champs_dico::mot, QStringLiteral("*zzzq*"));
+    for (int essai = 0; essai < 9; ++essai) {
+        t.start();
+        jeu.trouver_premier(rien);
+        mesures.push_back(t.nsecsElapsed());
+    }
+    rapport("DICO 50 000 mots, une recherche comme sans résultat (table entière)", mesures, 20);
+
+    mesures.clear();
+    for (int essai = 0; essai < 9; ++essai) {
+        t.start();
+        JeuEnregistrements j;
+        ouvrir_dico(j, dossier.path());
+        mesures.push_back(t.nsecsElapsed());
+    }
+    rapport("DICO 50 000 mots, ouverture", mesures, 20);
+}
+
+void bench_livre(const QTemporaryDir &dossier)
+{
+    const QString chemin = dossier.filePath(QStringLiteral("Mille pages.bib"));
+    creer_base(chemin, SorteBase::livre);
+    const QString texte = QStringLiteral("Le petit chat gris dort au soleil, près de l'arbre du jardin.\r\n").repeated(6);
+    inserer(chemin, "INSERT INTO textes (texte, \"fichier image\", \"fichier wav\") VALUES (?, 'chat.jpg', '')", 1000,
+            [&](sqlite3_stmt *r, int) { lier_valeur(r, 1, texte); });
+
+    std::vector<qint64> mesures, avec_textes;
+    QElapsedTimer t;
+    for (int essai = 0; essai < 21; ++essai) {
+        t.start();
+        JeuEnregistrements jeu;
+        ouvrir_livre(jeu, chemin);
+        jeu.dernier();
+        const int n = jeu.nombre();
+        jeu.premier();
+        for (int i = 1; i < n; ++i)
+            jeu.suivant();
+        mesures.push_back(t.nsecsElapsed());
+
+        t.start();
+        qsizetype taille = 0;
+        for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
+            taille += texte_page(jeu).size();
+        avec_textes.push_back(t.nsecsElapsed());
+        if (n != 1000 || taille != 1000 * texte.size())
+            sortie << "livre incomplet\n";
+    }
+    rapport("Livre de 1 000 pages, ouvrir + dernier + nombre + premier + 999 suivant", mesures, 20);
+    rapport("  même parcours en lisant le texte de chaque page", avec_textes, 20);
+}
+
+void bench_eleves(const QString &dossier)
+{
+    creer_base(dossier + QStringLiteral("/") + nom_base_eleves, SorteBase::eleves);
+    JeuEnregistrements jeu;
+    ouvrir_eleves(jeu, dossier);
+    for (int i = 0; i < 30; ++i)
+        ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Élève %1").arg(i));
+    trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("élève 17"));
+
+    std::vector<qint64> mesures;
+    QElapsedTimer t;
+    for (int i = 0; i < 200; ++i) {
+        t.start();
+        ajouter_a_case(jeu, 3, 7, 1);
+        mesures.push_back(t.nsecsElapsed());
+    }
+    rapport("ELEVES, écriture d'une case (BEGIN IMMEDIATE, synchronous FULL)", mesures, 10);
+}
+
+} // namespace
+
+int main()
+{
+    // On the build's disk, not a memory file system: the slot write must reach the disk.
+    QTemporaryDir dossier(QStringLiteral(DOSSIER_APPLI_DEMO "/../bench_base_XXXXXX"));
+    bench_dico(dossier);
+    bench_livre(dossier);
+    bench_eleves(dossier.path());
+    return 0;
+}
