@@ -1,0 +1,218 @@
+#include "ch_corp_lec.h"
+
+#include "form1.h"
+#include "module1.h"
+#include "navigation_livre.h"
+#include "base/livre.h"
+#include "parole/parole.h"
+#include "texte/tri.h"
+#include "ui/bouton_image.h"
+#include "ui/dessins.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+
+QStringList fichiers_livres(const QString &dossier)
+{
+    QStringList livres = QDir(dossier).entryList({QStringLiteral("*.bib")}, QDir::Files | QDir::Readable);
+    trier_liste(livres);
+    return livres;
+}
+
+namespace {
+
+QLabel *etiquette(QWidget *parent, const QString &t, const QFont &f, const QRect &r)
+{
+    auto *l = new QLabel(t, parent);
+    l->setFont(f);
+    l->setGeometry(r);
+    return l;
+}
+
+void couleur(QWidget *w, QPalette::ColorRole role, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+
+} // namespace
+
+ch_corp_lec::ch_corp_lec(QWidget *reading_screen)
+    : QWidget(reading_screen, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("ch_corp_lec"));
+    setWindowModality(Qt::ApplicationModal);
+    setAutoFillBackground(true);
+    couleur(this, QPalette::Window, couleur_vb(0x00C0FFFF));
+
+    auto *consigne = etiquette(this, QStringLiteral("Clique sur le livre que tu veux lire!"), police(police_comic, 12),
+                               px_rect(1185, 135, 7000, 420));
+    consigne->setObjectName(QStringLiteral("Label2"));
+    couleur(consigne, QPalette::WindowText, QColor(0, 0, 255));
+
+    Command3d7 = new bouton_image(this, QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 30);
+    Command3d7->setObjectName(QStringLiteral("Command3d7"));
+    Command3d7->placer(300, 105, 555, 555);
+    connect(Command3d7, &bouton_image::clique, this, &ch_corp_lec::dire_consigne_livre);
+
+    Label1 = etiquette(this, {}, police(police_comic, 24), px_rect(1035, 615, 7050, 870));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setAutoFillBackground(true);
+    couleur(Label1, QPalette::Window, Qt::white);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(police(police_comic, 21.75));
+    List1->setGeometry(px_rect(1035, 1755, 7050, 3660));
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        choisir_livre(List1->row(item));
+    });
+
+    command1 = new bouton_image(this, QStringLiteral("fleche_rouge"), QStringLiteral("Valider et aller à la page principale"), 30);
+    command1->setObjectName(QStringLiteral("command1"));
+    command1->placer(8100, 5985, 480, 480);
+    command1->hide();
+    connect(command1, &bouton_image::clique, this, &ch_corp_lec::valider_livre);
+
+    // The way out when no book can be read: the reading screen's quit picture.
+    quitter = new bouton_image(this, QStringLiteral("quitter"), QStringLiteral("quitter le programme"), 30);
+    quitter->setObjectName(QStringLiteral("quitter"));
+    quitter->placer(300, 5865, 555, 600);
+    connect(quitter, &bouton_image::clique, this, [] { quitter_programme(); });
+
+    vide = new QWidget(this);
+    vide->setObjectName(QStringLiteral("vide"));
+    vide->setAutoFillBackground(true);
+    couleur(vide, QPalette::Window, couleur_vb(0x00FFC0FF));
+    vide->setGeometry(px_rect(2505, 2475, 3915, 1665));
+    etiquette(vide, QStringLiteral("Ce livre ne contient pas"), police(police_comic, 15.75), px_rect(150, 150, 3700, 420))
+        ->setObjectName(QStringLiteral("Label4"));
+    etiquette(vide, QStringLiteral("encore de texte !"), police(police_comic, 15.75), px_rect(150, 600, 3700, 420))
+        ->setObjectName(QStringLiteral("Label3"));
+    auto *fermer_vide = new bouton_image(vide, QStringLiteral("livre_vide"), {}, 0);
+    fermer_vide->setObjectName(QStringLiteral("Image1"));
+    fermer_vide->placer(3915 - 900, 1665 - 660, 780, 600);
+    connect(fermer_vide, &bouton_image::clique, vide, &QWidget::hide);
+    vide->hide();
+}
+
+void ch_corp_lec::lister_livres()
+{
+    Form1 *f = form1();
+    f->liste_t->hide();
+    command1->hide();
+    Label1->clear();
+
+    // Over the reading screen's text panel.
+    QScreen *ecran = QGuiApplication::primaryScreen();
+    const QSize e = ecran ? ecran->geometry().size() : QSize(1024, 768);
+    const QSize aire = f->image_aire()->size();
+    setGeometry((e.width() - aire.width()) / 2 + px(500), (e.height() - aire.height()) / 2 + px(80),
+                f->fond()->width() - px(600), f->fond()->height() - px(200));
+
+    File1 = fichiers_livres(QDir::currentPath());
+    List1->clear();
+    for (const QString &fichier : std::as_const(File1))
+        List1->addItem(fichier.left(fichier.size() - 4));
+}
+
+void ch_corp_lec::montrer()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void ch_corp_lec::dire_consigne_livre()
+{
+    Command3d7->setEnabled(false);
+    montrer_sablier();
+    dire(QStringLiteral("Clique sur le livre que tu veux lire! Puis sur la flêche rouge!"));
+    pointeur_normal();
+    Command3d7->setEnabled(true);
+}
+
+void ch_corp_lec::choisir_livre(int position)
+{
+    if (position < 0 || position >= File1.size())
+        return;
+    Module1::livre_choisi = File1.at(position);
+    Label1->setText(Module1::livre_choisi);
+    command1->show();
+    vide->hide();
+
+    // A file that is not a readable book leaves the open book as it was.
+    JeuEnregistrements essai;
+    if (!ouvrir_livre(essai, Module1::livre_choisi)) {
+        const QString raison = essai.erreur();
+        Label1->clear();
+        command1->hide();
+        message_ok(this, QStringLiteral("Le livre « %1 » ne peut pas être lu.\n%2")
+                             .arg(Module1::livre_choisi.left(Module1::livre_choisi.size() - 4), raison),
+                   icone_message::avertissement);
+        return;
+    }
+    essai.fermer();
+
+    Module1::base_courante = Module1::livre_choisi;
+    int nb = 0;
+    ouvrir_livre_lu(form1()->Data1, Module1::base_courante, nb);
+    form1()->lire_page_courante();
+    update();
+}
+
+void ch_corp_lec::valider_livre()
+{
+    if (Label1->text().isEmpty()) {
+        message_ok(this, QStringLiteral("Il faut un livre!"));
+        return;
+    }
+    Form1 *f = form1();
+    f->fond()->hide();
+    command1->hide();
+
+    Module1::base_courante = Module1::livre_choisi;
+    int nb = 0;
+    if (!ouvrir_livre_lu(f->Data1, Module1::base_courante, nb)) {
+        const QString raison = f->Data1.erreur();
+        Label1->clear();
+        f->fond()->show();
+        message_ok(this, QStringLiteral("Le livre « %1 » ne peut pas être lu.\n%2")
+                             .arg(Module1::livre_choisi.left(Module1::livre_choisi.size() - 4), raison),
+                   icone_message::avertissement);
+        return;
+    }
+    f->lire_page_courante();
+    update();
+
+    if (!f->Text1.isEmpty()) {
+        Module1::nb_textes = nb;
+        f->montrer_nombre();
+        Module1::num_texte = 1;
+        f->decouper();
+        f->effacer_mots();
+        f->afficher_image();
+        f->afficher_mots();
+        f->remplir_liste_t();
+        f->liste_t->show();
+        f->montrer_numero();
+        f->titre->setText(titre_livre(Module1::livre_choisi));
+        hide();
+        Label1->clear();
+    } else {
+        vide->show();
+        vide->raise();
+    }
+    f->fond()->show();
+}

@@ -1,0 +1,470 @@
+#include "form1.h"
+
+#include "ch_corp_lec.h"
+#include "impression_texte.h"
+#include "intro.h"
+#include "module1.h"
+#include "navigation_livre.h"
+#include "demarrage.h"
+#include "motdepasse/code_maitre.h"
+#include "parole/parole.h"
+#include "texte/decoupage.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDialog>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QTimer>
+
+namespace {
+
+Form1 *instance = nullptr;
+
+QLabel *etiquette(QWidget *parent, const QString &t, double points, const QRect &r)
+{
+    auto *l = new QLabel(t, parent);
+    l->setFont(police(police_comic, points));
+    l->setGeometry(r);
+    return l;
+}
+
+} // namespace
+
+Form1 *form1() { return instance; }
+
+void quitter_programme()
+{
+    fermer_parole();
+    QCoreApplication::exit(0);
+}
+
+Form1::Form1(QWidget *parent)
+    : ecran_maximise(parent)
+{
+    instance = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Sorbel"));
+    construire();
+}
+
+Form1::~Form1()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void Form1::construire()
+{
+    QWidget *panneau = fond();
+    changer_image_aire(QStringLiteral("papier"));
+
+    liste_t = new QComboBox(panneau);
+    liste_t->setObjectName(QStringLiteral("liste_t"));
+    liste_t->setFont(police(police_comic, 8.25));
+    liste_t->setGeometry(px_rect(630, 210, 780, 345));
+    connect(liste_t, &QComboBox::activated, this, [this](int i) { aller_au_texte(liste_t->itemText(i).toInt()); });
+
+    etiquette(panneau, QStringLiteral("/"), 12, px_rect(1425, 210, 200, 360))->setObjectName(QStringLiteral("Label7"));
+    nbre_enr = etiquette(panneau, {}, 8.25, px_rect(1665, 255, 600, 300));
+    nbre_enr->setObjectName(QStringLiteral("nbre_enr"));
+
+    titre = etiquette(panneau, {}, 14.25, px_rect(2325, 150, 6240, 420));
+    titre->setObjectName(QStringLiteral("titre"));
+    titre->setAlignment(Qt::AlignCenter);
+    titre->installEventFilter(this);
+
+    auto *ligne = new QFrame(panneau);
+    ligne->setObjectName(QStringLiteral("Line1"));
+    ligne->setGeometry(px(705), px(735), px(9555) - px(705), 1);
+    ligne->setAutoFillBackground(true);
+    QPalette pl = ligne->palette();
+    pl.setColor(QPalette::Window, QColor(192, 192, 192));
+    ligne->setPalette(pl);
+
+    etiquette1 = new etiquettes_mots(panneau, {Qt::black, true, QStringLiteral("clique pour écouter"), {}});
+    connect(etiquette1, &etiquettes_mots::appuyee, this, &Form1::dire_mot);
+    connect(etiquette1, &etiquettes_mots::relachee, this, [this](int i) {
+        etiquette1->etiquette(i)->changer_couleur(couleur_vb(0x00000000));
+    });
+
+    Image1 = new QLabel(panneau);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setToolTip(QStringLiteral("clique pour changer la taille"));
+    Image1->setGeometry(px_rect(6855, 1080, 2385, 1860));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setMouseTracking(true);
+    Image1->installEventFilter(this);
+
+    panneau_son = new QWidget(panneau);
+    panneau_son->setObjectName(QStringLiteral("panneau_son"));
+    panneau_son->setGeometry(px_rect(6855, 3270, 2400, 780));
+
+    // The command bar lies over the panel's lower part.
+    barre_icones = new QWidget(this);
+    barre_icones->setObjectName(QStringLiteral("barre_icones"));
+    barre_icones->resize(px_taille(8790, 1110));
+    Shape7 = new cadre_rouge(barre_icones, 1065, 1140);
+    Shape7->setObjectName(QStringLiteral("Shape7"));
+    auto bouton = [this](const char *nom, const QString &dessin, int gauche, const QString &infobulle) {
+        auto *b = new bouton_image(barre_icones, dessin, infobulle, 0);
+        b->setObjectName(QLatin1String(nom));
+        b->placer(gauche, 45, 945, 1020);
+        b->regler_cadre(Shape7);
+        return b;
+    };
+    picture2 = bouton("picture2", QStringLiteral("precedent"), 105, QStringLiteral("texte précédent"));
+    picture1 = bouton("picture1", QStringLiteral("exercices"), 1365, QStringLiteral("faire les exercices"));
+    picture3 = bouton("picture3", QStringLiteral("suivant"), 2625, QStringLiteral("texte suivant"));
+    Image7 = bouton("Image7", QStringLiteral("ecouter"), 3885, QStringLiteral("écouter le texte"));
+    picture4 = bouton("picture4", QStringLiteral("imprimer"), 5145, QStringLiteral("imprimer le texte"));
+    Image8 = bouton("Image8", QStringLiteral("changer_livre"), 6405, QStringLiteral("changer de livre"));
+    picture5 = bouton("picture5", QStringLiteral("quitter"), 7740, QStringLiteral("quitter le programme"));
+    picture1->regler_cadre(Shape7, true);  // stays until the exercise page is shown
+
+    connect(picture2, &bouton_image::appuye, this, [] { arreter_parole(); });
+    connect(picture2, &bouton_image::relache, this, &Form1::aller_texte_precedent);
+    connect(picture3, &bouton_image::appuye, this, [] { arreter_parole(); });
+    connect(picture3, &bouton_image::relache, this, &Form1::aller_texte_suivant);
+    connect(picture1, &bouton_image::clique, this, &Form1::ouvrir_exercices);
+    connect(Image7, &bouton_image::appuye, this, [] { montrer_sablier(); });
+    connect(Image7, &bouton_image::clique, this, &Form1::ecouter_texte);
+    connect(picture4, &bouton_image::clique, this, &Form1::imprimer_texte);
+    connect(Image8, &bouton_image::clique, this, &Form1::changer_de_livre);
+    connect(picture5, &bouton_image::clique, this, [] { quitter_programme(); });
+
+    Timer1p1 = new QTimer(this);
+    Timer1p1->setObjectName(QStringLiteral("Timer1p1"));
+    Timer1p1->setSingleShot(true);
+    connect(Timer1p1, &QTimer::timeout, this, [this] {
+        effacer_mots();
+        afficher_mots();
+        afficher_image();
+    });
+
+    // Moving over the panel undoes an hourglass left behind.
+    for (QWidget *w : {fond(), static_cast<QWidget *>(image_aire())}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+    m_ch_corp_lec = new ch_corp_lec(this);
+}
+
+void Form1::charger(intro *splash)
+{
+    // 1. The splash is on screen before the slower steps.
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // 2.
+    calculer_dossier_appli_sorbel();
+    // 3.
+    Module1::vitesse_defaut = ouvrir_parole();
+    // 4. Every relative name of the program is resolved in its folder from here on.
+    Module1::code_maitre = lire_code_maitre(Module1::dossier_appli);
+    QDir::setCurrent(Module1::dossier_appli);
+    // 5.
+    m_ch_corp_lec->lister_livres();
+    // 6.
+    Module1::base_courante = QStringLiteral("nouveau.mdbase");
+    int nb = 0;
+    ouvrir_livre_lu(Data1, Module1::base_courante, nb);
+    Module1::nb_textes = nb;
+    lire_page_courante();
+    montrer_nombre();
+    Module1::num_texte = 1;
+    // 7.
+    afficher_image();
+    // 8.
+    Timer1p1->setInterval(100);
+    Timer1p1->stop();
+    // 9.
+    setWindowState(Qt::WindowMaximized);
+    placer_barre();
+    // 10.
+    Module1::eleve_courant = QStringLiteral("?");
+    Module1::groupe_courant = QStringLiteral("?");
+    montrer_nombre();
+    Module1::num_texte = 1;
+}
+
+void Form1::resizeEvent(QResizeEvent *e)
+{
+    ecran_maximise::resizeEvent(e);
+    placer_barre();
+}
+
+void Form1::placer_barre()
+{
+    barre_icones->move(fond()->pos() + px(780, 5610));
+    barre_icones->raise();
+}
+
+void Form1::paintEvent(QPaintEvent *e)
+{
+    ecran_maximise::paintEvent(e);
+    liste_t->setEnabled(true);
+}
+
+void Form1::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    quitter_programme();
+}
+
+bool Form1::eventFilter(QObject *objet, QEvent *e)
+{
+    if (objet == titre && e->type() == QEvent::MouseButtonRelease) {
+        dire_titre();
+        return true;
+    }
+    if (objet == Image1) {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            basculer_image();
+            return true;
+        }
+        if (e->type() == QEvent::MouseMove) {
+            pointeur_normal();
+            Image1->setCursor(Module1::sans_image ? Qt::ArrowCursor : Qt::SizeAllCursor);
+        }
+    } else if ((objet == fond() || objet == image_aire()) && e->type() == QEvent::MouseMove) {
+        pointeur_normal();
+    }
+    return ecran_maximise::eventFilter(objet, e);
+}
+
+void Form1::lire_page_courante()
+{
+    Text1 = texte_courant(Data1);
+    nom_image = image_courante(Data1);
+}
+
+void Form1::decouper()
+{
+    montrer_sablier();
+    listemot = decouper_texte(Text1, ModeFinDeLigne::lecture);
+    Module1::nb_tokens = int(listemot.size());
+    pointeur_normal();
+}
+
+void Form1::montrer_texte_courant()
+{
+    decouper();
+    effacer_mots();
+    afficher_mots();
+    afficher_image();
+}
+
+void Form1::effacer_mots()
+{
+    Timer1p1->stop();
+    // An empty page shows no word: the previous page's labels go too.
+    etiquette1->effacer();
+}
+
+void Form1::afficher_mots()
+{
+    if (Text1.isEmpty()) {
+        Module1::nb_etiquettes = 0;
+        return;
+    }
+    etiquette1->disposer(listemot, int(Text1.size()), variante_disposition{});
+    Module1::nb_etiquettes = etiquette1->nombre();
+}
+
+void Form1::afficher_image()
+{
+    if (nom_image.isEmpty()) {
+        Image1->clear();
+        m_image_page = {};
+        Image1->setFrameStyle(QFrame::NoFrame);
+        Module1::sans_image = true;
+        return;
+    }
+    Module1::sans_image = false;
+    QImageReader lecteur(Module1::dossier_appli + QStringLiteral("images/") + nom_image);
+    lecteur.setAutoTransform(true);
+    m_image_page = QPixmap::fromImageReader(&lecteur);
+    if (m_image_page.isNull()) {
+        Module1::sans_image = true;
+        Image1->clear();
+    }
+    Image1->show();
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    montrer_image_a_sa_taille();
+}
+
+void Form1::montrer_image_a_sa_taille()
+{
+    if (m_image_page.isNull())
+        return;
+    // Stretched to the box, as the page picture is drawn.
+    Image1->setPixmap(m_image_page.scaled(Image1->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void Form1::montrer_numero()
+{
+    const int i = liste_t->findText(QString::number(Module1::num_texte));
+    if (i >= 0)
+        liste_t->setCurrentIndex(i);
+    else
+        liste_t->setEditText(QString::number(Module1::num_texte));
+}
+
+void Form1::remplir_liste_t()
+{
+    liste_t->clear();
+    for (int i = 1; i <= Module1::nb_textes; ++i)
+        liste_t->addItem(QString::number(i));
+}
+
+void Form1::montrer_nombre()
+{
+    nbre_enr->setText(QString::number(Module1::nb_textes));
+}
+
+void Form1::apres_deplacement(int effet)
+{
+    const auto e = effet_deplacement(effet);
+    if (e == effet_deplacement::nombre_change) {
+        montrer_nombre();
+        remplir_liste_t();
+    }
+    if (e != effet_deplacement::aucun) {
+        montrer_numero();
+        lire_page_courante();
+        montrer_texte_courant();
+    }
+    pointeur_normal();
+    Shape7->cacher();
+}
+
+void Form1::aller_texte_precedent()
+{
+    montrer_sablier();
+    Image1->show();
+    apres_deplacement(int(texte_precedent(Data1, Module1::num_texte, Module1::nb_textes)));
+}
+
+void Form1::aller_texte_suivant()
+{
+    montrer_sablier();
+    apres_deplacement(int(texte_suivant(Data1, Module1::num_texte, Module1::nb_textes)));
+}
+
+void Form1::aller_au_texte(int numero)
+{
+    const auto e = ::aller_au_texte(Data1, numero, Module1::num_texte, Module1::nb_textes);
+    if (e == effet_deplacement::nombre_change) {
+        montrer_nombre();
+        remplir_liste_t();
+    }
+    montrer_numero();
+    lire_page_courante();
+    decouper();
+    Timer1p1->start();
+}
+
+void Form1::ecouter_texte()
+{
+    liste_t->setEnabled(false);
+    const QString texte = joindre_legendes(etiquette1->legendes());
+    liste_t->setEnabled(true);
+    Image7->setEnabled(false);
+    dire(texte);
+    Image7->setEnabled(true);
+    pointeur_normal();
+}
+
+void Form1::dire_titre()
+{
+    dire(titre->text());
+}
+
+void Form1::dire_mot(int indice)
+{
+    etiquette_mot *mot = etiquette1->etiquette(indice);
+    if (!mot)
+        return;
+    mot->changer_couleur(couleur_vb(0x0000FF00));
+    arreter_parole();
+    liste_t->setEnabled(false);
+    Module1::mot_courant = etiquette1->legende(indice);
+    dire(Module1::mot_courant);
+    liste_t->setEnabled(true);
+}
+
+void Form1::basculer_image()
+{
+    if (Module1::sans_image)
+        return;
+    Image1->hide();
+    if (Module1::image_agrandie) {
+        liste_t->show();
+        panneau_son->show();
+        barre_icones->show();
+        Image1->setGeometry(px_rect(6855, 1080, 2385, 1860));
+        Module1::image_agrandie = false;
+    } else {
+        liste_t->hide();
+        panneau_son->hide();
+        barre_icones->hide();
+        Image1->setGeometry(px_rect(500, 50, 9250, 6900));
+        Image1->raise();
+        Module1::image_agrandie = true;
+    }
+    montrer_image_a_sa_taille();
+    pointeur_normal();
+    Image1->show();
+}
+
+void Form1::imprimer_texte()
+{
+    montrer_sablier();
+    bool choisi = false;
+    const QFont police_choisie = QFontDialog::getFont(&choisi, police(police_comic, 18), this, QStringLiteral("Police"));
+    if (!choisi) {
+        pointeur_normal();
+        return;
+    }
+    int erreur = 0;
+    if (!imprimante_disponible()) {
+        erreur = erreur_imprimante;
+    } else {
+        QPrinter imprimante(QPrinter::HighResolution);
+        QFont f(police_choisie.family());
+        f.setPointSizeF(police_choisie.pointSizeF() > 0 ? police_choisie.pointSizeF()
+                                                        : police_choisie.pixelSize() * 15.0 / 20.0);
+        erreur = imprimer_legendes(imprimante, etiquette1->legendes(), f);
+    }
+    pointeur_normal();
+    if (erreur)
+        message_ok(this, QStringLiteral("Erreur imprimante! ") + QString::number(erreur));
+}
+
+void Form1::ouvrir_exercices()
+{
+    arreter_parole();
+    montrer_sablier();
+    if (ouvrir_page_exercices)
+        ouvrir_page_exercices();
+    Shape7->cacher();
+    pointeur_normal();
+}
+
+void Form1::changer_de_livre()
+{
+    m_ch_corp_lec->montrer();
+}

@@ -1,0 +1,71 @@
+#include "impression_texte.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+QString sans_espaces_devant(const QString &s)
+{
+    int i = 0;
+    while (i < s.size() && s.at(i) == u' ')
+        ++i;
+    return s.mid(i);
+}
+
+bool commence_pas_une_ligne(const QString &legende)
+{
+    for (const QChar c : QStringLiteral("!:;.,?'"))
+        if (legende.contains(c))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool imprimante_disponible()
+{
+    return !QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const QFont &police)
+{
+    QFont f(police.family());
+    f.setPointSizeF(police.pointSizeF() > 0 ? police.pointSizeF() : 12.0);
+
+    QPainter peintre;
+    if (!peintre.begin(&imprimante))
+        return erreur_imprimante;
+    peintre.setFont(f);
+    const QFontMetricsF m(f, &imprimante);
+
+    // Positions are kept in twips, as the printer is measured.
+    const double par_twip = imprimante.resolution() / 1440.0;
+    const double largeur = imprimante.pageRect(QPrinter::DevicePixel).width() / par_twip;
+    const double hauteur = imprimante.pageRect(QPrinter::DevicePixel).height() / par_twip;
+    const double interligne = m.lineSpacing() / par_twip;
+    auto largeur_legende = [&](const QString &s) { return m.horizontalAdvance(s) / par_twip; };
+
+    double x = 1, y = 6;
+    for (int i = 0; i < legendes.size(); ++i) {
+        const QString legende = sans_espaces_devant(legendes.at(i));
+        peintre.drawText(QPointF(x * par_twip, y * par_twip + m.ascent()), legende);
+        x += largeur_legende(legende);
+        if (i + 1 == legendes.size())
+            break;
+        const QString suivante = sans_espaces_devant(legendes.at(i + 1));
+        if (!commence_pas_une_ligne(suivante) && x + largeur_legende(suivante) >= largeur - 4000) {
+            x = 1;
+            y += interligne;
+            if (y + interligne > hauteur) {
+                if (!imprimante.newPage()) {
+                    peintre.end();
+                    return erreur_imprimante;
+                }
+                y = 6;
+            }
+        }
+    }
+    return peintre.end() ? 0 : erreur_imprimante;
+}

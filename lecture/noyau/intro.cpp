@@ -1,0 +1,101 @@
+#include "intro.h"
+
+#include "form1.h"
+#include "ch_corp_lec.h"
+#include "texte/version.h"
+#include "ui/dessins.h"
+#include "ui/mesures.h"
+#include "ui/polices.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QLabel *texte(QWidget *parent, const QString &t, const QFont &f, const QColor &couleur, const QRect &r,
+              Qt::Alignment a = Qt::AlignCenter)
+{
+    auto *l = new QLabel(t, parent);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    l->setPalette(p);
+    l->setGeometry(r);
+    l->setAlignment(a);
+    return l;
+}
+
+} // namespace
+
+QString intro::credit_parole()
+{
+    return QStringLiteral("Utilise la technologie de synthèse vocale eSpeak NG, licencié par le projet eSpeak NG");
+}
+
+intro::intro(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("intro"));
+    setWindowTitle(QStringLiteral("Sorbel"));
+    resize(px_taille(5640, 4065));
+
+    // The 3-D panel that fills the form.
+    auto *fond = new QFrame(this);
+    fond->setObjectName(QStringLiteral("fond"));
+    fond->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    fond->setLineWidth(3);
+    fond->setAutoFillBackground(true);
+    QPalette pf = fond->palette();
+    pf.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xE6));
+    fond->setPalette(pf);
+    fond->setGeometry(0, 0, width(), height());
+
+    const QFont nom = police(police_arial, 24, true);
+    texte(fond, QStringLiteral("Quobrel"), nom, QColor(160, 160, 160), px_rect(300 + 45, 360 + 45, 5040, 720));
+    texte(fond, QStringLiteral("Quobrel"), nom, QColor(0, 0, 255), px_rect(300, 360, 5040, 720));
+    texte(fond, QStringLiteral("Ouvrane de lecture"), police(police_arial, 12, false, true), Qt::black,
+          px_rect(300, 1140, 5040, 420));
+
+    Label4 = texte(fond, texte_version_programme(), police(police_comic, 9), QColor(0, 0, 255),
+                   px_rect(300, 1620, 5040, 300));
+    Label4->setObjectName(QStringLiteral("Label4"));
+
+    // Small panel: the synthesiser's logo and its credit.
+    auto *kit = new QFrame(fond);
+    kit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    kit->setGeometry(px_rect(300, 2130, 5040, 900));
+    auto *logo = new QLabel(kit);
+    logo->setGeometry(px_rect(90, 90, 720, 720));
+    logo->setPixmap(dessin(QStringLiteral("logo_parole"), px_taille(720, 720)));
+    auto *credit = texte(kit, credit_parole(), police(police_arial, 8), Qt::black, px_rect(900, 60, 4050, 780),
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    credit->setWordWrap(true);
+
+    Command3D1 = new QPushButton(QStringLiteral("OK"), fond);
+    Command3D1->setObjectName(QStringLiteral("Command3D1"));
+    Command3D1->setFont(police(police_arial, 10, true));
+    Command3D1->setGeometry(px_rect(5640 - 300 - 1215, 3270, 1215, 495));
+    Command3D1->setDefault(true);
+    connect(Command3D1, &QPushButton::clicked, this, [] {
+        // The reading screen, then the book chooser over it (modal).
+        form1()->afficher_maximise();
+        form1()->chooser()->montrer();
+    });
+
+    if (QScreen *ecran = QGuiApplication::primaryScreen()) {
+        const QRect r = ecran->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+}
+
+void intro::paintEvent(QPaintEvent *e)
+{
+    QWidget::paintEvent(e);
+    if (!m_peint) {
+        m_peint = true;
+        emit peint();
+    }
+}
