@@ -380,12 +380,17 @@ void Form1::aller_au_texte(int numero)
 void Form1::ecouter_texte()
 {
     liste_t->setEnabled(false);
-    const QString texte = joindre_legendes(etiquette1->legendes());
+    const QString texte = texte_a_ecouter();
     liste_t->setEnabled(true);
     Image7->setEnabled(false);
     dire(texte);
     Image7->setEnabled(true);
     pointeur_normal();
+}
+
+QString Form1::texte_a_ecouter() const
+{
+    return joindre_legendes(etiquette1->legendes());
 }
 
 void Form1::dire_titre()

@@ -64,6 +64,7 @@ public:
     void aller_texte_suivant();
     void aller_au_texte(int numero);
     void ecouter_texte();
+    QString texte_a_ecouter() const;  // the labels' captions joined for speech
     void dire_titre();
     void dire_mot(int indice);
     void basculer_image();

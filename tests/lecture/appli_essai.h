@@ -1,0 +1,76 @@
+#pragma once
+
+// A small application folder for the reading workshop's tests: the template,
+// a few books, a picture, a book with an empty first page and a file that is not
+// a book.
+
+#include "base/jeu_enregistrements.h"
+#include "base/schemas.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+struct page_essai {
+    QString texte;
+    QString image;
+};
+
+inline bool creer_livre_essai(const QString &chemin, const QList<page_essai> &pages)
+{
+    if (!creer_base(chemin, SorteBase::livre))
+        return false;
+    JeuEnregistrements jeu;
+    if (!jeu.ouvrir(chemin, champs_livre::table))
+        return false;
+    for (const page_essai &p : pages) {
+        jeu.ajouter();
+        jeu.ecrire(champs_livre::texte, p.texte);
+        jeu.ecrire(champs_livre::fichier_image, p.image);
+        jeu.ecrire(champs_livre::fichier_wav, QString());
+        if (!jeu.mettre_a_jour())
+            return false;
+    }
+    return jeu.fermer();
+}
+
+inline void creer_image_essai(const QString &chemin, const QColor &couleur)
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(couleur);
+    QPainter p(&image);
+    p.setBrush(Qt::yellow);
+    p.drawEllipse(100, 60, 120, 120);
+    p.end();
+    image.save(chemin);
+}
+
+// Fills `dossier` (which must exist) and returns it ending with "/".
+inline QString creer_appli_essai(const QString &dossier)
+{
+    QDir d(dossier);
+    d.mkpath(QStringLiteral("images"));
+    creer_image_essai(d.filePath(QStringLiteral("images/chat.png")), QColor(120, 180, 255));
+    creer_image_essai(d.filePath(QStringLiteral("images/chien.png")), QColor(255, 160, 120));
+    creer_livre_essai(d.filePath(QStringLiteral("nouveau.mdbase")), {{}});
+    creer_livre_essai(d.filePath(QStringLiteral("contes.bib")),
+                      {{QStringLiteral("L'oiseau chante. Le chat dort."), QStringLiteral("chat.png")},
+                       {QStringLiteral("Dis-moi, où vas-tu ?\r\n-Je vais à l'école."), QStringLiteral("chien.png")},
+                       {QString(), QString()},
+                       {QStringLiteral("Il était une fois un petit loup."), QStringLiteral("absente.png")}});
+    creer_livre_essai(d.filePath(QStringLiteral("animaux.bib")),
+                      {{QStringLiteral("Le lapin mange une carotte."), QStringLiteral("chat.png")},
+                       {QStringLiteral("La vache donne du lait."), QString()},
+                       {QStringLiteral("Le cheval galope."), QString()}});
+    creer_livre_essai(d.filePath(QStringLiteral("Contes.du.soir.bib")),
+                      {{QStringLiteral("La lune se lève."), QString()}});
+    creer_livre_essai(d.filePath(QStringLiteral("vide.bib")),
+                      {{QString(), QString()}, {QStringLiteral("Deuxième page."), QString()}});
+    QFile n_importe_quoi(d.filePath(QStringLiteral("abimé.bib")));
+    n_importe_quoi.open(QIODevice::WriteOnly);
+    n_importe_quoi.write("Standard Jet DB\0\0\0 ceci n'est pas un livre", 44);
+    return QDir::cleanPath(d.absolutePath()) + QLatin1Char('/');
+}

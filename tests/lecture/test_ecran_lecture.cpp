@@ -1,0 +1,352 @@
+// The reading screen and the book chooser, driven in-process on a small
+// application folder: start-up state, the chooser's rules, page moves, the
+// listen text, the picture zoom, printing.
+
+#include "appli_essai.h"
+#include "boites.h"
+
+#include "noyau/ch_corp_lec.h"
+#include "noyau/demarrage.h"
+#include "noyau/form1.h"
+#include "noyau/impression_texte.h"
+#include "noyau/intro.h"
+#include "noyau/module1.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/interface.h"
+#include "ui/mesures.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFontDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString texte_pdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void cliquer(QWidget *w, QPoint ou = {4, 4})
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, ou);
+}
+
+} // namespace
+
+class TestEcranLecture : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+    intro *splash = nullptr;
+    Form1 *f = nullptr;
+    ch_corp_lec *choix = nullptr;
+    boite_attendue boite;
+
+    void choisir(const QString &livre)
+    {
+        const int i = choix->File1.indexOf(livre);
+        QVERIFY2(i >= 0, qPrintable(livre));
+        QListWidgetItem *item = choix->List1->item(i);
+        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
+                          choix->List1->visualItemRect(item).center());
+    }
+    void valider()
+    {
+        QVERIFY(choix->command1->isVisible());
+        cliquer(choix->command1);
+    }
+    void ouvrir_livre(const QString &livre)
+    {
+        if (!choix->isVisible())
+            cliquer(f->Image8);
+        choisir(livre);
+        valider();
+        QVERIFY(!choix->isVisible());
+    }
+    QStringList entrees_liste_t() const
+    {
+        QStringList l;
+        for (int i = 0; i < f->liste_t->count(); ++i)
+            l << f->liste_t->itemText(i);
+        return l;
+    }
+    QStringList legendes_visibles() const
+    {
+        QStringList l;
+        for (int i = 0; i < 200; ++i)
+            if (auto *e = f->etiquette1->etiquette(i); e && e->isVisible())
+                l << e->text();
+        return l;
+    }
+    void appuyer(bouton_image *b)
+    {
+        QTest::mousePress(b, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseRelease(b, Qt::LeftButton, {}, {4, 4});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier.isValid());
+        creer_appli_essai(dossier.path());
+        preparer_interface();
+        forcer_dossier_programme(dossier.path());
+        splash = demarrer_sorbel();
+        f = form1();
+        QVERIFY(f);
+        choix = f->chooser();
+    }
+
+    void etat_apres_le_demarrage()
+    {
+        QVERIFY(splash->isVisible());
+        QVERIFY(!f->isVisible());
+        QCOMPARE(splash->Label4->text(), QStringLiteral("version 1.00.0000"));
+        QCOMPARE(Module1::dossier_appli, QDir(dossier.path()).canonicalPath() + QLatin1Char('/'));
+        QCOMPARE(QDir::currentPath(), QDir(dossier.path()).canonicalPath());
+        QCOMPARE(Module1::eleve_courant, QStringLiteral("?"));
+        QCOMPARE(Module1::groupe_courant, QStringLiteral("?"));
+        QCOMPARE(Module1::num_texte, 1);
+        QCOMPARE(Module1::nb_textes, 1);
+        QCOMPARE(Module1::base_courante, QStringLiteral("nouveau.mdbase"));
+        QCOMPARE(f->nbre_enr->text(), QStringLiteral("1"));
+        QVERIFY(Module1::sans_image);
+        QCOMPARE(Module1::nb_etiquettes, 0);
+        QVERIFY(!f->liste_t->isVisibleTo(f));
+        // The chooser is loaded, hidden, with the books in name order.
+        QVERIFY(!choix->isVisible());
+        QCOMPARE(choix->File1, (QStringList{"abimé.bib", "animaux.bib", "contes.bib", "Contes.du.soir.bib", "vide.bib"}));
+        QCOMPARE(choix->List1->item(1)->text(), QStringLiteral("animaux"));
+        QCOMPARE(choix->List1->item(3)->text(), QStringLiteral("Contes.du.soir"));
+    }
+
+    void ok_montre_la_lecture_puis_le_choix()
+    {
+        cliquer(splash->Command3D1);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(choix->isVisible());
+        QVERIFY(choix->isModal());
+        const QRect ecran = f->screen()->geometry();
+        QCOMPARE(f->geometry(), ecran);
+        QCOMPARE(f->fond()->geometry().center(), f->rect().center());
+        QCOMPARE(f->barre_icones->pos(), f->fond()->pos() + px(780, 5610));
+        QCOMPARE(choix->size(), f->fond()->size() - QSize(px(600), px(200)));
+        QVERIFY(!choix->command1->isVisible());
+        QVERIFY(choix->Label1->text().isEmpty());
+    }
+
+    void un_fichier_qui_n_est_pas_un_livre()
+    {
+        boite.armer();
+        choisir(QStringLiteral("abimé.bib"));
+        QTRY_VERIFY(boite.vue);
+        QVERIFY(boite.texte.contains(QStringLiteral("abimé")));
+        QVERIFY(choix->isVisible());
+        QVERIFY(choix->Label1->text().isEmpty());
+        QVERIFY(!choix->command1->isVisible());
+
+        // Validating with no book chosen.
+        boite.armer();
+        choix->valider_livre();
+        QTRY_VERIFY(boite.vue);
+        QCOMPARE(boite.texte, QStringLiteral("Il faut un livre!"));
+        QVERIFY(choix->isVisible());
+    }
+
+    void un_livre_vide_est_refuse()
+    {
+        choisir(QStringLiteral("vide.bib"));
+        QCOMPARE(choix->Label1->text(), QStringLiteral("vide.bib"));
+        valider();
+        QVERIFY(choix->vide->isVisible());
+        QVERIFY(choix->isVisible());
+        QVERIFY(f->fond()->isVisible());
+        // Its picture hides the panel; a click on another book hides it too.
+        cliquer(choix->vide->findChild<bouton_image *>(QStringLiteral("Image1")));
+        QVERIFY(!choix->vide->isVisible());
+    }
+
+    void le_second_livre_clique_est_valide()
+    {
+        choisir(QStringLiteral("animaux.bib"));
+        choisir(QStringLiteral("contes.bib"));
+        QCOMPARE(choix->Label1->text(), QStringLiteral("contes.bib"));
+        valider();
+        QVERIFY(!choix->isVisible());
+        QVERIFY(choix->Label1->text().isEmpty());
+        QCOMPARE(Module1::base_courante, QStringLiteral("contes.bib"));
+        QCOMPARE(f->titre->text(), QStringLiteral("contes"));
+        QCOMPARE(Module1::nb_textes, 4);
+        QCOMPARE(f->nbre_enr->text(), QStringLiteral("4"));
+        QCOMPARE(entrees_liste_t(), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(f->liste_t->currentText(), QStringLiteral("1"));
+        QVERIFY(f->liste_t->isVisible());
+    }
+
+    void la_premiere_page_en_etiquettes()
+    {
+        QCOMPARE(legendes_visibles(), (QStringList{"L' ", "oiseau ", "chante ", ".  ", "Le ", "chat ", "dort ", ". "}));
+        QCOMPARE(Module1::nb_etiquettes, 8);
+        QCOMPARE(f->texte_a_ecouter(), QStringLiteral("L'oiseau chante . Le chat dort ."));
+        QVERIFY(!Module1::sans_image);
+        QVERIFY(!f->Image1->pixmap().isNull());
+
+        // Pressing a label: green while held, black after; the caption is the current word.
+        etiquette_mot *mot = f->etiquette1->etiquette(1);
+        QTest::mousePress(mot, Qt::LeftButton);
+        QCOMPARE(mot->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(Module1::mot_courant, QStringLiteral("oiseau "));
+        QVERIFY(f->liste_t->isEnabled());
+        QTest::mouseRelease(mot, Qt::LeftButton);
+        QCOMPARE(mot->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    }
+
+    void les_pages_suivantes_et_precedentes()
+    {
+        // The red frame stands behind the pressed picture until release.
+        QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
+        QVERIFY(f->Shape7->isVisible());
+        QCOMPARE(f->Shape7->geometry(), QRect(f->picture3->pos() - QPoint(px(55), px(55)), px_taille(1065, 1140)));
+        QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
+        QVERIFY(!f->Shape7->isVisible());
+        QCOMPARE(Module1::num_texte, 2);
+        QCOMPARE(f->liste_t->currentText(), QStringLiteral("2"));
+        QCOMPARE(legendes_visibles().mid(0, 3), (QStringList{"Dis", "-", "moi "}));
+
+        // An empty page shows no word at all.
+        appuyer(f->picture3);
+        QCOMPARE(Module1::num_texte, 3);
+        QCOMPARE(f->liste_t->currentText(), QStringLiteral("3"));
+        QVERIFY(legendes_visibles().isEmpty());
+        QCOMPARE(Module1::nb_etiquettes, 0);
+        QCOMPARE(f->texte_a_ecouter(), QString());
+
+        // A page whose picture is missing: an empty framed box, no zoom.
+        appuyer(f->picture3);
+        QCOMPARE(Module1::num_texte, 4);
+        QVERIFY(Module1::sans_image);
+        QVERIFY(f->Image1->isVisible());
+        QVERIFY(f->Image1->frameStyle() != QFrame::NoFrame);
+        const QRect avant = f->Image1->geometry();
+        QTest::mouseClick(f->Image1, Qt::LeftButton);
+        QCOMPARE(f->Image1->geometry(), avant);
+
+        // Past the last page: nothing moves.
+        appuyer(f->picture3);
+        QCOMPARE(Module1::num_texte, 4);
+        QVERIFY(!f->Shape7->isVisible());
+
+        appuyer(f->picture2);
+        QCOMPARE(Module1::num_texte, 3);
+        // Jump with the number list: laid out when the timer fires.
+        f->liste_t->setCurrentIndex(0);
+        emit f->liste_t->activated(0);
+        QCOMPARE(Module1::num_texte, 1);
+        QTRY_COMPARE(legendes_visibles().size(), 8);
+        appuyer(f->picture2);
+        QCOMPARE(Module1::num_texte, 1);
+        QCOMPARE(legendes_visibles().size(), 8);
+    }
+
+    void l_image_s_agrandit_et_revient()
+    {
+        QVERIFY(!Module1::sans_image);
+        QTest::mouseClick(f->Image1, Qt::LeftButton);
+        QVERIFY(Module1::image_agrandie);
+        QCOMPARE(f->Image1->geometry(), px_rect(500, 50, 9250, 6900));
+        QVERIFY(!f->barre_icones->isVisible());
+        QVERIFY(!f->liste_t->isVisible());
+        QTest::mouseClick(f->Image1, Qt::LeftButton);
+        QVERIFY(!Module1::image_agrandie);
+        QCOMPARE(f->Image1->geometry(), px_rect(6855, 1080, 2385, 1860));
+        QVERIFY(f->barre_icones->isVisible());
+        QVERIFY(f->liste_t->isVisible());
+    }
+
+    void changer_de_livre_raccourcit_la_liste()
+    {
+        ouvrir_livre(QStringLiteral("animaux.bib"));
+        QCOMPARE(entrees_liste_t(), (QStringList{"1", "2", "3"}));
+        QCOMPARE(f->titre->text(), QStringLiteral("animaux"));
+        ouvrir_livre(QStringLiteral("Contes.du.soir.bib"));
+        QCOMPARE(f->titre->text(), QStringLiteral("Contes"));
+        QCOMPARE(entrees_liste_t(), (QStringList{"1"}));
+    }
+
+    void impression_en_pdf()
+    {
+        ouvrir_livre(QStringLiteral("contes.bib"));
+        QTemporaryDir sortie;
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(sortie.filePath(QStringLiteral("page.pdf")));
+        QCOMPARE(imprimer_legendes(pdf, f->etiquette1->legendes(), QFont(QStringLiteral("Comic Sans MS"), 18)), 0);
+        const QString texte = texte_pdf(pdf.outputFileName()).simplified();
+        QCOMPARE(texte, QStringLiteral("L' oiseau chante . Le chat dort ."));
+    }
+
+    void impression_ligne_apres_ligne()
+    {
+        // A long run of words: punctuation and elided words never start a printed line.
+        QStringList legendes;
+        for (int i = 0; i < 60; ++i)
+            legendes << "Le " << "grand " << "chat " << "voit " << "l'arbre " << ",  " << "puis " << "dort " << ".  ";
+        QTemporaryDir sortie;
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(sortie.filePath(QStringLiteral("long.pdf")));
+        QCOMPARE(imprimer_legendes(pdf, legendes, QFont(QStringLiteral("Arial"), 14)), 0);
+        const QStringList lignes = texte_pdf(pdf.outputFileName()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lignes.size() > 20);
+        for (const QString &brute : lignes) {
+            const QString l = brute.trimmed();
+            if (l.isEmpty() || l.startsWith(QChar(0x0C)))
+                continue;
+            QVERIFY2(!QStringLiteral(",.").contains(l.at(0)), qPrintable(l));
+            QVERIFY2(!l.startsWith(QStringLiteral("l'arbre")), qPrintable(l));
+            // Lines wrap 4000 twips before the right edge, punctuation aside.
+            QVERIFY2(l.size() < 75, qPrintable(l));
+        }
+    }
+
+    void sans_imprimante_un_message()
+    {
+        if (imprimante_disponible())
+            QSKIP("a printer is installed on this machine");
+        QTimer::singleShot(0, [] {
+            auto *dialogue = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialogue);
+            dialogue->accept();
+        });
+        boite.armer();
+        cliquer(f->picture4);
+        QTRY_VERIFY(boite.vue);
+        QCOMPARE(boite.texte, QStringLiteral("Erreur imprimante! 482"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void annuler_la_police_n_imprime_rien()
+    {
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        boite.armer();
+        cliquer(f->picture4);
+        QTest::qWait(50);
+        QVERIFY(!boite.vue);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(TestEcranLecture)
+#include "test_ecran_lecture.moc"
