@@ -7,6 +7,7 @@
 #include "navigation_livre.h"
 #include "demarrage.h"
 #include "motdepasse/code_maitre.h"
+#include "parole/configuration_kit.h"
 #include "parole/parole.h"
 #include "texte/decoupage.h"
 #include "ui/bouton_image.h"
@@ -171,7 +172,7 @@ void Form1::charger(intro *splash)
     // 2.
     calculer_dossier_appli_sorbel();
     // 3.
-    Module1::vitesse_defaut = ouvrir_parole();
+    Module1::vitesse_defaut = ouvrir_parole(Module1::dossier_appli + nom_configuration_defaut);
     // 4. Every relative name of the program is resolved in its folder from here on.
     Module1::code_maitre = lire_code_maitre(Module1::dossier_appli);
     QDir::setCurrent(Module1::dossier_appli);
