@@ -33,6 +33,7 @@ public:
 
     bool trouvee() const { return initial_.has_value(); }
     CompteSlot valeurs() const { return courant_; }
+    CompteSlot valeurs_initiales() const { return initial_.value_or(CompteSlot{}); }
     int voyants() const { return voyants_allumes(courant_); }
 
     // One finished run. Nothing is recorded without a chosen pupil, without a

@@ -1,0 +1,218 @@
+#include "cadre_exercice.h"
+
+#include "base/eleves.h"
+#include "noyau/module1.h"
+#include "noyau/results.h"
+#include "parole/parole.h"
+#include "ui/bouton_image.h"
+#include "ui/dessins.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+
+void charger_dessins_exercices()
+{
+    // Resources of a static library are only registered when asked for.
+    static const bool charge = [] {
+        Q_INIT_RESOURCE(dessins_exercices);
+        return true;
+    }();
+    (void)charge;
+}
+
+namespace {
+
+constexpr int gauches_bonus[] = {1485, 2175, 2970, 3750, 4530, 5310, 6090, 6855};
+constexpr int taille_bonus = 570;
+
+QLabel *image_fixe(QWidget *parent, const QString &nom, int gauche, int haut, int largeur, int hauteur)
+{
+    auto *image = new QLabel(parent);
+    image->setGeometry(px_rect(gauche, haut, largeur, hauteur));
+    image->setPixmap(dessin_twips(nom, largeur, hauteur));
+    return image;
+}
+
+} // namespace
+
+cadre_exercice::cadre_exercice(int num_exo, const QPixmap &fond2, QWidget *parent)
+    : ecran_maximise(parent), fiche_(num_exo)
+{
+    charger_dessins_exercices();
+    if (!fond2.isNull())
+        changer_image_fond2(fond2);
+    image_aire()->setPixmap(dessin(QStringLiteral("exo_fond"), fond()->size()));
+    image_aire()->show();
+
+    nom_eleve = new QLabel(fond());
+    nom_eleve->setGeometry(px_rect(3690, 270, 1815, 360));
+    nom_eleve->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nom_eleve->setFont(police(police_arial, 13.5, true));
+    QPalette p = nom_eleve->palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    nom_eleve->setPalette(p);
+
+    Panel3D1 = new QFrame(fond());
+    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3D1->setLineWidth(2);
+    Panel3D1->setAutoFillBackground(true);
+    Panel3D1->setGeometry(px_rect(6300, 270, 2895, 465));
+    for (int k = 0; k < nb_voyants_max; ++k)
+        Image2.append(image_fixe(Panel3D1, QStringLiteral("voyant_gris"), 90 + 270 * k, 90, 255, 285));
+
+    Image1 = new bouton_image(fond(), QStringLiteral("exo_resultats"), QStringLiteral("résultats"), 0);
+    Image1->placer(5670, 270, 480, 480);
+    Image6 = new bouton_image(fond(), QStringLiteral("fleche_retour"), QString(), 30);
+    Image6->placer(8505, 5430, 480, 480);
+    de = new bouton_image(fond(), QStringLiteral("de"), QStringLiteral("nouvel exercice"), 50);
+    de->placer(8160, 2880, 480, 480);
+    de->hide();
+    sound = new bouton_image(fond(), QStringLiteral("exo_sans_son"), QString(), 30);
+    sound->placer(1320, 240, 480, 480);
+    sound->hide();
+    for (int k = 0; k < 8; ++k) {
+        QLabel *b = image_fixe(fond(), QStringLiteral("exo_bonus"), gauches_bonus[k], 5550 + (k % 2) * 60,
+                               taille_bonus, taille_bonus);
+        b->hide();
+        bonus.append(b);
+    }
+
+    connect(Image1, &bouton_image::clique, this, &cadre_exercice::voir_resultats);
+    connect(Image6, &bouton_image::clique, this, &cadre_exercice::quitter_exercice);
+    connect(de, &bouton_image::clique, this, &cadre_exercice::recommencer_exercice);
+    connect(sound, &bouton_image::clique, this, [] { arreter_parole(); });
+}
+
+cadre_exercice::~cadre_exercice() = default;
+
+void cadre_exercice::ouvrir_cadre(const QColor &couleur_voyants)
+{
+    // The pupils database is named relatively to the program's folder.
+    if (!Module1::dossier_appli.isEmpty())
+        QDir::setCurrent(Module1::dossier_appli);
+    QPalette p = Panel3D1->palette();
+    p.setColor(QPalette::Window, couleur_voyants);
+    Panel3D1->setPalette(p);
+    for (QLabel *voyant : Image2)
+        voyant->setPixmap(dessin(QStringLiteral("voyant_gris"), voyant->size()));
+    nom_eleve->setText(Module1::eleve_courant);
+}
+
+void cadre_exercice::trouver_fiche_eleve()
+{
+    const QString &eleve = Module1::eleve_courant;
+    std::optional<CompteSlot> trouvee;
+    // Without a chosen pupil no row is looked for: nothing can be recorded.
+    if (eleve != QLatin1String("?")) {
+        const bool ouvert = eleves_.est_ouvert() ? eleves_.rafraichir() : ouvrir_eleves(eleves_, Module1::dossier_appli);
+        if (!ouvert) {
+            message_ok(this, QStringLiteral("Le fichier des élèves ne peut pas être ouvert : les résultats ne seront pas enregistrés.\n")
+                                 + eleves_.erreur(),
+                       icone_message::avertissement);
+        } else if (trouver_eleve(eleves_, Module1::groupe_courant, eleve)) {
+            const CaseExercice c = lire_case(eleves_, num_exo());
+            trouvee = CompteSlot{c.somme, c.nombre};
+        }
+    }
+    fiche_.charger(eleve, trouvee);
+}
+
+void cadre_exercice::afficher_voyants()
+{
+    voyants_verts_ = fiche_.voyants();
+    for (int k = 0; k < Image2.size(); ++k) {
+        QLabel *voyant = Image2.at(k);
+        voyant->setPixmap(dessin(k < voyants_verts_ ? QStringLiteral("voyant_vert") : QStringLiteral("voyant_gris"),
+                                 voyant->size()));
+    }
+    Panel3D1->repaint();
+}
+
+void cadre_exercice::enregistrer_note(std::optional<int> note)
+{
+    fiche_.enregistrer_note(note);
+}
+
+bool cadre_exercice::ecrire_fiche_eleve()
+{
+    if (!fiche_.a_ecrire())
+        return true;
+    const CompteSlot avant = fiche_.valeurs_initiales();
+    const CompteSlot apres = fiche_.valeurs();
+    if (!ajouter_a_case(eleves_, num_exo(), apres.somme - avant.somme, apres.compte - avant.compte)) {
+        message_ok(this, QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés.\n").arg(Module1::eleve_courant)
+                             + eleves_.erreur(),
+                   icone_message::avertissement);
+        return false;
+    }
+    fiche_.marquer_ecrite();
+    return true;
+}
+
+void cadre_exercice::voir_resultats()
+{
+    if (Module1::eleve_courant == QLatin1String("?"))
+        return;
+    Module1::mode_groupe = 0;
+    ouvrir_resultats(this);
+}
+
+void cadre_exercice::quitter_exercice()
+{
+    arreter_parole();
+    montrer_sablier();
+    enregistrer_note(note_partie());
+    close();
+    pointeur_normal();
+}
+
+void cadre_exercice::recommencer_exercice()
+{
+    sound->hide();
+    arreter_parole();
+    enregistrer_note(note_partie());
+    nouvelle_partie();
+    de->hide();
+    afficher_voyants();
+}
+
+void cadre_exercice::dire_correction(const QString &texte)
+{
+    regler_vitesse(vitesse_normale);
+    dire(texte);
+    attendre_fin_parole();
+}
+
+void cadre_exercice::message_fin(const QString &texte, int vitesse)
+{
+    regler_vitesse(vitesse);
+    dire(texte);
+}
+
+void cadre_exercice::montrer_bonus(int k)
+{
+    if (k >= 0 && k < bonus.size())
+        bonus.at(k)->show();
+}
+
+void cadre_exercice::cacher_bonus()
+{
+    for (QLabel *b : bonus)
+        b->hide();
+}
+
+void cadre_exercice::closeEvent(QCloseEvent *e)
+{
+    if (!fermeture_faite_) {
+        fermeture_faite_ = true;
+        ecrire_fiche_eleve();
+        eleves_.fermer();
+    }
+    ecran_maximise::closeEvent(e);
+}

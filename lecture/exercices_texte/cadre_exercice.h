@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/jeu_enregistrements.h"
+#include "fiche_exercice.h"
+#include "ui/ecran_maximise.h"
+
+#include <QColor>
+#include <QList>
+#include <optional>
+
+class QFrame;
+class QLabel;
+class bouton_image;
+
+// The shell every exercise screen is built in: the maximised screen over the
+// reading screen's background, the centred play area, the pupil's name, the ten
+// lights of the screen's slot, results, exit, dice, `sound` and reward figures.
+// The pupil's record is read at load and written once, when the screen closes.
+// The pieces stand where the cloze with dragged words has them; a screen moves
+// or hides what differs.
+class cadre_exercice : public ecran_maximise
+{
+    Q_OBJECT
+public:
+    // `fond2`: the reading screen's background picture (none: the suite's own).
+    cadre_exercice(int num_exo, const QPixmap &fond2, QWidget *parent = nullptr);
+    ~cadre_exercice() override;
+
+    QLabel *nom_eleve;
+    QFrame *Panel3D1;          // the lights' panel
+    QList<QLabel *> Image2;    // the ten lights
+    bouton_image *Image1;      // results
+    bouton_image *Image6;      // exit arrow
+    bouton_image *de;          // new series
+    bouton_image *sound;       // silences the end message
+    QList<QLabel *> bonus;     // reward figures
+
+    int num_exo() const { return fiche_.num_exo(); }
+    const FicheExercice &fiche() const { return fiche_; }
+    int voyants_verts() const { return voyants_verts_; }
+
+    void ouvrir_cadre(const QColor &couleur_voyants);
+    void trouver_fiche_eleve();
+    void afficher_voyants();
+    void enregistrer_note(std::optional<int> note);
+    // Runs once, when the screen closes; a failure is told, never silent.
+    bool ecrire_fiche_eleve();
+    void voir_resultats();
+    void quitter_exercice();
+    void recommencer_exercice();
+    // Said at the normal rate and waited for; clicks made meanwhile come afterwards.
+    void dire_correction(const QString &texte);
+    // Said at `vitesse`, not waited for.
+    void message_fin(const QString &texte, int vitesse);
+    void montrer_bonus(int k);
+    void cacher_bonus();
+
+protected:
+    // The run's mark when the run is complete and has one.
+    virtual std::optional<int> note_partie() const = 0;
+    // Resets the screen and starts a new run on the same material.
+    virtual void nouvelle_partie() = 0;
+
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    FicheExercice fiche_;
+    JeuEnregistrements eleves_;
+    int voyants_verts_ = 0;
+    bool fermeture_faite_ = false;
+};
+
+// Pictures of the exercise screens, in the forms kit's artwork.
+void charger_dessins_exercices();

@@ -1,0 +1,217 @@
+#include "closureB.h"
+
+#include "apparence_etiquette.h"
+#include "noyau/module1.h"
+#include "parole/parole.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+variante_disposition variante_closureB()
+{
+    variante_disposition v;
+    v.limite_droite = 6700;
+    v.ecart_mot = 40;
+    v.ecart_paragraphe = 50;
+    return v;
+}
+
+QColor couleur_verdict(Verdict v)
+{
+    switch (v) {
+    case Verdict::Exact: return vert_juste;
+    case Verdict::Proche: return olive_proche;
+    case Verdict::Faux: break;
+    }
+    return rouge_clair;
+}
+
+} // namespace
+
+closureB::closureB(const TexteExercice &texte, QWidget *parent)
+    : cadre_exercice(2, QPixmap(), parent), texte_(texte)
+{
+    etiquette1 = new etiquettes_mots(fond(), {Qt::black, false, {}, {}});
+
+    saisie = new QLineEdit(fond());
+    saisie->setGeometry(px_rect(0, 0, 1140, 645));
+    saisie->setFrame(false);
+    QPalette p = saisie->palette();
+    p.setColor(QPalette::Base, QColor(0, 255, 0));
+    saisie->setPalette(p);
+    saisie->setFont(police(police_comic, 18));
+    saisie->hide();
+    saisie->installEventFilter(this);
+
+    score_closb = new QLabel(QStringLiteral("0"), fond());
+    score_closb->setGeometry(px_rect(9270, 315, 420, 525));
+    score_closb->setAlignment(Qt::AlignCenter);
+    score_closb->setFont(police(police_arial, 13.5, true));
+    Image5 = new bouton_image(fond(), QStringLiteral("ecouter"), QStringLiteral("écouter le texte"), 50);
+    Image5->placer(2220, 240, 480, 480);
+    de->placer(8160, 3000, 480, 480);
+
+    // Moving over the text's background gives the box the focus.
+    image_aire()->setMouseTracking(true);
+    image_aire()->installEventFilter(this);
+
+    connect(etiquette1, &etiquettes_mots::relachee, this, &closureB::cliquer_mot);
+    connect(Image5, &bouton_image::clique, this, &closureB::ecouter);
+
+    ouvrir_cadre(jaune_repondu);
+    trouver_fiche_eleve();
+    disposer_etiquettes();
+    choisir_trous();
+    afficher_voyants();
+}
+
+closureB::~closureB() = default;
+
+void closureB::disposer_etiquettes()
+{
+    const disposition &d = etiquette1->disposer(texte_.jetons, static_cast<int>(texte_.texte.size()), variante_closureB());
+    QStringList mots;
+    for (const etiquette_disposee &e : d.etiquettes) {
+        // The word a blank expects is its token; a paragraph separator gives one label per character.
+        const QString &jeton = texte_.jetons.at(e.jeton);
+        mots.append(jeton.contains(QLatin1Char('#')) ? e.legende.chopped(1) : jeton);
+    }
+    partie_.disposer(etiquette1->legendes(), mots, d.taille_police);
+    Module1::nb_etiquettes = etiquette1->nombre();
+    for (int i = 0; i < etiquette1->nombre(); ++i)
+        montrer_etat(i);
+}
+
+void closureB::choisir_trous()
+{
+    const TirageTrous tirage = partie_.choisir_trous();
+    for (int k : tirage.trous) {
+        montrer_etat(k);
+        etiquette1->etiquette(k)->raise();
+    }
+    score_closb->setText(QStringLiteral("0"));
+    if (tirage.interrompu)
+        message_ok(this, QStringLiteral("Ce texte est un peu court pour cet exercice!"));
+    placer_saisie(false);
+}
+
+void closureB::montrer_etat(int i)
+{
+    QLabel *e = etiquette1->etiquette(i);
+    switch (partie_.role(i)) {
+    case PartieClosureB::Role::Mot: appliquer_apparence(e, {std::nullopt, Qt::black}); break;
+    case PartieClosureB::Role::Trou: appliquer_apparence(e, {Qt::white, Qt::white, true}); break;
+    case PartieClosureB::Role::Repondu:
+        appliquer_apparence(e, {jaune_repondu, couleur_verdict(partie_.verdict(i).value_or(Verdict::Faux)), false, true});
+        break;
+    }
+}
+
+void closureB::placer_saisie(bool avec_focus)
+{
+    if (partie_.vider_saisie())
+        saisie->clear();
+    if (!partie_.saisie_visible()) {
+        saisie->hide();
+        return;
+    }
+    const PlacementSaisie s = partie_.saisie();
+    const QLabel *e = etiquette1->etiquette(s.etiquette);
+    saisie->setGeometry(QRect(e->pos() - QPoint(0, px(s.decalage)), e->size()));
+    saisie->setFont(police(police_comic, s.taille));
+    saisie->show();
+    saisie->raise();
+    if (avec_focus)
+        saisie->setFocus();
+}
+
+void closureB::montrer_jugement(const PartieClosureB::Jugement &j)
+{
+    montrer_etat(j.etiquette);
+    montrer_bonus(j.bonus);
+    score_closb->setText(QString::number(partie_.score_trous()));
+    if (j.fin) {
+        de->show();
+        sound->show();
+        message_fin(j.fin->texte, vitesse_normale);
+    }
+}
+
+void closureB::cliquer_mot(int i)
+{
+    montrer_sablier();
+    const std::optional<PartieClosureB::Jugement> j = partie_.cliquer(i, saisie->text(), Module1::eleve_courant);
+    if (j)
+        montrer_jugement(*j);
+    if (partie_.de_visible())
+        de->show();
+    placer_saisie(true);
+    pointeur_normal();
+}
+
+void closureB::valider_saisie()
+{
+    montrer_sablier();
+    const std::optional<PartieClosureB::Jugement> j = partie_.valider(saisie->text(), Module1::eleve_courant);
+    if (j)
+        montrer_jugement(*j);
+    placer_saisie(true);
+    pointeur_normal();
+}
+
+bool closureB::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == saisie && evenement->type() == QEvent::KeyPress) {
+        auto *touche = static_cast<QKeyEvent *>(evenement);
+        const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+        if (entree || !touche->text().isEmpty()) {
+            partie_.touche_pressee();
+            saisie->setFont(police(police_comic, partie_.taille_etiquettes()));
+        }
+        if (entree) {
+            valider_saisie();
+            return true;
+        }
+        if (touche->key() == Qt::Key_Space)
+            return true;
+    } else if (objet == image_aire() && evenement->type() == QEvent::MouseMove) {
+        if (saisie->isVisible())
+            saisie->setFocus();
+    }
+    return cadre_exercice::eventFilter(objet, evenement);
+}
+
+void closureB::ecouter()
+{
+    arreter_parole();
+    regler_vitesse(vitesse_defaut());
+    dire(Module1::texte_copie);
+}
+
+std::optional<int> closureB::note_partie() const
+{
+    return partie_.complete() ? partie_.note() : std::nullopt;
+}
+
+void closureB::nouvelle_partie()
+{
+    cacher_bonus();
+    disposer_etiquettes();
+    choisir_trous();
+}
+
+void ouvrir_closureB(QWidget *parent)
+{
+    auto *ecran = new closureB(texte_exercice_courant(), parent);
+    ecran->setAttribute(Qt::WA_DeleteOnClose);
+    ecran->afficher_maximise();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cadre_exercice.h"
+#include "partie_closureB.h"
+#include "texte_exercice.h"
+
+class QLabel;
+class QLineEdit;
+class etiquettes_mots;
+
+// Cloze with typed words (slot 2): up to six words of the text are blanked out;
+// the pupil types each one in a box that stands over the blank.
+class closureB : public cadre_exercice
+{
+    Q_OBJECT
+public:
+    explicit closureB(const TexteExercice &texte, QWidget *parent = nullptr);
+    ~closureB() override;
+
+    etiquettes_mots *etiquette1;
+    QLineEdit *saisie;
+    QLabel *score_closb;
+    bouton_image *Image5;     // listen to the text
+
+    const PartieClosureB &partie() const { return partie_; }
+
+    void cliquer_mot(int i);
+    // Enter in the box.
+    void valider_saisie();
+
+protected:
+    std::optional<int> note_partie() const override;
+    void nouvelle_partie() override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    void disposer_etiquettes();
+    void choisir_trous();
+    void montrer_etat(int i);
+    void placer_saisie(bool avec_focus);
+    void montrer_jugement(const PartieClosureB::Jugement &j);
+    void ecouter();
+
+    TexteExercice texte_;
+    PartieClosureB partie_;
+};
+
+// Opens the screen over `parent` on the current text, without waiting.
+void ouvrir_closureB(QWidget *parent);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The text an exercise works on: the reading screen's current text and its tokens.
+struct TexteExercice {
+    QString texte;
+    QStringList jetons;
+};
+
+// The current text, as the exercise page saved it when it opened (the reading
+// screen's text cannot change while the page covers it).
+TexteExercice texte_exercice_courant();

@@ -1,0 +1,121 @@
+#include "application_test.h"
+#include "classe_essai.h"
+#include "exercices_texte/cadre_exercice.h"
+#include "ui/bouton_image.h"
+#include "ui/mesures.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A screen of the frame whose runs give the marks the test sets.
+struct ecran_essai : cadre_exercice {
+    std::optional<int> note;
+    int parties = 0;
+
+    explicit ecran_essai(int slot) : cadre_exercice(slot, QPixmap())
+    {
+        ouvrir_cadre(QColor(255, 231, 41));
+        trouver_fiche_eleve();
+        afficher_voyants();
+    }
+    std::optional<int> note_partie() const override { return note; }
+    void nouvelle_partie() override { ++parties; }
+};
+
+struct Cadre : AvecApplication, ::testing::Test {
+    ClasseEssai classe;
+};
+
+} // namespace
+
+TEST_F(Cadre, UneVisiteEcritUneFoisALaFermeture)
+{
+    classe.fixer(QStringLiteral("Léa"), 1, {37, 5});
+    ecran_essai ecran(1);
+    EXPECT_EQ(ecran.voyants_verts(), 7);
+    EXPECT_EQ(ecran.nom_eleve->text(), QStringLiteral("Léa"));
+
+    for (int note : {10, 8, 3}) {
+        ecran.note = note;
+        ecran.recommencer_exercice();
+        EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{37, 5})) << "nothing written before the close";
+    }
+    EXPECT_EQ(ecran.parties, 3);
+    EXPECT_EQ(ecran.voyants_verts(), 7);  // 58 / 8
+    EXPECT_FALSE(ecran.de->isVisible());
+
+    ecran.note.reset();  // the run in progress is not finished: leaving records nothing for it
+    ecran.quitter_exercice();
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{58, 8}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Tom"), 1), (CompteSlot{0, 0}));
+    ecran.close();
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{58, 8})) << "written once";
+}
+
+TEST_F(Cadre, LesVoyantsSuiventLaMoyenneAussitot)
+{
+    classe.fixer(QStringLiteral("Léa"), 2, {0, 0});
+    ecran_essai ecran(2);
+    EXPECT_EQ(ecran.voyants_verts(), 0);
+    ecran.note = 9;
+    ecran.recommencer_exercice();
+    EXPECT_EQ(ecran.voyants_verts(), 9);
+    ecran.note = 4;
+    ecran.recommencer_exercice();
+    EXPECT_EQ(ecran.voyants_verts(), 6);
+}
+
+TEST_F(Cadre, SansEleveOuSansFicheRienNEstEcrit)
+{
+    const QVariant groupe_avant = classe.premiere_ligne(QStringLiteral("exo1"));
+    for (const QString &eleve : {QStringLiteral("?"), QStringLiteral("Zoé")}) {
+        Module1::eleve_courant = eleve;
+        {
+            ecran_essai ecran(1);
+            EXPECT_EQ(ecran.voyants_verts(), 0);
+            ecran.note = 10;
+            ecran.recommencer_exercice();
+            EXPECT_EQ(ecran.voyants_verts(), 0);
+            ecran.quitter_exercice();
+        }
+        EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0})) << eleve.toStdString();
+        EXPECT_EQ(classe.lire(QStringLiteral("Tom"), 1), (CompteSlot{0, 0}));
+        EXPECT_EQ(classe.premiere_ligne(QStringLiteral("exo1")), groupe_avant);
+    }
+}
+
+TEST_F(Cadre, UnEchecDEcritureEstDitEnFrancais)
+{
+    ecran_essai ecran(1);
+    ecran.note = 10;
+    ecran.recommencer_exercice();
+    {
+        JeuEnregistrements autre;
+        ouvrir_eleves(autre, classe.dossier.path());
+        supprimer_eleve(autre, QStringLiteral("CP"), QStringLiteral("Léa"));
+    }
+    BoitesFermees boites;
+    EXPECT_FALSE(ecran.ecrire_fiche_eleve());
+    ASSERT_EQ(boites.textes.size(), 1);
+    EXPECT_TRUE(boites.textes.at(0).startsWith(QStringLiteral("Les résultats de Léa n'ont pas pu être enregistrés.")))
+        << boites.textes.at(0).toStdString();
+}
+
+TEST_F(Cadre, AireDeJeuCentree)
+{
+    // Screens of 12000 × 9000 and 15360 × 11520 twips: (1087.5, 990) and (2767.5, 2250), to the pixel.
+    const struct { int largeur, hauteur; double gauche, haut; } cas[] = {
+        {800, 600, 1087.5, 990}, {1024, 768, 2767.5, 2250}};
+    for (const auto &c : cas) {
+        ecran_essai ecran(1);
+        ecran.resize(c.largeur, c.hauteur);
+        ecran.show();
+        QTest::qWait(0);
+        EXPECT_NEAR(twips(ecran.fond()->x()), c.gauche, twips_par_pixel);
+        EXPECT_NEAR(twips(ecran.fond()->y()), c.haut, twips_par_pixel);
+        EXPECT_EQ(ecran.fond()->size(), px_taille(9825, 7020));
+        ecran.close();
+    }
+}

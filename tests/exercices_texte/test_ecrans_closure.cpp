@@ -1,0 +1,234 @@
+#include "application_test.h"
+#include "classe_essai.h"
+#include "exercices_texte/closure.h"
+#include "exercices_texte/closureB.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/mesures.h"
+#include "ui/pointeur.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Twelve labels: Le petit chat gris dort sur le tapis rouge du salon .
+const QString texte = QStringLiteral("Le petit chat gris dort sur le tapis rouge du salon.");
+
+TexteExercice texte_essai(const QString &t = texte)
+{
+    Module1::texte_copie = t;
+    return texte_exercice_courant();
+}
+
+struct Ecrans : AvecApplication, ::testing::Test {
+    ClasseEssai classe;
+    void SetUp() override { semer_hasard(7); }
+};
+
+// The blank still waiting for answer r's word.
+int trou_pour(const closure &ecran, int r)
+{
+    const QString mot = ecran.partie().reponses().at(r).mot();
+    for (int e = 0; e < ecran.partie().nb_etiquettes(); ++e)
+        if (ecran.partie().est_trou(e) && sans_espaces(ecran.partie().legende(e)) == mot)
+            return e;
+    return -1;
+}
+
+int trou_faux_pour(const closure &ecran, int r)
+{
+    const QString mot = ecran.partie().reponses().at(r).mot();
+    for (int e = 0; e < ecran.partie().nb_etiquettes(); ++e)
+        if (ecran.partie().est_trou(e) && sans_espaces(ecran.partie().legende(e)) != mot)
+            return e;
+    return -1;
+}
+
+QColor couleur(QLabel *etiquette, QPalette::ColorRole role = QPalette::WindowText)
+{
+    etiquette->ensurePolished();
+    return etiquette->palette().color(role);
+}
+
+void tout_juste(closure &ecran)
+{
+    for (int r = 0; r < ecran.partie().reponses().size(); ++r)
+        if (ecran.partie().reponses().at(r).visible)
+            ecran.deposer(r, trou_pour(ecran, r));
+}
+
+} // namespace
+
+TEST_F(Ecrans, ClosureDisposeEtTire)
+{
+    closure ecran(texte_essai());
+    EXPECT_EQ(ecran.etiquette1->nombre(), 12);
+    EXPECT_EQ(ecran.partie().nb_trous(), 6);
+    EXPECT_EQ(Module1::nb_etiquettes, 12);
+    EXPECT_EQ(ecran.taille_etiquettes(), 18);
+    for (int r = 0; r < 6; ++r) {
+        const int e = trou_pour(ecran, r);
+        ASSERT_GE(e, 1);
+        EXPECT_EQ(ecran.reponse.at(r)->text(), QLatin1Char(' ') + ecran.etiquette1->legende(e) + QLatin1Char(' '));
+        EXPECT_EQ(ecran.reponse.at(r)->pos(), px(7000, QList<int>{870, 1560, 2265, 2970, 3660, 4350}.at(r)));
+        // A blank hides its word: white on white, framed.
+        QLabel *trou = ecran.etiquette1->etiquette(e);
+        EXPECT_EQ(couleur(trou), QColor(Qt::white));
+        EXPECT_EQ(couleur(trou, QPalette::Window), QColor(Qt::white));
+    }
+    EXPECT_FALSE(ecran.reponse.at(6)->isVisibleTo(&ecran));
+    EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+}
+
+TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
+{
+    closure ecran(texte_essai());
+    ecran.resize(800, 600);
+    ecran.show();
+    QTest::qWait(0);
+    const int e = trou_pour(ecran, 0);
+    QTest::mouseClick(ecran.reponse.at(0), Qt::LeftButton);
+    EXPECT_TRUE(ecran.porteur().porte());
+    QTest::mouseClick(ecran.etiquette1->etiquette(e), Qt::LeftButton);
+    EXPECT_FALSE(ecran.porteur().porte());
+    EXPECT_EQ(ecran.partie().etat(e), PartieClosure::Etat::Trouve);
+    EXPECT_FALSE(ecran.reponse.at(0)->isVisible());
+    EXPECT_TRUE(ecran.bonus.at(0)->isVisible());
+    EXPECT_EQ(ecran.score_closure->text(), QStringLiteral("1"));
+    ecran.close();
+}
+
+TEST_F(Ecrans, ClosureToutJusteEnregistreDixALaSortie)
+{
+    {
+        closure ecran(texte_essai());
+        tout_juste(ecran);
+        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_TRUE(ecran.sound->isVisibleTo(&ecran));
+        EXPECT_EQ(ecran.score_closure->text(), QStringLiteral("6"));
+        ecran.quitter_exercice();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{10, 1}));
+}
+
+TEST_F(Ecrans, ClosureQuitteeEnCoursNEnregistreRien)
+{
+    {
+        closure ecran(texte_essai());
+        ecran.deposer(0, trou_pour(ecran, 0));
+        ecran.quitter_exercice();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0}));
+}
+
+TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
+{
+    {
+        closure ecran(texte_essai());
+        tout_juste(ecran);
+        ecran.recommencer_exercice();
+        EXPECT_EQ(ecran.voyants_verts(), 10);
+        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_FALSE(ecran.bonus.at(0)->isVisibleTo(&ecran));
+        EXPECT_EQ(ecran.partie().nb_trous_faits(), 0);
+        EXPECT_EQ(ecran.score_closure->text(), QStringLiteral("0"));
+        // Second series: one blank revealed after three wrong drops, five found: 8.
+        const int r = 0;
+        const int faux = trou_faux_pour(ecran, r);
+        ecran.deposer(r, faux);
+        QElapsedTimer montre;
+        bool vu_en_vert = false;
+        QTimer::singleShot(300, [&] {
+            vu_en_vert = couleur(ecran.etiquette1->etiquette(faux)) == QColor(0, 128, 0);
+        });
+        montre.start();
+        ecran.deposer(r, faux);  // the word shows for two seconds, timers still run meanwhile
+        EXPECT_GE(montre.elapsed(), 2000);
+        EXPECT_TRUE(vu_en_vert);
+        EXPECT_EQ(couleur(ecran.etiquette1->etiquette(faux)), QColor(Qt::white));
+        ecran.deposer(r, faux);
+        EXPECT_EQ(ecran.partie().etat(faux), PartieClosure::Etat::Revele);
+        EXPECT_EQ(couleur(ecran.etiquette1->etiquette(faux)), QColor(255, 0, 0));
+        for (int k = 0; k < ecran.partie().reponses().size(); ++k) {
+            if (ecran.partie().reponses().at(k).mot() == sans_espaces(ecran.partie().legende(faux))) {
+                EXPECT_FALSE(ecran.reponse.at(k)->isEnabled()) << "its answer can no longer be picked";
+                break;
+            }
+        }
+        tout_juste(ecran);
+        EXPECT_EQ(ecran.partie().note(), 8);
+        EXPECT_FALSE(ecran.sound->isVisibleTo(&ecran));
+        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+        ecran.quitter_exercice();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{18, 2}));
+}
+
+TEST_F(Ecrans, ClosureTexteTropCourt)
+{
+    BoitesFermees boites;
+    {
+        closure ecran(texte_essai(QStringLiteral("Oh ! Ah ! Eh !")));
+        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Ce texte ne permet pas de faire cet exercice!")});
+        EXPECT_FALSE(ecran.partie().complete());
+        ecran.quitter_exercice();
+    }
+    {
+        closure ecran(texte_essai(QStringLiteral("Bonjour")));
+        EXPECT_EQ(ecran.partie().nb_trous(), 0);
+        ecran.quitter_exercice();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0}));
+}
+
+TEST_F(Ecrans, ClosureBTapeLesMots)
+{
+    {
+        closureB ecran(texte_essai());
+        ecran.resize(800, 600);
+        ecran.show();
+        QTest::qWait(0);
+        EXPECT_EQ(ecran.partie().nb_trous(), 6);
+        ASSERT_TRUE(ecran.saisie->isVisible());
+        int premier = ecran.partie().saisie().etiquette;
+        const QLabel *e = ecran.etiquette1->etiquette(premier);
+        EXPECT_EQ(ecran.saisie->pos(), e->pos() - QPoint(0, px(50)));
+        EXPECT_EQ(ecran.saisie->size(), e->size());
+
+        // A space never reaches the box; Enter judges.
+        ecran.saisie->setFocus();
+        QTest::keyClicks(ecran.saisie, QStringLiteral("a b"));
+        EXPECT_EQ(ecran.saisie->text(), QStringLiteral("ab"));
+        ecran.saisie->clear();
+        while (ecran.saisie->isVisible()) {
+            const int trou = ecran.partie().saisie().etiquette;
+            QTest::keyClicks(ecran.saisie, ecran.partie().mot(trou));
+            QTest::keyClick(ecran.saisie, Qt::Key_Return);
+            EXPECT_EQ(ecran.partie().verdict(trou), Verdict::Exact);
+            EXPECT_EQ(couleur(ecran.etiquette1->etiquette(trou)), QColor(0, 128, 0));
+        }
+        EXPECT_TRUE(ecran.de->isVisible());
+        EXPECT_TRUE(ecran.sound->isVisible());
+        EXPECT_EQ(ecran.score_closb->text(), QStringLiteral("6"));
+        ecran.quitter_exercice();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CompteSlot{10, 1}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0}));
+}
+
+TEST_F(Ecrans, ClosureBSansTrouNEnregistreRien)
+{
+    {
+        closureB ecran(texte_essai(QStringLiteral("Bonjour")));
+        ecran.cliquer_mot(0);
+        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+        ecran.recommencer_exercice();
+        ecran.cliquer_mot(0);
+        ecran.quitter_exercice();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CompteSlot{0, 0}));
+}
