@@ -1,0 +1,131 @@
+// The road of one run in the real program, in-process under X: Sorbel starts
+// on a small application folder, a book is chosen, a pupil is picked, the cloze
+// with dragged words is done with the mouse, the pupil leaves, and the mark is
+// found in ELEVES.MDB and on the results page.
+
+#include "../lecture/appli_essai.h"
+
+#include "base/eleves.h"
+#include "exercices_texte/closure.h"
+#include "noyau/ch_corp_lec.h"
+#include "noyau/demarrage.h"
+#include "noyau/form1.h"
+#include "noyau/intro.h"
+#include "noyau/module1.h"
+#include "noyau/results.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/interface.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestParcoursClosure : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+
+    static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
+
+    static QPointer<closure> ecran_ouvert()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *c = qobject_cast<closure *>(w); c && c->isVisible())
+                return c;
+        return nullptr;
+    }
+
+private slots:
+    void parcours()
+    {
+        QVERIFY(dossier.isValid());
+        creer_appli_essai(dossier.path());
+        {
+            JeuEnregistrements jeu;
+            QVERIFY(creer_base(QDir(dossier.path()).filePath(nom_base_eleves), SorteBase::eleves));
+            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
+            QVERIFY(ajouter_groupe(jeu, QStringLiteral("CP")));
+            QVERIFY(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+            QVERIFY(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Léa")));
+        }
+        preparer_interface();
+        forcer_dossier_programme(dossier.path());
+        intro *splash = demarrer_sorbel();
+        Form1 *f = form1();
+        QVERIFY(f);
+        cliquer(splash->Command3D1);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+
+        // The book.
+        ch_corp_lec *choix = f->chooser();
+        QTRY_VERIFY(choix->isVisible());
+        const int i = choix->File1.indexOf(QStringLiteral("contes.bib"));
+        QVERIFY(i >= 0);
+        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
+                          choix->List1->visualItemRect(choix->List1->item(i)).center());
+        cliquer(choix->command1);
+        QTRY_VERIFY(!choix->isVisible());
+
+        // The pupil, and the text the exercise page saves, as the page's pick lists do.
+        Module1::changer_groupe(QStringLiteral("CP"));
+        Module1::eleve_courant = QStringLiteral("Léa");
+        Module1::texte_copie = f->Text1;
+        ouvrir_closure(f);
+        QPointer<closure> ecran = ecran_ouvert();
+        QVERIFY(ecran);
+        QVERIFY(QTest::qWaitForWindowExposed(ecran));
+        QCOMPARE(ecran->nom_eleve->text(), QStringLiteral("Léa"));
+        QCOMPARE(ecran->voyants_verts(), 0);
+        QCOMPARE(ecran->partie().nb_trous(), 4);
+
+        // Every answer carried onto its blank with the mouse.
+        for (int r = 0; r < ecran->partie().nb_trous(); ++r) {
+            const QString mot = ecran->partie().reponses().at(r).mot();
+            int trou = -1;
+            for (int e = 0; e < ecran->partie().nb_etiquettes() && trou < 0; ++e)
+                if (ecran->partie().est_trou(e) && sans_espaces(ecran->partie().legende(e)) == mot)
+                    trou = e;
+            QVERIFY(trou > 0);
+            cliquer(ecran->reponse.at(r));
+            QVERIFY(ecran->porteur().porte());
+            cliquer(ecran->etiquette1->etiquette(trou));
+        }
+        QVERIFY(ecran->partie().complete());
+        QCOMPARE(ecran->score_closure->text(), QStringLiteral("4"));
+        QVERIFY(ecran->de->isVisible());
+
+        // Leaving writes the record.
+        cliquer(ecran->Image6);
+        QTRY_VERIFY(!ecran);
+        {
+            JeuEnregistrements jeu;
+            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
+            QVERIFY(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Léa")));
+            const CaseExercice c = lire_case(jeu, 1);
+            QCOMPARE(c.somme, 10);
+            QCOMPARE(c.nombre, 1);
+        }
+
+        // The results page shows it.
+        QString note, runs;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
+            auto *page = qobject_cast<results *>(QApplication::activeModalWidget());
+            note = page->notes[0]->text();
+            runs = page->frequences[0]->text();
+            page->close();
+        });
+        Module1::mode_groupe = 0;
+        ouvrir_resultats(f);
+        QCOMPARE(note, QStringLiteral("10"));
+        QCOMPARE(runs, QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(TestParcoursClosure)
+#include "test_parcours_closure.moc"
