@@ -1,7 +1,9 @@
 #include "motpasse.h"
 
 #include "module1.h"
+#include "outils_classe.h"
 #include "motdepasse/code_maitre.h"
+#include "ui/dessins.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/polices.h"
@@ -14,7 +16,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStyle>
 
 namespace {
 constexpr int largeur = 5250, hauteur = 1020;
@@ -29,7 +30,7 @@ motpasse::motpasse(QWidget *parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(255, 255, 0));
     setPalette(p);
-    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(police_sans_serif(8.25, true));
 
     mp = new QLineEdit(this);
     mp->setGeometry(px_rect(180, 180, 2535, 510));
@@ -38,7 +39,8 @@ motpasse::motpasse(QWidget *parent)
 
     auto *aide_image = new QLabel(this);
     aide_image->setGeometry(px_rect(3105, 180, 480, 480));
-    aide_image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(px(480)));
+    charger_dessins_classe();
+    aide_image->setPixmap(dessin(QStringLiteral("classe/aide"), aide_image->size()));
     aide_image->setScaledContents(true);
     aide_image->setCursor(Qt::PointingHandCursor);
     aide_image->installEventFilter(this);

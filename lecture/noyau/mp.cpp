@@ -1,6 +1,7 @@
 #include "mp.h"
 
 #include "module1.h"
+#include "outils_classe.h"
 #include "motdepasse/code_maitre.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -52,7 +53,7 @@ mp::mp(QWidget *parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(255, 255, 0));
     setPalette(p);
-    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(police_sans_serif(8.25, true));
 
     Label1 = etiquette(this, QStringLiteral("mot de passe actuel"), 105, 90);
     Text1 = boite_secrete(this, 315, 495, 2340, 435);

@@ -1,5 +1,6 @@
 #include "results.h"
 
+#include "outils_classe.h"
 #include "module1.h"
 #include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
@@ -8,7 +9,6 @@
 #include "ui/messages.h"
 #include "ui/polices.h"
 
-#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 #include <QPicture>
@@ -57,13 +57,13 @@ results::results(QWidget *parent)
     colorer_texte(Label1, QColor(0, 0, 255));
     nom_grp = etiquette(this, QString(), px_rect(90, 435, 2025, 375), police(police_comic, 14.25));
     colorer_texte(nom_grp, QColor(0, 192, 0));
-    const QFont sans_serif = police(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont sans_serif = police_sans_serif(8.25);
     Label16 = etiquette(this, QStringLiteral("Résultats /10"), px_rect(6000, 135, 1300, 330), sans_serif);
     Label17 = etiquette(this, QStringLiteral("fréquence d'utilisation"), px_rect(7470, 90, 1185, 420), sans_serif);
     Label17->setWordWrap(true);
 
     const QFont arial = police(police_arial, 9.75);
-    const QFont gros = police(QStringLiteral("MS Sans Serif"), 18, true);
+    const QFont gros = police_sans_serif(18, true);
     for (int r = 0; r < nb_lignes_resultats; ++r) {
         const int haut = 540 * (r + 1);
         legendes[r] = etiquette(this, QString::fromUtf8(textes_legendes[r]),
@@ -86,7 +86,7 @@ results::results(QWidget *parent)
     Command2 = new QPushButton(QStringLiteral("Imprimer"), this);
     Command2->setGeometry(px_rect(270, 5760, 1275, 375));
     for (QPushButton *b : {Command1, Command2}) {
-        b->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+        b->setFont(police_sans_serif(8.25, true));
         b->setAutoDefault(false);
     }
     connect(Command1, &QPushButton::clicked, this, &results::mots_connus);
@@ -185,15 +185,6 @@ void results::mots_connus()
         return;
     }
     // The known-words list comes with its own window.
-}
-
-void montrer_modal(fenetre_secondaire &fenetre)
-{
-    QEventLoop boucle;
-    QObject::connect(&fenetre, &fenetre_secondaire::fermee, &boucle, &QEventLoop::quit);
-    fenetre.setWindowModality(Qt::ApplicationModal);
-    fenetre.show();
-    boucle.exec();
 }
 
 void ouvrir_resultats(QWidget *parent)

@@ -44,6 +44,3 @@ private:
 // Shows the page modally for what mode_groupe, groupe_courant and eleve_courant
 // say, and returns once it is closed.
 void ouvrir_resultats(QWidget *parent);
-
-// Shows a secondary window modally and returns when it closes.
-void montrer_modal(fenetre_secondaire &fenetre);

@@ -1,0 +1,243 @@
+#include "eleve.h"
+
+#include "outils_classe.h"
+#include "module1.h"
+#include "motpasse.h"
+#include "mp.h"
+#include "results.h"
+#include "ui/bouton_image.h"
+#include "ui/dessins.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/polices.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString aucun = QStringLiteral("?");
+const QColor bleu_clair(128, 255, 255);
+const QColor vert_clair(128, 255, 128);
+
+void colorer_fond(QWidget *w, const QColor &c)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+QLabel *nom_encadre(QWidget *parent, const QRect &place, const QColor &fond)
+{
+    auto *l = new QLabel(parent);
+    l->setGeometry(place);
+    l->setFont(police(police_comic, 9.75, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    colorer_fond(l, fond);
+    return l;
+}
+
+QListWidget *liste(QWidget *parent, const QRect &place, const QColor &fond)
+{
+    auto *l = new QListWidget(parent);
+    l->setGeometry(place);
+    l->setFont(police(police_comic, 9.75));
+    colorer_fond(l, fond);
+    return l;
+}
+
+QLabel *image_encadree(QWidget *parent, const QRect &place, const QString &nom)
+{
+    auto *l = new QLabel(parent);
+    l->setGeometry(place);
+    l->setFrameShape(QFrame::Box);
+    l->setScaledContents(true);
+    l->setPixmap(dessin(nom, place.size()));
+    return l;
+}
+
+} // namespace
+
+eleve::eleve(QWidget *parent, const QPixmap &image_fond2)
+    : ecran_maximise(parent)
+{
+    charger_dessins_classe();
+    setCursor(Qt::ArrowCursor);
+    colorer_fond(this, QColor(128, 0, 0));
+    if (!image_fond2.isNull())
+        changer_image_fond2(image_fond2);
+    QWidget *aire = fond();
+
+    Image1 = image_encadree(aire, px_rect(1170, 945, 510, 510), QStringLiteral("classe/groupe"));
+    nom_gr = nom_encadre(aire, px_rect(1800, 1035, 2400, 405), bleu_clair);
+    List2 = liste(aire, px_rect(1800, 1540, 2400, 2730), bleu_clair);
+    Image3 = image_encadree(aire, px_rect(5220, 945, 510, 510), QStringLiteral("classe/eleve"));
+    nom_eleve = nom_encadre(aire, px_rect(5850, 1035, 2400, 405), vert_clair);
+    List1 = liste(aire, px_rect(5850, 1540, 2400, 2730), vert_clair);
+
+    const QFont police_boutons = police_sans_serif(8.25, true);
+    auto bouton = [&](const QString &texte, int g, int h, int l, int ht, void (eleve::*action)()) {
+        auto *b = new QPushButton(texte, aire);
+        b->setGeometry(px_rect(g, h, l, ht));
+        b->setFont(police_boutons);
+        b->setAutoDefault(false);
+        if (action)
+            connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    ajout_gr = bouton(QStringLiteral("ajouter un groupe"), 1800, 4350, 2400, 400, nullptr);
+    effac_gr = bouton(QStringLiteral("effacer le groupe"), 1800, 4815, 2400, 400, &eleve::effacer_groupe);
+    resul_groupe = bouton(QStringLiteral("voir résultats du groupe"), 1800, 5310, 2400, 400, &eleve::resultats_groupe);
+    Command2 = bouton(QStringLiteral("Changer Mot de passe"), 1800, 6030, 2400, 375, &eleve::changer_mot_de_passe);
+    ajout = bouton(QStringLiteral("ajouter un élève"), 5850, 4365, 2400, 400, nullptr);
+    effac = bouton(QStringLiteral("effacer l'élève"), 5850, 4815, 2400, 400, &eleve::effacer_eleve);
+    resultats = bouton(QStringLiteral("voir résultats de l'élève"), 5850, 5280, 2400, 400, &eleve::resultats_eleve);
+    Command3 = bouton(QStringLiteral("mots connus par l'élève"), 5850, 5745, 2400, 400, &eleve::mots_connus);
+    Command1 = bouton(QStringLiteral("Mode enseignant"), 5850, 6240, 2385, 450, &eleve::basculer_mode);
+    connect(ajout_gr, &QPushButton::clicked, this, [this] {
+        demander_nom(QStringLiteral("nom du groupe?"), &gestion_eleves::ajouter_groupe);
+    });
+    connect(ajout, &QPushButton::clicked, this, [this] {
+        demander_nom(QStringLiteral("nom de l'élève?"), &gestion_eleves::ajouter_eleve);
+    });
+
+    Image4 = new bouton_image(aire, QStringLiteral("classe/aide"), {}, 30);
+    Image4->placer(8580, 270, 480, 480);
+    connect(Image4, &bouton_image::clique, this, &eleve::aide);
+    Image6 = new bouton_image(aire, QStringLiteral("fleche_retour"), {}, 30);
+    Image6->placer(8505, 5340, 480, 480);
+    connect(Image6, &bouton_image::clique, this, [this] {
+        emit quitte(Module1::eleve_courant, nom_gr->text());
+        close();
+    });
+
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
+        m_gestion.choisir_groupe(i->text());
+        actualiser();
+    });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
+        m_gestion.choisir_eleve(i->text());
+        actualiser();
+    });
+
+    signaler(m_gestion.ouvrir(Module1::dossier_appli));
+    actualiser();
+}
+
+void eleve::signaler(const QString &message)
+{
+    if (!message.isEmpty())
+        message_ok(this, message, icone_message::avertissement);
+}
+
+void eleve::actualiser()
+{
+    nom_gr->setText(m_gestion.groupe_affiche());
+    nom_eleve->setText(m_gestion.eleve_affiche());
+    auto remplir = [](QListWidget *liste, const QStringList &noms) {
+        QStringList actuels;
+        for (int i = 0; i < liste->count(); ++i)
+            actuels << liste->item(i)->text();
+        if (actuels != noms) {
+            liste->clear();
+            liste->addItems(noms);
+        }
+    };
+    remplir(List2, m_gestion.groupes());
+    remplir(List1, m_gestion.eleves());
+    const auto &v = m_gestion.visibles();
+    ajout_gr->setVisible(v.ajout_gr);
+    Command2->setVisible(v.Command2);
+    effac_gr->setVisible(v.effac_gr);
+    resul_groupe->setVisible(v.resul_groupe);
+    ajout->setVisible(v.ajout);
+    effac->setVisible(v.effac);
+    Command1->setText(m_gestion.mode_enseignant() ? QStringLiteral("Mode élève") : QStringLiteral("Mode enseignant"));
+}
+
+void eleve::basculer_mode()
+{
+    if (m_gestion.mode_enseignant()) {
+        m_gestion.quitter_mode_enseignant();
+    } else if (demander_mot_de_passe(this)) {
+        m_gestion.activer_mode_enseignant();
+    } else {
+        message_mot_de_passe_incorrect(this);
+        return;
+    }
+    actualiser();
+}
+
+void eleve::demander_nom(const QString &question, QString (gestion_eleves::*ajouter)(const QString &))
+{
+    const QString reponse = boite_saisie(this, question);
+    signaler((m_gestion.*ajouter)(reponse));
+    actualiser();
+}
+
+void eleve::effacer_eleve()
+{
+    const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + m_gestion.eleve_affiche() + QLatin1Char('?');
+    signaler(message_oui_non(this, question, icone_message::question) ? m_gestion.effacer_eleve()
+                                                                      : m_gestion.relire_eleves());
+    actualiser();
+}
+
+void eleve::effacer_groupe()
+{
+    const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + m_gestion.groupe_affiche() + QLatin1Char('?');
+    if (!message_oui_non(this, question, icone_message::question))
+        return;
+    signaler(m_gestion.effacer_groupe());
+    actualiser();
+}
+
+void eleve::resultats_eleve()
+{
+    if (Module1::eleve_courant == aucun) {
+        message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
+        return;
+    }
+    Module1::mode_groupe = 0;
+    ouvrir_resultats(this);
+}
+
+void eleve::resultats_groupe()
+{
+    Module1::mode_groupe = 1;
+    ouvrir_resultats(this);
+}
+
+void eleve::mots_connus()
+{
+    if (Module1::eleve_courant == aucun) {
+        message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
+        return;
+    }
+    // The known-words list comes with its own window.
+}
+
+void eleve::changer_mot_de_passe()
+{
+    mp dialogue(this);
+    dialogue.exec();
+}
+
+void eleve::aide()
+{
+    message_ok(this, QStringLiteral("1-Cliquez sur un groupe pour faire afficher les élèves\n"
+                                    "2-Cliquez sur un élève de la liste\n"
+                                    "\n"
+                                    "3-Cliquez sur la flêche pour revenir aux exercices\n"
+                                    "\n"
+                                    "Pour gérer:\n"
+                                    "-les groupes\n"
+                                    "-les élèves\n"
+                                    "-les résultats\n"
+                                    "\n"
+                                    "Vous devez activer le mode enseignant"));
+}

@@ -1,0 +1,124 @@
+#include "gestion_eleves.h"
+
+#include "module1.h"
+#include "noms_classe.h"
+#include "base/eleves.h"
+#include "texte/tri.h"
+
+namespace {
+const QString aucun = QStringLiteral("?");
+}
+
+QString gestion_eleves::ouvrir(const QString &dossier_appli)
+{
+    m_groupe = Module1::groupe_courant;
+    m_eleve = Module1::eleve_courant;
+    m_groupes.clear();
+    m_eleves.clear();
+    m_enseignant = false;
+    m_visibles = {};
+    Module1::mode_groupe = 0;
+    if (!ouvrir_eleves(m_jeu, dossier_appli))
+        return m_jeu.erreur();
+    QString erreur = lister_groupes();
+    if (erreur.isEmpty() && m_groupe != aucun)
+        erreur = lister_eleves();
+    return erreur;
+}
+
+QString gestion_eleves::lister_groupes()
+{
+    const std::optional<QStringList> groupes = ::lister_groupes(m_jeu);
+    m_groupes = groupes.value_or(QStringList());
+    return groupes ? QString() : m_jeu.erreur();
+}
+
+QString gestion_eleves::lister_eleves()
+{
+    const std::optional<QStringList> eleves = ::lister_eleves(m_jeu, m_groupe);
+    m_eleves = eleves.value_or(QStringList());
+    trier_liste(m_eleves);
+    if (m_enseignant)
+        m_visibles.ajout = true;
+    return eleves ? QString() : m_jeu.erreur();
+}
+
+void gestion_eleves::choisir_groupe(const QString &groupe)
+{
+    Module1::changer_groupe(groupe);
+    m_groupe = groupe;
+    lister_eleves();
+    m_eleve = aucun;
+    m_visibles.effac = false;
+    if (m_enseignant)
+        m_visibles.effac_gr = m_visibles.resul_groupe = true;
+}
+
+void gestion_eleves::choisir_eleve(const QString &eleve)
+{
+    Module1::eleve_courant = eleve;
+    m_eleve = eleve;
+    if (m_enseignant)
+        m_visibles.effac = true;
+}
+
+void gestion_eleves::activer_mode_enseignant()
+{
+    m_enseignant = true;
+    m_visibles.ajout_gr = m_visibles.Command2 = true;
+    if (m_groupe != aucun)
+        m_visibles.ajout = true;
+}
+
+void gestion_eleves::quitter_mode_enseignant()
+{
+    m_enseignant = false;
+    m_visibles = {};
+}
+
+QString gestion_eleves::ajouter_eleve(const QString &reponse)
+{
+    const refus_nom refus = verifier_nom(reponse, m_eleves);
+    if (refus != refus_nom::aucun)
+        return message_refus(refus);
+    if (!::ajouter_eleve(m_jeu, m_groupe, reponse))
+        return m_jeu.erreur();
+    m_eleves.append(reponse);
+    trier_liste(m_eleves);
+    return {};
+}
+
+QString gestion_eleves::ajouter_groupe(const QString &reponse)
+{
+    const refus_nom refus = verifier_nom(reponse, m_groupes);
+    if (refus != refus_nom::aucun)
+        return message_refus(refus);
+    if (!::ajouter_groupe(m_jeu, reponse))
+        return m_jeu.erreur();
+    m_groupes.append(reponse);
+    return {};
+}
+
+QString gestion_eleves::effacer_eleve()
+{
+    // A pupil not found deletes nothing: the screen still shows no pupil.
+    supprimer_eleve(m_jeu, Module1::groupe_courant, m_eleve);
+    QString erreur = m_jeu.erreur();
+    m_eleve = aucun;
+    Module1::eleve_courant = aucun;
+    m_visibles.effac = false;
+    const QString erreur_liste = lister_eleves();
+    return erreur.isEmpty() ? erreur_liste : erreur;
+}
+
+QString gestion_eleves::effacer_groupe()
+{
+    const QString groupe = m_groupe;
+    m_groupes.removeOne(groupe);
+    const QString erreur = supprimer_groupe(m_jeu, groupe) ? QString() : m_jeu.erreur();
+    Module1::changer_groupe(aucun);
+    m_groupe = m_eleve = aucun;
+    m_eleves.clear();
+    m_visibles.ajout = m_visibles.effac = m_visibles.effac_gr = m_visibles.resul_groupe = false;
+    return erreur;
+}

@@ -1,0 +1,198 @@
+#include "classe_essai.h"
+#include "noyau/gestion_eleves.h"
+
+#include <gtest/gtest.h>
+
+using fiches = QList<QPair<QString, QString>>;
+using P = QPair<QString, QString>;
+
+namespace {
+const QString Q = QStringLiteral("?");
+QString s(const char *t) { return QString::fromUtf8(t); }
+}
+
+TEST(GestionEleves, OuvertureListeGroupesDansLOrdreEtElevesTries)
+{
+    classe_essai c;
+    c.eleve(s("CP"), s("Fanny"));
+    c.groupe(s("CE1"));
+    c.eleve(s("CP"), s("émile"));
+    c.groupe(s("CP"));
+    c.eleve(s("CP"), s("Denis"));
+    c.eleve(s("CE1"), s("Zoé"));
+    Module1::groupe_courant = s("CP");
+    Module1::eleve_courant = s("Denis");
+    Module1::mode_groupe = 1;
+
+    gestion_eleves g;
+    EXPECT_TRUE(g.ouvrir(Module1::dossier_appli).isEmpty());
+    EXPECT_EQ(g.groupes(), (QStringList{s("CP"), s("CE1")}));
+    EXPECT_EQ(g.eleves(), (QStringList{s("Denis"), s("émile"), s("Fanny")}));
+    EXPECT_EQ(g.groupe_affiche(), s("CP"));
+    EXPECT_EQ(g.eleve_affiche(), s("Denis"));
+    EXPECT_FALSE(g.mode_enseignant());
+    EXPECT_EQ(Module1::mode_groupe, 0);
+}
+
+TEST(GestionEleves, SansGroupeEnModeEnseignantSeulsAjoutGroupeEtMotDePasse)
+{
+    classe_essai c;
+    c.eleve(s("CP"), s("Léa"));
+    gestion_eleves g;
+    g.ouvrir(Module1::dossier_appli);
+    EXPECT_TRUE(g.eleves().isEmpty());
+    g.activer_mode_enseignant();
+    const auto &v = g.visibles();
+    EXPECT_TRUE(v.ajout_gr && v.Command2);
+    EXPECT_FALSE(v.ajout || v.effac || v.effac_gr || v.resul_groupe);
+
+    g.choisir_groupe(s("CP"));
+    EXPECT_TRUE(g.visibles().effac_gr && g.visibles().resul_groupe && g.visibles().ajout);
+    EXPECT_FALSE(g.visibles().effac);
+    g.choisir_eleve(s("Léa"));
+    EXPECT_TRUE(g.visibles().effac);
+    EXPECT_EQ(Module1::eleve_courant, s("Léa"));
+
+    // Another group clicked hides the pupil's delete button and resets the pupil.
+    g.choisir_groupe(s("CP"));
+    EXPECT_FALSE(g.visibles().effac);
+    EXPECT_EQ(Module1::eleve_courant, Q);
+    EXPECT_EQ(g.eleve_affiche(), Q);
+
+    g.quitter_mode_enseignant();
+    const auto &w = g.visibles();
+    EXPECT_FALSE(w.ajout_gr || w.Command2 || w.ajout || w.effac || w.effac_gr || w.resul_groupe);
+
+    // In pupil mode, choosing shows no teacher button.
+    g.choisir_groupe(s("CP"));
+    g.choisir_eleve(s("Léa"));
+    EXPECT_FALSE(g.visibles().effac || g.visibles().effac_gr || g.visibles().ajout);
+}
+
+TEST(GestionEleves, AjouterUnEleveEcritTrenteCompteursAZero)
+{
+    classe_essai c;
+    c.groupe(s("CP"));
+    Module1::groupe_courant = s("CP");
+    gestion_eleves g;
+    g.ouvrir(Module1::dossier_appli);
+    g.activer_mode_enseignant();
+    EXPECT_TRUE(g.ajouter_eleve(s(" Léa Martin ")).isEmpty());
+    EXPECT_TRUE(g.ajouter_eleve(s("Anna")).isEmpty());
+    EXPECT_EQ(g.eleves(), (QStringList{s(" Léa Martin "), s("Anna")}));  // a leading blank sorts first
+    EXPECT_EQ(Module1::eleve_courant, Q);  // adding does not choose
+
+    c.jeu.rafraichir();
+    ASSERT_TRUE(trouver_eleve(c.jeu, s("CP"), s(" Léa Martin ")));
+    for (int n = 1; n <= champs_eleves::nb_cases; ++n) {
+        EXPECT_EQ(c.jeu.valeur(champs_eleves::exo(n)), QVariant(qlonglong(0))) << n;
+        EXPECT_EQ(c.jeu.valeur(champs_eleves::freq(n)), QVariant(qlonglong(0))) << n;
+    }
+}
+
+TEST(GestionEleves, AjouterUnGroupeNEcritQueSonNom)
+{
+    classe_essai c;
+    gestion_eleves g;
+    g.ouvrir(Module1::dossier_appli);
+    g.activer_mode_enseignant();
+    EXPECT_TRUE(g.ajouter_groupe(s("CM1")).isEmpty());
+    EXPECT_TRUE(g.ajouter_groupe(s("CE2")).isEmpty());
+    EXPECT_EQ(g.groupes(), (QStringList{s("CM1"), s("CE2")}));  // appended, not sorted
+    EXPECT_EQ(Module1::groupe_courant, Q);
+
+    c.jeu.rafraichir();
+    ASSERT_TRUE(c.jeu.premier());
+    EXPECT_EQ(c.jeu.valeur(champs_eleves::groupe).toString(), s("CM1"));
+    EXPECT_FALSE(c.jeu.valeur(champs_eleves::eleve).isValid());
+    for (int n = 1; n <= champs_eleves::nb_cases; ++n) {
+        EXPECT_FALSE(c.jeu.valeur(champs_eleves::exo(n)).isValid()) << n;
+        EXPECT_FALSE(c.jeu.valeur(champs_eleves::freq(n)).isValid()) << n;
+    }
+}
+
+TEST(GestionEleves, NomsRefusesNeChangentRien)
+{
+    classe_essai c;
+    c.eleve(s("CP"), s("Paul"));
+    Module1::groupe_courant = s("CP");
+    gestion_eleves g;
+    g.ouvrir(Module1::dossier_appli);
+    g.activer_mode_enseignant();
+    const fiches avant = c.fiches();
+
+    const struct { const char *nom, *message; } cas[] = {
+        {"", ""},
+        {"paul", "Existe déjà!"},
+        {"l'ami", "Pas d'apostrophe SVP!"},
+        {"abcdefghijklmnopqrstuvwxyzabcde", "Maximum 30 caractères SVP!"},
+    };
+    for (const auto &k : cas)
+        EXPECT_EQ(g.ajouter_eleve(s(k.nom)), s(k.message)) << k.nom;
+    EXPECT_FALSE(g.ajouter_eleve(s("Paul/Zoé")).isEmpty());
+    EXPECT_EQ(g.ajouter_groupe(s("cp")), s("Existe déjà!"));
+    EXPECT_FALSE(g.ajouter_groupe(s("CE1\\CE2")).isEmpty());
+    EXPECT_EQ(g.eleves(), QStringList{s("Paul")});
+    EXPECT_EQ(g.groupes(), QStringList{s("CP")});
+    EXPECT_EQ(c.fiches(), avant);
+}
+
+TEST(GestionEleves, EffacerUnEleve)
+{
+    classe_essai c;
+    c.eleve(s("CP"), s("Léa"));
+    c.eleve(s("CP"), s("Tom"));
+    c.eleve(s("CE1"), s("Léa"));
+    Module1::groupe_courant = s("CP");
+    gestion_eleves g;
+    g.ouvrir(Module1::dossier_appli);
+    g.activer_mode_enseignant();
+    g.choisir_eleve(s("Léa"));
+    EXPECT_TRUE(g.effacer_eleve().isEmpty());
+    EXPECT_EQ(g.eleve_affiche(), Q);
+    EXPECT_EQ(Module1::eleve_courant, Q);
+    EXPECT_FALSE(g.visibles().effac);
+    EXPECT_EQ(g.eleves(), QStringList{s("Tom")});
+    EXPECT_EQ(c.fiches(), (fiches{P(s("CP"), s("Tom")), P(s("CE1"), s("Léa"))}));
+}
+
+TEST(GestionEleves, EffacerUnGroupeEffaceToutesSesFichesEtLesNomsCourants)
+{
+    classe_essai c;
+    c.groupe(s("CP"));
+    c.eleve(s("CP"), s("Léa"));
+    c.eleve(s("CE1"), s("Zoé"));
+    c.eleve(s("CP"), s("Tom"));
+    c.eleve(s("cp"), s("Max"));   // another spelling, written by other means: kept
+    c.eleve(s("CP "), s("Ali"));  // not the same name either
+    Module1::groupe_courant = s("CP");
+    Module1::eleve_courant = s("Tom");
+    gestion_eleves g;
+    g.ouvrir(Module1::dossier_appli);
+    g.activer_mode_enseignant();
+    g.choisir_groupe(s("CP"));
+    EXPECT_TRUE(g.effacer_groupe().isEmpty());
+
+    EXPECT_EQ(c.fiches(), (fiches{P(s("CE1"), s("Zoé")), P(s("cp"), s("Max")), P(s("CP "), s("Ali"))}));
+    EXPECT_EQ(Module1::groupe_courant, Q);
+    EXPECT_EQ(Module1::eleve_courant, Q);
+    EXPECT_EQ(g.groupe_affiche(), Q);
+    EXPECT_EQ(g.eleve_affiche(), Q);
+    EXPECT_TRUE(g.eleves().isEmpty());
+    EXPECT_EQ(g.groupes(), (QStringList{s("CE1"), s("cp"), s("CP ")}));
+    const auto &v = g.visibles();
+    EXPECT_FALSE(v.ajout || v.effac || v.effac_gr || v.resul_groupe);
+    EXPECT_TRUE(v.ajout_gr && v.Command2);
+}
+
+TEST(GestionEleves, TableVideEtBaseAbsente)
+{
+    classe_essai c;
+    gestion_eleves g;
+    EXPECT_TRUE(g.ouvrir(Module1::dossier_appli).isEmpty());
+    EXPECT_TRUE(g.groupes().isEmpty());
+    QFile::remove(Module1::dossier_appli + nom_base_eleves);
+    gestion_eleves h;
+    EXPECT_FALSE(h.ouvrir(Module1::dossier_appli).isEmpty());
+    EXPECT_TRUE(h.groupes().isEmpty());
+}
