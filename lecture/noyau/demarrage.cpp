@@ -1,5 +1,6 @@
 #include "demarrage.h"
 
+#include "exo.h"
 #include "form1.h"
 #include "intro.h"
 #include "module1.h"
@@ -45,6 +46,7 @@ intro *demarrer_sorbel()
     auto *splash = new intro;  // version shown, centred
     calculer_dossier_appli_sorbel();
     auto *lecture = new Form1;
+    Form1::ouvrir_page_exercices = [lecture] { ouvrir_exo(lecture); };
     lecture->charger(splash);
     Module1::code_maitre = lire_code_maitre(Module1::dossier_appli);
     return splash;

@@ -1,0 +1,316 @@
+#include "exo.h"
+
+#include "eleve.h"
+#include "form1.h"
+#include "module1.h"
+#include "outils_classe.h"
+#include "results.h"
+#include "exercices_texte/closure.h"
+#include "exercices_texte/closureB.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+
+namespace {
+
+const QString aucun = QStringLiteral("?");
+const QRect place_image(6855, 1085, 2385, 1860);
+const QRect place_image_agrandie(500, 50, 9250, 6900);
+
+void colorer(QWidget *w, QPalette::ColorRole role, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+
+QLabel *nom_courant(QWidget *parent, const QRect &place)
+{
+    auto *l = new QLabel(parent);
+    l->setGeometry(place);
+    l->setFont(police(police_comic, 11.25));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    colorer(l, QPalette::WindowText, QColor(0, 0, 192));
+    return l;
+}
+
+QRect px_rect(const QRect &twips) { return ::px_rect(twips.x(), twips.y(), twips.width(), twips.height()); }
+
+} // namespace
+
+exo::exo(Form1 *lecture, QWidget *parent)
+    : ecran_maximise(parent), m_lecture(lecture)
+{
+    setObjectName(QStringLiteral("exo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    charger_dessins_classe();
+    construire();
+    charger();
+}
+
+void exo::construire()
+{
+    setAutoFillBackground(true);
+    colorer(this, QPalette::Window, QColor(128, 0, 0));
+    changer_image_aire(QStringLiteral("papier"));
+    QWidget *aire = fond();
+
+    Label1 = nom_courant(aire, ::px_rect(1950, 120, 2715, 465));
+    nom_groupe = nom_courant(aire, ::px_rect(5505, 90, 2055, 585));
+    nom_groupe->setAutoFillBackground(true);
+    colorer(nom_groupe, QPalette::Window, Qt::white);
+
+    auto *ligne = new QFrame(aire);
+    ligne->setObjectName(QStringLiteral("Line1"));
+    ligne->setGeometry(px(735), px(740), px(9495) - px(735), 1);
+    ligne->setAutoFillBackground(true);
+    colorer(ligne, QPalette::Window, QColor(192, 192, 192));
+
+    etiquette1 = new etiquettes_mots(aire, {QApplication::palette().color(QPalette::WindowText), true, {}, {}});
+
+    Image1 = new QLabel(aire);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(px_rect(place_image));
+    Image1->setScaledContents(true);
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image1->hide();
+
+    // Pick panels, hidden until asked for.
+    auto panneau = [aire](int hauteur, QListWidget *&liste, bouton_image *&fleche, int g_fleche, int h_fleche) {
+        auto *p = new QWidget(aire);
+        p->setGeometry(::px_rect(5475, 735, 2400, hauteur));
+        p->setAutoFillBackground(true);
+        colorer(p, QPalette::Window, QColor(128, 255, 128));
+        liste = new QListWidget(p);
+        liste->setGeometry(::px_rect(45, 45, 2280, 2130));
+        liste->setFont(police(police_comic, 11.25));
+        fleche = new bouton_image(p, QStringLiteral("fleche_retour"), {}, 30);
+        fleche->placer(g_fleche, h_fleche, 480, 480);
+        connect(fleche, &bouton_image::clique, p, &QWidget::hide);
+        p->hide();
+        return p;
+    };
+    eleves_liste = panneau(2895, List1, Image9, 1725, 2310);
+    groupe_liste = panneau(2880, List2, Image8, 1695, 2295);
+
+    Shape1 = new cadre_rouge(aire, 660, 645);
+    Shape2 = new cadre_rouge(aire, 675, 660);
+    Shape3 = new cadre_rouge(aire, 675, 660);
+    Shape7 = new cadre_rouge(aire, 1035, 1155);
+
+    auto bouton = [aire](const QString &dessin, const QString &infobulle, int g, int h, int cote, cadre_rouge *cadre) {
+        auto *b = new bouton_image(aire, dessin, infobulle, 0);
+        b->placer(g, h, cote == 510 ? 510 : 900, cote == 510 ? 510 : 1005);
+        if (cadre)
+            b->regler_cadre(cadre);
+        return b;
+    };
+    picture1 = bouton(QStringLiteral("classe/closure"), QStringLiteral("closure sans écriture"), 665, 5265, 900, Shape7);
+    picture2 = bouton(QStringLiteral("classe/closure_ecrite"), QStringLiteral("closure avec écriture"), 1649, 5265, 900, Shape7);
+    picture4 = bouton(QStringLiteral("classe/phrase_melangee"), QStringLiteral("phrase mélangée"), 2632, 5265, 900, Shape7);
+    picture5 = bouton(QStringLiteral("classe/sans_espaces"), QStringLiteral("phrase sans espaces"), 3615, 5265, 900, Shape7);
+    Image5 = bouton(QStringLiteral("classe/mots_eclairs"), QStringLiteral("mots éclairs"), 4590, 5265, 900, Shape7);
+    picture6 = bouton(QStringLiteral("classe/memory"), QStringLiteral("mémory"), 5580, 5265, 900, Shape7);
+    picture7 = bouton(QStringLiteral("classe/syllabes"), QStringLiteral("combinaison de syllabes"), 6555, 5265, 900, Shape7);
+    Image10 = bouton(QStringLiteral("classe/dictee"), QStringLiteral("dictée de mots"), 7529, 5265, 900, nullptr);
+    Image3 = bouton(QStringLiteral("classe/liste_eleves"), QStringLiteral("liste des élèves"), 4855, 165, 510, Shape1);
+    Image7 = bouton(QStringLiteral("classe/liste_groupes"), QStringLiteral("liste des groupes"), 7695, 165, 510, Shape2);
+    Image4 = bouton(QStringLiteral("classe/gestion"), QStringLiteral("gestion des élèves et résultats"), 8730, 165, 510, Shape3);
+    Image6 = new bouton_image(aire, QStringLiteral("fleche_retour"), QStringLiteral("Revenir à la page principale"), 30);
+    Image6->placer(8505, 5340, 480, 480);
+
+    // The screens that the later exercises bring are opened here as they come.
+    connect(picture1, &bouton_image::clique, this, [this] { ouvrir_exercice(ouvrir_closure); });
+    connect(picture2, &bouton_image::clique, this, [this] { ouvrir_exercice(ouvrir_closureB); });
+    connect(Image3, &bouton_image::clique, this, &exo::lister_eleves);
+    connect(Image7, &bouton_image::clique, this, &exo::lister_groupes);
+    connect(Image4, &bouton_image::clique, this, &exo::ouvrir_gestion);
+    connect(Image6, &bouton_image::clique, this, &QWidget::close);
+    Image3->installEventFilter(this);  // its right button opens the results
+
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_eleve(i->text()); });
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_groupe(i->text()); });
+    // A change of selection by the keyboard chooses as well.
+    connect(List1, &QListWidget::currentTextChanged, this, [this](const QString &t) {
+        if (!m_remplissage && !t.isEmpty() && List1->hasFocus())
+            choisir_eleve(t);
+    });
+    connect(List2, &QListWidget::currentTextChanged, this, [this](const QString &t) {
+        if (!m_remplissage && !t.isEmpty() && List2->hasFocus())
+            choisir_groupe(t);
+    });
+
+    Image1->installEventFilter(this);
+    Image1->setMouseTracking(true);
+    for (QWidget *w : {static_cast<QWidget *>(this), aire, static_cast<QWidget *>(fond2()),
+                       static_cast<QWidget *>(image_aire()), eleves_liste, groupe_liste,
+                       static_cast<QWidget *>(List1), static_cast<QWidget *>(List2),
+                       static_cast<QWidget *>(Image3), static_cast<QWidget *>(Image4), static_cast<QWidget *>(Image7)})
+        suivre_pointeur(w);
+}
+
+void exo::suivre_pointeur(QWidget *w)
+{
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+}
+
+void exo::charger()
+{
+    Label1->setText(Module1::eleve_courant);
+    nom_groupe->setText(Module1::groupe_courant);
+    afficher_mots_exo();
+    if (m_lecture && m_lecture->Image1->frameStyle() != QFrame::NoFrame) {
+        Image1->setPixmap(m_lecture->image_page());
+        Image1->show();
+    }
+    m_listes.ouvrir(Module1::dossier_appli);
+}
+
+void exo::afficher_mots_exo()
+{
+    const QString texte = m_lecture ? m_lecture->Text1 : QString();
+    Module1::texte_copie = texte;
+    if (texte.isEmpty())
+        return;
+    variante_disposition v;
+    v.limite_droite = 6700;
+    v.ecart_mot = 50;
+    etiquette1->disposer(m_lecture->listemot, int(texte.size()), v);
+    for (int i = 0; i < etiquette1->nombre(); ++i) {
+        suivre_pointeur(etiquette1->etiquette(i));
+        suivre_pointeur(etiquette1->ombre(i));
+    }
+}
+
+void exo::ouvrir_exercice(void (*ouvrir)(QWidget *))
+{
+    montrer_sablier();
+    ouvrir(this);
+    pointeur_normal();
+}
+
+void exo::signaler_erreur_liste()
+{
+    if (!m_listes.erreur().isEmpty())
+        message_ok(this, m_listes.erreur(), icone_message::avertissement);
+}
+
+void exo::lister_groupes()
+{
+    const QStringList groupes = m_listes.groupes();
+    m_remplissage = true;
+    List2->clear();
+    List2->addItems(groupes);
+    m_remplissage = false;
+    groupe_liste->show();
+    groupe_liste->raise();
+    signaler_erreur_liste();
+}
+
+void exo::lister_eleves()
+{
+    if (Module1::groupe_courant == aucun) {
+        lister_groupes();
+        return;
+    }
+    eleves_liste->show();
+    eleves_liste->raise();
+    const QStringList eleves = m_listes.eleves(Module1::groupe_courant);
+    m_remplissage = true;
+    List1->clear();
+    List1->addItems(eleves);
+    m_remplissage = false;
+    signaler_erreur_liste();
+}
+
+void exo::choisir_groupe(const QString &groupe)
+{
+    Module1::changer_groupe(groupe);
+    nom_groupe->setText(groupe);
+    Label1->setText(Module1::eleve_courant);
+    groupe_liste->hide();
+}
+
+void exo::choisir_eleve(const QString &eleve)
+{
+    Module1::eleve_courant = eleve;
+    Label1->setText(eleve);
+    eleves_liste->hide();
+}
+
+void exo::basculer_image()
+{
+    if (Module1::sans_image)
+        return;
+    Image1->hide();
+    if (!Module1::image_agrandie) {
+        Image1->setGeometry(px_rect(place_image_agrandie));
+        Image1->show();
+        Image1->raise();
+        Module1::image_agrandie = true;
+    } else {
+        Image1->setGeometry(px_rect(place_image));
+        Image1->show();
+        Module1::image_agrandie = false;
+        pointeur_normal();
+    }
+}
+
+void exo::ouvrir_gestion()
+{
+    eleve gestion(this, m_lecture ? m_lecture->image_fond2() : image_fond2());
+    connect(&gestion, &eleve::quitte, this, [this](const QString &eleve, const QString &groupe) {
+        Label1->setText(eleve);
+        nom_groupe->setText(groupe);
+    });
+    montrer_modal(gestion);
+}
+
+void exo::ouvrir_resultats_eleve()
+{
+    Module1::mode_groupe = 0;
+    ouvrir_resultats(this);
+}
+
+bool exo::eventFilter(QObject *objet, QEvent *e)
+{
+    if (objet == Image3 && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)
+        && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+        // The right button opens the results at once, without the red frame.
+        if (e->type() == QEvent::MouseButtonPress)
+            ouvrir_resultats_eleve();
+        return true;
+    }
+    if (objet == Image1) {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            basculer_image();
+            return true;
+        }
+        if (e->type() == QEvent::MouseMove) {
+            pointeur_normal();
+            Image1->setCursor(Module1::sans_image ? Qt::ArrowCursor : Qt::SizeAllCursor);
+        }
+        return ecran_maximise::eventFilter(objet, e);
+    }
+    if (e->type() == QEvent::MouseMove
+        || (e->type() == QEvent::MouseButtonPress && (objet == fond2() || objet == image_aire())))
+        pointeur_normal();
+    return ecran_maximise::eventFilter(objet, e);
+}
+
+void ouvrir_exo(Form1 *lecture)
+{
+    auto *page = new exo(lecture, lecture);
+    page->afficher_maximise();
+}

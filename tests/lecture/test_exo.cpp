@@ -1,0 +1,188 @@
+#include "classe_essai.h"
+#include "noyau/eleve.h"
+#include "noyau/exo.h"
+#include "noyau/form1.h"
+#include "noyau/results.h"
+#include "repondeur.h"
+#include "texte/decoupage.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+void cliquer(QWidget *w, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    QTest::mousePress(w, bouton, {}, QPoint(3, 3));
+    QTest::mouseRelease(w, bouton, {}, QPoint(3, 3));
+}
+
+void choisir(QListWidget *l, const QString &nom)
+{
+    const QList<QListWidgetItem *> trouves = l->findItems(nom, Qt::MatchExactly);
+    QVERIFY(!trouves.isEmpty());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(trouves.first()).center());
+}
+
+QStringList textes(const QListWidget *l)
+{
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text();
+    return t;
+}
+} // namespace
+
+class TestExo : public QObject
+{
+    Q_OBJECT
+    Form1 *lecture = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        lecture = new Form1;
+        lecture->Text1 = QStringLiteral("Le chat dort.");
+        lecture->listemot = decouper_texte(lecture->Text1, ModeFinDeLigne::lecture);
+    }
+    void cleanupTestCase() { delete lecture; }
+
+    void chargement_et_mots()
+    {
+        classe_essai c;
+        Module1::groupe_courant = QStringLiteral("CP");
+        Module1::eleve_courant = QStringLiteral("Léa");
+        Module1::texte_copie.clear();
+        exo page(lecture);
+        QCOMPARE(page.Label1->text(), QStringLiteral("Léa"));
+        QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
+        QCOMPARE(Module1::texte_copie, lecture->Text1);
+        QCOMPARE(page.etiquette1->legendes(), (QStringList{QStringLiteral("Le "), QStringLiteral("chat "),
+                                                           QStringLiteral("dort "), QStringLiteral(". ")}));
+        QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());
+    }
+
+    void listes_et_choix()
+    {
+        classe_essai c;
+        c.eleve(QStringLiteral("CP"), QStringLiteral("Tom"));
+        c.groupe(QStringLiteral("CE1"));
+        c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"));
+        c.groupe(QStringLiteral("CP"));
+        c.groupe(QStringLiteral("CE2"));  // a group without pupils
+        exo page(lecture);
+        page.show();
+
+        // No group yet: the pupils button opens the groups list.
+        cliquer(page.Image3);
+        QVERIFY(!page.groupe_liste->isHidden());
+        QVERIFY(page.eleves_liste->isHidden());
+        QCOMPARE(textes(page.List2), (QStringList{QStringLiteral("CE1"), QStringLiteral("CE2"), QStringLiteral("CP")}));
+        choisir(page.List2, QStringLiteral("CP"));
+        QCOMPARE(Module1::groupe_courant, QStringLiteral("CP"));
+        QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
+        QVERIFY(page.groupe_liste->isHidden());
+
+        cliquer(page.Image3);
+        QVERIFY(!page.eleves_liste->isHidden());
+        QCOMPARE(textes(page.List1), (QStringList{QStringLiteral("Léa"), QStringLiteral("Tom")}));
+        choisir(page.List1, QStringLiteral("Tom"));
+        QCOMPARE(Module1::eleve_courant, QStringLiteral("Tom"));
+        QCOMPARE(page.Label1->text(), QStringLiteral("Tom"));
+        QVERIFY(page.eleves_liste->isHidden());
+
+        // The same group chosen again still resets the pupil.
+        cliquer(page.Image7);
+        choisir(page.List2, QStringLiteral("CP"));
+        QCOMPARE(Module1::eleve_courant, QStringLiteral("?"));
+        QCOMPARE(page.Label1->text(), QStringLiteral("?"));
+
+        cliquer(page.Image7);
+        choisir(page.List2, QStringLiteral("CE2"));
+        cliquer(page.Image3);
+        QVERIFY(textes(page.List1).isEmpty());
+        cliquer(page.Image9);
+        QVERIFY(page.eleves_liste->isHidden());
+        QCOMPARE(Module1::groupe_courant, QStringLiteral("CE2"));
+    }
+
+    void clic_droit_sans_eleve_ouvre_les_resultats()
+    {
+        classe_essai c;
+        c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 1, 30, 3);
+        Module1::groupe_courant = QStringLiteral("CP");
+        Module1::mode_groupe = 1;
+        repondeur r;
+        exo page(lecture);
+        page.show();
+        QStringList notes;
+        r.actions.push_back([&notes](QWidget *w) {
+            if (auto *p = qobject_cast<results *>(w)) {
+                for (QLabel *n : p->notes)
+                    notes << n->text();
+                p->close();
+            }
+        });
+        cliquer(page.Image3, Qt::RightButton);
+        QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("results")});
+        QCOMPARE(Module1::mode_groupe, 0);
+        QCOMPARE(notes, QStringList(7, QStringLiteral("0")));  // nobody's figures
+        QVERIFY(page.Shape1->isHidden());
+        QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());
+    }
+
+    void gestion_des_eleves_ecrit_les_noms_au_retour()
+    {
+        classe_essai c;
+        c.eleve(QStringLiteral("CE1"), QStringLiteral("Zoé"));
+        repondeur r;
+        exo page(lecture);
+        page.show();
+        r.actions.push_back([](QWidget *w) {
+            if (auto *e = qobject_cast<eleve *>(w)) {
+                choisir(e->List2, QStringLiteral("CE1"));
+                choisir(e->List1, QStringLiteral("Zoé"));
+                cliquer(e->Image6);
+            }
+        });
+        cliquer(page.Image4);
+        QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("eleve")});
+        QCOMPARE(page.Label1->text(), QStringLiteral("Zoé"));
+        QCOMPARE(page.nom_groupe->text(), QStringLiteral("CE1"));
+        QCOMPARE(Module1::eleve_courant, QStringLiteral("Zoé"));
+    }
+
+    void zoom_de_l_image()
+    {
+        classe_essai c;
+        exo page(lecture);
+        page.show();
+        const QRect petite = page.Image1->geometry();
+        Module1::sans_image = true;
+        Module1::image_agrandie = false;
+        page.basculer_image();
+        QCOMPARE(page.Image1->geometry(), petite);
+
+        Module1::sans_image = false;
+        QTest::mouseRelease(page.Image1, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(Module1::image_agrandie);
+        QVERIFY(page.Image1->width() > petite.width());
+        page.basculer_image();
+        QVERIFY(!Module1::image_agrandie);
+        QCOMPARE(page.Image1->geometry(), petite);
+
+        // Left enlarged on the reading screen: opens small, the first release resets the flag.
+        Module1::image_agrandie = true;
+        exo autre(lecture);
+        QCOMPARE(autre.Image1->geometry(), petite);
+        autre.basculer_image();
+        QVERIFY(!Module1::image_agrandie);
+        QCOMPARE(autre.Image1->geometry(), petite);
+    }
+};
+
+QTEST_MAIN(TestExo)
+#include "test_exo.moc"

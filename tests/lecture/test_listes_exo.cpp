@@ -1,0 +1,54 @@
+#include "classe_essai.h"
+#include "noyau/listes_exo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QString s(const char *t) { return QString::fromUtf8(t); }
+}
+
+TEST(ListesExo, GroupesUneFoisEtTries)
+{
+    classe_essai c;
+    c.eleve(s("CP"), s("Tom"));     // a group known only by its pupils
+    c.groupe(s("ce1"));
+    c.eleve(s("CP"), s("Léa"));
+    c.groupe(s("CP"));
+    c.groupe(s("a/b"));             // written by other means: hides nothing
+    c.groupe(s("b"));
+    c.eleve(s("Élan"), s("Zoé"));
+    listes_exo l;
+    ASSERT_TRUE(l.ouvrir(Module1::dossier_appli));
+    EXPECT_EQ(l.groupes(), (QStringList{s("a/b"), s("b"), s("ce1"), s("CP"), s("Élan")}));
+    EXPECT_TRUE(l.erreur().isEmpty());
+}
+
+TEST(ListesExo, ElevesDuGroupeExactTelQueLuEnDernier)
+{
+    classe_essai c;
+    c.groupe(s("CP"));
+    c.eleve(s("CP"), s("Tom"));
+    c.eleve(s("cp"), s("Max"));
+    c.eleve(s("CP"), s("anna"));
+    listes_exo l;
+    ASSERT_TRUE(l.ouvrir(Module1::dossier_appli));
+    EXPECT_EQ(l.eleves(s("CP")), (QStringList{s("anna"), s("Tom")}));
+    EXPECT_TRUE(l.eleves(s("CE1")).isEmpty());
+
+    // The pupils list does not re-read the table; the groups list does.
+    c.eleve(s("CP"), s("Bob"));
+    EXPECT_EQ(l.eleves(s("CP")), (QStringList{s("anna"), s("Tom")}));
+    l.groupes();
+    EXPECT_EQ(l.eleves(s("CP")), (QStringList{s("anna"), s("Bob"), s("Tom")}));
+}
+
+TEST(ListesExo, BaseAbsente)
+{
+    classe_essai c;
+    QFile::remove(Module1::dossier_appli + nom_base_eleves);
+    listes_exo l;
+    EXPECT_FALSE(l.ouvrir(Module1::dossier_appli));
+    EXPECT_TRUE(l.groupes().isEmpty());
+    EXPECT_TRUE(l.eleves(s("CP")).isEmpty());
+    EXPECT_FALSE(l.erreur().isEmpty());
+}
