@@ -1,6 +1,7 @@
 #include "copie_modele.h"
 
 #include "connexion_sqlite.h"
+#include "deplacer_sans_ecraser.h"
 #include "resoudre_nom.h"
 #include "texte/nom_fichier.h"
 
@@ -11,8 +12,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -31,23 +31,6 @@ bool modele_valide(sqlite3 *base)
     const bool ok = sqlite3_step(r) == SQLITE_ROW;
     sqlite3_finalize(r);
     return ok;
-}
-
-// Puts the finished copy under its name without ever replacing a file.
-int publier(const QByteArray &temporaire, const QByteArray &cible)
-{
-    if (::link(temporaire.constData(), cible.constData()) == 0)
-        return 0;
-    if (errno == EEXIST)
-        return EEXIST;
-    // Some shares have no hard links: rename without replacing, or check then rename.
-    if (::renameat2(AT_FDCWD, temporaire.constData(), AT_FDCWD, cible.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno == EEXIST)
-        return EEXIST;
-    if (::access(cible.constData(), F_OK) == 0)
-        return EEXIST;
-    return ::rename(temporaire.constData(), cible.constData()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -100,8 +83,7 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
     }
 
     const QString cible = d.filePath(nom);
-    const int resultat = publier(QFile::encodeName(temporaire), QFile::encodeName(cible));
-    QFile::remove(temporaire);
+    const int resultat = deplacer_sans_ecraser(temporaire, cible);
     if (resultat == EEXIST)
         return echouer(ResultatCopie::existe_deja, tr_copie("Existe déjà!"));
     if (resultat != 0)

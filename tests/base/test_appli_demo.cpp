@@ -1,0 +1,152 @@
+// The demo application folder the build fills: valid databases of the
+// expected shape and the content the demonstrations rely on.
+
+#include "base_test.h"
+
+#include "base/copie_modele.h"
+#include "base/dico.h"
+#include "base/eleves.h"
+#include "base/image_enregistrement.h"
+#include "base/livre.h"
+#include "base/themes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+const QString appli = QStringLiteral(DOSSIER_APPLI_DEMO);
+
+QStringList champs_de(const QString &nom, const QString &table)
+{
+    JeuEnregistrements jeu;
+    EXPECT_TRUE(jeu.ouvrir(appli + u'/' + nom, table)) << jeu.erreur().toStdString();
+    return jeu.champs();
+}
+
+TEST(AppliDemo, SchemasDesQuatreBases)
+{
+    EXPECT_EQ(champs_de(nom_modele_livre, QStringLiteral("textes")),
+              QStringList({"texte", "fichier image", "fichier wav"}));
+    EXPECT_EQ(champs_de(nom_base_dico, QStringLiteral("dico")),
+              QStringList({"mot", "determinant", "theme", "categorie", "mot marque", "icone integree",
+                           "fichier son associe"}));
+    EXPECT_EQ(champs_de(nom_base_themes, QStringLiteral("themes")), QStringList({"theme", "icone"}));
+    QStringList eleves{"groupe", "élève"};
+    for (int n = 1; n <= 15; ++n)
+        eleves << QStringLiteral("exo%1").arg(n);
+    for (int n = 1; n <= 15; ++n)
+        eleves << QStringLiteral("freq%1").arg(n);
+    EXPECT_EQ(champs_de(nom_base_eleves, QStringLiteral("eleves")), eleves);
+}
+
+TEST(AppliDemo, ModeleEtLivres)
+{
+    JeuEnregistrements jeu;
+    ASSERT_TRUE(ouvrir_livre(jeu, appli + u'/' + nom_modele_livre));
+    EXPECT_EQ(nombre_pages(jeu), 1);
+    EXPECT_TRUE(livre_vide(jeu));
+
+    const QStringList livres = QDir(appli).entryList({QStringLiteral("*.bib")}, QDir::Files);
+    EXPECT_GE(livres.size(), 3);
+    int pages = 0, avec_image = 0, avec_son = 0;
+    bool mot_sur_deux_pages = false;
+    static const QRegularExpression mot(QStringLiteral("[\\w'-]+"));
+    for (const QString &livre : livres) {
+        ASSERT_TRUE(ouvrir_livre(jeu, appli + u'/' + livre)) << livre.toStdString();
+        EXPECT_FALSE(livre_vide(jeu)) << livre.toStdString();
+        QHash<QString, QSet<int>> pages_du_mot;
+        for (bool ok = jeu.premier(); ok; ok = jeu.suivant()) {
+            ++pages;
+            const QString texte = texte_page(jeu);
+            int mots = 0;
+            for (auto it = mot.globalMatch(texte); it.hasNext(); ++mots)
+                pages_du_mot[it.next().captured().toLower()].insert(pages);
+            EXPECT_LE(mots, 90) << livre.toStdString();
+            EXPECT_FALSE(texte.contains(u'#'));
+            EXPECT_FALSE(texte.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));  // CR LF
+            if (!image_page(jeu).isEmpty()) {
+                ++avec_image;
+                EXPECT_FALSE(QImage(appli + QStringLiteral("/images/") + image_page(jeu)).isNull())
+                    << image_page(jeu).toStdString();
+            }
+            if (!son_page(jeu).isEmpty()) {
+                ++avec_son;
+                EXPECT_TRUE(QFile::exists(appli + QStringLiteral("/sons/") + son_page(jeu)));
+            }
+        }
+        // A pictured word of the dictionary on two pages ("l'arbre").
+        mot_sur_deux_pages |= pages_du_mot.value(QStringLiteral("l'arbre")).size() >= 2;
+    }
+    EXPECT_GT(avec_image * 2, pages);
+    EXPECT_GE(avec_son, 1);
+    EXPECT_TRUE(mot_sur_deux_pages);
+}
+
+TEST(AppliDemo, DictionnaireEtThemes)
+{
+    JeuEnregistrements dico;
+    ASSERT_TRUE(ouvrir_dico(dico, appli));
+    EXPECT_GE(dico.nombre(), 200);
+    const auto animaux = lister_mots(dico, Critere::et({critere_du_theme(QStringLiteral("/animaux/")),
+                                                        Critere::non_vide(champs_dico::icone_integree)}));
+    ASSERT_TRUE(animaux.has_value());
+    EXPECT_GE(animaux->size(), 10);
+    EXPECT_GE(lister_mots(dico, critere_dictee(QString()))->size(), 50);
+    EXPECT_TRUE(trouver_mot(dico, QStringLiteral("AUJOURD'HUI")));
+    ASSERT_TRUE(trouver_mot(dico, QStringLiteral("arbre")));
+    EXPECT_EQ(dico.valeur(champs_dico::determinant).toString(), "l'");
+    for (bool ok = dico.premier(); ok; ok = dico.suivant()) {
+        const QImage image = lire_image(dico, champs_dico::icone_integree);
+        if (!image.isNull()) {
+            EXPECT_EQ(image.size(), QSize(32, 32)) << dico.valeur(champs_dico::mot).toString().toStdString();
+        }
+    }
+
+    JeuEnregistrements jeu;
+    ASSERT_TRUE(ouvrir_themes(jeu, appli));
+    const auto themes = lire_themes(jeu);
+    ASSERT_TRUE(themes.has_value());
+    EXPECT_GE(themes->size(), 20);
+    EXPECT_LE(themes->size(), 42);
+    EXPECT_EQ(themes->first().theme, "/animaux/");
+    for (const Theme &t : *themes) {
+        EXPECT_TRUE(t.theme.startsWith(u'/') && t.theme.endsWith(u'/') && t.theme.count(u'/') == 2);
+        EXPECT_EQ(QImage::fromData(t.icone).size(), QSize(32, 32)) << t.theme.toStdString();
+        EXPECT_TRUE(dico.trouver_premier(critere_du_theme(t.theme))) << t.theme.toStdString();
+    }
+}
+
+TEST(AppliDemo, GroupeDeDemonstration)
+{
+    JeuEnregistrements jeu;
+    ASSERT_TRUE(ouvrir_eleves(jeu, appli));
+    EXPECT_EQ(lister_groupes(jeu), QStringList({"Les Hiboux"}));
+    const auto eleves = lister_eleves(jeu, QStringLiteral("Les Hiboux"));
+    ASSERT_TRUE(eleves.has_value());
+    EXPECT_EQ(eleves->size(), 2);
+    for (const QString &e : *eleves)
+        EXPECT_TRUE(QFile::exists(QStringLiteral("%1/eleves/%2_Les Hiboux.txt").arg(appli, e)));
+    EXPECT_TRUE(QFile::exists(appli + QStringLiteral("/eleves/Les Hiboux.txt")));
+}
+
+TEST(AppliDemo, FichiersTexteEnWindows1252AvecCRLF)
+{
+    for (const char *nom : {"syllabes.txt", "listemot.txt", "outils.txt", "liste1.txt", "liste5.txt",
+                            "eleves/Les Hiboux.txt"}) {
+        QFile f(appli + u'/' + QString::fromUtf8(nom));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+        const QByteArray octets = f.readAll();
+        EXPECT_TRUE(octets.endsWith("\r\n")) << nom;
+        EXPECT_EQ(octets.count("\n"), octets.count("\r\n")) << nom;
+        EXPECT_FALSE(octets.contains("\xC3")) << nom;  // no UTF-8 accents
+    }
+    QFile f(appli + QStringLiteral("/listemot.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\xE9toile"));  // "étoile" in Windows-1252
+}
+
+} // namespace

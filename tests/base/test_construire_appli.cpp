@@ -1,0 +1,58 @@
+// The tool that fills an application folder only adds what is missing.
+
+#include "base_test.h"
+
+#include "base/eleves.h"
+#include "texte/fichier_texte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+int construire(const QString &appli)
+{
+    QProcess outil;
+    outil.start(QStringLiteral(CONSTRUIRE_APPLI), {QStringLiteral(DOSSIER_SOURCES "/donnees"), appli});
+    if (!outil.waitForFinished(120000))
+        return -1;
+    return outil.exitCode();
+}
+
+TEST(ConstruireAppli, NeRemplaceJamaisLesFichiersDuMaitre)
+{
+    QTemporaryDir dossier;
+    const QString appli = dossier.path();
+    ASSERT_EQ(construire(appli), 0);
+
+    // The teacher's changes: a pupil added, a word list and a book rewritten,
+    // a picture and the dictionary removed.
+    {
+        JeuEnregistrements jeu;
+        ASSERT_TRUE(ouvrir_eleves(jeu, appli));
+        ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Zoé")));
+    }
+    ASSERT_TRUE(ecrire_lignes(appli + QStringLiteral("/outils.txt"), {QStringLiteral("mes mots")}));
+    {
+        JeuEnregistrements livre;
+        ASSERT_TRUE(livre.ouvrir(appli + QStringLiteral("/Pompon le chat.bib"), champs_livre::table));
+        ASSERT_TRUE(livre.ecrire(champs_livre::texte, QStringLiteral("Ma page.")));
+        ASSERT_TRUE(livre.fermer());
+    }
+    ASSERT_TRUE(QFile::remove(appli + QStringLiteral("/images/pompon2.jpg")));
+    ASSERT_TRUE(QFile::remove(appli + QStringLiteral("/DICO.MDB")));
+
+    ASSERT_EQ(construire(appli), 0);
+    JeuEnregistrements jeu;
+    ASSERT_TRUE(ouvrir_eleves(jeu, appli));
+    EXPECT_EQ(lister_eleves(jeu, QStringLiteral("Les Hiboux"))->size(), 3);
+    EXPECT_EQ(lire_lignes(appli + QStringLiteral("/outils.txt")), QStringList({"mes mots"}));
+    EXPECT_EQ(textes_du_livre(appli + QStringLiteral("/Pompon le chat.bib")).first(), "Ma page.");
+    EXPECT_TRUE(QFile::exists(appli + QStringLiteral("/images/pompon2.jpg")));
+    EXPECT_TRUE(QFile::exists(appli + QStringLiteral("/DICO.MDB")));
+    // Nothing half-built is left beside them.
+    EXPECT_TRUE(QDir(appli).entryList({QStringLiteral("*.construction")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+} // namespace
