@@ -1,7 +1,7 @@
 // The road of one run in the real program, in-process under X: Sorbel starts
-// on a small application folder, a book is chosen, a pupil is picked, the cloze
-// with dragged words is done with the mouse, the pupil leaves, and the mark is
-// found in ELEVES.MDB and on the results page.
+// on a small application folder, a book is chosen, the exercise page opens, a
+// pupil is picked there, the cloze with dragged words is done with the mouse,
+// the pupil leaves, and the mark is found in ELEVES.MDB and on the results page.
 
 #include "../lecture/appli_essai.h"
 
@@ -9,6 +9,7 @@
 #include "exercices_texte/closure.h"
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
+#include "noyau/exo.h"
 #include "noyau/form1.h"
 #include "noyau/intro.h"
 #include "noyau/module1.h"
@@ -32,12 +33,20 @@ class TestParcoursClosure : public QObject
 
     static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
 
-    static QPointer<closure> ecran_ouvert()
+    template<typename Ecran>
+    static QPointer<Ecran> ecran_ouvert()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *c = qobject_cast<closure *>(w); c && c->isVisible())
+            if (auto *c = qobject_cast<Ecran *>(w); c && c->isVisible())
                 return c;
         return nullptr;
+    }
+
+    static void choisir_dans(QListWidget *liste, const QString &texte)
+    {
+        const QList<QListWidgetItem *> trouves = liste->findItems(texte, Qt::MatchExactly);
+        QVERIFY2(!trouves.isEmpty(), qPrintable(texte));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
     }
 
 private slots:
@@ -71,12 +80,21 @@ private slots:
         cliquer(choix->command1);
         QTRY_VERIFY(!choix->isVisible());
 
-        // The pupil, and the text the exercise page saves, as the page's pick lists do.
-        Module1::changer_groupe(QStringLiteral("CP"));
-        Module1::eleve_courant = QStringLiteral("Léa");
-        Module1::texte_copie = f->Text1;
-        ouvrir_closure(f);
-        QPointer<closure> ecran = ecran_ouvert();
+        // The exercise page, where the pupil is picked.
+        cliquer(f->picture1);
+        QPointer<exo> page;
+        QTRY_VERIFY((page = ecran_ouvert<exo>()));
+        cliquer(page->Image7);
+        QTRY_VERIFY(page->List2->isVisible());
+        choisir_dans(page->List2, QStringLiteral("CP"));
+        cliquer(page->Image3);
+        QTRY_VERIFY(page->List1->isVisible());
+        choisir_dans(page->List1, QStringLiteral("Léa"));
+        QCOMPARE(Module1::eleve_courant, QStringLiteral("Léa"));
+
+        cliquer(page->picture1);
+        QPointer<closure> ecran;
+        QTRY_VERIFY((ecran = ecran_ouvert<closure>()));
         QVERIFY(ecran);
         QVERIFY(QTest::qWaitForWindowExposed(ecran));
         QCOMPARE(ecran->nom_eleve->text(), QStringLiteral("Léa"));
@@ -111,7 +129,8 @@ private slots:
             QCOMPARE(c.nombre, 1);
         }
 
-        // The results page shows it.
+        // The results page, from the exercise page's shortcut, shows it.
+        QVERIFY(page && page->isVisible());
         QString note, runs;
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
@@ -120,8 +139,7 @@ private slots:
             runs = page->frequences[0]->text();
             page->close();
         });
-        Module1::mode_groupe = 0;
-        ouvrir_resultats(f);
+        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
         QCOMPARE(note, QStringLiteral("10"));
         QCOMPARE(runs, QStringLiteral("1"));
     }
