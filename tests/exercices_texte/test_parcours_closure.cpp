@@ -1,11 +1,10 @@
 // The road of one run in the real program, in-process under X: Sorbel starts
-// on a small application folder, a book is chosen, the exercise page opens, a
+// on a copy of the demo application folder, a demo book is chosen, the exercise page opens, a
 // pupil is picked there, the cloze with dragged words is done with the mouse,
 // the pupil leaves, and the mark is found in ELEVES.MDB and on the results page.
 
-#include "../lecture/appli_essai.h"
-
 #include "base/eleves.h"
+#include "base/jeu_enregistrements.h"
 #include "exercices_texte/closure.h"
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
@@ -18,6 +17,7 @@
 #include "ui/etiquettes_mots.h"
 #include "ui/interface.h"
 
+#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -30,6 +30,23 @@ class TestParcoursClosure : public QObject
     Q_OBJECT
 
     QTemporaryDir dossier;
+
+    // The demo folder as the build made it, without its programs.
+    static bool copier_demo(const QString &vers)
+    {
+        const QDir demo(QStringLiteral(DOSSIER_APPLI_DEMO));
+        QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            if (QFileInfo(source).isExecutable())
+                continue;
+            const QString cible = QDir(vers).filePath(demo.relativeFilePath(source));
+            QDir().mkpath(QFileInfo(cible).path());
+            if (!QFile::copy(source, cible))
+                return false;
+        }
+        return QFile::exists(QDir(vers).filePath(nom_base_eleves));
+    }
 
     static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
 
@@ -53,15 +70,7 @@ private slots:
     void parcours()
     {
         QVERIFY(dossier.isValid());
-        creer_appli_essai(dossier.path());
-        {
-            JeuEnregistrements jeu;
-            QVERIFY(creer_base(QDir(dossier.path()).filePath(nom_base_eleves), SorteBase::eleves));
-            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
-            QVERIFY(ajouter_groupe(jeu, QStringLiteral("CP")));
-            QVERIFY(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
-            QVERIFY(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Léa")));
-        }
+        QVERIFY(copier_demo(dossier.path()));
         preparer_interface();
         forcer_dossier_programme(dossier.path());
         intro *splash = demarrer_sorbel();
@@ -73,7 +82,7 @@ private slots:
         // The book.
         ch_corp_lec *choix = f->chooser();
         QTRY_VERIFY(choix->isVisible());
-        const int i = choix->File1.indexOf(QStringLiteral("contes.bib"));
+        const int i = choix->File1.indexOf(QStringLiteral("Pompon le chat.bib"));
         QVERIFY(i >= 0);
         QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
                           choix->List1->visualItemRect(choix->List1->item(i)).center());
@@ -86,20 +95,20 @@ private slots:
         QTRY_VERIFY((page = ecran_ouvert<exo>()));
         cliquer(page->Image7);
         QTRY_VERIFY(page->List2->isVisible());
-        choisir_dans(page->List2, QStringLiteral("CP"));
+        choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
         cliquer(page->Image3);
         QTRY_VERIFY(page->List1->isVisible());
-        choisir_dans(page->List1, QStringLiteral("Léa"));
-        QCOMPARE(Module1::eleve_courant, QStringLiteral("Léa"));
+        choisir_dans(page->List1, QStringLiteral("Lina"));
+        QCOMPARE(Module1::eleve_courant, QStringLiteral("Lina"));
 
         cliquer(page->picture1);
         QPointer<closure> ecran;
         QTRY_VERIFY((ecran = ecran_ouvert<closure>()));
         QVERIFY(ecran);
         QVERIFY(QTest::qWaitForWindowExposed(ecran));
-        QCOMPARE(ecran->nom_eleve->text(), QStringLiteral("Léa"));
+        QCOMPARE(ecran->nom_eleve->text(), QStringLiteral("Lina"));
         QCOMPARE(ecran->voyants_verts(), 0);
-        QCOMPARE(ecran->partie().nb_trous(), 4);
+        QCOMPARE(ecran->partie().nb_trous(), 6);
 
         // Every answer carried onto its blank with the mouse.
         for (int r = 0; r < ecran->partie().nb_trous(); ++r) {
@@ -114,7 +123,7 @@ private slots:
             cliquer(ecran->etiquette1->etiquette(trou));
         }
         QVERIFY(ecran->partie().complete());
-        QCOMPARE(ecran->score_closure->text(), QStringLiteral("4"));
+        QCOMPARE(ecran->score_closure->text(), QStringLiteral("6"));
         QVERIFY(ecran->de->isVisible());
 
         // Leaving writes the record.
@@ -123,7 +132,7 @@ private slots:
         {
             JeuEnregistrements jeu;
             QVERIFY(ouvrir_eleves(jeu, dossier.path()));
-            QVERIFY(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Léa")));
+            QVERIFY(trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
             const CaseExercice c = lire_case(jeu, 1);
             QCOMPARE(c.somme, 10);
             QCOMPARE(c.nombre, 1);
