@@ -210,11 +210,12 @@ void bench_eleves(const QString &dossier)
         ajouter_a_case(jeu, 3, 7, 1);
         mesures.push_back(t.nsecsElapsed());
     }
-    rapport("ELEVES, écriture d'une case (BEGIN IMMEDIATE, synchronous FULL)", mesures, 10);
+    rapport("ELEVES, écriture d'une case (BEGIN IMMEDIATE, journal gardé, synchronous FULL)", mesures, 10);
 }
 
-// What one flush to the disk costs here: a durable commit in a rollback
-// journal takes four (journal, its folder, journal header, database).
+// What one flush of a rewritten block costs here, the load of the machine
+// included: a durable commit makes five (journal, its folder, journal header,
+// database, journal emptied).
 void bench_disque(const QString &dossier)
 {
     QFile f(dossier + QStringLiteral("/vidage"));

@@ -129,6 +129,8 @@ bool creer_base_remplie(const QString &chemin, SorteBase sorte, const QString &t
     }
     ok = ok && executer_sql(base, "COMMIT", temporaire, &erreur);
     fermer_connexion(base);
+    // The journal kept by the connection is empty once committed.
+    QFile::remove(temporaire + QStringLiteral("-journal"));
     if (!ok) {
         QFile::remove(temporaire);
         return echec(erreur);

@@ -139,19 +139,7 @@ sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *er
         return nullptr;
 
     // Reading the schema is where a file that is not a database shows itself.
-    sqlite3_stmt *requete = nullptr;
-    int code = sqlite3_prepare_v2(base, "PRAGMA journal_mode", -1, &requete, nullptr);
-    QByteArray journal;
-    if (code == SQLITE_OK) {
-        code = sqlite3_step(requete);
-        if (code == SQLITE_ROW) {
-            journal = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(requete, 0))).toLower();
-            code = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(requete);
-    if (code == SQLITE_OK)
-        code = sqlite3_exec(base, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    int code = sqlite3_exec(base, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
         if (erreur)
             *erreur = (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) ? message_fichier_illisible(chemin)
@@ -159,8 +147,12 @@ sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *er
         sqlite3_close_v2(base);
         return nullptr;
     }
-    if (!lecture_seule && journal != "delete" && journal != "memory") {
-        code = sqlite3_exec(base, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    // A rollback journal kept from one write to the next: creating and deleting
+    // it at every commit costs the file system's metadata flushes, four times
+    // the price of the write itself, for the same durability.
+    if (!lecture_seule) {
+        code = sqlite3_exec(base, "PRAGMA journal_mode=PERSIST; PRAGMA journal_size_limit=1048576", nullptr, nullptr,
+                            nullptr);
         if (code != SQLITE_OK) {
             if (erreur)
                 *erreur = message_erreur_base(base, code, chemin);

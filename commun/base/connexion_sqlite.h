@@ -7,8 +7,9 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // Connections to the suite's database files, each with the suite's text
-// comparison functions, a busy timeout and the rollback journal (the folder
-// may be a network share).
+// comparison functions, a busy timeout and a rollback journal (the folder may
+// be a network share), kept between writes ("<file>-journal", emptied at each
+// commit).
 
 // How long a connection waits for another program's lock before giving up.
 inline constexpr int attente_verrou_ms = 5000;

@@ -11,11 +11,14 @@
 
 namespace {
 
-// Every file of the folder but the books' lock files (hidden, kept while a book exists).
+// Every file of the folder but those kept beside a database while it exists:
+// the books' lock files and the (empty) journals.
 QStringList fichiers(const QTemporaryDir &dossier)
 {
     QStringList liste = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    liste.removeIf([](const QString &f) { return f.endsWith(QStringLiteral(".verrou")); });
+    liste.removeIf([](const QString &f) {
+        return f.endsWith(QStringLiteral(".verrou")) || f.endsWith(QStringLiteral("-journal"));
+    });
     return liste;
 }
 
@@ -153,7 +156,8 @@ TEST(VerrouLivre, UnAutreProgrammeEmpecheLaSuppression)
 
     autre.liberer();
     EXPECT_EQ(supprimer_livre(dossier.path(), QStringLiteral("CONTES.bib")), ResultatSuppression::supprime);
-    EXPECT_TRUE(fichiers(dossier).isEmpty()) << fichiers(dossier).join(u' ').toStdString();
+    // Its journal and lock file go with it: a later book of that name starts clean.
+    EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(supprimer_livre(dossier.path(), QStringLiteral("Contes.bib")), ResultatSuppression::absent);
 }
 
