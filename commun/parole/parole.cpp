@@ -9,7 +9,7 @@
 
 namespace {
 
-int poignee_parole = 0;
+int poignee = 0;
 int vitesse_lue = 0;
 
 constexpr int pas_attente_ms = 10;
@@ -19,25 +19,25 @@ constexpr int pas_attente_ms = 10;
 int ouvrir_parole(const QString &configuration)
 {
     kit_fichier_configuration(configuration);
-    poignee_parole = kit_ouvrir();
-    kit_charger_parametres(poignee_parole);
-    vitesse_lue = kit_lire_vitesse(poignee_parole);
+    poignee = kit_ouvrir();
+    kit_charger_parametres(poignee);
+    vitesse_lue = kit_lire_vitesse(poignee);
     return vitesse_lue;
 }
 
 void dire(const QString &texte)
 {
-    kit_dire(poignee_parole, texte);
+    kit_dire(poignee, texte);
 }
 
 void arreter_parole()
 {
-    kit_arreter(poignee_parole);
+    kit_arreter(poignee);
 }
 
 void regler_vitesse(int vitesse)
 {
-    kit_regler_vitesse(poignee_parole, vitesse);
+    kit_regler_vitesse(poignee, vitesse);
 }
 
 void attendre_fin_parole()
@@ -45,7 +45,7 @@ void attendre_fin_parole()
     QElapsedTimer chrono;
     chrono.start();
     for (;;) {
-        const int etat = kit_etat(poignee_parole);
+        const int etat = kit_etat(poignee);
         if (etat == kit_fini || etat < 1 || chrono.elapsed() >= attente_parole_max_ms)
             break;
         if (QCoreApplication::instance())
@@ -60,14 +60,14 @@ void attendre_fin_parole()
 
 void fermer_parole()
 {
-    kit_fermer(poignee_parole);
+    kit_fermer(poignee);
 }
 
 void changer_voix_parole(const QString &section)
 {
     fermer_parole();
     kit_choisir_voix(section);
-    poignee_parole = kit_ouvrir();
+    poignee = kit_ouvrir();
     regler_vitesse(vitesse_lue);
 }
 
@@ -78,5 +78,10 @@ int vitesse_defaut()
 
 int etat_parole()
 {
-    return kit_etat(poignee_parole);
+    return kit_etat(poignee);
+}
+
+int poignee_parole()
+{
+    return poignee;
 }

@@ -46,6 +46,9 @@ void fermer_parole();
 // back to vitesse_defaut.
 void changer_voix_parole(const QString &section);
 
+// The channel's value, as the kit returned it at the last opening.
+int poignee_parole();
+
 // The rate read when the channel was opened at start.
 int vitesse_defaut();
 

@@ -1,0 +1,34 @@
+#include "volume.h"
+
+#include "ui/messages.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+std::optional<commande_melangeur> melangeur_installe()
+{
+    // PulseAudio's own first, then the desktops' sound settings.
+    static const commande_melangeur connus[] = {
+        {QStringLiteral("pavucontrol"), {}},
+        {QStringLiteral("pavucontrol-qt"), {}},
+        {QStringLiteral("mate-volume-control"), {}},
+        {QStringLiteral("gnome-control-center"), {QStringLiteral("sound")}},
+        {QStringLiteral("kcmshell6"), {QStringLiteral("kcm_pulseaudio")}},
+        {QStringLiteral("kcmshell5"), {QStringLiteral("kcm_pulseaudio")}},
+        {QStringLiteral("xfce4-mixer"), {}},
+    };
+    for (const commande_melangeur &m : connus) {
+        const QString chemin = QStandardPaths::findExecutable(m.programme);
+        if (!chemin.isEmpty())
+            return commande_melangeur{chemin, m.arguments};
+    }
+    return std::nullopt;
+}
+
+void ouvrir_volume(QWidget *parent, const recherche_melangeur &chercher)
+{
+    const auto melangeur = chercher();
+    if (melangeur && QProcess::startDetached(melangeur->programme, melangeur->arguments))
+        return;
+    message_ok(parent, QStringLiteral("L'accessoire pour ajuster le son, n'est pas disponible sur cette machine!"));
+}
