@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <pulse/simple.h>
+#include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,76 +16,181 @@ namespace {
 
 using horloge = std::chrono::steady_clock;
 
-// What a sound card holds ahead of what is heard: the WAV output copies it so
-// that stopping and waiting behave alike on both.
+// How far ahead of what is heard the samples are handed over. Both outputs keep
+// to it by the clock, so a stop never waits behind a full sound server buffer
+// (a server may ask for data in large pieces, leaving a write blocked long).
 constexpr auto avance_tampon = std::chrono::milliseconds(100);
 constexpr auto pas_attente = std::chrono::milliseconds(5);
 
+// The pace of one sound: when each frame is due to be heard.
+struct cadence {
+    int frequence;
+    qint64 trames = 0;
+    horloge::time_point debut;
+
+    void commencer() { trames = 0; debut = horloge::now(); }
+    horloge::time_point fin() const { return debut + std::chrono::microseconds(trames * 1000000 / frequence); }
+    // Counts the frames handed over, then waits until they are no more than the lead ahead.
+    void avancer(int n)
+    {
+        if (trames == 0)
+            debut = horloge::now();
+        trames += n;
+        std::this_thread::sleep_until(fin() - avance_tampon);
+    }
+};
+
+// PulseAudio through its asynchronous interface: a write never blocks and a
+// stop is only a flush request, whatever the server's buffering.
 class sortie_pulse final : public sortie_audio {
 public:
-    sortie_pulse(pa_simple *flux, int frequence, int canaux)
-        : flux_(flux), frequence_(frequence), canaux_(canaux) {}
+    sortie_pulse(int frequence, int canaux) : canaux_(canaux), cadence_{frequence} {}
+
     ~sortie_pulse() override
     {
-        int err = 0;
-        pa_simple_flush(flux_, &err);
-        pa_simple_free(flux_);
+        if (!boucle_)
+            return;
+        pa_threaded_mainloop_lock(boucle_);
+        if (flux_) {
+            pa_stream_disconnect(flux_);
+            pa_stream_unref(flux_);
+        }
+        if (contexte_) {
+            pa_context_disconnect(contexte_);
+            pa_context_unref(contexte_);
+        }
+        pa_threaded_mainloop_unlock(boucle_);
+        if (demarree_)
+            pa_threaded_mainloop_stop(boucle_);
+        pa_threaded_mainloop_free(boucle_);
     }
 
-    void commencer() override
+    bool connecter(const QString &nom)
     {
-        trames_ = 0;
-        debut_ = horloge::now();
+        boucle_ = pa_threaded_mainloop_new();
+        if (!boucle_)
+            return false;
+        contexte_ = pa_context_new(pa_threaded_mainloop_get_api(boucle_), "Quobrel");
+        if (!contexte_)
+            return false;
+        pa_context_set_state_callback(contexte_, &sortie_pulse::signaler, boucle_);
+        if (pa_context_connect(contexte_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+            return false;
+        if (pa_threaded_mainloop_start(boucle_) < 0)
+            return false;
+        demarree_ = true;
+        verrou v(boucle_);
+        for (;;) {
+            const pa_context_state_t etat = pa_context_get_state(contexte_);
+            if (etat == PA_CONTEXT_READY)
+                break;
+            if (!PA_CONTEXT_IS_GOOD(etat))
+                return false;
+            pa_threaded_mainloop_wait(boucle_);
+        }
+
+        pa_sample_spec spec;
+        spec.format = PA_SAMPLE_S16LE;
+        spec.rate = uint32_t(cadence_.frequence);
+        spec.channels = uint8_t(canaux_);
+        flux_ = pa_stream_new(contexte_, nom.toUtf8().constData(), &spec, nullptr);
+        if (!flux_)
+            return false;
+        pa_stream_set_state_callback(flux_, &sortie_pulse::signaler_flux, boucle_);
+        // A latency of about the lead we keep: the end of a word is heard when we say so.
+        const uint32_t octets_ms = uint32_t(cadence_.frequence * canaux_ * 2 / 1000);
+        pa_buffer_attr tampon;
+        tampon.maxlength = uint32_t(-1);
+        tampon.tlength = octets_ms * 100;
+        tampon.prebuf = octets_ms * 10;
+        tampon.minreq = uint32_t(-1);
+        tampon.fragsize = uint32_t(-1);
+        const auto drapeaux = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
+                                                | PA_STREAM_INTERPOLATE_TIMING);
+        if (pa_stream_connect_playback(flux_, nullptr, &tampon, drapeaux, nullptr, nullptr) < 0)
+            return false;
+        for (;;) {
+            const pa_stream_state_t etat = pa_stream_get_state(flux_);
+            if (etat == PA_STREAM_READY)
+                return true;
+            if (!PA_STREAM_IS_GOOD(etat))
+                return false;
+            pa_threaded_mainloop_wait(boucle_);
+        }
     }
+
+    void commencer() override { cadence_.commencer(); }
 
     bool ecrire(const qint16 *e, int n) override
     {
-        if (trames_ == 0)
-            debut_ = horloge::now();
-        trames_ += n;
-        int err = 0;
-        return pa_simple_write(flux_, e, size_t(n) * canaux_ * sizeof(qint16), &err) == 0;
+        bool ok;
+        {
+            verrou v(boucle_);
+            ok = pa_stream_write(flux_, e, size_t(n) * canaux_ * sizeof(qint16), nullptr, 0, PA_SEEK_RELATIVE) == 0;
+        }
+        cadence_.avancer(n);
+        return ok;
     }
 
     void attendre_fin(const std::function<bool()> &arret) override
     {
-        if (trames_ == 0)
+        if (cadence_.trames == 0)
             return;
-        // Polled rather than drained, so that a stop is heard at once; the
-        // deadline covers a server that stops playing.
-        const auto limite = std::max(horloge::now(), debut_ + duree(trames_)) + std::chrono::seconds(1);
-        while (!arret() && horloge::now() < limite) {
-            int err = 0;
-            const pa_usec_t retard = pa_simple_get_latency(flux_, &err);
-            if (retard == pa_usec_t(-1) || retard < 2000)
-                break;
-            std::this_thread::sleep_for(std::min<std::chrono::microseconds>(
-                std::chrono::microseconds(retard), pas_attente));
+        pa_operation *vidange;
+        {
+            verrou v(boucle_);
+            vidange = pa_stream_drain(flux_, nullptr, nullptr);
         }
-        if (!arret()) {
-            int err = 0;
-            pa_simple_drain(flux_, &err);
+        if (!vidange)
+            return;
+        // A server that stops playing must not hold the speech channel for ever.
+        const auto limite = std::max(horloge::now(), cadence_.fin()) + std::chrono::seconds(3);
+        for (;;) {
+            {
+                verrou v(boucle_);
+                if (pa_operation_get_state(vidange) != PA_OPERATION_RUNNING)
+                    break;
+                if (arret() || horloge::now() > limite) {
+                    pa_operation_cancel(vidange);
+                    break;
+                }
+            }
+            std::this_thread::sleep_for(pas_attente);
         }
+        verrou v(boucle_);
+        pa_operation_unref(vidange);
     }
 
     void couper() override
     {
-        int err = 0;
-        pa_simple_flush(flux_, &err);
+        verrou v(boucle_);
+        if (pa_operation *o = pa_stream_flush(flux_, nullptr, nullptr))
+            pa_operation_unref(o);
     }
 
-    void terminer() override { trames_ = 0; }
+    void terminer() override { cadence_.trames = 0; }
 
 private:
-    std::chrono::microseconds duree(qint64 trames) const
+    struct verrou {
+        pa_threaded_mainloop *b;
+        explicit verrou(pa_threaded_mainloop *b) : b(b) { pa_threaded_mainloop_lock(b); }
+        ~verrou() { pa_threaded_mainloop_unlock(b); }
+    };
+    static void signaler(pa_context *, void *boucle)
     {
-        return std::chrono::microseconds(trames * 1000000 / frequence_);
+        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(boucle), 0);
+    }
+    static void signaler_flux(pa_stream *, void *boucle)
+    {
+        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(boucle), 0);
     }
 
-    pa_simple *flux_;
-    int frequence_, canaux_;
-    qint64 trames_ = 0;
-    horloge::time_point debut_;
+    int canaux_;
+    cadence cadence_;
+    pa_threaded_mainloop *boucle_ = nullptr;
+    bool demarree_ = false;
+    pa_context *contexte_ = nullptr;
+    pa_stream *flux_ = nullptr;
 };
 
 std::atomic<int> numero_fichier{0};
@@ -93,7 +198,8 @@ std::atomic<int> numero_fichier{0};
 class sortie_fichiers final : public sortie_audio {
 public:
     sortie_fichiers(QString dossier, QString prefixe, int frequence, int canaux)
-        : dossier_(std::move(dossier)), prefixe_(std::move(prefixe)), frequence_(frequence), canaux_(canaux) {}
+        : dossier_(std::move(dossier)), prefixe_(std::move(prefixe)), frequence_(frequence), canaux_(canaux),
+          cadence_{frequence} {}
 
     void commencer() override
     {
@@ -102,22 +208,20 @@ public:
                                 .arg(QCoreApplication::applicationPid())
                                 .arg(++numero_fichier, 6, 10, QLatin1Char('0'));
         fichier_.ouvrir(QDir(dossier_).filePath(nom), frequence_, canaux_);
-        trames_ = 0;
-        debut_ = horloge::now();
+        cadence_.commencer();
     }
 
     bool ecrire(const qint16 *e, int n) override
     {
         if (!fichier_.ecrire(e, qint64(n) * canaux_))
             return false;
-        trames_ += n;
-        std::this_thread::sleep_until(debut_ + duree(trames_) - avance_tampon);
+        cadence_.avancer(n);
         return true;
     }
 
     void attendre_fin(const std::function<bool()> &arret) override
     {
-        const auto fin = debut_ + duree(trames_);
+        const auto fin = cadence_.fin();
         while (!arret() && horloge::now() < fin)
             std::this_thread::sleep_for(std::min<horloge::duration>(fin - horloge::now(), pas_attente));
     }
@@ -126,16 +230,10 @@ public:
     void terminer() override { fichier_.fermer(); }
 
 private:
-    std::chrono::microseconds duree(qint64 trames) const
-    {
-        return std::chrono::microseconds(trames * 1000000 / frequence_);
-    }
-
     QString dossier_, prefixe_;
     int frequence_, canaux_;
     ecrivain_wav fichier_;
-    qint64 trames_ = 0;
-    horloge::time_point debut_;
+    cadence cadence_;
 };
 
 } // namespace
@@ -151,23 +249,8 @@ std::unique_ptr<sortie_audio> ouvrir_sortie_audio(const reglage_sortie &reglage,
         return std::make_unique<sortie_fichiers>(reglage.dossier, prefixe, frequence, canaux);
     }
 
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = uint32_t(frequence);
-    spec.channels = uint8_t(canaux);
-    // A small buffer: a stop is silent at once and the end of a word is known
-    // to within a few milliseconds.
-    const uint32_t octets_ms = uint32_t(frequence * canaux * 2 / 1000);
-    pa_buffer_attr tampon;
-    tampon.maxlength = uint32_t(-1);
-    tampon.tlength = octets_ms * 100;
-    tampon.prebuf = octets_ms * 10;
-    tampon.minreq = octets_ms * 10;
-    tampon.fragsize = uint32_t(-1);
-    int err = 0;
-    pa_simple *flux = pa_simple_new(nullptr, "Quobrel", PA_STREAM_PLAYBACK, nullptr, prefixe.toUtf8().constData(),
-                                    &spec, nullptr, &tampon, &err);
-    if (!flux)
+    auto sortie = std::make_unique<sortie_pulse>(frequence, canaux);
+    if (!sortie->connecter(prefixe))
         return nullptr;
-    return std::make_unique<sortie_pulse>(flux, frequence, canaux);
+    return sortie;
 }
