@@ -90,7 +90,7 @@ struct kit {
     void dire_texte(const demande &d)
     {
         const auto arrete = [this, &d] { return fin || generation != d.generation; };
-        if (arrete())
+        if (arrete() || d.texte.trimmed().isEmpty())
             return;
         sortie->commencer();
         bool premiers = true;
