@@ -17,15 +17,19 @@ namespace {
 QString dossier_programme_force;
 }
 
-bool une_seule_instance(QLockFile *&verrou)
+QString chemin_verrou_instance(const QString &programme)
 {
     // One lock per user and per installed program file.
-    const QByteArray empreinte = QCryptographicHash::hash(QCoreApplication::applicationFilePath().toUtf8(),
-                                                          QCryptographicHash::Sha1).toHex().left(12);
+    const QByteArray empreinte = QCryptographicHash::hash(programme.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dossier.isEmpty())
         dossier = QDir::tempPath();
-    verrou = new QLockFile(dossier + QStringLiteral("/Sorbel-") + QString::fromLatin1(empreinte) + QStringLiteral(".lock"));
+    return dossier + QStringLiteral("/Sorbel-") + QString::fromLatin1(empreinte) + QStringLiteral(".lock");
+}
+
+bool une_seule_instance(QLockFile *&verrou)
+{
+    verrou = new QLockFile(chemin_verrou_instance(QCoreApplication::applicationFilePath()));
     verrou->setStaleLockTime(0);  // a copy that died leaves a stale lock: its process is checked
     return verrou->tryLock(0);
 }

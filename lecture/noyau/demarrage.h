@@ -8,6 +8,8 @@ class intro;
 // False when another copy of this program already runs for this user; the
 // lock is held until `verrou` is destroyed.
 bool une_seule_instance(QLockFile *&verrou);
+// The lock a copy of the program file `programme` holds while it runs.
+QString chemin_verrou_instance(const QString &programme);
 
 // The folder of the program file, from which the application folder comes.
 // Tests start the screens in-process on a copy of the demo folder.

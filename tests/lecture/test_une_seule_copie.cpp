@@ -1,0 +1,37 @@
+// Starting the program while a copy runs: the new process ends at once and
+// leaves the running copy alone.
+
+#include "noyau/demarrage.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+TEST(UneSeuleCopie, LaSecondeCopieSArreteSansRienMontrer)
+{
+    const QString programme = QStringLiteral(PROGRAMME_SORBEL);
+    const QString verrou = chemin_verrou_instance(QFileInfo(programme).canonicalFilePath());
+
+    QProcess premier;
+    premier.start(programme, {});
+    ASSERT_TRUE(premier.waitForStarted(10000));
+    QElapsedTimer attente;
+    attente.start();
+    while (!QFileInfo::exists(verrou) && attente.elapsed() < 20000)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFileInfo::exists(verrou));
+
+    QProcess second;
+    second.start(programme, {});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(premier.state(), QProcess::Running);
+
+    premier.kill();
+    premier.waitForFinished(10000);
+}
