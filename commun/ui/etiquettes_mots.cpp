@@ -3,6 +3,7 @@
 #include "mesures.h"
 #include "polices.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 
@@ -102,6 +103,15 @@ void etiquettes_mots::montrer(const disposition &d)
     m_disposition = d;
     const int n = int(d.etiquettes.size());
     preparer(n);
+
+    // Showing a label on a visible screen asks the window system where the pointer
+    // is, a round trip per label: the area is hidden while its labels are placed,
+    // then shown once. Nothing is painted in between.
+    const bool aire_visible = m_aire->isVisible();
+    QWidget *focus = QApplication::focusWidget();
+    if (aire_visible)
+        m_aire->hide();
+
     const QFont f = police_taille(d.taille_police);
     const int hauteur = QFontMetrics(f).height();
     for (int i = 0; i < n; ++i) {
@@ -128,6 +138,12 @@ void etiquettes_mots::montrer(const disposition &d)
         m_ombres.at(i)->hide();
     }
     m_nombre = n;
+
+    if (aire_visible) {
+        m_aire->show();
+        if (focus && m_aire->isAncestorOf(focus) && focus->isVisible())
+            focus->setFocus();
+    }
 }
 
 void etiquettes_mots::effacer()

@@ -49,6 +49,10 @@ intro *demarrer_sorbel()
 {
     auto *splash = new intro;  // version shown, centred
     calculer_dossier_appli_sorbel();
+    // On screen before the reading screen is even built: it is the first thing
+    // the pupil sees, and its load below only shows it again.
+    splash->show();
+    splash->repaint();
     auto *lecture = new Form1;
     Form1::ouvrir_page_exercices = [lecture] { ouvrir_exo(lecture); };
     lecture->charger(splash);

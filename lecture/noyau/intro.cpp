@@ -90,12 +90,3 @@ intro::intro(QWidget *parent)
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
 }
-
-void intro::paintEvent(QPaintEvent *e)
-{
-    QWidget::paintEvent(e);
-    if (!m_peint) {
-        m_peint = true;
-        emit peint();
-    }
-}

@@ -18,13 +18,4 @@ public:
 
     // The splash's credit line to the speech synthesiser used.
     static QString credit_parole();
-
-signals:
-    void peint();  // first painted
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
-
-private:
-    bool m_peint = false;
 };

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QThread>
 
@@ -19,11 +20,17 @@ TEST(UneSeuleCopie, LaSecondeCopieSArreteSansRienMontrer)
     QProcess premier;
     premier.start(programme, {});
     ASSERT_TRUE(premier.waitForStarted(10000));
+    // Wait until the first copy holds the lock (an older copy may have left a stale file).
+    auto tenu_par_le_premier = [&] {
+        qint64 pid = 0;
+        QString hote, appli;
+        return QLockFile(verrou).getLockInfo(&pid, &hote, &appli) && pid == premier.processId();
+    };
     QElapsedTimer attente;
     attente.start();
-    while (!QFileInfo::exists(verrou) && attente.elapsed() < 20000)
+    while (!tenu_par_le_premier() && attente.elapsed() < 20000)
         QThread::msleep(20);
-    ASSERT_TRUE(QFileInfo::exists(verrou));
+    ASSERT_TRUE(tenu_par_le_premier());
 
     QProcess second;
     second.start(programme, {});
