@@ -1,11 +1,15 @@
 #pragma once
 
+#include "noyau/motpasse.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -39,6 +43,16 @@ public:
             }
         };
     }
+    // The password dialog answered as the teacher types: the text, then Enter.
+    static std::function<void(QWidget *)> mot_de_passe(const QString &mot)
+    {
+        return [mot](QWidget *w) {
+            if (auto *d = qobject_cast<motpasse *>(w)) {
+                QTest::keyClicks(d->mp, mot);
+                QTest::keyClick(d->mp, Qt::Key_Return);
+            }
+        };
+    }
     static std::function<void(QWidget *)> annuler()
     {
         return [](QWidget *w) {
@@ -49,7 +63,18 @@ public:
 
 private:
     QTimer minuterie;
-    QPointer<QWidget> derniere; // a window deleted and another made at its address differ
+    // Windows already answered: a modal window found again once the one it opened
+    // has closed is not new. A window deleted and another made at its address differ.
+    QList<QPointer<QWidget>> vues;
+
+    bool deja_vue(QWidget *w)
+    {
+        vues.removeAll(nullptr);
+        if (vues.contains(w))
+            return true;
+        vues.append(w);
+        return false;
+    }
 
     void verifier()
     {
@@ -57,9 +82,8 @@ private:
         if (!w || !w->isVisible())
             return;
         if (auto *b = qobject_cast<QMessageBox *>(w)) {
-            if (w == derniere)
+            if (deja_vue(w))
                 return;
-            derniere = w;
             messages << b->text();
             QMessageBox::StandardButton choix = b->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
             if (!boutons.empty()) {
@@ -70,12 +94,16 @@ private:
             QMetaObject::invokeMethod(bouton ? bouton : b->buttons().value(0), "click", Qt::QueuedConnection);
             return;
         }
-        if (w == derniere || actions.empty())
+        if (actions.empty() || deja_vue(w))
             return;
-        derniere = w;
         titres_fenetres << QString::fromLatin1(w->metaObject()->className());
         auto action = std::move(actions.front());
         actions.pop_front();
-        action(w);
+        // Run outside this timer's slot: a timer never fires again while its slot
+        // runs, and the action may open windows of its own to answer.
+        QTimer::singleShot(0, this, [action = std::move(action), fenetre = QPointer<QWidget>(w)] {
+            if (fenetre)
+                action(fenetre);
+        });
     }
 };

@@ -14,15 +14,7 @@
 #include <QTest>
 
 namespace {
-std::function<void(QWidget *)> taper(const QString &mot)
-{
-    return [mot](QWidget *w) {
-        if (auto *d = qobject_cast<motpasse *>(w)) {
-            d->mp->setText(mot);
-            QTest::keyClick(d->mp, Qt::Key_Return);
-        }
-    };
-}
+const auto taper = repondeur::mot_de_passe;
 
 QStringList textes(const QListWidget *l)
 {

@@ -11,15 +11,7 @@
 #include <QTest>
 
 namespace {
-std::function<void(QWidget *)> taper(const QString &mot)
-{
-    return [mot](QWidget *w) {
-        auto *d = qobject_cast<motpasse *>(w);
-        QVERIFY(d);
-        QTest::keyClicks(d->mp, mot);
-        QTest::keyClick(d->mp, Qt::Key_Return);
-    };
-}
+const auto taper = repondeur::mot_de_passe;
 } // namespace
 
 class TestMotDePasse : public QObject

@@ -1,0 +1,199 @@
+// The road of a new teacher in the real program, in-process: Sorbel starts on a
+// small application folder; on the exercise page the teacher opens the groups and
+// pupils, enters teacher mode with the default password, creates a group and two
+// pupils, changes the password; a pupil is picked on the exercise page, and the
+// results pages of the pupil and of the group are printed to PDF.
+
+#include "appli_essai.h"
+#include "repondeur.h"
+
+#include "base/eleves.h"
+#include "motdepasse/code_maitre.h"
+#include "noyau/ch_corp_lec.h"
+#include "noyau/demarrage.h"
+#include "noyau/eleve.h"
+#include "noyau/exo.h"
+#include "noyau/form1.h"
+#include "noyau/intro.h"
+#include "noyau/module1.h"
+#include "noyau/mp.h"
+#include "noyau/results.h"
+#include "ui/bouton_image.h"
+#include "ui/interface.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void cliquer(QWidget *w, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    QTest::mousePress(w, bouton, {}, QPoint(4, 4));
+    QTest::mouseRelease(w, bouton, {}, QPoint(4, 4));
+}
+
+void choisir(QListWidget *l, const QString &nom)
+{
+    const QList<QListWidgetItem *> trouves = l->findItems(nom, Qt::MatchExactly);
+    QVERIFY(!trouves.isEmpty());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(trouves.first()).center());
+}
+
+// A results page printed to a PDF file, then closed; the PDF's text is returned.
+std::function<void(QWidget *)> imprimer_en_pdf(const QString &pdf, QString &texte)
+{
+    return [pdf, &texte](QWidget *w) {
+        auto *page = qobject_cast<results *>(w);
+        if (!page)
+            return;
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(pdf);
+        page->imprimer(imprimante);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished();
+        texte = QString::fromUtf8(p.readAllStandardOutput());
+        page->close();  // the right button that opened it is still down here
+    };
+}
+
+} // namespace
+
+class TestParcoursClasse : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dossier;
+
+private slots:
+    void parcours()
+    {
+        QVERIFY(dossier.isValid());
+        creer_appli_essai(dossier.path());
+        const QDir d(dossier.path());
+        {
+            QFile installation(d.filePath(QStringLiteral("installation.ini")));
+            QVERIFY(installation.open(QIODevice::WriteOnly));
+            installation.write("[motdepasse]\ncode_defaut=" + QByteArray::number(calculer_code(QStringLiteral("ecole"))) + "\n");
+        }
+        QVERIFY(creer_base(d.filePath(nom_base_eleves), SorteBase::eleves));
+
+        preparer_interface();
+        forcer_dossier_programme(dossier.path());
+        intro *splash = demarrer_sorbel();
+        Form1 *f = form1();
+        QVERIFY(f);
+        cliquer(splash->Command3D1);
+        ch_corp_lec *choix = f->chooser();
+        QTRY_VERIFY(choix->isVisible());
+        const int i = choix->File1.indexOf(QStringLiteral("contes.bib"));
+        QVERIFY(i >= 0);
+        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
+                          choix->List1->visualItemRect(choix->List1->item(i)).center());
+        cliquer(choix->command1);
+        QTRY_VERIFY(!choix->isVisible());
+
+        // The exercise page, from the reading screen's button.
+        cliquer(f->picture1);
+        exo *page = f->findChild<exo *>();
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        QCOMPARE(Module1::texte_copie, f->Text1);
+
+        // The teacher's visit to the groups-and-pupils screen.
+        repondeur r;
+        r.actions.push_back([](QWidget *w) {
+            auto *e = qobject_cast<eleve *>(w);
+            QVERIFY(e);
+            cliquer(e->Command1);
+            QVERIFY(e->gestion().mode_enseignant());
+            e->ajout_gr->click();
+            choisir(e->List2, QStringLiteral("CP"));
+            e->ajout->click();
+            e->ajout->click();
+            QCOMPARE(e->List1->count(), 2);
+            e->Command2->click();
+            cliquer(e->Image6);
+        });
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+        r.actions.push_back(repondeur::saisir(QStringLiteral("CP")));
+        r.actions.push_back(repondeur::saisir(QStringLiteral("Tom")));
+        r.actions.push_back(repondeur::saisir(QStringLiteral("Léa")));
+        r.actions.push_back([](QWidget *w) {
+            auto *changement = qobject_cast<mp *>(w);
+            QVERIFY(changement);
+            changement->Text1->setText(QStringLiteral("ecole"));
+            changement->Command2->click();
+            changement->Text2->setText(QStringLiteral("lapin"));
+            changement->Command3->click();
+            changement->Text3->setText(QStringLiteral("lapin"));
+            changement->Command1->click();
+        });
+        cliquer(page->Image4);
+        QVERIFY(r.actions.empty());
+        QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join('|')));
+        QCOMPARE(page->nom_groupe->text(), QStringLiteral("CP"));
+        QCOMPARE(page->Label1->text(), QStringLiteral("?"));
+        QCOMPARE(lire_code_maitre(Module1::dossier_appli), qint32(calculer_code(QStringLiteral("lapin"))));
+
+        // Marks recorded as the exercises record them.
+        {
+            JeuEnregistrements jeu;
+            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
+            QVERIFY(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Léa")));
+            QVERIFY(ajouter_a_case(jeu, 3, 17, 2));
+            QVERIFY(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+            QVERIFY(ajouter_a_case(jeu, 3, 4, 1));
+        }
+
+        // The pupil picked on the exercise page, and her results printed. The pupils
+        // list shows the table as the groups list last read it.
+        cliquer(page->Image3);
+        QVERIFY(page->eleves_liste->isVisible());
+        QCOMPARE(page->List1->count(), 0);
+        cliquer(page->Image7);
+        choisir(page->List2, QStringLiteral("CP"));
+        cliquer(page->Image3);
+        QVERIFY(page->eleves_liste->isVisible());
+        choisir(page->List1, QStringLiteral("Léa"));
+        QCOMPARE(Module1::eleve_courant, QStringLiteral("Léa"));
+        QString texte_eleve;
+        r.actions.push_back(imprimer_en_pdf(d.filePath(QStringLiteral("eleve.pdf")), texte_eleve));
+        cliquer(page->Image3, Qt::RightButton);
+        QVERIFY2(texte_eleve.contains(QStringLiteral("Léa")), qPrintable(texte_eleve));
+        QVERIFY(texte_eleve.contains(QStringLiteral("Phrase mélangée")));
+        QVERIFY(texte_eleve.contains(QRegularExpression(QStringLiteral("Phrase mélangée\\s+8\\s+2"))));
+
+        // The group's results, behind the new password.
+        QString texte_groupe;
+        r.actions.push_back([](QWidget *w) {
+            auto *e = qobject_cast<eleve *>(w);
+            QVERIFY(e);
+            cliquer(e->Command1);
+            choisir(e->List2, QStringLiteral("CP"));
+            e->resul_groupe->click();
+            cliquer(e->Image6);
+        });
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("lapin")));
+        r.actions.push_back(imprimer_en_pdf(d.filePath(QStringLiteral("groupe.pdf")), texte_groupe));
+        cliquer(page->Image4);
+        QVERIFY(r.actions.empty());
+        // (17 + 4) / (2 + 1) = 7; no pupil name nor run counts on the group page.
+        QVERIFY2(texte_groupe.contains(QRegularExpression(QStringLiteral("Phrase mélangée\\s+7\\s*\\n"))),
+                 qPrintable(texte_groupe));
+        QVERIFY(texte_groupe.contains(QStringLiteral("CP")));
+        QVERIFY(!texte_groupe.contains(QStringLiteral("Léa")));
+        QVERIFY(!texte_groupe.contains(QStringLiteral("fréquence")));
+
+        cliquer(page->Image6);
+        QTRY_VERIFY(!f->findChild<exo *>());
+    }
+};
+
+QTEST_MAIN(TestParcoursClasse)
+#include "test_parcours_classe.moc"
