@@ -9,6 +9,7 @@
 #include "ui/dessins.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
+#include "ui/pointeur.h"
 #include "ui/polices.h"
 
 #include <QLabel>
@@ -66,10 +67,12 @@ eleve::eleve(QWidget *parent, const QPixmap &image_fond2)
     : ecran_maximise(parent)
 {
     charger_dessins_classe();
+    pointeur_normal();
     setCursor(Qt::ArrowCursor);
     colorer_fond(this, QColor(128, 0, 0));
     if (!image_fond2.isNull())
         changer_image_fond2(image_fond2);
+    changer_image_aire(QStringLiteral("papier"));
     QWidget *aire = fond();
 
     Image1 = image_encadree(aire, px_rect(1170, 945, 510, 510), QStringLiteral("classe/groupe"));
