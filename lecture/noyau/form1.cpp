@@ -8,6 +8,7 @@
 #include "demarrage.h"
 #include "motdepasse/code_maitre.h"
 #include "parole/configuration_kit.h"
+#include "parole/panneau_son.h"
 #include "parole/parole.h"
 #include "texte/decoupage.h"
 #include "ui/bouton_image.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -108,9 +110,9 @@ void Form1::construire()
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
 
-    panneau_son = new QWidget(panneau);
+    panneau_son = new ::panneau_son(panneau);
     panneau_son->setObjectName(QStringLiteral("panneau_son"));
-    panneau_son->setGeometry(px_rect(6855, 3270, 2400, 780));
+    panneau_son->move(px(6855, 3270));
 
     // The command bar lies over the panel's lower part.
     barre_icones = new QWidget(this);
@@ -440,7 +442,9 @@ void Form1::imprimer_texte()
 {
     montrer_sablier();
     bool choisi = false;
-    const QFont police_choisie = QFontDialog::getFont(&choisi, police(police_comic, 18), this, QStringLiteral("Police"));
+    // The dialog lists real families: offer the one the labels are drawn with, in points.
+    const QFont depart(QFontInfo(police(police_comic, 18)).family(), 18);
+    const QFont police_choisie = QFontDialog::getFont(&choisi, depart, this, QStringLiteral("Police"));
     if (!choisi) {
         pointeur_normal();
         return;

@@ -15,6 +15,7 @@ class cadre_rouge;
 class ch_corp_lec;
 class etiquettes_mots;
 class intro;
+class panneau_son;
 
 // The reading screen: the current page of the open book as spoken word labels,
 // its picture, the book's title and the page number, and the command bar.
@@ -47,7 +48,7 @@ public:
     QLabel *nbre_enr = nullptr;
     QLabel *titre = nullptr;
     QWidget *barre_icones = nullptr;
-    QWidget *panneau_son = nullptr;
+    ::panneau_son *panneau_son = nullptr;
     cadre_rouge *Shape7 = nullptr;
     bouton_image *picture1 = nullptr, *picture2 = nullptr, *picture3 = nullptr, *picture4 = nullptr,
                  *picture5 = nullptr, *Image7 = nullptr, *Image8 = nullptr;

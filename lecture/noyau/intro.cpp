@@ -67,6 +67,10 @@ intro::intro(QWidget *parent)
     auto *kit = new QFrame(fond);
     kit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     kit->setGeometry(px_rect(300, 2130, 5040, 900));
+    kit->setAutoFillBackground(true);
+    QPalette pk = kit->palette();
+    pk.setColor(QPalette::Window, Qt::white);
+    kit->setPalette(pk);
     auto *logo = new QLabel(kit);
     logo->setGeometry(px_rect(90, 90, 720, 720));
     logo->setPixmap(dessin(QStringLiteral("logo_parole"), px_taille(720, 720)));

@@ -5,16 +5,22 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 TEST(UneSeuleCopie, LaSecondeCopieSArreteSansRienMontrer)
 {
-    const QString programme = QStringLiteral(PROGRAMME_SORBEL);
+    // A copy of its own: another Sorbel running on this machine holds another lock.
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString programme = dossier.filePath(QStringLiteral("Sorbel"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAMME_SORBEL), programme));
     const QString verrou = chemin_verrou_instance(QFileInfo(programme).canonicalFilePath());
 
     QProcess premier;

@@ -1,0 +1,179 @@
+// The reading workshop from start to quit on a copy of the demo application
+// folder, with the speech kit writing WAV files: splash, OK, a demo book chosen
+// and validated, its first page as labels, a pressed word spoken, the next page,
+// quit.
+
+#include "noyau/ch_corp_lec.h"
+#include "noyau/demarrage.h"
+#include "noyau/form1.h"
+#include "noyau/intro.h"
+#include "noyau/module1.h"
+
+#include "base/livre.h"
+#include "parole/parole.h"
+#include "son/fichier_wav.h"
+#include "texte/decoupage.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/interface.h"
+
+#include <QDirIterator>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+void copier_dossier(const QString &source, const QString &cible)
+{
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString fichier = it.next();
+        if (QFileInfo(fichier).isExecutable())
+            continue;  // the programs themselves
+        const QString copie = cible + QLatin1Char('/') + QDir(source).relativeFilePath(fichier);
+        QDir().mkpath(QFileInfo(copie).absolutePath());
+        QFile::copy(fichier, copie);
+    }
+}
+
+QStringList wav(const QString &dossier)
+{
+    QDir d(dossier);
+    QStringList l;
+    for (const QString &n : d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
+        l << d.filePath(n);
+    return l;
+}
+
+double niveau(const son_pcm &s)
+{
+    double somme = 0;
+    for (qint16 e : s.echantillons)
+        somme += double(e) * e;
+    return s.echantillons.isEmpty() ? 0 : std::sqrt(somme / s.echantillons.size());
+}
+
+} // namespace
+
+class TestSorbelBoutEnBout : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+    QString sortie_parole;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier.isValid());
+        copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), dossier.path());
+        QFile ini(dossier.filePath(QStringLiteral("Gravoni30.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QByteArray config = ini.readAll();
+        ini.close();
+        QVERIFY(config.contains("sortie=carte"));
+        config.replace("sortie=carte", "sortie=wav");
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(config);
+        ini.close();
+        sortie_parole = dossier.filePath(QStringLiteral("parole_wav"));
+        QDir().mkpath(sortie_parole);
+        preparer_interface();
+    }
+
+    void de_l_accueil_a_la_sortie()
+    {
+        // Start-up: the splash and its version, the reading screen loaded behind.
+        forcer_dossier_programme(dossier.path());
+        intro *splash = demarrer_sorbel();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        QVERIFY(splash->Label4->text().startsWith(QStringLiteral("version ")));
+        Form1 *f = form1();
+        ch_corp_lec *choix = f->chooser();
+
+        QTest::mouseClick(splash->Command3D1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(choix->isVisible());
+
+        // The first demo book that has a text.
+        int position = -1;
+        QString premiere_page;
+        for (int i = 0; i < choix->File1.size() && position < 0; ++i) {
+            JeuEnregistrements essai;
+            if (ouvrir_livre(essai, dossier.filePath(choix->File1.at(i))) && !livre_vide(essai)) {
+                position = i;
+                premiere_page = texte_page(essai);
+            }
+        }
+        QVERIFY2(position >= 0, "the demo folder holds a book to read");
+        QListWidgetItem *item = choix->List1->item(position);
+        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {}, choix->List1->visualItemRect(item).center());
+        QTest::mouseClick(choix->command1, Qt::LeftButton, {}, {4, 4});
+        QVERIFY(!choix->isVisible());
+
+        // The first page's words are the labels.
+        const disposition attendue = disposer_mots(decouper_texte(premiere_page, ModeFinDeLigne::lecture),
+                                                   int(premiere_page.size()), variante_disposition{},
+                                                   f->etiquette1->mesure());
+        QStringList legendes_attendues;
+        for (const auto &e : attendue.etiquettes)
+            legendes_attendues << e.legende;
+        QCOMPARE(f->etiquette1->legendes(), legendes_attendues);
+        QCOMPARE(Module1::nb_etiquettes, int(legendes_attendues.size()));
+        int indice = -1;
+        for (int i = 0; i < legendes_attendues.size() && indice < 0; ++i)
+            if (legendes_attendues.at(i).trimmed().size() >= 3 && legendes_attendues.at(i).at(0).isLetter())
+                indice = i;
+        QVERIFY(indice >= 0);
+        etiquette_mot *mot = f->etiquette1->etiquette(indice);
+        QVERIFY(mot->isVisible());
+
+        // Pressing a word speaks it: a sound, and the sound of that word said alone.
+        const int avant = int(wav(sortie_parole).size());
+        QTest::mousePress(mot, Qt::LeftButton);
+        QTest::mouseRelease(mot, Qt::LeftButton);
+        attendre_fin_parole();
+        const QStringList apres = wav(sortie_parole);
+        QCOMPARE(int(apres.size()), avant + 1);
+        const auto son_mot = lire_fichier_wav(apres.last());
+        QVERIFY(son_mot);
+        QVERIFY(son_mot->duree_secondes() > 0.15);
+        QVERIFY(niveau(*son_mot) > 300);
+
+        dire(mot->text());
+        attendre_fin_parole();
+        const auto son_seul = lire_fichier_wav(wav(sortie_parole).last());
+        QVERIFY(son_seul);
+        // The female voice breathes a little noise: same length, nearly the same level.
+        QCOMPARE(son_mot->nb_trames(), son_seul->nb_trames());
+        QVERIFY(std::abs(niveau(*son_mot) - niveau(*son_seul)) < 0.15 * niveau(*son_seul));
+
+        // Next page.
+        if (Module1::nb_textes >= 2) {
+            QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
+            QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
+            QCOMPARE(Module1::num_texte, 2);
+            QCOMPARE(f->Text1, texte_courant_de(f));
+        }
+
+        // Quit: speech closed, every event loop ends.
+        QEventLoop boucle;
+        QTimer::singleShot(0, [f] { QTest::mouseClick(f->picture5, Qt::LeftButton, {}, {4, 4}); });
+        QTimer garde;
+        garde.setSingleShot(true);
+        connect(&garde, &QTimer::timeout, &boucle, [&] { boucle.exit(1); });
+        garde.start(20000);
+        QCOMPARE(boucle.exec(), 0);
+        QVERIFY(etat_parole() < 1);
+    }
+
+private:
+    static QString texte_courant_de(Form1 *f) { return texte_page(f->Data1); }
+};
+
+QTEST_MAIN(TestSorbelBoutEnBout)
+#include "test_sorbel_bout_en_bout.moc"
