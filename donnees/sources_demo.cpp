@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <type_traits>
+
 namespace {
 
 std::optional<QStringList> lignes_utf8(const QString &chemin, QString *erreur)
@@ -18,13 +20,16 @@ std::optional<QStringList> lignes_utf8(const QString &chemin, QString *erreur)
     return lignes;
 }
 
-// Non-comment, non-empty lines cut at ";", each with at least `champs` fields.
-std::optional<QList<QStringList>> enregistrements(const QString &chemin, int champs, QString *erreur)
+// Non-comment, non-empty lines cut at ";", each with at least `champs` fields,
+// each made into one item by `convertir`.
+template <typename Convertir>
+auto enregistrements(const QString &chemin, int champs, QString *erreur, Convertir convertir)
+    -> std::optional<QList<std::invoke_result_t<Convertir, const QStringList &>>>
 {
     const auto lignes = lignes_utf8(chemin, erreur);
     if (!lignes)
         return std::nullopt;
-    QList<QStringList> resultat;
+    QList<std::invoke_result_t<Convertir, const QStringList &>> resultat;
     int numero = 0;
     for (const QString &ligne : *lignes) {
         ++numero;
@@ -35,7 +40,7 @@ std::optional<QList<QStringList>> enregistrements(const QString &chemin, int cha
             *erreur = QStringLiteral("%1:%2 : %3 champs attendus").arg(chemin).arg(numero).arg(champs);
             return std::nullopt;
         }
-        resultat << parties;
+        resultat << convertir(parties);
     }
     return resultat;
 }
@@ -88,26 +93,15 @@ std::optional<QList<PageDemo>> lire_pages_demo(const QString &chemin, QString *e
 
 std::optional<QList<MotDemo>> lire_mots_demo(const QString &chemin, QString *erreur)
 {
-    const auto lignes = enregistrements(chemin, 6, erreur);
-    if (!lignes)
-        return std::nullopt;
-    QList<MotDemo> mots;
-    for (const QStringList &l : *lignes) {
+    return enregistrements(chemin, 6, erreur, [](const QStringList &l) {
         MotDemo m{l[0], l[1], l[2], {}, l[4], l[5]};
         if (!l[3].isEmpty())
             m.frequence = l[3].toInt();
-        mots << m;
-    }
-    return mots;
+        return m;
+    });
 }
 
 std::optional<QList<ThemeDemo>> lire_themes_demo(const QString &chemin, QString *erreur)
 {
-    const auto lignes = enregistrements(chemin, 2, erreur);
-    if (!lignes)
-        return std::nullopt;
-    QList<ThemeDemo> themes;
-    for (const QStringList &l : *lignes)
-        themes << ThemeDemo{l[0], l[1]};
-    return themes;
+    return enregistrements(chemin, 2, erreur, [](const QStringList &l) { return ThemeDemo{l[0], l[1]}; });
 }

@@ -57,6 +57,28 @@ bool JeuEnregistrements::echec_sql(int code) const
     return echec(message_erreur_base(base_, code, chemin_));
 }
 
+// Taken by value: the message is often erreur_ itself.
+bool JeuEnregistrements::echec_ouverture(QString message)
+{
+    liberer();
+    return echec(message);
+}
+
+bool JeuEnregistrements::enregistrer_avant_operation()
+{
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    return enregistrer_en_attente();
+}
+
+void JeuEnregistrements::aller_a(int position)
+{
+    position_ = position;
+    supprime_ = false;
+    ligne_lue_ = false;
+}
+
 sqlite3_stmt *JeuEnregistrements::requete(const QString &sql) const
 {
     if (sqlite3_stmt *r = requetes_.value(sql))
@@ -103,18 +125,13 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
 
     QString message;
     base_ = ouvrir_connexion(chemin_, false, &message);
-    if (!base_) {
-        liberer();
-        return echec(message);
-    }
+    if (!base_)
+        return echec_ouverture(message);
 
     // The hidden key (INTEGER PRIMARY KEY, the record order) is not a field.
     sqlite3_stmt *info = requete(QStringLiteral("PRAGMA table_info(%1)").arg(entre_guillemets(table)));
-    if (!info) {
-        message = erreur_;
-        liberer();
-        return echec(message);
-    }
+    if (!info)
+        return echec_ouverture(erreur_);
     {
         Reinitialiser r{info};
         int code;
@@ -126,26 +143,19 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
                 champs_ << nom;
         }
         if (code != SQLITE_DONE) {
-            message = message_erreur_base(base_, code, chemin_);
-            r.requete = nullptr;
-            liberer();
-            return echec(message);
+            r.requete = nullptr;  // finalized by liberer()
+            return echec_ouverture(message_erreur_base(base_, code, chemin_));
         }
     }
-    if (champs_.isEmpty()) {
-        message = tr_jeu("La table « %1 » est absente du fichier « %2 ».").arg(table, QFileInfo(chemin_).fileName());
-        liberer();
-        return echec(message);
-    }
+    if (champs_.isEmpty())
+        return echec_ouverture(
+            tr_jeu("La table « %1 » est absente du fichier « %2 ».").arg(table, QFileInfo(chemin_).fileName()));
     QStringList colonnes;
     for (const QString &c : std::as_const(champs_))
         colonnes << entre_guillemets(c);
     liste_colonnes_sql_ = colonnes.join(u',');
-    if (!charger_cles()) {
-        message = erreur_;
-        liberer();
-        return echec(message);
-    }
+    if (!charger_cles())
+        return echec_ouverture(erreur_);
     return true;
 }
 
@@ -163,20 +173,15 @@ bool JeuEnregistrements::charger_cles()
         cles_.clear();
         return echec_sql(code);
     }
-    position_ = 0;
-    supprime_ = false;
-    ligne_lue_ = false;
+    aller_a(0);
     return true;
 }
 
 bool JeuEnregistrements::rafraichir()
 {
-    erreur_.clear();
-    if (!base_)
-        return echec(tr_jeu("Aucune base n'est ouverte."));
     if (en_ajout_)
         annuler();
-    if (!enregistrer_en_attente())
+    if (!enregistrer_avant_operation())
         return false;
     sans_correspondance_ = false;
     return charger_cles();
@@ -224,6 +229,14 @@ int JeuEnregistrements::colonne(const QString &champ) const
     return -1;
 }
 
+int JeuEnregistrements::lier_en_attente(sqlite3_stmt *r) const
+{
+    int i = 1;
+    for (const auto &[c, v] : en_attente_)
+        lier_valeur(r, i++, v);
+    return i;
+}
+
 bool JeuEnregistrements::enregistrer_en_attente()
 {
     if (en_ajout_) {
@@ -240,9 +253,7 @@ bool JeuEnregistrements::enregistrer_en_attente()
         if (!r)
             return false;
         Reinitialiser garde{r};
-        int i = 1;
-        for (const auto &[c, v] : en_attente_)
-            lier_valeur(r, i++, v);
+        lier_en_attente(r);
         const int code = sqlite3_step(r);
         if (code != SQLITE_DONE)
             return echec_sql(code);
@@ -270,10 +281,7 @@ bool JeuEnregistrements::enregistrer_en_attente()
     if (!r)
         return false;
     Reinitialiser garde{r};
-    int i = 1;
-    for (const auto &[c, v] : en_attente_)
-        lier_valeur(r, i++, v);
-    sqlite3_bind_int64(r, i, cles_[size_t(position_)]);
+    sqlite3_bind_int64(r, lier_en_attente(r), cles_[size_t(position_)]);
     const int code = sqlite3_step(r);
     if (code != SQLITE_DONE)
         return echec_sql(code);
@@ -288,36 +296,23 @@ bool JeuEnregistrements::enregistrer_en_attente()
 
 bool JeuEnregistrements::premier()
 {
-    erreur_.clear();
-    if (!base_)
-        return echec(tr_jeu("Aucune base n'est ouverte."));
-    if (!enregistrer_en_attente())
+    if (!enregistrer_avant_operation())
         return false;
-    position_ = 0;
-    supprime_ = false;
-    ligne_lue_ = false;
+    aller_a(0);
     return !cles_.empty();
 }
 
 bool JeuEnregistrements::dernier()
 {
-    erreur_.clear();
-    if (!base_)
-        return echec(tr_jeu("Aucune base n'est ouverte."));
-    if (!enregistrer_en_attente())
+    if (!enregistrer_avant_operation())
         return false;
-    position_ = int(cles_.size()) - 1;
-    supprime_ = false;
-    ligne_lue_ = false;
+    aller_a(int(cles_.size()) - 1);
     return !cles_.empty();
 }
 
 bool JeuEnregistrements::suivant()
 {
-    erreur_.clear();
-    if (!base_)
-        return echec(tr_jeu("Aucune base n'est ouverte."));
-    if (!enregistrer_en_attente())
+    if (!enregistrer_avant_operation())
         return false;
     if (supprime_) {
         supprime_ = false;
@@ -332,37 +327,26 @@ bool JeuEnregistrements::suivant()
 
 bool JeuEnregistrements::precedent()
 {
-    erreur_.clear();
-    if (!base_)
-        return echec(tr_jeu("Aucune base n'est ouverte."));
-    if (!enregistrer_en_attente())
+    if (!enregistrer_avant_operation())
         return false;
     if (!supprime_ && position_ < 0)
         return echec(tr_jeu("Il n'y a pas d'enregistrement avant le premier."));
-    supprime_ = false;
-    position_ = std::min(position_, int(cles_.size())) - 1;
-    ligne_lue_ = false;
+    aller_a(std::min(position_, int(cles_.size())) - 1);
     return position_ >= 0;
 }
 
 bool JeuEnregistrements::trouver_premier(const Critere &critere)
 {
-    erreur_.clear();
     sans_correspondance_ = false;
-    if (!base_)
-        return echec(tr_jeu("Aucune base n'est ouverte."));
-    if (!enregistrer_en_attente())
+    if (!enregistrer_avant_operation())
         return false;
     return trouver(critere, 0);
 }
 
 bool JeuEnregistrements::trouver_suivant(const Critere &critere)
 {
-    erreur_.clear();
     sans_correspondance_ = false;
-    if (!base_)
-        return echec(tr_jeu("Aucune base n'est ouverte."));
-    if (!enregistrer_en_attente())
+    if (!enregistrer_avant_operation())
         return false;
     qint64 depuis;
     if (supprime_)
@@ -394,9 +378,7 @@ bool JeuEnregistrements::placer_sur(const std::vector<qint64> &candidates, qint6
     for (auto c = std::lower_bound(candidates.begin(), candidates.end(), borne); c != candidates.end(); ++c) {
         const auto it = std::lower_bound(cles_.begin(), cles_.end(), *c);
         if (it != cles_.end() && *it == *c) {
-            position_ = int(it - cles_.begin());
-            supprime_ = false;
-            ligne_lue_ = false;
+            aller_a(int(it - cles_.begin()));
             return true;
         }
     }
@@ -515,10 +497,7 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
 
 bool JeuEnregistrements::ajouter()
 {
-    erreur_.clear();
-    if (!base_)
-        return echec(tr_jeu("Aucune base n'est ouverte."));
-    if (!enregistrer_en_attente())
+    if (!enregistrer_avant_operation())
         return false;
     en_ajout_ = true;
     en_attente_.clear();
@@ -527,10 +506,7 @@ bool JeuEnregistrements::ajouter()
 
 bool JeuEnregistrements::mettre_a_jour()
 {
-    erreur_.clear();
-    if (!base_)
-        return echec(tr_jeu("Aucune base n'est ouverte."));
-    return enregistrer_en_attente();
+    return enregistrer_avant_operation();
 }
 
 void JeuEnregistrements::annuler()

@@ -88,8 +88,18 @@ public:
 private:
     bool echec(const QString &message) const;
     bool echec_sql(int code) const;
+    // Releases what a failed ouvrir() took, keeping its message.
+    bool echec_ouverture(QString message);
+    // What every move, find and add does first: clears the error, refuses
+    // without an open base, saves the pending values.
+    bool enregistrer_avant_operation();
+    // Makes the record at `position` current (a key index, -1 or nombre()).
+    void aller_a(int position);
     bool charger_cles();
     bool enregistrer_en_attente();
+    // Binds the pending values from the first parameter on, in en_attente_'s
+    // order (that of the column lists); returns the next parameter's index.
+    int lier_en_attente(sqlite3_stmt *r) const;
     bool trouver(const Critere &critere, qint64 a_partir_de);
     bool courant_valide() const;
     int colonne(const QString &champ) const;

@@ -25,6 +25,14 @@ inline void PrintTo(const QStringList &liste, std::ostream *sortie)
 }
 QT_END_NAMESPACE
 
+// A fresh folder and the record set a fixture opens in it.
+class DossierEtJeu : public ::testing::Test
+{
+protected:
+    QTemporaryDir dossier;
+    JeuEnregistrements jeu;
+};
+
 inline void remplir(const QString &chemin, const QString &table, const QList<QVariantMap> &lignes)
 {
     JeuEnregistrements jeu;

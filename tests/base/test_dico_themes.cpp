@@ -11,7 +11,7 @@ namespace {
 using L = QStringList;
 using namespace champs_dico;
 
-class Dico : public ::testing::Test
+class Dico : public DossierEtJeu
 {
 protected:
     void SetUp() override
@@ -31,8 +31,6 @@ protected:
         });
         ASSERT_TRUE(ouvrir_dico(jeu, dossier.path())) << jeu.erreur().toStdString();
     }
-    QTemporaryDir dossier;
-    JeuEnregistrements jeu;
 };
 
 TEST_F(Dico, SelectionsDeLaDictee)

@@ -9,7 +9,7 @@ namespace {
 using L = QStringList;
 using namespace champs_eleves;
 
-class Eleves : public ::testing::Test
+class Eleves : public DossierEtJeu
 {
 protected:
     void SetUp() override
@@ -17,8 +17,6 @@ protected:
         ASSERT_TRUE(creer_base(dossier.filePath(nom_base_eleves), SorteBase::eleves));
         ASSERT_TRUE(ouvrir_eleves(jeu, dossier.path())) << jeu.erreur().toStdString();
     }
-    QTemporaryDir dossier;
-    JeuEnregistrements jeu;
 };
 
 TEST_F(Eleves, TableVide)

@@ -13,7 +13,7 @@ namespace {
 
 using L = QStringList;
 
-class JeuLivre : public ::testing::Test
+class JeuLivre : public DossierEtJeu
 {
 protected:
     void SetUp() override
@@ -24,9 +24,7 @@ protected:
     }
     QString texte() const { return jeu.valeur(champs_livre::texte).toString(); }
 
-    QTemporaryDir dossier;
     QString chemin;
-    JeuEnregistrements jeu;
 };
 
 TEST_F(JeuLivre, DeplacementsEtBornes)
@@ -266,7 +264,7 @@ TEST(JeuEnregistrements, TableVide)
 }
 
 // Criteria over a small dictionary, as the programs use them.
-class CriteresDico : public ::testing::Test
+class CriteresDico : public DossierEtJeu
 {
 protected:
     void SetUp() override
@@ -296,9 +294,7 @@ protected:
         return resultat;
     }
 
-    QTemporaryDir dossier;
     QString chemin;
-    JeuEnregistrements jeu;
 };
 
 TEST_F(CriteresDico, Tableau)
