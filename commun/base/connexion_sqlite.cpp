@@ -101,6 +101,18 @@ QString message_fichier_illisible(const QString &chemin)
     return tr_base("Le fichier « %1 » n'est pas une base de données lisible.").arg(nom_court(chemin));
 }
 
+// Retries a held lock every 2 ms up to the wait limit. The engine's own timeout
+// backs off to 100 ms between tries, so a program writing steadily can starve
+// another one; short even tries find the gaps between its writes.
+int attendre_verrou(void *, int essais)
+{
+    constexpr int pas_ms = 2;
+    if (essais >= attente_verrou_ms / pas_ms)
+        return 0;
+    sqlite3_sleep(pas_ms);
+    return 1;
+}
+
 sqlite3 *ouvrir(const QString &chemin, int drapeaux, QString *erreur)
 {
     sqlite3 *base = nullptr;
@@ -113,7 +125,7 @@ sqlite3 *ouvrir(const QString &chemin, int drapeaux, QString *erreur)
         return nullptr;
     }
     sqlite3_extended_result_codes(base, 0);
-    sqlite3_busy_timeout(base, attente_verrou_ms);
+    sqlite3_busy_handler(base, attendre_verrou, nullptr);
     enregistrer_fonctions(base);
     return base;
 }
