@@ -6,6 +6,7 @@
 #include "module1.h"
 #include "navigation_livre.h"
 #include "demarrage.h"
+#include "base/resoudre_nom.h"
 #include "motdepasse/code_maitre.h"
 #include "parole/configuration_kit.h"
 #include "parole/panneau_son.h"
@@ -297,7 +298,8 @@ void Form1::afficher_image()
         return;
     }
     Module1::sans_image = false;
-    QImageReader lecteur(Module1::dossier_appli + QStringLiteral("images/") + nom_image);
+    // Page records may name a picture in another letter case than its file.
+    QImageReader lecteur(resoudre_chemin(Module1::dossier_appli + QStringLiteral("images/") + nom_image));
     lecteur.setAutoTransform(true);
     m_image_page = QPixmap::fromImageReader(&lecteur);
     if (m_image_page.isNull()) {

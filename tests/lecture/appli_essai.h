@@ -57,7 +57,7 @@ inline QString creer_appli_essai(const QString &dossier)
     creer_image_essai(d.filePath(QStringLiteral("images/chien.png")), QColor(255, 160, 120));
     creer_livre_essai(d.filePath(QStringLiteral("nouveau.mdbase")), {{}});
     creer_livre_essai(d.filePath(QStringLiteral("contes.bib")),
-                      {{QStringLiteral("L'oiseau chante. Le chat dort."), QStringLiteral("chat.png")},
+                      {{QStringLiteral("L'oiseau chante. Le chat dort."), QStringLiteral("Chat.PNG")},
                        {QStringLiteral("Dis-moi, où vas-tu ?\r\n-Je vais à l'école."), QStringLiteral("chien.png")},
                        {QString(), QString()},
                        {QStringLiteral("Il était une fois un petit loup."), QStringLiteral("absente.png")}});
