@@ -346,6 +346,21 @@ private slots:
         QVERIFY(!boite.vue);
         QVERIFY(!QApplication::overrideCursor());
     }
+
+    // Last: it ends the program's event loops.
+    void le_choix_peut_toujours_quitter()
+    {
+        cliquer(f->Image8);
+        QVERIFY(choix->isVisible());
+        QVERIFY(choix->quitter->isVisible());
+        QEventLoop boucle;
+        QTimer::singleShot(0, [this] { cliquer(choix->quitter); });
+        QTimer garde;
+        garde.setSingleShot(true);
+        connect(&garde, &QTimer::timeout, &boucle, [&] { boucle.exit(1); });
+        garde.start(20000);
+        QCOMPARE(boucle.exec(), 0);
+    }
 };
 
 QTEST_MAIN(TestEcranLecture)
