@@ -4,4 +4,7 @@ set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$racine/outils/installer-dependances.sh"
 cmake -S "$racine" -B "$racine/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# CMake 3.25 with Ninja does not rescan for moc when a source list grows: a new
+# Q_OBJECT class would be left out of an incremental build. The rescan is quick.
+find "$racine/build" -path '*_autogen/timestamp' -delete
 cmake --build "$racine/build" -j "$(nproc)"

@@ -2,17 +2,12 @@
 
 #include "kit_parole.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include "ui/attente.h"
 
 namespace {
 
 int poignee = 0;
 int vitesse_lue = 0;
-
-constexpr int pas_attente_ms = 10;
 
 } // namespace
 
@@ -42,20 +37,12 @@ void regler_vitesse(int vitesse)
 
 void attendre_fin_parole()
 {
-    QElapsedTimer chrono;
-    chrono.start();
-    for (;;) {
-        const int etat = kit_etat(poignee);
-        if (etat == kit_fini || etat < 1 || chrono.elapsed() >= attente_parole_max_ms)
-            break;
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(pas_attente_ms);
-    }
-    // The GLib event loop leaves input held back meanwhile queued until the next
-    // window event: wake it so a click made during the wait is handled now.
-    if (auto *boucle = QAbstractEventDispatcher::instance())
-        boucle->wakeUp();
+    attendre_jusqu_a(
+        [] {
+            const int etat = kit_etat(poignee);
+            return etat == kit_fini || etat < 1;
+        },
+        attente_parole_max_ms);
 }
 
 void fermer_parole()

@@ -6,6 +6,3 @@
 void montrer_sablier();
 void pointeur_normal();
 
-// Waits on a clock that never goes back, repainting meanwhile; clicks and keys
-// that arrive are kept and handled after the wait, never dropped.
-void attendre_ms(int millisecondes);

@@ -8,6 +8,7 @@
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
+#include "ui/attente.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 

@@ -5,6 +5,7 @@
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
+#include "ui/attente.h"
 #include "ui/pointeur.h"
 
 #include <QElapsedTimer>
