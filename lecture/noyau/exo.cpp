@@ -2,6 +2,7 @@
 
 #include "eleve.h"
 #include "form1.h"
+#include "image_page.h"
 #include "module1.h"
 #include "outils_classe.h"
 #include "results.h"
@@ -292,17 +293,8 @@ bool exo::eventFilter(QObject *objet, QEvent *e)
             ouvrir_resultats_eleve();
         return true;
     }
-    if (objet == Image1) {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            basculer_image();
-            return true;
-        }
-        if (e->type() == QEvent::MouseMove) {
-            pointeur_normal();
-            Image1->setCursor(Module1::sans_image ? Qt::ArrowCursor : Qt::SizeAllCursor);
-        }
-        return ecran_maximise::eventFilter(objet, e);
-    }
+    if (objet == Image1)
+        return souris_sur_image_page(Image1, e, [this] { basculer_image(); }) || ecran_maximise::eventFilter(objet, e);
     if (e->type() == QEvent::MouseMove
         || (e->type() == QEvent::MouseButtonPress && (objet == fond2() || objet == image_aire())))
         pointeur_normal();

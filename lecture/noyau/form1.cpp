@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "ch_corp_lec.h"
+#include "image_page.h"
 #include "impression_texte.h"
 #include "intro.h"
 #include "module1.h"
@@ -235,14 +236,8 @@ bool Form1::eventFilter(QObject *objet, QEvent *e)
         return true;
     }
     if (objet == Image1) {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            basculer_image();
+        if (souris_sur_image_page(Image1, e, [this] { basculer_image(); }))
             return true;
-        }
-        if (e->type() == QEvent::MouseMove) {
-            pointeur_normal();
-            Image1->setCursor(Module1::sans_image ? Qt::ArrowCursor : Qt::SizeAllCursor);
-        }
     } else if ((objet == fond() || objet == image_aire()) && e->type() == QEvent::MouseMove) {
         pointeur_normal();
     }

@@ -25,12 +25,7 @@ motpasse::motpasse(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Mot de passe"));
-    setFixedSize(px_taille(largeur, hauteur));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(255, 255, 0));
-    setPalette(p);
-    setFont(police_sans_serif(8.25, true));
+    preparer_dialogue_mot_de_passe(*this, largeur, hauteur);
 
     mp = new QLineEdit(this);
     mp->setGeometry(px_rect(180, 180, 2535, 510));

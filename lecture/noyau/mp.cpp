@@ -48,12 +48,7 @@ QPushButton *bouton(QWidget *parent, const QString &texte, int g, int h)
 mp::mp(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setFixedSize(px_taille(largeur, hauteur));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(255, 255, 0));
-    setPalette(p);
-    setFont(police_sans_serif(8.25, true));
+    preparer_dialogue_mot_de_passe(*this, largeur, hauteur);
 
     Label1 = etiquette(this, QStringLiteral("mot de passe actuel"), 105, 90);
     Text1 = boite_secrete(this, 315, 495, 2340, 435);

@@ -1,8 +1,10 @@
 #include "outils_classe.h"
 
 #include "ui/ecran_maximise.h"
+#include "ui/mesures.h"
 #include "ui/polices.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
@@ -56,4 +58,14 @@ void charger_dessins_classe()
 QFont police_sans_serif(double points, bool gras)
 {
     return police(police_arial, points, gras);
+}
+
+void preparer_dialogue_mot_de_passe(QDialog &dialogue, int largeur, int hauteur)
+{
+    dialogue.setFixedSize(px_taille(largeur, hauteur));
+    dialogue.setAutoFillBackground(true);
+    QPalette p = dialogue.palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 0));
+    dialogue.setPalette(p);
+    dialogue.setFont(police_sans_serif(8.25, true));
 }

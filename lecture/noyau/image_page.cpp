@@ -1,0 +1,20 @@
+#include "image_page.h"
+
+#include "module1.h"
+#include "ui/pointeur.h"
+
+#include <QEvent>
+#include <QWidget>
+
+bool souris_sur_image_page(QWidget *image, QEvent *e, const std::function<void()> &basculer_image)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        basculer_image();
+        return true;
+    }
+    if (e->type() == QEvent::MouseMove) {
+        pointeur_normal();
+        image->setCursor(Module1::sans_image ? Qt::ArrowCursor : Qt::SizeAllCursor);
+    }
+    return false;
+}
