@@ -189,6 +189,13 @@ void cadre_exercice::dire_correction(const QString &texte)
     attendre_fin_parole();
 }
 
+void cadre_exercice::ecouter_texte(const QString &texte)
+{
+    arreter_parole();
+    regler_vitesse(vitesse_defaut());
+    dire(texte);
+}
+
 void cadre_exercice::message_fin(const QString &texte, int vitesse)
 {
     regler_vitesse(vitesse);

@@ -50,6 +50,8 @@ public:
     void recommencer_exercice();
     // Said at the normal rate and waited for; clicks made meanwhile come afterwards.
     void dire_correction(const QString &texte);
+    // The listen button: the whole text at the rate the kit had at start.
+    void ecouter_texte(const QString &texte);
     // Said at `vitesse`, not waited for.
     void message_fin(const QString &texte, int vitesse);
     void montrer_bonus(int k);

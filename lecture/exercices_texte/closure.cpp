@@ -62,7 +62,7 @@ closure::closure(const TexteExercice &texte, QWidget *parent)
     main_ = dessin(QStringLiteral("exo_main"), QSize(32, 32));
 
     connect(etiquette1, &etiquettes_mots::relachee, this, &closure::cliquer_mot);
-    connect(Image5, &bouton_image::clique, this, &closure::ecouter);
+    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(Module1::texte_copie); });
     connect(&porteur_, &PorteurMot::depose, this, [this](QWidget *source, QWidget *cible) {
         const int r = static_cast<int>(reponse.indexOf(source));
         for (int e = 0; e < etiquette1->nombre(); ++e) {
@@ -184,13 +184,6 @@ void closure::deposer(int r, int e)
         message_fin(d.fin->texte, vitesse_normale);
     }
     pointeur_normal();
-}
-
-void closure::ecouter()
-{
-    arreter_parole();
-    regler_vitesse(vitesse_defaut());
-    dire(Module1::texte_copie);
 }
 
 std::optional<int> closure::note_partie() const

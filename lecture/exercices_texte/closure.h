@@ -46,7 +46,6 @@ private:
     void disposer_etiquettes();
     void choisir_trous();
     void montrer_etat(int i);
-    void ecouter();
 
     TexteExercice texte_;
     PartieClosure partie_;

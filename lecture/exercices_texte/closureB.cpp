@@ -65,7 +65,7 @@ closureB::closureB(const TexteExercice &texte, QWidget *parent)
     image_aire()->installEventFilter(this);
 
     connect(etiquette1, &etiquettes_mots::relachee, this, &closureB::cliquer_mot);
-    connect(Image5, &bouton_image::clique, this, &closureB::ecouter);
+    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(Module1::texte_copie); });
 
     ouvrir_cadre(jaune_repondu);
     trouver_fiche_eleve();
@@ -188,13 +188,6 @@ bool closureB::eventFilter(QObject *objet, QEvent *evenement)
             saisie->setFocus();
     }
     return cadre_exercice::eventFilter(objet, evenement);
-}
-
-void closureB::ecouter()
-{
-    arreter_parole();
-    regler_vitesse(vitesse_defaut());
-    dire(Module1::texte_copie);
 }
 
 std::optional<int> closureB::note_partie() const

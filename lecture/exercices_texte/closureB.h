@@ -39,7 +39,6 @@ private:
     void montrer_etat(int i);
     void placer_saisie(bool avec_focus);
     void montrer_jugement(const PartieClosureB::Jugement &j);
-    void ecouter();
 
     TexteExercice texte_;
     PartieClosureB partie_;
