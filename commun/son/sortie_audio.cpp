@@ -89,11 +89,11 @@ public:
             pa_threaded_mainloop_wait(boucle_);
         }
 
-        pa_sample_spec spec;
-        spec.format = PA_SAMPLE_S16LE;
-        spec.rate = uint32_t(cadence_.frequence);
-        spec.channels = uint8_t(canaux_);
-        flux_ = pa_stream_new(contexte_, nom.toUtf8().constData(), &spec, nullptr);
+        pa_sample_spec echantillons;
+        echantillons.format = PA_SAMPLE_S16LE;
+        echantillons.rate = uint32_t(cadence_.frequence);
+        echantillons.channels = uint8_t(canaux_);
+        flux_ = pa_stream_new(contexte_, nom.toUtf8().constData(), &echantillons, nullptr);
         if (!flux_)
             return false;
         pa_stream_set_state_callback(flux_, &sortie_pulse::signaler_flux, boucle_);
