@@ -1,4 +1,5 @@
 #include "application_test.h"
+#include "repondeur.h"
 #include "classe_essai.h"
 #include "exercices_texte/cadre_exercice.h"
 #include "ui/bouton_image.h"
@@ -25,7 +26,7 @@ struct ecran_essai : cadre_exercice {
 };
 
 struct Cadre : AvecApplication, ::testing::Test {
-    ClasseEssai classe;
+    classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
 };
 
 } // namespace
@@ -96,11 +97,11 @@ TEST_F(Cadre, UnEchecDEcritureEstDitEnFrancais)
         ouvrir_eleves(autre, classe.dossier.path());
         supprimer_eleve(autre, QStringLiteral("CP"), QStringLiteral("Léa"));
     }
-    BoitesFermees boites;
+    repondeur boites;
     EXPECT_FALSE(ecran.ecrire_fiche_eleve());
-    ASSERT_EQ(boites.textes.size(), 1);
-    EXPECT_TRUE(boites.textes.at(0).startsWith(QStringLiteral("Les résultats de Léa n'ont pas pu être enregistrés.")))
-        << boites.textes.at(0).toStdString();
+    ASSERT_EQ(boites.messages.size(), 1);
+    EXPECT_TRUE(boites.messages.at(0).startsWith(QStringLiteral("Les résultats de Léa n'ont pas pu être enregistrés.")))
+        << boites.messages.at(0).toStdString();
 }
 
 TEST_F(Cadre, AireDeJeuCentree)

@@ -1,4 +1,5 @@
 #include "application_test.h"
+#include "repondeur.h"
 #include "classe_essai.h"
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
@@ -26,7 +27,7 @@ TexteExercice texte_essai(const QString &t = texte)
 }
 
 struct Ecrans : AvecApplication, ::testing::Test {
-    ClasseEssai classe;
+    classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
     void SetUp() override { semer_hasard(7); }
 };
 
@@ -171,10 +172,10 @@ TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
 
 TEST_F(Ecrans, ClosureTexteTropCourt)
 {
-    BoitesFermees boites;
+    repondeur boites;
     {
         closure ecran(texte_essai(QStringLiteral("Oh ! Ah ! Eh !")));
-        EXPECT_EQ(boites.textes, QStringList{QStringLiteral("Ce texte ne permet pas de faire cet exercice!")});
+        EXPECT_EQ(boites.messages, QStringList{QStringLiteral("Ce texte ne permet pas de faire cet exercice!")});
         EXPECT_FALSE(ecran.partie().complete());
         ecran.quitter_exercice();
     }

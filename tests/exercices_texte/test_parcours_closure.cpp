@@ -3,6 +3,8 @@
 // pupil is picked there, the cloze with dragged words is done with the mouse,
 // the pupil leaves, and the mark is found in ELEVES.MDB and on the results page.
 
+#include "sorbel_essai.h"
+
 #include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "exercices_texte/closure.h"
@@ -59,34 +61,18 @@ class TestParcoursClosure : public QObject
         return nullptr;
     }
 
-    static void choisir_dans(QListWidget *liste, const QString &texte)
-    {
-        const QList<QListWidgetItem *> trouves = liste->findItems(texte, Qt::MatchExactly);
-        QVERIFY2(!trouves.isEmpty(), qPrintable(texte));
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
-    }
-
 private slots:
     void parcours()
     {
         QVERIFY(dossier.isValid());
         QVERIFY(copier_demo(dossier.path()));
-        preparer_interface();
-        forcer_dossier_programme(dossier.path());
-        intro *splash = demarrer_sorbel();
-        Form1 *f = form1();
+        Form1 *f = passer_accueil(dossier.path());
         QVERIFY(f);
-        cliquer(splash->Command3D1);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
 
         // The book.
         ch_corp_lec *choix = f->chooser();
         QTRY_VERIFY(choix->isVisible());
-        const int i = choix->File1.indexOf(QStringLiteral("Pompon le chat.bib"));
-        QVERIFY(i >= 0);
-        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
-                          choix->List1->visualItemRect(choix->List1->item(i)).center());
-        cliquer(choix->command1);
+        QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
         QTRY_VERIFY(!choix->isVisible());
 
         // The exercise page, where the pupil is picked.

@@ -4,6 +4,7 @@
 
 #include "appli_essai.h"
 #include "boites.h"
+#include "sorbel_essai.h"
 
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
@@ -56,11 +57,7 @@ class TestEcranLecture : public QObject
 
     void choisir(const QString &livre)
     {
-        const int i = choix->File1.indexOf(livre);
-        QVERIFY2(i >= 0, qPrintable(livre));
-        QListWidgetItem *item = choix->List1->item(i);
-        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
-                          choix->List1->visualItemRect(item).center());
+        QVERIFY2(selectionner_livre(choix, livre), qPrintable(livre));
     }
     void valider()
     {

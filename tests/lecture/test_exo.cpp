@@ -4,6 +4,7 @@
 #include "noyau/form1.h"
 #include "noyau/results.h"
 #include "repondeur.h"
+#include "sorbel_essai.h"
 #include "texte/decoupage.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
@@ -18,13 +19,6 @@ void cliquer(QWidget *w, Qt::MouseButton bouton = Qt::LeftButton)
 {
     QTest::mousePress(w, bouton, {}, QPoint(3, 3));
     QTest::mouseRelease(w, bouton, {}, QPoint(3, 3));
-}
-
-void choisir(QListWidget *l, const QString &nom)
-{
-    const QList<QListWidgetItem *> trouves = l->findItems(nom, Qt::MatchExactly);
-    QVERIFY(!trouves.isEmpty());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(trouves.first()).center());
 }
 
 QStringList textes(const QListWidget *l)
@@ -81,7 +75,7 @@ private slots:
         QVERIFY(!page.groupe_liste->isHidden());
         QVERIFY(page.eleves_liste->isHidden());
         QCOMPARE(textes(page.List2), (QStringList{QStringLiteral("CE1"), QStringLiteral("CE2"), QStringLiteral("CP")}));
-        choisir(page.List2, QStringLiteral("CP"));
+        choisir_dans(page.List2, QStringLiteral("CP"));
         QCOMPARE(Module1::groupe_courant, QStringLiteral("CP"));
         QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
         QVERIFY(page.groupe_liste->isHidden());
@@ -89,19 +83,19 @@ private slots:
         cliquer(page.Image3);
         QVERIFY(!page.eleves_liste->isHidden());
         QCOMPARE(textes(page.List1), (QStringList{QStringLiteral("Léa"), QStringLiteral("Tom")}));
-        choisir(page.List1, QStringLiteral("Tom"));
+        choisir_dans(page.List1, QStringLiteral("Tom"));
         QCOMPARE(Module1::eleve_courant, QStringLiteral("Tom"));
         QCOMPARE(page.Label1->text(), QStringLiteral("Tom"));
         QVERIFY(page.eleves_liste->isHidden());
 
         // The same group chosen again still resets the pupil.
         cliquer(page.Image7);
-        choisir(page.List2, QStringLiteral("CP"));
+        choisir_dans(page.List2, QStringLiteral("CP"));
         QCOMPARE(Module1::eleve_courant, QStringLiteral("?"));
         QCOMPARE(page.Label1->text(), QStringLiteral("?"));
 
         cliquer(page.Image7);
-        choisir(page.List2, QStringLiteral("CE2"));
+        choisir_dans(page.List2, QStringLiteral("CE2"));
         cliquer(page.Image3);
         QVERIFY(textes(page.List1).isEmpty());
         cliquer(page.Image9);
@@ -143,8 +137,8 @@ private slots:
         page.show();
         r.actions.push_back([](QWidget *w) {
             if (auto *e = qobject_cast<eleve *>(w)) {
-                choisir(e->List2, QStringLiteral("CE1"));
-                choisir(e->List1, QStringLiteral("Zoé"));
+                choisir_dans(e->List2, QStringLiteral("CE1"));
+                choisir_dans(e->List1, QStringLiteral("Zoé"));
                 cliquer(e->Image6);
             }
         });

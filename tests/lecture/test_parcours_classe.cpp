@@ -6,6 +6,7 @@
 
 #include "appli_essai.h"
 #include "repondeur.h"
+#include "sorbel_essai.h"
 
 #include "base/eleves.h"
 #include "motdepasse/code_maitre.h"
@@ -35,13 +36,6 @@ void cliquer(QWidget *w, Qt::MouseButton bouton = Qt::LeftButton)
 {
     QTest::mousePress(w, bouton, {}, QPoint(4, 4));
     QTest::mouseRelease(w, bouton, {}, QPoint(4, 4));
-}
-
-void choisir(QListWidget *l, const QString &nom)
-{
-    const QList<QListWidgetItem *> trouves = l->findItems(nom, Qt::MatchExactly);
-    QVERIFY(!trouves.isEmpty());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(trouves.first()).center());
 }
 
 // A results page printed to a PDF file, then closed; the PDF's text is returned.
@@ -83,19 +77,11 @@ private slots:
         }
         QVERIFY(creer_base(d.filePath(nom_base_eleves), SorteBase::eleves));
 
-        preparer_interface();
-        forcer_dossier_programme(dossier.path());
-        intro *splash = demarrer_sorbel();
-        Form1 *f = form1();
+        Form1 *f = passer_accueil(dossier.path());
         QVERIFY(f);
-        cliquer(splash->Command3D1);
         ch_corp_lec *choix = f->chooser();
         QTRY_VERIFY(choix->isVisible());
-        const int i = choix->File1.indexOf(QStringLiteral("contes.bib"));
-        QVERIFY(i >= 0);
-        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
-                          choix->List1->visualItemRect(choix->List1->item(i)).center());
-        cliquer(choix->command1);
+        QVERIFY(choisir_livre(choix, QStringLiteral("contes.bib")));
         QTRY_VERIFY(!choix->isVisible());
 
         // The exercise page, from the reading screen's button.
@@ -113,7 +99,7 @@ private slots:
             cliquer(e->Command1);
             QVERIFY(e->gestion().mode_enseignant());
             e->ajout_gr->click();
-            choisir(e->List2, QStringLiteral("CP"));
+            choisir_dans(e->List2, QStringLiteral("CP"));
             e->ajout->click();
             e->ajout->click();
             QCOMPARE(e->List1->count(), 2);
@@ -157,10 +143,10 @@ private slots:
         QVERIFY(page->eleves_liste->isVisible());
         QCOMPARE(page->List1->count(), 0);
         cliquer(page->Image7);
-        choisir(page->List2, QStringLiteral("CP"));
+        choisir_dans(page->List2, QStringLiteral("CP"));
         cliquer(page->Image3);
         QVERIFY(page->eleves_liste->isVisible());
-        choisir(page->List1, QStringLiteral("Léa"));
+        choisir_dans(page->List1, QStringLiteral("Léa"));
         QCOMPARE(Module1::eleve_courant, QStringLiteral("Léa"));
         QString texte_eleve;
         r.actions.push_back(imprimer_en_pdf(d.filePath(QStringLiteral("eleve.pdf")), texte_eleve));
@@ -175,7 +161,7 @@ private slots:
             auto *e = qobject_cast<eleve *>(w);
             QVERIFY(e);
             cliquer(e->Command1);
-            choisir(e->List2, QStringLiteral("CP"));
+            choisir_dans(e->List2, QStringLiteral("CP"));
             e->resul_groupe->click();
             cliquer(e->Image6);
         });

@@ -3,6 +3,8 @@
 // and validated, its first page as labels, a pressed word spoken, the next page,
 // quit.
 
+#include "sorbel_essai.h"
+
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
 #include "noyau/form1.h"
@@ -110,9 +112,7 @@ private slots:
             }
         }
         QVERIFY2(position >= 0, "the demo folder holds a book to read");
-        QListWidgetItem *item = choix->List1->item(position);
-        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {}, choix->List1->visualItemRect(item).center());
-        QTest::mouseClick(choix->command1, Qt::LeftButton, {}, {4, 4});
+        QVERIFY(choisir_livre(choix, choix->File1.at(position)));
         QVERIFY(!choix->isVisible());
 
         // The first page's words are the labels.

@@ -138,13 +138,3 @@ TEST(canal_parole_sans_kit, everything_returns_silently)
     fermer_parole();
     EXPECT_TRUE(fichiers_wav(c.sortie()).isEmpty());
 }
-
-int main(int argc, char **argv)
-{
-    // Listing the tests at build time needs no screen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

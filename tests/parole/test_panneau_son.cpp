@@ -224,12 +224,3 @@ TEST(panneau_volume, mixer_is_looked_for_on_the_path)
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->programme, f.fileName());
 }
-
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/eleves.h"
+#include "base/jeu_enregistrements.h"
+#include "base/schemas.h"
+#include "exercices_texte/fiche_exercice.h"
+#include "noyau/module1.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+// An application folder holding a pupils database, made the current one.
+struct classe_essai {
+    QTemporaryDir dossier;
+    JeuEnregistrements jeu;
+    QString groupe_eleves;  // the group of the second constructor, where fixer() and lire() look
+
+    // An empty table; no current group or pupil.
+    classe_essai()
+    {
+        Module1::dossier_appli = dossier.path() + QLatin1Char('/');
+        creer_base(Module1::dossier_appli + nom_base_eleves, SorteBase::eleves);
+        ouvrir_eleves(jeu, Module1::dossier_appli);
+        Module1::groupe_courant = Module1::eleve_courant = QStringLiteral("?");
+        Module1::mode_groupe = 0;
+    }
+
+    // The group `nom_groupe` with `eleves`; the last pupil is the current one.
+    classe_essai(const QString &nom_groupe, const QStringList &eleves)
+        : classe_essai()
+    {
+        groupe_eleves = nom_groupe;
+        groupe(nom_groupe);
+        for (const QString &nom : eleves)
+            eleve(nom_groupe, nom);
+        Module1::groupe_courant = nom_groupe;
+        Module1::eleve_courant = eleves.last();
+    }
+
+    void groupe(const QString &nom) { ajouter_groupe(jeu, nom); }
+
+    // A pupil with `somme` marks over `nombre` runs in slot `n`.
+    void eleve(const QString &groupe, const QString &nom, int n = 0, qint64 somme = 0, qint64 nombre = 0)
+    {
+        ajouter_eleve(jeu, groupe, nom);
+        if (n && trouver_eleve(jeu, groupe, nom))
+            ajouter_a_case(jeu, n, somme, nombre);
+    }
+
+    // The table as it is now: (groupe, élève) of every record in table order.
+    QList<QPair<QString, QString>> fiches()
+    {
+        QList<QPair<QString, QString>> toutes;
+        jeu.rafraichir();
+        for (bool ok = jeu.premier(); ok && !jeu.fin(); ok = jeu.suivant())
+            toutes.append({jeu.valeur(champs_eleves::groupe).toString(), jeu.valeur(champs_eleves::eleve).toString()});
+        return toutes;
+    }
+
+    // Slot `slot` of a pupil of `groupe_eleves`, read and written through a
+    // connection of its own, as another program would.
+    void fixer(const QString &eleve, int slot, CompteSlot c)
+    {
+        JeuEnregistrements autre;
+        ouvrir_eleves(autre, dossier.path());
+        trouver_eleve(autre, groupe_eleves, eleve);
+        const CaseExercice avant = lire_case(autre, slot);
+        ajouter_a_case(autre, slot, c.somme - avant.somme, c.compte - avant.nombre);
+    }
+
+    CompteSlot lire(const QString &eleve, int slot) const
+    {
+        JeuEnregistrements autre;
+        ouvrir_eleves(autre, dossier.path());
+        if (!trouver_eleve(autre, groupe_eleves, eleve))
+            return {-1, -1};
+        const CaseExercice c = lire_case(autre, slot);
+        return {c.somme, c.nombre};
+    }
+
+    // The first row of the table (the group's): never written by an exercise.
+    QVariant premiere_ligne(const QString &champ) const
+    {
+        JeuEnregistrements autre;
+        ouvrir_eleves(autre, dossier.path());
+        autre.premier();
+        return autre.valeur(champ);
+    }
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+// The first steps of a user in the real Sorbel, in-process: past the splash,
+// then a book picked in the chooser.
+
+#include "noyau/ch_corp_lec.h"
+#include "noyau/demarrage.h"
+#include "noyau/form1.h"
+#include "noyau/intro.h"
+#include "ui/bouton_image.h"
+#include "ui/interface.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+// Sorbel started on the application folder `dossier` and its splash's OK pressed:
+// the reading screen once shown, or null.
+inline Form1 *passer_accueil(const QString &dossier)
+{
+    preparer_interface();
+    forcer_dossier_programme(dossier);
+    intro *splash = demarrer_sorbel();
+    Form1 *f = form1();
+    if (!f)
+        return nullptr;
+    QTest::mouseClick(splash->Command3D1, Qt::LeftButton, {}, QPoint(4, 4));
+    return QTest::qWaitForWindowExposed(f) ? f : nullptr;
+}
+
+// Clicks the entry `texte` of a list, as the user would.
+inline void choisir_dans(QListWidget *liste, const QString &texte)
+{
+    const QList<QListWidgetItem *> trouves = liste->findItems(texte, Qt::MatchExactly);
+    QVERIFY2(!trouves.isEmpty(), qPrintable(texte));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
+}
+
+// Clicks the book `fichier` in the chooser's list; false when it is not listed.
+inline bool selectionner_livre(ch_corp_lec *choix, const QString &fichier)
+{
+    const int i = choix->File1.indexOf(fichier);
+    if (i < 0)
+        return false;
+    QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
+                      choix->List1->visualItemRect(choix->List1->item(i)).center());
+    return true;
+}
+
+// Clicks the book `fichier` in the chooser's list, then its OK button.
+inline bool choisir_livre(ch_corp_lec *choix, const QString &fichier)
+{
+    if (!selectionner_livre(choix, fichier))
+        return false;
+    QTest::mouseClick(choix->command1, Qt::LeftButton, {}, QPoint(4, 4));
+    return true;
+}
