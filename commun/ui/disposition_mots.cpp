@@ -55,10 +55,11 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
         haut += d.interligne;
     };
     auto poser = [&](const QString &legende, int largeur, int jeton) {
-        d.etiquettes.append({legende, gauche, haut, largeur, jeton});
+        if (haut < v.limite_bas)
+            d.etiquettes.append({legende, gauche, haut, largeur, jeton});
     };
 
-    for (int j = 0; j < jetons.size(); ++j) {
+    for (int j = 0; j < jetons.size() && haut < v.limite_bas; ++j) {
         const QString &jeton = jetons.at(j);
         if (jeton == u" " || jeton == u"  ")
             continue;

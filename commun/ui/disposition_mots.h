@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 // Word-label layout: the tokens of a text become labels placed left to right
 // in lines, in twips inside the screen's play area. Pure: the caller gives the
@@ -36,6 +37,10 @@ struct variante_disposition {
     // Where the wrap test stands.
     enum class retour { avant_pose, apres_pose };
     retour test_retour = retour::avant_pose;
+
+    // No label is laid at or below this line (twips): it could not show. A page
+    // of thousands of words then costs what the area shows, not its length.
+    int limite_bas = std::numeric_limits<int>::max();
 };
 
 struct etiquette_disposee {

@@ -160,6 +160,26 @@ TEST(DispositionMots, VariantesDesAutresEcrans)
     EXPECT_EQ(r.etiquettes[6].gauche, 1100);
 }
 
+// A page far longer than the area: only the lines that can show are laid out,
+// the same as on a page holding just those lines.
+TEST(DispositionMots, RienSousLeBasDeLAire)
+{
+    QStringList jetons;
+    for (int i = 0; i < 100000; ++i)
+        jetons << QStringLiteral("mot") << QStringLiteral(" ");
+    variante_disposition v;
+    v.limite_bas = v.haut_depart + 3 * 400;  // three lines at the small font's step
+    const disposition d = disposer_mots(jetons, 500000, v, largeur_fictive);
+    ASSERT_FALSE(d.etiquettes.isEmpty());
+    EXPECT_LT(d.etiquettes.size(), 100);
+    EXPECT_LT(d.etiquettes.last().haut, v.limite_bas);
+    EXPECT_EQ(d.etiquettes.last().haut, v.haut_depart + 2 * 400);
+    const disposition entiere = disposer_mots(jetons.mid(0, 2 * int(d.etiquettes.size())), 500000, {}, largeur_fictive);
+    ASSERT_GT(entiere.etiquettes.size(), d.etiquettes.size() - 1);
+    for (int i = 0; i < d.etiquettes.size(); ++i)
+        EXPECT_EQ(d.etiquettes.at(i).gauche, entiere.etiquettes.at(i).gauche) << i;
+}
+
 TEST(JoindreLegendes, UnMotEliseSeJointAuSuivant)
 {
     EXPECT_EQ(joindre_legendes({"L' ", "oiseau ", "chante ", ". "}), "L'oiseau chante .");
