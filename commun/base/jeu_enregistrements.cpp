@@ -128,7 +128,7 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
 
     QString message;
     int code_echec = 0;
-    base_ = ouvrir_connexion(chemin_, false, &message, &code_echec);
+    base_ = ouvrir_connexion(chemin_, false, &message, &code_echec, &pendant_attente_);
     if (!base_) {
         echec_ouverture(message);
         occupe_ = code_echec == SQLITE_BUSY || code_echec == SQLITE_LOCKED;
@@ -661,5 +661,58 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
         sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
         return echec_sql(code);
     }
+    return true;
+}
+
+void JeuEnregistrements::pendant_attente(std::function<void()> f)
+{
+    pendant_attente_ = std::move(f);
+    if (base_)
+        regler_attente(base_, &pendant_attente_);
+}
+
+bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>> &valeurs, const Critere &doublon,
+                                           bool *existait)
+{
+    if (existait)
+        *existait = false;
+    if (!enregistrer_avant_operation())
+        return false;
+    QStringList colonnes, marques;
+    for (const auto &[champ, v] : valeurs) {
+        const int c = colonne(champ);
+        if (c < 0)
+            return false;
+        colonnes << entre_guillemets(champs_.at(c));
+        marques << QStringLiteral("?");
+    }
+    QString condition;
+    QVariantList valeurs_condition;
+    if (colonnes.isEmpty() || !traduire(doublon, condition, valeurs_condition))
+        return colonnes.isEmpty() ? echec(tr_jeu("Aucun champ à écrire.")) : false;
+    // One statement: the check and the add happen under the same write lock.
+    sqlite3_stmt *r = requete(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
+                                  .arg(entre_guillemets(table_), colonnes.join(u','), marques.join(u','), condition));
+    if (!r)
+        return false;
+    Reinitialiser garde{r};
+    int i = 1;
+    for (const auto &ajout : valeurs)
+        lier_valeur(r, i++, ajout.second);
+    for (const QVariant &v : std::as_const(valeurs_condition))
+        lier_valeur(r, i++, v);
+    const int code = sqlite3_step(r);
+    if (code != SQLITE_DONE)
+        return echec_sql(code);
+    if (sqlite3_changes(base_) == 0) {
+        if (existait)
+            *existait = true;
+        return false;
+    }
+    const bool apres_le_dernier = position_ >= int(cles_.size());
+    cles_.push_back(sqlite3_last_insert_rowid(base_));
+    if (apres_le_dernier)
+        position_ = int(cles_.size());
+    ligne_lue_ = false;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -73,6 +74,11 @@ public:
 
     bool ajouter();
     bool en_ajout() const { return en_ajout_; }
+    // Adds a record holding `valeurs` after the last one, in one write, unless a
+    // record meets `doublon` at that moment (another program may have added it
+    // since this set was read): then nothing is added and `existait` is set.
+    // Pending values are saved first; the current record stays current.
+    bool ajouter_si_absent(const QList<QPair<QString, QVariant>> &valeurs, const Critere &doublon, bool *existait);
     bool mettre_a_jour();
     // Drops the pending values and the pending new record.
     void annuler();
@@ -88,6 +94,10 @@ public:
     // A sum stays at the 64-bit limit instead of wrapping. Nothing is written
     // unless the record still meets `identite` (what the caller read in it).
     bool incrementer(const QList<QPair<QString, qint64>> &ajouts, const Critere &identite = Critere::et({}));
+
+    // Called about every 50 ms while a lock held by another program is waited
+    // for (up to several seconds): a screen keeps itself painted.
+    void pendant_attente(std::function<void()> f);
 
     QString erreur() const { return erreur_; }
     // The last failure was another program holding the file past the wait.
@@ -149,4 +159,5 @@ private:
     mutable bool ligne_lue_ = false;
     mutable QString erreur_;
     mutable bool occupe_ = false;
+    std::function<void()> pendant_attente_;
 };
