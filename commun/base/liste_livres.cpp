@@ -6,7 +6,7 @@
 
 QStringList fichiers_livres(const QString &dossier)
 {
-    QStringList livres = QDir(dossier).entryList({QStringLiteral("*.bib")}, QDir::Files | QDir::Readable);
+    QStringList livres = QDir(dossier).entryList({QStringLiteral("*.bib")}, QDir::Files | QDir::Readable | QDir::Hidden);
     trier_liste(livres);
     return livres;
 }
