@@ -27,9 +27,6 @@ inline const QString soulignes_recons(28, QLatin1Char('_'));
 
 MessageFin message_fin_recons(const QString &eleve, int score_trous, int nb_caches);
 
-// The rate left in force after the end message.
-constexpr int vitesse_apres_recons = 85;
-
 class PartieRecons : public PartieSaisie
 {
 public:
