@@ -52,6 +52,7 @@ Wespaces::Wespaces(const TexteExercice &texte, QWidget *parent)
     Texte1->setGeometry(px_rect(900, 870, 6765, 4335));
     Texte1->setFrameStyle(QFrame::NoFrame);
     Texte1->setFont(police(police_comic, 18));
+    Texte1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);  // a spaceless sentence wraps too
     Texte1->setToolTip(QStringLiteral("clic pour insérer espace"));
     QPalette p = Texte1->palette();
     p.setColor(QPalette::Base, bleu_clair);
