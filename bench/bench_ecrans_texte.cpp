@@ -3,7 +3,7 @@
 // median and the 90th percentile in milliseconds. Run under an X server.
 #include "exercices_texte/Wespaces.h"
 #include "exercices_texte/recons.h"
-#include "noyau/module1.h"
+#include "noyau/etat_sorbel.h"
 #include "ui/interface.h"
 
 #include <QApplication>
@@ -34,13 +34,13 @@ QString page_de_300_mots()
 }
 
 template<typename Ecran>
-void mesurer(const char *nom)
+void mesurer(EtatSorbel &etat, const char *nom)
 {
     std::vector<double> ms;
     for (int tour = 0; tour < 25; ++tour) {
         QElapsedTimer chrono;
         chrono.start();
-        auto *ecran = new Ecran(texte_exercice_courant());
+        auto *ecran = new Ecran(etat, texte_exercice(etat));
         ecran->afficher_maximise();
         QTest::qWaitForWindowExposed(ecran);
         ecran->repaint();
@@ -58,9 +58,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     preparer_interface();
-    Module1::texte_copie = page_de_300_mots();
-    Module1::eleve_courant = Module1::groupe_courant = QStringLiteral("?");
-    mesurer<Wespaces>("ouverture de la phrase sans espaces");
-    mesurer<recons>("ouverture de la reconstitution");
+    EtatSorbel etat;
+    etat.texte_copie = page_de_300_mots();
+    mesurer<Wespaces>(etat, "ouverture de la phrase sans espaces");
+    mesurer<recons>(etat, "ouverture de la reconstitution");
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "Wespaces.h"
 
-#include "noyau/module1.h"
+#include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
@@ -34,8 +34,8 @@ QLabel *etiquette_score(QWidget *parent, const QString &texte, int g, int h, int
 
 } // namespace
 
-Wespaces::Wespaces(const TexteExercice &texte, QWidget *parent)
-    : cadre_exercice(4, QPixmap(), parent), partie_(texte.texte)
+Wespaces::Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
+    : cadre_exercice(etat, 4, QPixmap(), parent), partie_(texte.texte)
 {
     nom_eleve->setGeometry(px_rect(3690, 360, 1905, 375));
     nom_eleve->setFont(police(police_comic, 8.25));
@@ -82,8 +82,13 @@ Wespaces::Wespaces(const TexteExercice &texte, QWidget *parent)
     connect(Minuterie1, &QTimer::timeout, this, [this] { Texte1->setFocus(); });
     connect(correction, &bouton_image::clique, this, &Wespaces::corriger_phrase);
 
-    ouvrir_cadre(bleu_clair);
-    trouver_fiche_eleve();
+    ouvrir_exercice(bleu_clair);
+}
+
+Wespaces::~Wespaces() = default;
+
+void Wespaces::preparer_partie()
+{
     if (!partie_.ouvrir()) {
         // The screen stays empty; the pupil leaves by the arrow.
         message_ok(this, QStringLiteral("Ce texte ne permet pas de faire cet execice!"));
@@ -92,10 +97,7 @@ Wespaces::Wespaces(const TexteExercice &texte, QWidget *parent)
     coupe_.remplacer(partie_.texte_a_couper());
     montrer_texte();
     Minuterie1->start(500);
-    afficher_voyants();
 }
-
-Wespaces::~Wespaces() = default;
 
 void Wespaces::montrer_texte()
 {
@@ -198,7 +200,7 @@ void Wespaces::dessiner(const Correction &c)
 
 void Wespaces::corriger_phrase()
 {
-    derniere_ = partie_.corriger(coupe_.texte(), Module1::eleve_courant);
+    derniere_ = partie_.corriger(coupe_.texte(), etat().eleve_courant);
     if (!derniere_)
         return;  // no sentence: nothing to correct, nothing recorded
     montrer_score(true);
@@ -236,9 +238,7 @@ void Wespaces::nouvelle_partie()
     Texte1->setFocus();
 }
 
-void ouvrir_Wespaces(QWidget *parent)
+void ouvrir_Wespaces(EtatSorbel &etat, QWidget *page)
 {
-    auto *ecran = new Wespaces(texte_exercice_courant(), parent);
-    ecran->setAttribute(Qt::WA_DeleteOnClose);
-    ecran->afficher_maximise();
+    montrer_exercice(new Wespaces(etat, texte_exercice(etat), page));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cadre_exercice.h"
+#include "exercices/cadre_exercice.h"
 #include "partie_sans_espaces.h"
-#include "texte_exercice.h"
+#include "exercices/texte_exercice.h"
 
 class QLabel;
 class QTextEdit;
@@ -15,7 +15,7 @@ class Wespaces : public cadre_exercice
 {
     Q_OBJECT
 public:
-    explicit Wespaces(const TexteExercice &texte, QWidget *parent = nullptr);
+    Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~Wespaces() override;
 
     QTextEdit *Texte1;            // the sentence the pupil cuts
@@ -32,6 +32,7 @@ public:
 
 protected:
     std::optional<int> note_partie() const override { return std::nullopt; }
+    void preparer_partie() override;
     void nouvelle_partie() override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -47,5 +48,5 @@ private:
     std::optional<Correction> derniere_;
 };
 
-// Opens the screen over `parent` on the current text, without waiting.
-void ouvrir_Wespaces(QWidget *parent);
+// Opens the screen over the exercise page on the current text, without waiting.
+void ouvrir_Wespaces(EtatSorbel &etat, QWidget *page);

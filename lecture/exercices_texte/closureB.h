@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cadre_exercice.h"
+#include "exercices/cadre_exercice.h"
 #include "partie_closureB.h"
-#include "texte_exercice.h"
+#include "exercices/texte_exercice.h"
 
 class QLabel;
-class QLineEdit;
+class zone_saisie;
 class etiquettes_mots;
 
 // Cloze with typed words (slot 2): up to six words of the text are blanked out;
@@ -14,11 +14,11 @@ class closureB : public cadre_exercice
 {
     Q_OBJECT
 public:
-    explicit closureB(const TexteExercice &texte, QWidget *parent = nullptr);
+    closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~closureB() override;
 
     etiquettes_mots *etiquette1;
-    QLineEdit *saisie;
+    zone_saisie *saisie;
     QLabel *score_closb;
     bouton_image *Image5;     // listen to the text
 
@@ -30,14 +30,12 @@ public:
 
 protected:
     std::optional<int> note_partie() const override;
-    void nouvelle_partie() override;
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
+    void preparer_partie() override;
 
 private:
     void disposer_etiquettes();
     void choisir_trous();
     void montrer_etat(int i);
-    void placer_saisie(bool avec_focus);
     void montrer_jugement(const PartieClosureB::Jugement &j);
 
     TexteExercice texte_;
@@ -45,4 +43,4 @@ private:
 };
 
 // Opens the screen over `parent` on the current text, without waiting.
-void ouvrir_closureB(QWidget *parent);
+void ouvrir_closureB(EtatSorbel &etat, QWidget *page);

@@ -1,6 +1,6 @@
 #include "eclairs.h"
 
-#include "ui/attente.h"
+#include "appli/attente.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/etiquettes_mots.h"
@@ -35,8 +35,8 @@ QLabel *image(QWidget *parent, const QString &dessin, int g, int h)
 
 } // namespace
 
-eclairs::eclairs(const TexteExercice &texte, QWidget *parent)
-    : cadre_exercice(5, QPixmap(), parent), attendre(attendre_ms), partie_(texte.jetons)
+eclairs::eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
+    : cadre_exercice(etat, 5, QPixmap(), parent), attendre(attendre_ms), partie_(texte.jetons)
 {
     setFocusPolicy(Qt::StrongFocus);
     changer_image_aire(QString());
@@ -92,17 +92,19 @@ eclairs::eclairs(const TexteExercice &texte, QWidget *parent)
     flashscore->setAlignment(Qt::AlignCenter);
     flashscore->setFont(police(police_arial, 13.5, true));
 
-    ouvrir_cadre(QColor(173, 255, 173));
-    trouver_fiche_eleve();
-    afficher_voyants();
+    ouvrir_exercice(QColor(173, 255, 173));
+}
+
+eclairs::~eclairs() = default;
+
+void eclairs::preparer_partie()
+{
     semer_hasard_horloge();
     for (int i = 0; i < nb_etiquettes_eclairs; ++i) {
         Etiquette1.at(i)->setText(partie_.mots().value(i));
         Etiquette1.at(i)->setEnabled(i < partie_.nb_mots_eclairs());
     }
 }
-
-eclairs::~eclairs() = default;
 
 void eclairs::flasher_mot(bool par_etiquette)
 {
@@ -153,10 +155,9 @@ void eclairs::keyPressEvent(QKeyEvent *e)
     cadre_exercice::keyPressEvent(e);
 }
 
-void ouvrir_eclairs(QWidget *parent)
+void ouvrir_eclairs(EtatSorbel &etat, QWidget *page)
 {
-    auto *ecran = new eclairs(texte_exercice_courant(), parent);
-    ecran->setAttribute(Qt::WA_DeleteOnClose);
-    ecran->afficher_maximise();
-    ecran->setFocus();
+    auto *ecran = new eclairs(etat, texte_exercice(etat), page);
+    montrer_exercice(ecran);
+    ecran->setFocus();  // the Space bar flashes a word
 }

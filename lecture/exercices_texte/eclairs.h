@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cadre_exercice.h"
+#include "exercices/cadre_exercice.h"
 #include "partie_eclairs.h"
-#include "texte_exercice.h"
+#include "exercices/texte_exercice.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class eclairs : public cadre_exercice
 {
     Q_OBJECT
 public:
-    explicit eclairs(const TexteExercice &texte, QWidget *parent = nullptr);
+    eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~eclairs() override;
 
     QList<etiquette_mot *> Etiquette1;
@@ -35,11 +35,11 @@ public:
 
 protected:
     std::optional<int> note_partie() const override { return partie_.note(); }
-    void nouvelle_partie() override {}
+    void preparer_partie() override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
     PartieEclairs partie_;
 };
 
-void ouvrir_eclairs(QWidget *parent);
+void ouvrir_eclairs(EtatSorbel &etat, QWidget *page);

@@ -1,6 +1,6 @@
 #include "partie_eclairs.h"
 
-#include "fiche_exercice.h"
+#include "exercices/fiche_exercice.h"
 #include "texte/tri.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "hasard.h"
+#include "appli/hasard.h"
 
 // Rules of the flash words, without a screen: the words offered, the flashes,
 // the answers and the flash duration.

@@ -2,24 +2,6 @@
 
 #include "texte/fichier_texte.h"
 
-variante_disposition variante_recons()
-{
-    variante_disposition v;
-    v.limite_droite = 5700;
-    v.ecart_mot = 50;
-    v.paragraphe_a_part = false;
-    v.regle_tiret = false;
-    v.legende_encadree = true;
-    v.test_retour = variante_disposition::retour::apres_pose;
-    v.tailles_selon = variante_disposition::tailles::nombre_jetons;
-    return v;
-}
-
-int decalage_recons(int nb_jetons)
-{
-    return tailles_pour_jetons(nb_jetons).taille_police == 10 ? 0 : decalage_saisie;
-}
-
 bool legende_a_cacher(const QString &legende)
 {
     if (legende.size() < 6)
@@ -39,13 +21,13 @@ MessageFin message_fin_recons(const QString &eleve, int score_trous, int nb_cach
             false};
 }
 
-void PartieRecons::disposer(const QStringList &legendes, int nb_jetons, int taille_etiquettes)
+void PartieRecons::disposer(const QStringList &legendes, int taille_etiquettes)
 {
     QStringList mots;
     for (const QString &l : legendes)
         mots.append(l.mid(1, l.size() - 2));
     PartieSaisie::disposer(legendes, mots, taille_etiquettes);
-    decalage_ = decalage_recons(nb_jetons);
+    decalage_ = taille_etiquettes == taille_petite_recons ? 0 : decalage_saisie;
 }
 
 void PartieRecons::cacher_mots()

@@ -4,18 +4,9 @@
 #include <QStringList>
 
 #include "partie_saisie.h"
-#include "ui/disposition_mots.h"
 
 // Rules of the rebuilding of the text, without a screen: the longer words are
 // hidden behind underscores and typed again one after the other.
-
-// The screen's layout: " token " captions, "#" and the hyphen laid as any
-// token, wrap tested after placing at 5700, size from the token count.
-variante_disposition variante_recons();
-
-// How far a clicked word raises the box, and how much shorter than the word
-// the box is when it moves on by itself: none for long texts.
-int decalage_recons(int nb_jetons);
 
 // A caption " word " hides its word when the word has at least four characters
 // and its first character's Windows code is above 96 (lower case, accented
@@ -25,17 +16,22 @@ bool legende_a_cacher(const QString &legende);
 // The underscores a hidden word shows, cut to the word's width by the label.
 inline const QString soulignes_recons(28, QLatin1Char('_'));
 
+// The font size of the longest texts.
+constexpr int taille_petite_recons = 10;
+
 MessageFin message_fin_recons(const QString &eleve, int score_trous, int nb_caches);
 
 class PartieRecons : public PartieSaisie
 {
 public:
-    // The laid captions (label 0 first), the token count and the font size.
-    void disposer(const QStringList &legendes, int nb_jetons, int taille_etiquettes);
+    // The laid captions (label 0 first) and their font size.
+    void disposer(const QStringList &legendes, int taille_etiquettes);
     // Starts the one run: every qualifying word but the first is hidden.
     void cacher_mots();
 
     int nb_caches() const { return nb_trous(); }
+    // How far a clicked word raises the box, and how much shorter than the word
+    // the box is when it moves on by itself: none for the long texts laid small.
     int decalage() const { return decalage_; }
     // Recorded at the exit once every hidden word is answered; a run without a
     // hidden word has no mark.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cadre_exercice.h"
+#include "exercices/cadre_exercice.h"
 #include "partie_recons.h"
-#include "texte_exercice.h"
+#include "exercices/texte_exercice.h"
 
 class QLabel;
-class QLineEdit;
+class zone_saisie;
 class etiquettes_mots;
 
 // Rebuilding the text (slot 3): the longer words of the text are hidden behind
@@ -14,11 +14,11 @@ class recons : public cadre_exercice
 {
     Q_OBJECT
 public:
-    explicit recons(const TexteExercice &texte, QWidget *parent = nullptr);
+    recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~recons() override;
 
     etiquettes_mots *etiquette1;
-    QLineEdit *saisie;
+    zone_saisie *saisie;
     QLabel *score_recons;
 
     const PartieRecons &partie() const { return partie_; }
@@ -29,11 +29,9 @@ public:
 
 protected:
     std::optional<int> note_partie() const override { return partie_.note_a_enregistrer(); }
-    void nouvelle_partie() override {}
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
+    void preparer_partie() override;
 
 private:
-    void disposer_etiquettes();
     void placer_saisie(bool avec_focus);
     void montrer_jugement(const PartieSaisie::Jugement &j);
 
@@ -41,6 +39,6 @@ private:
     PartieRecons partie_;
 };
 
-// Opens the screen over `parent` on the current text, without waiting, as the
-// other exercise screens are opened.
-void ouvrir_recons(QWidget *parent);
+// Opens the screen over the exercise page on the current text, without waiting,
+// as the other exercise screens are opened.
+void ouvrir_recons(EtatSorbel &etat, QWidget *page);

@@ -1,7 +1,7 @@
 #include "application_test.h"
 #include "classe_essai.h"
 #include "exercices_texte/eclairs.h"
-#include "ui/attente.h"
+#include "appli/attente.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 
@@ -15,14 +15,15 @@ namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
 
-TexteExercice texte_essai(const QString &t)
-{
-    Module1::texte_copie = t;
-    return texte_exercice_courant();
-}
-
 struct EcranEclairs : AvecApplication, ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
+
+    // The text as the exercise page hands it over.
+    TexteExercice texte_essai(const QString &t)
+    {
+        classe.etat.texte_copie = t;
+        return texte_exercice(classe.etat);
+    }
 };
 
 int etiquette_du(const eclairs &ecran, const QString &mot)
@@ -46,7 +47,7 @@ void clic_du_systeme(QWidget *cible)
 TEST_F(EcranEclairs, EtiquettesEtDurees)
 {
     {
-        eclairs ecran(texte_essai(u("Le chat dort sur le tapis. Le chien aboie.")));
+        eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis. Le chien aboie.")));
         EXPECT_EQ(ecran.partie().mots(), (QStringList{u("aboie"), u("chat"), u("chien"), u("dort"), u("sur"), u("tapis")}));
         EXPECT_EQ(ecran.Etiquette1.at(1)->text(), u("chat"));
         EXPECT_TRUE(ecran.Etiquette1.at(5)->isEnabled());
@@ -85,7 +86,7 @@ TEST_F(EcranEclairs, EtiquettesEtDurees)
 TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
 {
     {
-        eclairs ecran(texte_essai(u("Le chat dort sur le tapis.")));
+        eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis.")));
         ecran.resize(1024, 768);
         ecran.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -114,7 +115,7 @@ TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
 
     // Leaving before any answer records nothing.
     {
-        eclairs ecran(texte_essai(u("Le chat dort sur le tapis.")));
+        eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis.")));
         ecran.attendre = [](int) {};
         ecran.flash->relachee();
         ecran.Image6->clique();

@@ -1,6 +1,7 @@
 #include "application_test.h"
 #include "classe_essai.h"
 #include "exercices_texte/recons.h"
+#include "exercices_texte/zone_saisie.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
@@ -23,8 +24,8 @@ struct EcranRecons : AvecApplication, ::testing::Test {
     // Opened as the exercise page opens its screens, on the current text.
     recons *ouvrir(const QString &texte)
     {
-        Module1::texte_copie = texte;
-        ouvrir_recons(&page);
+        classe.etat.texte_copie = texte;
+        ouvrir_recons(classe.etat, &page);
         auto *ecran = page.findChild<recons *>();
         if (ecran)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(ecran));

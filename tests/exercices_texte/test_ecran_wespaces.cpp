@@ -14,14 +14,15 @@ namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
 
-TexteExercice texte_essai(const QString &t)
-{
-    Module1::texte_copie = t;
-    return texte_exercice_courant();
-}
-
 struct EcranWespaces : AvecApplication, ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
+
+    // The text as the exercise page hands it over.
+    TexteExercice texte_essai(const QString &t)
+    {
+        classe.etat.texte_copie = t;
+        return texte_exercice(classe.etat);
+    }
 };
 
 // A left click with the caret landing before character `position`.
@@ -38,7 +39,7 @@ void cliquer_avant(Wespaces &ecran, int position)
 TEST_F(EcranWespaces, CouperPuisCorriger)
 {
     {
-        Wespaces ecran(texte_essai(u("Oui. Le chat dort. Il pleut fort.")));
+        Wespaces ecran(classe.etat, texte_essai(u("Oui. Le chat dort. Il pleut fort.")));
         ecran.resize(1024, 768);
         ecran.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -98,7 +99,7 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
 TEST_F(EcranWespaces, BoutonDeDroite)
 {
     repondeur boites;
-    Wespaces ecran(texte_essai(u("Le chat dort.")));
+    Wespaces ecran(classe.etat, texte_essai(u("Le chat dort.")));
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -117,7 +118,7 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
 {
     repondeur boites;
     {
-        Wespaces ecran(texte_essai(u("Oui. Non!")));
+        Wespaces ecran(classe.etat, texte_essai(u("Oui. Non!")));
         EXPECT_EQ(boites.messages, QStringList{u("Ce texte ne permet pas de faire cet execice!")});
         EXPECT_EQ(ecran.Texte1->toPlainText(), QString());
         ecran.correction->clique();  // nothing to correct, nothing recorded
@@ -127,7 +128,7 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
     }
     boites.messages.clear();
     {
-        Wespaces ecran(texte_essai(u("Oui. Le chat dort. Non.")));
+        Wespaces ecran(classe.etat, texte_essai(u("Oui. Le chat dort. Non.")));
         QTest::keyClick(ecran.Texte1, Qt::Key_Space);
         EXPECT_EQ(ecran.Texte1->toPlainText(), u("L echatdort."));
         ecran.correction->clique();

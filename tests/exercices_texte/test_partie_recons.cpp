@@ -29,7 +29,7 @@ TEST(Recons, MotsCaches)
 
     // The first word never is.
     PartieRecons p;
-    p.disposer(encadrees({"maison", "École", "été", "Paris", "1998", "rose"}), 11, 18);
+    p.disposer(encadrees({"maison", "École", "été", "Paris", "1998", "rose"}), 18);
     p.cacher_mots();
     EXPECT_EQ(p.nb_caches(), 2);
     EXPECT_EQ(p.role(0), PartieSaisie::Role::Mot);
@@ -37,30 +37,22 @@ TEST(Recons, MotsCaches)
     EXPECT_EQ(p.role(5), PartieSaisie::Role::Trou);
 }
 
-TEST(Recons, Tailles)
+TEST(Recons, DecalageDeLaBoite)
 {
-    const struct { int jetons, taille, interligne, decalage; } cas[] = {
-        {50, 18, 580, 50}, {51, 13, 400, 50}, {160, 13, 400, 50}, {161, 10, 300, 0},
-    };
+    // Raised and shortened by 50 twips, but not for the long texts laid at 10 points.
+    const struct { int taille, decalage; } cas[] = {{18, 50}, {13, 50}, {10, 0}};
     for (const auto &c : cas) {
-        const QStringList jetons(c.jetons, u("mot"));
-        const disposition d = disposer_mots(jetons, 0, variante_recons(), [](const QString &, int, int) { return 100; });
-        EXPECT_EQ(d.taille_police, c.taille) << c.jetons;
-        EXPECT_EQ(d.interligne, c.interligne) << c.jetons;
-        EXPECT_EQ(decalage_recons(c.jetons), c.decalage) << c.jetons;
+        PartieRecons p;
+        p.disposer({u(" Le "), u(" maison ")}, c.taille);
+        EXPECT_EQ(p.decalage(), c.decalage) << c.taille;
     }
-    // "#" is a label like the others.
-    const disposition d = disposer_mots({u("Fin"), u(".#"), u("Le")}, 0, variante_recons(),
-                                        [](const QString &, int, int) { return 100; });
-    ASSERT_EQ(d.etiquettes.size(), 3);
-    EXPECT_EQ(d.etiquettes[1].legende, u(" .# "));
 }
 
 TEST(Recons, JugementsEtBoite)
 {
     PartieRecons p;
     // 0 Le, 1 maison, 2 est, 3 grande, 4 Paris, 5 jardin
-    p.disposer(encadrees({"Le", "maison", "est", "grande", "Paris", "jardin"}), 12, 18);
+    p.disposer(encadrees({"Le", "maison", "est", "grande", "Paris", "jardin"}), 18);
     p.cacher_mots();
     ASSERT_EQ(p.nb_caches(), 3);
     // At the start: over the first hidden word at its own top, shorter, 3 points smaller.
@@ -106,7 +98,7 @@ TEST(Recons, JugementsEtBoite)
 TEST(Recons, RecompensesEtFin)
 {
     PartieRecons p;
-    p.disposer(encadrees({"Un", "aaaa", "bbbb", "cccc", "dddd", "eeee", "ffff", "gggg", "hhhh"}), 200, 10);
+    p.disposer(encadrees({"Un", "aaaa", "bbbb", "cccc", "dddd", "eeee", "ffff", "gggg", "hhhh"}), 10);
     p.cacher_mots();
     ASSERT_EQ(p.nb_caches(), 8);
     // Long texts: the box is neither raised nor shortened.
@@ -129,7 +121,7 @@ TEST(Recons, RecompensesEtFin)
 
     // No hidden word: the box stays hidden and leaving records nothing.
     PartieRecons courte;
-    courte.disposer(encadrees({"Le", "lit", "Paris"}), 5, 18);
+    courte.disposer(encadrees({"Le", "lit", "Paris"}), 18);
     courte.cacher_mots();
     EXPECT_FALSE(courte.saisie_visible());
     EXPECT_FALSE(courte.cliquer(1, u("x"), u("?")));
