@@ -2,6 +2,8 @@
 
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
+#include "exercices_texte/eclairs.h"
+#include "exercices_texte/Wespaces.h"
 
 #include <cstring>
 
@@ -15,5 +17,7 @@ QList<LigneExercice> exercices_sorbel()
     };
     brancher("picture1", ouvrir_closure);
     brancher("picture2", ouvrir_closureB);
+    brancher("picture5", ouvrir_Wespaces);
+    brancher("Image5", ouvrir_eclairs);
     return table;
 }

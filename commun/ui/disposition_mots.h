@@ -18,6 +18,8 @@ struct tailles_texte {
 
 // Font size and line step by the text's length in characters, line ends included.
 tailles_texte tailles_pour_longueur(int longueur_texte);
+// Font size and line step by half the number of tokens, separators included.
+tailles_texte tailles_pour_jetons(int nb_jetons);
 
 // How a screen lays its words out. The defaults are the reading screen's.
 struct variante_disposition {
@@ -41,6 +43,9 @@ struct variante_disposition {
     // No label is laid at or below this line (twips): it could not show. A page
     // of thousands of words then costs what the area shows, not its length.
     int limite_bas = std::numeric_limits<int>::max();
+    // What chooses the font size and the line step.
+    enum class tailles { longueur_texte, nombre_jetons };
+    tailles tailles_selon = tailles::longueur_texte;
 };
 
 struct etiquette_disposee {

@@ -4,6 +4,7 @@
 #include "parole_enregistree.h"
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
+#include "exercices_texte/zone_saisie.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
