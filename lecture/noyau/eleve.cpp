@@ -1,6 +1,7 @@
 #include "eleve.h"
 
 #include "outils_classe.h"
+#include "liste_mots_connus.h"
 #include "module1.h"
 #include "motpasse.h"
 #include "mp.h"
@@ -221,7 +222,7 @@ void eleve::mots_connus()
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    // The known-words list comes with its own window.
+    ouvrir_liste_mots_connus(this);
 }
 
 void eleve::changer_mot_de_passe()

@@ -1,6 +1,7 @@
 #include "results.h"
 
 #include "outils_classe.h"
+#include "liste_mots_connus.h"
 #include "module1.h"
 #include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
@@ -184,7 +185,7 @@ void results::mots_connus()
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    // The known-words list comes with its own window.
+    ouvrir_liste_mots_connus(this);
 }
 
 void ouvrir_resultats(QWidget *parent)
