@@ -363,5 +363,7 @@ void ouvrir_defile(QWidget *parent)
     auto *ecran = new defile(parent);
     ecran->setAttribute(Qt::WA_DeleteOnClose);
     ecran->afficher_maximise();
+    // The pupil types at once: the screen takes the keyboard.
+    ecran->activateWindow();
     ecran->demarrer();
 }
