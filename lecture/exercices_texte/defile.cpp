@@ -1,9 +1,9 @@
 #include "defile.h"
 
 #include "base/dico.h"
-#include "noyau/module1.h"
+#include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
-#include "serie_dictee.h"
+#include "exercices_texte/serie_dictee.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -52,8 +52,8 @@ QLineEdit *boite(QWidget *parent, int gauche, int haut, const QColor &fond)
 
 } // namespace
 
-defile::defile(QWidget *parent)
-    : cadre_exercice(7, QPixmap(), parent)
+defile::defile(EtatSorbel &etat, QWidget *parent)
+    : cadre_exercice(etat, 7, QPixmap(), parent)
 {
     Label5 = new QLabel(QStringLiteral("faire l'exercice avec les mots:"), fond());
     Label5->setGeometry(px_rect(555, 75, 3330, 300));
@@ -121,21 +121,24 @@ defile::defile(QWidget *parent)
     connect(Image6, &bouton_image::clique, this, &defile::fleche_cliquee);
     connect(qApp, &QApplication::focusChanged, this, &defile::focus_change);
 
-    ouvrir_cadre(vert_clair);
-    if (Module1::groupe_courant == QLatin1String("?"))
+    if (etat.groupe_courant == QLatin1String("?"))
         Label6->setText(QStringLiteral("Mots du dictionnaire"));
-    if (Module1::eleve_courant != QLatin1String("?")) {
+    if (etat.eleve_courant != QLatin1String("?")) {
         Option3->show();
         Image8->show();
     }
-    if (Module1::groupe_courant != QLatin1String("?")) {
+    if (etat.groupe_courant != QLatin1String("?")) {
         Option2->show();
         Command1->show();
         Image9->show();
     }
-    ouvrir_dico(dico_, Module1::dossier_appli);
-    trouver_fiche_eleve();
+    ouvrir_dico(dico_, etat.dossier_appli);
+    ouvrir_exercice(vert_clair);
     pointeur_normal();
+}
+
+void defile::preparer_partie()
+{
     lister_mots_dico();
     tirer_mots_dico();
 }
@@ -147,7 +150,7 @@ defile::~defile()
 
 void defile::lister_mots_dico()
 {
-    liste_images_ = ::lister_mots_dico(dico_, Module1::theme_choisi).value_or(QStringList());
+    liste_images_ = ::lister_mots_dico(dico_, etat().theme_choisi).value_or(QStringList());
 }
 
 void defile::demarrer()
@@ -156,16 +159,16 @@ void defile::demarrer()
         message_ok(this, QStringLiteral("Le fichier <%1> n'est pas disponible, ou est vide!").arg(nom_base_dico),
                    icone_message::avertissement);
     mots_connus_.vider();
-    if (Module1::eleve_courant != QLatin1String("?")) {
+    if (etat().eleve_courant != QLatin1String("?")) {
         const LectureMotsConnus lecture =
-            lire_mots_connus(Module1::dossier_appli, Module1::groupe_courant, Module1::eleve_courant);
+            lire_mots_connus(etat().dossier_appli, etat().groupe_courant, etat().eleve_courant);
         mots_connus_lus_ = lecture.lue;
         mots_connus_.ajouter_lues(lecture.entrees);
         if (!lecture.lue)
             message_ok(this, message_erreur_mots_connus(lecture.erreur));
     }
     afficher_voyants();
-    regler_vitesse(vitesse_defaut());
+    regler_vitesse(etat().vitesse_defaut);
     if (partie_.nb_lignes() > 0)
         donner_focus(0);
 }
@@ -343,11 +346,11 @@ void defile::de_clique()
 void defile::fleche_cliquee()
 {
     montrer_sablier();
-    if (Module1::eleve_courant != QLatin1String("?") && partie_.complete()) {
+    if (etat().eleve_courant != QLatin1String("?") && partie_.complete()) {
         enregistrer_note(note_partie());
         if (mots_connus_lus_) {
-            const QString erreur = stocker_mots(Module1::dossier_appli, Module1::groupe_courant,
-                                                Module1::eleve_courant, mots_connus_.entrees());
+            const QString erreur = stocker_mots(etat().dossier_appli, etat().groupe_courant,
+                                                etat().eleve_courant, mots_connus_.entrees());
             if (!erreur.isEmpty())
                 message_ok(this, message_erreur_mots_connus(erreur));
         }
@@ -358,11 +361,10 @@ void defile::fleche_cliquee()
     pointeur_normal();
 }
 
-void ouvrir_defile(QWidget *parent)
+void ouvrir_defile(EtatSorbel &etat, QWidget *page)
 {
-    auto *ecran = new defile(parent);
-    ecran->setAttribute(Qt::WA_DeleteOnClose);
-    ecran->afficher_maximise();
+    auto *ecran = new defile(etat, page);
+    montrer_exercice(ecran);
     // The pupil types at once: the screen takes the keyboard.
     ecran->activateWindow();
     ecran->demarrer();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/jeu_enregistrements.h"
-#include "cadre_exercice.h"
-#include "mots_connus.h"
-#include "partie_dictee.h"
+#include "exercices/cadre_exercice.h"
+#include "exercices_texte/partie_dictee.h"
+#include "noyau/mots_connus.h"
 
 #include <QStringList>
 
@@ -20,7 +20,7 @@ class defile : public cadre_exercice
 {
     Q_OBJECT
 public:
-    explicit defile(QWidget *parent = nullptr);
+    explicit defile(EtatSorbel &etat, QWidget *parent = nullptr);
     ~defile() override;
 
     QLabel *Label5;
@@ -46,6 +46,7 @@ public:
     void cliquer_image(int i);
 
 protected:
+    void preparer_partie() override;
     std::optional<int> note_partie() const override;
     void nouvelle_partie() override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -71,5 +72,5 @@ private:
     bool fermeture_ = false;
 };
 
-// Opens the screen over `parent`, without waiting.
-void ouvrir_defile(QWidget *parent);
+// Opens the screen over the exercise page, without waiting.
+void ouvrir_defile(EtatSorbel &etat, QWidget *page);

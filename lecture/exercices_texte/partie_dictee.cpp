@@ -1,6 +1,6 @@
 #include "partie_dictee.h"
 
-#include "fiche_exercice.h"
+#include "exercices/fiche_exercice.h"
 
 QList<int> tirer_indices(int n, const std::function<double()> &hasard)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hasard.h"
-#include "mots_connus.h"
+#include "appli/hasard.h"
+#include "noyau/mots_connus.h"
 
 #include <QByteArray>
 #include <QList>

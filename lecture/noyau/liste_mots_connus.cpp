@@ -1,10 +1,10 @@
 #include "liste_mots_connus.h"
 
-#include "exercices_texte/mots_connus.h"
-#include "exercices_texte/vues_mots_connus.h"
-#include "impression_texte.h"
-#include "module1.h"
-#include "outils_classe.h"
+#include "etat_sorbel.h"
+#include "mots_connus.h"
+#include "vues_mots_connus.h"
+#include "ui/impression_texte.h"
+#include "ui/modal.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -33,8 +33,8 @@ QLabel *etiquette(QWidget *parent, const QString &texte, const QRect &place, dou
 
 } // namespace
 
-liste_mots_connus::liste_mots_connus(QWidget *parent)
-    : fenetre_secondaire(parent)
+liste_mots_connus::liste_mots_connus(const EtatSorbel &etat, QWidget *parent)
+    : fenetre_secondaire(parent), m_etat(etat)
 {
     Label2 = etiquette(this, QString(), px_rect(390, 45, 3435, 465), 9.75, Qt::AlignRight | Qt::AlignTop);
     Label3 = etiquette(this, QStringLiteral(", a écrit les mots suivants sans erreur :"), px_rect(3855, 45, 3915, 465),
@@ -66,7 +66,7 @@ liste_mots_connus::liste_mots_connus(QWidget *parent)
     });
     connect(picture4, &bouton_image::clique, this, &liste_mots_connus::imprimer_sur_imprimante_par_defaut);
 
-    Label2->setText(titre_mots_connus(Module1::eleve_courant, Module1::groupe_courant));
+    Label2->setText(titre_mots_connus(m_etat.eleve_courant, m_etat.groupe_courant));
     lire_mots(false);
     compter();
 }
@@ -75,10 +75,10 @@ void liste_mots_connus::lire_mots(bool simplifiee)
 {
     mots_connus->clear();
     const LectureMotsConnus lecture =
-        ::lire_mots_connus(Module1::dossier_appli, Module1::groupe_courant, Module1::eleve_courant);
+        ::lire_mots_connus(m_etat.dossier_appli, m_etat.groupe_courant, m_etat.eleve_courant);
     mots_connus->addItems(simplifiee ? vue_simplifiee(lecture.entrees) : vue_detaillee(lecture.entrees));
     if (!lecture.lue)
-        message_ok(this, message_lecture_mots_connus(lecture.erreur, Module1::groupe_courant, Module1::eleve_courant));
+        message_ok(this, message_lecture_mots_connus(lecture.erreur, m_etat.groupe_courant, m_etat.eleve_courant));
 }
 
 void liste_mots_connus::compter()
@@ -109,7 +109,7 @@ bool liste_mots_connus::imprimer(QPrinter &imprimante)
     peintre.setFont(f);
     const double montee = peintre.fontMetrics().ascent();
     int page_courante = 0;
-    for (const TexteImprime &t : disposer_impression(Module1::eleve_courant, Module1::groupe_courant,
+    for (const TexteImprime &t : disposer_impression(m_etat.eleve_courant, m_etat.groupe_courant,
                                                      entrees_affichees(), page.width() / largeur_cellule,
                                                      page.height() / hauteur_cellule)) {
         for (; page_courante < t.page; ++page_courante)
@@ -129,11 +129,11 @@ void liste_mots_connus::imprimer_sur_imprimante_par_defaut()
     }
     pointeur_normal();
     if (!imprime)
-        message_ok(this, QStringLiteral("Erreur imprimante! ") + QString::number(erreur_imprimante));
+        message_ok(this, message_erreur_imprimante());
 }
 
-void ouvrir_liste_mots_connus(QWidget *parent)
+void ouvrir_liste_mots_connus(const EtatSorbel &etat, QWidget *parent)
 {
-    liste_mots_connus fenetre(parent);
+    liste_mots_connus fenetre(etat, parent);
     montrer_modal(fenetre);
 }

@@ -11,6 +11,7 @@ class QPrinter;
 class QRadioButton;
 class bouton_image;
 class cadre_rouge;
+struct EtatSorbel;
 
 // The words the current pupil writes without error, read from the pupil's
 // known-words file: detailed (article and word) or simplified (the word
@@ -19,7 +20,7 @@ class liste_mots_connus : public fenetre_secondaire
 {
     Q_OBJECT
 public:
-    explicit liste_mots_connus(QWidget *parent = nullptr);
+    explicit liste_mots_connus(const EtatSorbel &etat, QWidget *parent = nullptr);
 
     QLabel *Label2, *Label3, *Label1;
     QListWidget *mots_connus;
@@ -39,7 +40,9 @@ private:
     // Empties the list and fills it with the file's entries in one view.
     void lire_mots(bool simplifiee);
     void compter();
+
+    const EtatSorbel &m_etat;
 };
 
 // Opens the window for the current pupil and returns once it is closed.
-void ouvrir_liste_mots_connus(QWidget *parent);
+void ouvrir_liste_mots_connus(const EtatSorbel &etat, QWidget *parent);

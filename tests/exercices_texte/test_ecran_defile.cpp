@@ -1,5 +1,6 @@
 #include "application_test.h"
 #include "classe_essai.h"
+#include "parole_enregistree.h"
 #include "repondeur.h"
 #include "base/dico.h"
 #include "exercices_texte/defile.h"
@@ -73,13 +74,14 @@ QColor couleur_texte(QLineEdit *boite)
 struct EcranDefile : AvecApplication, ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Léa")}};
     repondeur boites;
+    parole_enregistree parole;
     QString fichier_connus() const { return classe.dossier.filePath(QStringLiteral("eleves/CP_Léa.dat")); }
 
     void SetUp() override { creer_dico(classe.dossier.path()); }
 
     std::unique_ptr<defile> ouvrir()
     {
-        auto ecran = std::make_unique<defile>();
+        auto ecran = std::make_unique<defile>(classe.etat);
         ecran->afficher_maximise();
         ecran->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(ecran.get()));
@@ -206,7 +208,7 @@ TEST_F(EcranDefile, SortieSansSerieFinie)
     EXPECT_EQ(contenu(fichier_connus()), QByteArray("le chat\r\n"));
 
     // No pupil: a finished series writes nothing either.
-    Module1::eleve_courant = QStringLiteral("?");
+    classe.etat.eleve_courant = QStringLiteral("?");
     auto ecran = ouvrir();
     EXPECT_FALSE(ecran->Option3->isVisible());
     for (int i = 0; i < 3; ++i)
@@ -297,4 +299,28 @@ TEST_F(EcranDefile, SansDictionnaire)
     ecran->Image6->clique();
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{0, 0}));
     EXPECT_EQ(contenu(fichier_connus()), QByteArray("<absent>"));
+}
+
+TEST_F(EcranDefile, ParoleDesMots)
+{
+    classe.etat.vitesse_defaut = 80;
+    auto ecran = ouvrir();
+    // The first row says its article and word once the rate is set.
+    ASSERT_FALSE(parole.dits.isEmpty());
+    EXPECT_EQ(parole.dits.last(), (parole_enregistree::Dit{"le  chat", 80}));
+    repondre(*ecran, 0, QStringLiteral("chat"));
+    EXPECT_EQ(parole.textes().last(), QStringLiteral("la  souris"));
+    // Back to an answered row: nothing said; its picture says the word shown.
+    parole.dits.clear();
+    ecran->Text1.at(0)->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(parole.dits.isEmpty());
+    QTest::mouseClick(ecran->icone.at(0), Qt::LeftButton);
+    EXPECT_EQ(parole.textes(), QStringList{"chat"});
+    // Neither the dice nor the exit stops what is being said.
+    repondre(*ecran, 1, QStringLiteral("souris"));
+    repondre(*ecran, 2, QStringLiteral("arbre"));
+    ecran->de->clique();
+    EXPECT_EQ(parole.textes().last(), QStringLiteral("le  chat"));
+    ecran->Image6->clique();
+    EXPECT_EQ(parole.arrets, 0);
 }

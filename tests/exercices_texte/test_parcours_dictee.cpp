@@ -15,8 +15,9 @@
 #include "exercices_texte/defile.h"
 #include "noyau/exo.h"
 #include "noyau/liste_mots_connus.h"
-#include "noyau/module1.h"
+#include "noyau/etat_sorbel.h"
 #include "noyau/results.h"
+#include "ui/bouton_image.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -100,8 +101,9 @@ private slots:
         QVERIFY(dossier.isValid());
         QVERIFY(copier_demo(dossier.path()));
         QVERIFY(trois_mots());
-        Form1 *f = passer_accueil(dossier.path());
-        QVERIFY(f);
+        const auto sorbel = passer_accueil(dossier.path());
+        QVERIFY(sorbel);
+        Form1 *f = sorbel->lecture.get();
         ch_corp_lec *choix = f->chooser();
         QTRY_VERIFY(choix->isVisible());
         QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
@@ -119,7 +121,7 @@ private slots:
         choisir_dans(page->List1, QStringLiteral("Lina"));
 
         // "dictée de mots".
-        cliquer(page->Image10);
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("Image10")));
         QPointer<defile> ecran;
         QTRY_VERIFY((ecran = ecran_ouvert<defile>()));
         QVERIFY(QTest::qWaitForWindowActive(ecran));

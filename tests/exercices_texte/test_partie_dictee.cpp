@@ -2,7 +2,7 @@
 #include "base/schemas.h"
 #include "exercices_texte/partie_dictee.h"
 #include "exercices_texte/serie_dictee.h"
-#include "hasard.h"
+#include "appli/hasard.h"
 
 #include <QSet>
 #include <QTemporaryDir>

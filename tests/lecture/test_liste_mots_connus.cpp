@@ -43,7 +43,7 @@ private slots:
         classe_essai c(QStringLiteral("CP"), {QStringLiteral("Léa")});
         poser(c.dossier.filePath(QStringLiteral("eleves/CP_Léa.dat")),
               "le chat\r\nla souris\r\nle chat\r\nle loup, la ch\xE8vre\r\n\r\n");
-        liste_mots_connus fenetre;
+        liste_mots_connus fenetre(c.etat);
         QCOMPARE(fenetre.Label2->text() + fenetre.Label3->text(),
                  QStringLiteral("Léa du CP, a écrit les mots suivants sans erreur :"));
         QVERIFY(fenetre.Option2->isChecked());
@@ -64,7 +64,7 @@ private slots:
         classe_essai c(QStringLiteral("CP"), {QStringLiteral("Léa")});
         {
             repondeur boites;
-            liste_mots_connus fenetre;
+            liste_mots_connus fenetre(c.etat);
             QCOMPARE(fenetre.mots_connus->count(), 0);
             QCOMPARE(fenetre.Label1->text(), QStringLiteral("0 mot(s)"));
             QVERIFY(boites.messages.isEmpty());
@@ -72,7 +72,7 @@ private slots:
         // A folder stands where the file should be: it cannot be read.
         QDir().mkpath(c.dossier.filePath(QStringLiteral("eleves/CP_Léa.dat")));
         repondeur boites;
-        liste_mots_connus fenetre;
+        liste_mots_connus fenetre(c.etat);
         fenetre.show();
         QTRY_COMPARE(boites.messages, QStringList{"Erreur=un dossier porte ce nommanque le fichier CP_Léa.dat"});
         QCOMPARE(fenetre.Label1->text(), QStringLiteral("0 mot(s)"));
@@ -82,7 +82,7 @@ private slots:
     {
         classe_essai c(QStringLiteral("CP"), {QStringLiteral("Léa")});
         poser(c.dossier.filePath(QStringLiteral("eleves/CP_Léa.dat")), "le chat\r\nla souris\r\n\r\n");
-        liste_mots_connus fenetre;
+        liste_mots_connus fenetre(c.etat);
         QPrinter imprimante(QPrinter::HighResolution);
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = c.dossier.filePath(QStringLiteral("mots.pdf"));
@@ -107,7 +107,7 @@ private slots:
     {
         classe_essai c(QStringLiteral("CP"), {QStringLiteral("Léa")});
         poser(c.dossier.filePath(QStringLiteral("eleves/CP_Léa.dat")), "le chat\r\n\r\n");
-        results page;
+        results page(c.etat);
         repondeur boites;
         QString compte;
         boites.actions.push_back([&compte](QWidget *w) {
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(boites.titres_fenetres, QStringList{"liste_mots_connus"});
         QCOMPARE(compte, QStringLiteral("1 mot(s)"));
 
-        Module1::eleve_courant = QStringLiteral("?");
+        c.etat.eleve_courant = QStringLiteral("?");
         page.Command1->click();
         QCOMPARE(boites.messages, QStringList{"il faut sélectionner un élève!"});
     }

@@ -1,5 +1,5 @@
-#include "exercices_texte/fichiers_eleves.h"
-#include "exercices_texte/mots_connus.h"
+#include "noyau/fichiers_eleves.h"
+#include "noyau/mots_connus.h"
 #include "exercices_texte/partie_dictee.h"
 
 #include <QDir>

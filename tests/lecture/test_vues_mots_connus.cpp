@@ -1,5 +1,5 @@
-#include "exercices_texte/mots_connus.h"
-#include "exercices_texte/vues_mots_connus.h"
+#include "noyau/mots_connus.h"
+#include "noyau/vues_mots_connus.h"
 
 #include <gtest/gtest.h>
 
