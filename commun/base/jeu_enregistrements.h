@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -66,6 +67,11 @@ public:
     bool trouver_premier(const Critere &critere);
     bool trouver_suivant(const Critere &critere);
     bool sans_correspondance() const { return sans_correspondance_; }
+    // The values of one field in every record of the set meeting the criterion,
+    // in record order, read in one pass; the current record does not move.
+    // Nothing on a failure. What a walk with find-next reading the field gives,
+    // without reading each record whole.
+    std::optional<QVariantList> valeurs_correspondantes(const Critere &critere, const QString &champ);
 
     bool ajouter();
     bool en_ajout() const { return en_ajout_; }
