@@ -4,6 +4,7 @@
 #include "exercices_texte/closureB.h"
 #include "exercices_texte/eclairs.h"
 #include "exercices_texte/Wespaces.h"
+#include "exercices_texte/defile.h"
 
 #include <cstring>
 
@@ -19,5 +20,6 @@ QList<LigneExercice> exercices_sorbel()
     brancher("picture2", ouvrir_closureB);
     brancher("picture5", ouvrir_Wespaces);
     brancher("Image5", ouvrir_eclairs);
+    brancher("Image10", ouvrir_defile);
     return table;
 }

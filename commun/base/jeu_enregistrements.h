@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -67,6 +68,11 @@ public:
     bool trouver_premier(const Critere &critere);
     bool trouver_suivant(const Critere &critere);
     bool sans_correspondance() const { return sans_correspondance_; }
+    // The values of one field in every record of the set meeting the criterion,
+    // in record order, read in one pass; the current record does not move.
+    // Nothing on a failure. What a walk with find-next reading the field gives,
+    // without reading each record whole.
+    std::optional<QVariantList> valeurs_correspondantes(const Critere &critere, const QString &champ);
 
     // The hidden key of the current record (-1 without one): what tells a
     // record from a later one holding the same values.

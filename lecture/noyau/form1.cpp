@@ -450,7 +450,7 @@ void Form1::imprimer_texte()
     }
     pointeur_normal();
     if (erreur)
-        message_ok(this, QStringLiteral("Erreur imprimante! ") + QString::number(erreur));
+        message_ok(this, message_erreur_imprimante(erreur));
 }
 
 void Form1::ouvrir_exercices()

@@ -3,6 +3,7 @@
 #include "outils_classe.h"
 #include "ui/modal.h"
 #include "etat_sorbel.h"
+#include "liste_mots_connus.h"
 #include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "ui/bouton_image.h"
@@ -185,7 +186,7 @@ void results::mots_connus()
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    // The known-words list comes with its own window.
+    ouvrir_liste_mots_connus(m_etat, this);
 }
 
 void ouvrir_resultats(EtatSorbel &etat, QWidget *parent)
