@@ -39,13 +39,11 @@ Critere critere_dictee(const QString &theme_choisi)
 
 std::optional<QStringList> lister_mots(JeuEnregistrements &jeu, const Critere &critere)
 {
-    QStringList mots;
-    bool trouve = jeu.trouver_premier(critere);
-    while (trouve) {
-        mots << jeu.valeur(mot).toString();
-        trouve = jeu.trouver_suivant(critere);
-    }
-    if (!jeu.erreur().isEmpty())
+    const auto valeurs = jeu.valeurs_de(critere, mot);
+    if (!valeurs)
         return std::nullopt;
+    QStringList mots;
+    for (const QVariant &v : *valeurs)
+        mots << v.toString();
     return mots;
 }

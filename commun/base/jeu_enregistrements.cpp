@@ -437,6 +437,39 @@ bool JeuEnregistrements::trouver(const Critere &critere, qint64 depuis)
     return placer_sur(trouvees, borne);
 }
 
+std::optional<QVariantList> JeuEnregistrements::valeurs_de(const Critere &critere, const QString &champ)
+{
+    if (!enregistrer_avant_operation())
+        return std::nullopt;
+    const int c = colonne(champ);
+    QString condition;
+    QVariantList valeurs;
+    if (c < 0 || !traduire(critere, condition, valeurs))
+        return std::nullopt;
+    QVariantList resultat;
+    if (cles_.empty())
+        return resultat;
+    // Records added by others since the set was read lie above its last key.
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid>=? AND rowid<=? AND (%3) ORDER BY rowid")
+                                  .arg(entre_guillemets(champs_.at(c)), entre_guillemets(table_), condition));
+    if (!r)
+        return std::nullopt;
+    Reinitialiser garde{r};
+    sqlite3_bind_int64(r, 1, cles_.front());
+    sqlite3_bind_int64(r, 2, cles_.back());
+    int i = 3;
+    for (const QVariant &v : std::as_const(valeurs))
+        lier_valeur(r, i++, v);
+    int code;
+    while ((code = sqlite3_step(r)) == SQLITE_ROW)
+        resultat << lire_colonne(r, 0);
+    if (code != SQLITE_DONE) {
+        echec_sql(code);
+        return std::nullopt;
+    }
+    return resultat;
+}
+
 bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const
 {
     using Op = Critere::Operateur;

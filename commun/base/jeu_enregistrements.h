@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -66,6 +67,9 @@ public:
     bool trouver_premier(const Critere &critere);
     bool trouver_suivant(const Critere &critere);
     bool sans_correspondance() const { return sans_correspondance_; }
+    // One field of every record meeting the criterion, in record order, read
+    // in one pass (a list needs no whole record); the current record stays.
+    std::optional<QVariantList> valeurs_de(const Critere &critere, const QString &champ);
 
     bool ajouter();
     bool en_ajout() const { return en_ajout_; }
