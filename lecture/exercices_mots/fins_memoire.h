@@ -22,7 +22,6 @@ struct TexteFinMemoire {
 const TexteFinMemoire &texte_fin_memoire(FinMemoire fin);
 
 constexpr int nb_secondes_lignes = 11;
-constexpr int vitesse_fin_partie = 100;
 
 // Int(11 × r + 1): 1 to 11, each with the same chance.
 int tirer_seconde_ligne(double r);
