@@ -1,6 +1,6 @@
 #include "dialogue_fin_memoire.h"
 
-#include "hasard.h"
+#include "appli/hasard.h"
 #include "parole/parole.h"
 #include "ui/mesures.h"
 
@@ -71,10 +71,20 @@ void dialogue_fin_memoire::showEvent(QShowEvent *e)
     unsetCursor();
 }
 
+namespace {
+
+struct VoixKit : VoixFin {
+    void regler_vitesse(int vitesse) override { ::regler_vitesse(vitesse); }
+    void dire(const QString &texte) override { ::dire(texte); }
+};
+
+} // namespace
+
 void montrer_fin_memoire(FinMemoire fin, QWidget *parent)
 {
-    dialogue_fin_memoire d(fin, tirer_seconde_ligne(tirage()), parent);
-    regler_vitesse(vitesse_fin_partie);
-    dire(d.texte_parle());
+    const int n = tirer_seconde_ligne(tirage());
+    dialogue_fin_memoire d(fin, n, parent);
+    VoixKit voix;
+    parler_fin(voix, fin, n);
     d.exec();
 }

@@ -205,8 +205,8 @@ void mem_ico::afficher()
         unsetCursor();
 }
 
-void ouvrir_mem_ico(const QPixmap &fond2, QWidget *parent)
+void ouvrir_mem_ico(EtatSorbel &, QWidget *page)
 {
-    auto *jeu = new mem_ico(fond2, parent);
+    auto *jeu = new mem_ico(QPixmap(), page);
     jeu->afficher_maximise();
 }

@@ -47,5 +47,8 @@ private:
     bool fin_en_cours_ = false;
 };
 
-// The exercise page's "mémory": a new game, shown without waiting.
-void ouvrir_mem_ico(const QPixmap &fond2, QWidget *parent = nullptr);
+struct EtatSorbel;
+
+// The exercise page's "mémory": a new game over the page, shown without
+// waiting. It reads nothing of the state and records nothing.
+void ouvrir_mem_ico(EtatSorbel &etat, QWidget *page);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hasard.h"
+#include "appli/hasard.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,8 @@
 
 #include "exercices_mots/dialogue_fin_memoire.h"
 #include "exercices_mots/mem_ico.h"
-#include "hasard.h"
+#include "noyau/etat_sorbel.h"
+#include "appli/hasard.h"
 #include "ui/bouton_image.h"
 
 #include <QApplication>
@@ -110,9 +111,10 @@ private slots:
     void chaque_ouverture_donne_a_nouveau()
     {
         semer_hasard(7);
+        EtatSorbel etat;
         QList<int> donnes[2];
         for (auto &donne : donnes) {
-            ouvrir_mem_ico(QPixmap());
+            ouvrir_mem_ico(etat, nullptr);
             QPointer<mem_ico> jeu;
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *m = qobject_cast<mem_ico *>(w); m && m->isVisible())

@@ -4,7 +4,7 @@
 #include "base/schemas.h"
 #include "exercices_mots/mots_images.h"
 #include "exercices_mots/partie_images.h"
-#include "hasard.h"
+#include "appli/hasard.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "exercices_mots/fins_memoire.h"
 #include "exercices_mots/partie_memoire.h"
-#include "hasard.h"
+#include "appli/hasard.h"
 
 #include <gtest/gtest.h>
 
