@@ -134,15 +134,29 @@ TEST(FinMemoire, TirageDeLaSecondeLigne)
     }
 }
 
+namespace {
+
+// Records what the dialog hands to the speech channel, in order.
+struct VoixEnregistree : VoixFin {
+    QStringList appels;
+    void regler_vitesse(int v) override { appels << QStringLiteral("vitesse %1").arg(v); }
+    void dire(const QString &t) override { appels << t; }
+};
+
+} // namespace
+
 TEST(FinMemoire, TextesParles)
 {
-    EXPECT_EQ(texte_parle_fin(FinMemoire::match_nul, 1),
-              QStringLiteral("Match nul ! J'ai la mémoire qui faiblit! Il faudra que tu rejoues avec moi!"));
-    EXPECT_EQ(texte_parle_fin(FinMemoire::joueur_g, 6),
-              QStringLiteral("Bravo!Tu n'aurais pas triché?A la prochaine fois!"));
-    EXPECT_EQ(texte_parle_fin(FinMemoire::ordi_gagne, 11),
-              QStringLiteral("J'ai gagné! Avant de me défier à nouveau, fais un exercice de phrase "
-                             "mélangée!Tu feras mieux la prochaine fois."));
-    for (FinMemoire f : {FinMemoire::match_nul, FinMemoire::joueur_g, FinMemoire::ordi_gagne})
-        EXPECT_EQ(texte_fin_memoire(f).secondes.size(), nb_secondes_lignes);
+    const struct { FinMemoire fin; int n; const char *texte; } cas[] = {
+        {FinMemoire::match_nul, 1, "Match nul ! J'ai la mémoire qui faiblit! Il faudra que tu rejoues avec moi!"},
+        {FinMemoire::joueur_g, 6, "Bravo!Tu n'aurais pas triché?A la prochaine fois!"},
+        {FinMemoire::ordi_gagne, 11, "J'ai gagné! Avant de me défier à nouveau, fais un exercice de phrase "
+                                     "mélangée!Tu feras mieux la prochaine fois."},
+    };
+    for (const auto &c : cas) {
+        VoixEnregistree voix;
+        parler_fin(voix, c.fin, c.n);
+        EXPECT_EQ(voix.appels, (QStringList{QStringLiteral("vitesse 100"), QString::fromUtf8(c.texte)}));
+        EXPECT_EQ(texte_fin_memoire(c.fin).secondes.size(), nb_secondes_lignes);
+    }
 }
