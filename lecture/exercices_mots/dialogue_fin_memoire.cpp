@@ -71,20 +71,12 @@ void dialogue_fin_memoire::showEvent(QShowEvent *e)
     unsetCursor();
 }
 
-namespace {
-
-struct VoixKit : VoixFin {
-    void regler_vitesse(int vitesse) override { ::regler_vitesse(vitesse); }
-    void dire(const QString &texte) override { ::dire(texte); }
-};
-
-} // namespace
-
 void montrer_fin_memoire(FinMemoire fin, QWidget *parent)
 {
     const int n = tirer_seconde_ligne(tirage());
     dialogue_fin_memoire d(fin, n, parent);
-    VoixKit voix;
-    parler_fin(voix, fin, n);
+    // The rate stays at 100 for the whole program; nothing waits for the end.
+    regler_vitesse(vitesse_fin_partie);
+    dire(d.texte_parle());
     d.exec();
 }

@@ -66,9 +66,3 @@ QString texte_parle_fin(FinMemoire fin, int n)
     const TexteFinMemoire &t = texte_fin_memoire(fin);
     return t.premiere + t.secondes.at(n - 1) + t.troisieme;
 }
-
-void parler_fin(VoixFin &voix, FinMemoire fin, int n)
-{
-    voix.regler_vitesse(vitesse_fin_memoire);
-    voix.dire(texte_parle_fin(fin, n));
-}

@@ -29,13 +29,3 @@ int tirer_seconde_ligne(double r);
 // lines are the only separators.
 QString texte_parle_fin(FinMemoire fin, int n);
 
-// What the dialog speaks through: the speech channel, or a stand-in.
-struct VoixFin {
-    virtual ~VoixFin() = default;
-    virtual void regler_vitesse(int vitesse) = 0;
-    virtual void dire(const QString &texte) = 0;
-};
-constexpr int vitesse_fin_memoire = 100;
-// The end-of-game rate (it stays for the whole program), then the three
-// lines as one text; nothing waits for the end.
-void parler_fin(VoixFin &voix, FinMemoire fin, int n);

@@ -6,6 +6,7 @@
 #include "exercices_mots/mem_ico.h"
 #include "noyau/etat_sorbel.h"
 #include "appli/hasard.h"
+#include "parole_enregistree.h"
 #include "ui/bouton_image.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ class TestEcranMemoire : public QObject
 private slots:
     void fin_de_partie_un_seul_dialogue()
     {
+        parole_enregistree parole;
         QPointer<mem_ico> jeu = new mem_ico(QPixmap(), nullptr, zero());
         jeu->afficher_maximise();
         QVERIFY(QTest::qWaitForWindowExposed(jeu));
@@ -59,7 +61,7 @@ private slots:
         // The dialog is modal: a timer looks at it while it runs, and closes it
         // once it has been open for two seconds (four ticks of the game clock).
         int vus = 0;
-        QString nom;
+        QString nom, lignes, a_dire;
         bool verifie = false;
         QElapsedTimer ouvert;
         QTimer regard;
@@ -73,6 +75,8 @@ private slots:
             if (ouvert.elapsed() >= 2000 && !verifie) {
                 verifie = true;
                 nom = d.first()->objectName();
+                lignes = d.first()->Etiquette1->text() + d.first()->Etiquette2->text() + d.first()->Etiquette3->text();
+                a_dire = d.first()->texte_parle();
                 regard.stop();
                 cliquer(d.first()->Commande1);
             }
@@ -81,6 +85,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(verifie, 8000);
         QCOMPARE(vus, 1);
         QCOMPARE(nom, QStringLiteral("joueur_g"));
+        // Rate 100, then the three lines as one text, not waited for.
+        QCOMPARE(a_dire, lignes);
+        QCOMPARE(parole.dits, (QList<parole_enregistree::Dit>{{lignes, 100}}));
+        QCOMPARE(parole.arrets, 0);   // "Ok" leaves the speech running
         QTRY_VERIFY(jeu.isNull());
         QVERIFY(dialogues().isEmpty());
     }

@@ -134,17 +134,6 @@ TEST(FinMemoire, TirageDeLaSecondeLigne)
     }
 }
 
-namespace {
-
-// Records what the dialog hands to the speech channel, in order.
-struct VoixEnregistree : VoixFin {
-    QStringList appels;
-    void regler_vitesse(int v) override { appels << QStringLiteral("vitesse %1").arg(v); }
-    void dire(const QString &t) override { appels << t; }
-};
-
-} // namespace
-
 TEST(FinMemoire, TextesParles)
 {
     const struct { FinMemoire fin; int n; const char *texte; } cas[] = {
@@ -154,9 +143,7 @@ TEST(FinMemoire, TextesParles)
                                      "mélangée!Tu feras mieux la prochaine fois."},
     };
     for (const auto &c : cas) {
-        VoixEnregistree voix;
-        parler_fin(voix, c.fin, c.n);
-        EXPECT_EQ(voix.appels, (QStringList{QStringLiteral("vitesse 100"), QString::fromUtf8(c.texte)}));
+        EXPECT_EQ(texte_parle_fin(c.fin, c.n), QString::fromUtf8(c.texte));
         EXPECT_EQ(texte_fin_memoire(c.fin).secondes.size(), nb_secondes_lignes);
     }
 }
