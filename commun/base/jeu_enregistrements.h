@@ -71,6 +71,10 @@ public:
     // in one pass (a list needs no whole record); the current record stays.
     std::optional<QVariantList> valeurs_de(const Critere &critere, const QString &champ);
 
+    // The hidden key of the current record (-1 without one): what tells a
+    // record from a later one holding the same values.
+    qint64 cle_courante() const { return courant_valide() ? cles_[size_t(position_)] : -1; }
+
     bool ajouter();
     bool en_ajout() const { return en_ajout_; }
     bool mettre_a_jour();
@@ -85,9 +89,13 @@ public:
     bool ecrire(const QString &champ, const QVariant &valeur);
     // Adds each amount to its numeric field (a null field counts as 0) of the
     // current record in one durable write: two programs adding at once lose nothing.
-    bool incrementer(const QList<QPair<QString, qint64>> &ajouts);
+    // A sum stays at the 64-bit limit instead of wrapping. Nothing is written
+    // unless the record still meets `identite` (what the caller read in it).
+    bool incrementer(const QList<QPair<QString, qint64>> &ajouts, const Critere &identite = Critere::et({}));
 
     QString erreur() const { return erreur_; }
+    // The last failure was another program holding the file past the wait.
+    bool occupe() const { return !erreur_.isEmpty() && occupe_; }
 
 private:
     bool echec(const QString &message) const;
@@ -144,4 +152,5 @@ private:
     mutable std::vector<QVariant> ligne_;
     mutable bool ligne_lue_ = false;
     mutable QString erreur_;
+    mutable bool occupe_ = false;
 };
