@@ -5,6 +5,7 @@
 #include "exercices_texte/eclairs.h"
 #include "exercices_texte/Wespaces.h"
 #include "exercices_texte/defile.h"
+#include "exercices_mots/mem_ico.h"
 
 #include <cstring>
 
@@ -21,5 +22,6 @@ QList<LigneExercice> exercices_sorbel()
     brancher("picture5", ouvrir_Wespaces);
     brancher("Image5", ouvrir_eclairs);
     brancher("Image10", ouvrir_defile);
+    brancher("picture6", ouvrir_mem_ico);
     return table;
 }
