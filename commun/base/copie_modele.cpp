@@ -8,12 +8,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -61,9 +61,18 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
     }
 
     // Written whole under a hidden temporary name, then given its name.
+    // The temporary name is short and unique: any name the file system allows
+    // for the book fits, and two programs creating books at once never meet.
     const QDir d(dossier);
-    const QString temporaire = d.filePath(QStringLiteral(".%1.%2.tmp").arg(nom).arg(::getpid()));
-    QFile::remove(temporaire);
+    QTemporaryFile reserve(d.filePath(QStringLiteral(".nouveau-livre-XXXXXX.tmp")));
+    reserve.setAutoRemove(false);
+    if (!reserve.open()) {
+        fermer_connexion(base);
+        return echouer(ResultatCopie::echec,
+                       tr_copie("Le livre « %1 » n'a pas pu être créé : %2").arg(nom, reserve.errorString()));
+    }
+    const QString temporaire = reserve.fileName();
+    reserve.close();
     sqlite3_stmt *r = nullptr;
     int code = sqlite3_prepare_v2(base, "VACUUM INTO ?", -1, &r, nullptr);
     if (code == SQLITE_OK) {
