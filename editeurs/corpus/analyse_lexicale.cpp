@@ -1,5 +1,7 @@
 #include "analyse_lexicale.h"
 
+#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
 #include "texte/decoupage.h"
 #include "texte/tri.h"
 
@@ -124,4 +126,17 @@ QStringList AnalyseLexicale::vue_longueur() const
     return vue([](const Mot &m) {
         return a_droite(QString::number(m.texte.size()), 4) + QStringLiteral("- ") + m.texte;
     });
+}
+
+AnalyseLexicale analyser_livre(JeuEnregistrements &livre, int nb_pages)
+{
+    AnalyseLexicale analyse;
+    if (!livre.premier())
+        return analyse;
+    for (int i = 1; i <= nb_pages; ++i) {
+        analyse.compter_mots(texte_page(livre));
+        if (i < nb_pages && !livre.suivant())
+            break;
+    }
+    return analyse;
 }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class JeuEnregistrements;
+
 // Counts the distinct words of a book, page after page, and gives the three
 // sorted views the teacher reads: alphabetical, by frequency, by length.
 // Words are compared exactly ("Le" and "le" differ). The cutting keeps the
@@ -44,3 +46,7 @@ private:
     QHash<QString, int> index_;       // word -> its place in mots_
     std::vector<int> nouveaux_page_;  // words added on the current page, in order
 };
+
+// Counts every page of the open book, from the first record on, one page after
+// another up to `nb_pages`; the record set is left on the last page counted.
+AnalyseLexicale analyser_livre(JeuEnregistrements &livre, int nb_pages);
