@@ -1,8 +1,9 @@
 #include "parole.h"
 
+#include "configuration_kit.h"
 #include "kit_parole.h"
 
-#include "ui/attente.h"
+#include "appli/attente.h"
 
 namespace {
 
@@ -71,4 +72,12 @@ int etat_parole()
 int poignee_parole()
 {
     return poignee;
+}
+
+std::optional<reglage_sortie> sortie_parole()
+{
+    const auto configuration = lire_configuration_kit(chemin_configuration_kit(kit_nom_configuration()));
+    if (!configuration)
+        return std::nullopt;
+    return configuration->sortie;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "son/sortie_audio.h"
+
 #include <QString>
+
+#include <optional>
 
 // The speech channel of a workshop: one per process, opened when its main screen
 // loads, used by every screen that speaks. Nothing here reports an error: without
@@ -54,3 +58,7 @@ int vitesse_defaut();
 
 // The kit's status of the channel: 2 finished, 1 speaking, below 1 no speech.
 int etat_parole();
+
+// The output the kit's configuration names (sound card or WAV files), for the
+// page sounds to go where the speech goes; nothing without a readable configuration.
+std::optional<reglage_sortie> sortie_parole();

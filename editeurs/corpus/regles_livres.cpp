@@ -2,24 +2,9 @@
 
 #include "base/copie_modele.h"
 #include "base/verrou_livre.h"
-#include "texte/tri.h"
-
-#include <QDir>
 
 const QString message_livre_utilise = QStringLiteral("Ce livre est actuellement utilisé!");
 const QString message_creation_impossible = QStringLiteral("Impossible de créer ce livre!");
-
-QStringList livres_du_dossier(const QString &dossier)
-{
-    QStringList livres;
-    const QStringList noms = QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::Readable);
-    for (const QString &nom : noms) {
-        if (est_livre(nom))
-            livres << nom;
-    }
-    trier_liste(livres);
-    return livres;
-}
 
 CreationLivre creer_livre_titre(const QString &dossier, const QString &titre)
 {

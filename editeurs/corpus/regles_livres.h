@@ -5,10 +5,6 @@
 
 // What the book chooser does with whole book files of the application folder.
 
-// The books of the folder: every file whose name ends in ".bib" (any letter
-// case, hidden names included), in the sorted-list order.
-QStringList livres_du_dossier(const QString &dossier);
-
 // A new empty book named after the title typed, exactly as typed, plus ".bib".
 // An empty title does nothing and says nothing (empty message); otherwise the
 // message is empty when the book was made, or what to tell the teacher.

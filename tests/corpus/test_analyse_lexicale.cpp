@@ -1,4 +1,4 @@
-#include "analyse_lexicale.h"
+#include "corpus/analyse_lexicale.h"
 
 #include <gtest/gtest.h>
 

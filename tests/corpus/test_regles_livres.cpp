@@ -1,8 +1,9 @@
-#include "regles_livres.h"
+#include "corpus/regles_livres.h"
 
 #include "../base/base_test.h"
 
 #include "base/copie_modele.h"
+#include "base/liste_livres.h"
 #include "base/livre.h"
 #include "texte/nom_fichier.h"
 
@@ -49,7 +50,7 @@ TEST_F(Choix, CreationDepuisUnTitre)
         EXPECT_EQ(r.cree, c.cree) << c.titre.toStdString();
         EXPECT_EQ(r.message, c.message) << c.titre.toStdString();
     }
-    EXPECT_EQ(livres_du_dossier(d()), (QStringList{"Chat.bib", "Il était une fois....bib",
+    EXPECT_EQ(fichiers_livres(d()), (QStringList{"Chat.bib", "Il était une fois....bib",
                                                    "Le chat vert (Tavelin).bib", "x.bib.bib"}));
     EXPECT_EQ(octets(dossier.filePath(QStringLiteral("Chat.bib"))), chat);
     // A new book is a copy of the template; nothing else was left anywhere.
@@ -72,17 +73,17 @@ TEST_F(Choix, ModeleAbsentOuAbime)
     f.write("pas une base");
     f.close();
     EXPECT_EQ(creer_livre_titre(d(), QStringLiteral("t")).message, message_creation_impossible);
-    EXPECT_TRUE(livres_du_dossier(d()).isEmpty());
+    EXPECT_TRUE(fichiers_livres(d()).isEmpty());
     EXPECT_EQ(fichiers().filter(QStringLiteral(".tmp")), QStringList());
 }
 
 TEST_F(Choix, ListeDesLivres)
 {
-    EXPECT_TRUE(livres_du_dossier(d()).isEmpty());
+    EXPECT_TRUE(fichiers_livres(d()).isEmpty());
     for (const char *nom : {"b.BIB", ".cache.bib", "a.bib", "notes.txt", "c.bib.txt"})
         QFile(dossier.filePath(QString::fromUtf8(nom))).open(QIODevice::WriteOnly);
     QDir(d()).mkdir(QStringLiteral("dossier.bib"));
-    EXPECT_EQ(livres_du_dossier(d()), (QStringList{".cache.bib", "a.bib", "b.BIB"}));
+    EXPECT_EQ(fichiers_livres(d()), (QStringList{".cache.bib", "a.bib", "b.BIB"}));
 }
 
 TEST_F(Choix, SuppressionRefuseeTantQuUnAutreProgrammeLeTient)
@@ -94,12 +95,12 @@ TEST_F(Choix, SuppressionRefuseeTantQuUnAutreProgrammeLeTient)
     ASSERT_EQ(autre.readLine().trimmed(), QByteArray("pret"));
 
     EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), message_livre_utilise);
-    EXPECT_TRUE(livres_du_dossier(d()).contains(QStringLiteral("Lu.bib")));
+    EXPECT_TRUE(fichiers_livres(d()).contains(QStringLiteral("Lu.bib")));
 
     autre.closeWriteChannel();
     ASSERT_TRUE(autre.waitForFinished(10000));
     EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), QString());
-    EXPECT_FALSE(livres_du_dossier(d()).contains(QStringLiteral("Lu.bib")));
+    EXPECT_FALSE(fichiers_livres(d()).contains(QStringLiteral("Lu.bib")));
     // Already gone: nothing to delete, the same answer.
     EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), message_livre_utilise);
 }
