@@ -38,11 +38,28 @@ void couleurs(QWidget *w, const QColor &fond, const QColor &texte = {})
     w->setPalette(p);
 }
 
+// A caption too wide for its button goes on several lines, as the old buttons did.
+QString texte_replie(const QString &texte, const QFontMetrics &mesure, int largeur)
+{
+    QString resultat, ligne;
+    for (const QString &mot : texte.split(u' ')) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + u' ' + mot;
+        if (!ligne.isEmpty() && mesure.horizontalAdvance(essai) > largeur) {
+            resultat += ligne + u'\n';
+            ligne = mot;
+        } else {
+            ligne = essai;
+        }
+    }
+    return resultat + ligne;
+}
+
 QPushButton *bouton(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur,
                     const char *nom)
 {
-    auto *b = new QPushButton(texte, parent);
+    auto *b = new QPushButton(parent);
     b->setGeometry(px_rect(gauche, haut, largeur, hauteur));
+    b->setText(texte_replie(texte, b->fontMetrics(), b->width() - 8));
     b->setObjectName(QString::fromLatin1(nom));
     return b;
 }
@@ -85,6 +102,7 @@ ecran_pages::~ecran_pages()
 void ecran_pages::construire()
 {
     setWindowTitle(options_.legende);
+    setFont(police_sans_serif(8.25));
     setFixedSize(px_taille(7785, 6270));
     couleurs(this, couleur_vb(0xC0C0C0));
 
@@ -103,6 +121,11 @@ void ecran_pages::construire()
     Text1 = zone_texte(fond, 75, 390, 5175, 2085, "Text1");
     Text1->setReadOnly(true);
     Text1->setEnabled(false);
+    // Disabled takes no input; the page stays as readable as when it is edited.
+    QPalette lisible = Text1->palette();
+    lisible.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    lisible.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    Text1->setPalette(lisible);
     Text1->setToolTip(QStringLiteral("Pour valider cette page, clic sur le bouton <VALIDER MODIFICATION>"));
     Text2 = zone_texte(fond, 45, 390, 5190, 2085, "Text2");
     Text2->hide();
@@ -169,7 +192,7 @@ void ecran_pages::construire()
     changer->setVisible(options_.changement_livre);
     connect(changer, &QPushButton::clicked, this, &ecran_pages::changer_livre_demande);
     auto *sortie = bouton(fond, options_.texte_sortie, 6000, 5385, 1500, 570, "Command7");
-    sortie->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    sortie->setFont(police_sans_serif(8.25, true));
     connect(sortie, &QPushButton::clicked, this, &ecran_pages::sortie_demandee);
 
     Frame1 = new QFrame(fond);
@@ -180,7 +203,6 @@ void ecran_pages::construire()
     Image1 = etiquette(Frame1, {}, 135, 255, 2745, 2115, "Image1");
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setScaledContents(true);
-    Image1->setEnabled(false);
     File1 = new QListWidget(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(px_rect(3000, 255, 2115, 1980));

@@ -44,9 +44,9 @@ changer_corpus::changer_corpus(EtatCorpus &etat, QWidget &ecran, QWidget *parent
 {
     setObjectName(QStringLiteral("changer_corpus"));
     setAutoFillBackground(true);
-    // Over the page screen, all but its title bar.
-    const QRect cadre = ecran.frameGeometry();
-    setGeometry(cadre.left(), cadre.top() + px(330), cadre.width(), qMax(1, cadre.height() - px(330)));
+    setFont(police_sans_serif(8.25));
+    // Over the page screen, all but its title bar: its client area.
+    setGeometry(ecran.geometry());
 
     auto *Label2 = consigne(this, QStringLiteral("Choisir un livre parmi ceux qui sont disponibles"),
                             px_rect(330, 2070, 6435, 405));
@@ -58,7 +58,7 @@ changer_corpus::changer_corpus(EtatCorpus &etat, QWidget &ecran, QWidget *parent
     auto *Command2 = new QPushButton(QStringLiteral("nouveau livre"), this);
     Command2->setGeometry(px_rect(285, 5055, 2805, 465));
     auto *Command3 = new QPushButton(QStringLiteral("Quitter Editeur"), this);
-    Command3->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Command3->setFont(police_sans_serif(8.25, true));
     Command3->setGeometry(px_rect(6240, 5580, 1440, 570));
     Label1 = new QLabel(this);
     Label1->setFont(police(police_comic, 11.25, true));

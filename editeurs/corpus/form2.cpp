@@ -30,8 +30,10 @@ Form2::Form2(const AnalyseLexicale &analyse, QWidget &ecran, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setAutoFillBackground(true);
-    const QRect cadre = ecran.frameGeometry();
-    setGeometry(cadre.left(), cadre.top() + px(330), px(7755), qMax(1, cadre.height() - px(330)));
+    setFont(police_sans_serif(8.25));
+    // Over the page screen, all but its title bar.
+    const QRect client = ecran.geometry();
+    setGeometry(client.left(), client.top(), px(7755), client.height());
 
     etiquette(this, QStringLiteral("Le livre contient"), px_rect(120, 75, 1440, 405));
     auto *Label1 = etiquette(this, QString::number(analyse.nombre_mots()), px_rect(1650, 90, 675, 285));
