@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTextStream>
 
 #include <algorithm>
@@ -138,7 +139,11 @@ int main(int argc, char **argv)
         return 1;
     ecran.ouvrir_livre(QStringLiteral("gros.bib"), true);
     rapport("analyse: du clic à la fenêtre affichée", mesurer(10, {}, [&] {
-                const AnalyseLexicale a = analyser_livre(ecran.livre(), ecran.pages().nb_pages());
+                AnalyseLexicale a;
+                {
+                    const QSignalBlocker sans_affichage(&ecran.livre());
+                    a = analyser_livre(ecran.livre(), ecran.pages().nb_pages());
+                }
                 Form2 f(a, ecran);
                 f.show();
                 (void)QTest::qWaitForWindowExposed(&f);

@@ -9,6 +9,8 @@
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 
+#include <QSignalBlocker>
+
 const QString Corpus::message_livre_illisible = QStringLiteral("Ce livre ne peut pas être ouvert!");
 
 Corpus::Corpus(const QString &dossier_appli, std::function<void()> fin_programme)
@@ -59,7 +61,12 @@ void Corpus::changer_de_livre()
 void Corpus::analyser()
 {
     montrer_sablier();
-    const AnalyseLexicale analyse = analyser_livre(ecran_->livre(), ecran_->pages().nb_pages());
+    AnalyseLexicale analyse;
+    {
+        // The page screen need not show every page read: it goes back to page 1 after.
+        const QSignalBlocker sans_affichage(&ecran_->livre());
+        analyse = analyser_livre(ecran_->livre(), ecran_->pages().nb_pages());
+    }
     Form2 fenetre(analyse, *ecran_);
     pointeur_normal();
     montrer_modal(fenetre);

@@ -9,9 +9,10 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 
 namespace {
 
@@ -41,11 +42,14 @@ Form2::Form2(const AnalyseLexicale &analyse, QWidget &ecran, QWidget *parent)
     etiquette(this, QStringLiteral("mots différents"), px_rect(2475, 75, 1245, 405));
 
     const QFont fixe = police(QStringLiteral("Courier New"), 8.25);
+    // Tens of thousands of entries: a plain model, rows all of one height.
     auto vue = [&](const QStringList &entrees) {
-        auto *l = new QListWidget(this);
+        auto *l = new QListView(this);
         l->setFont(fixe);
         l->setGeometry(px_rect(270, 795, 3600, 5100));
-        l->addItems(entrees);
+        l->setUniformItemSizes(true);
+        l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        l->setModel(new QStringListModel(entrees, l));
         return l;
     };
     Listdef = vue(analyse.vue_alphabetique());
@@ -92,19 +96,18 @@ void Form2::closeEvent(QCloseEvent *e)
         e->ignore();
 }
 
-void Form2::montrer_vue(QListWidget *vue)
+void Form2::montrer_vue(QListView *vue)
 {
-    for (QListWidget *l : {Listdef, Listdef2, Listdef3})
+    for (QListView *l : {Listdef, Listdef2, Listdef3})
         l->setVisible(l == vue);
 }
 
 void Form2::enregistrer()
 {
     QStringList lignes;
-    for (QListWidget *l : {Listdef, Listdef2, Listdef3}) {
+    for (QListView *l : {Listdef, Listdef2, Listdef3}) {
         if (!l->isHidden())
-            for (int i = 0; i < l->count(); ++i)
-                lignes << l->item(i)->text();
+            lignes << static_cast<QStringListModel *>(l->model())->stringList();
     }
     enregistrer_liste(this, lignes, dernier_nom_, ListeVide::fichier_vide);
 }

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class AnalyseLexicale;
-class QListWidget;
+class QListView;
 class QRadioButton;
 
 // The word count of a book in three sorted views, one shown at a time; the
@@ -19,10 +19,10 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void montrer_vue(QListWidget *vue);
+    void montrer_vue(QListView *vue);
     void enregistrer();
 
-    QListWidget *Listdef, *Listdef2, *Listdef3;
+    QListView *Listdef, *Listdef2, *Listdef3;
     QString dernier_nom_;
     bool sortie_ = false;
 };
