@@ -9,8 +9,14 @@ namespace {
 
 int poignee = 0;
 int vitesse_lue = 0;
+canal_parole_substitut *remplacant = nullptr;
 
 } // namespace
+
+void remplacer_canal_parole(canal_parole_substitut *canal)
+{
+    remplacant = canal;
+}
 
 int ouvrir_parole(const QString &configuration)
 {
@@ -23,24 +29,33 @@ int ouvrir_parole(const QString &configuration)
 
 void dire(const QString &texte)
 {
-    kit_dire(poignee, texte);
+    if (remplacant)
+        remplacant->dire(texte);
+    else
+        kit_dire(poignee, texte);
 }
 
 void arreter_parole()
 {
-    kit_arreter(poignee);
+    if (remplacant)
+        remplacant->arreter();
+    else
+        kit_arreter(poignee);
 }
 
 void regler_vitesse(int vitesse)
 {
-    kit_regler_vitesse(poignee, vitesse);
+    if (remplacant)
+        remplacant->regler_vitesse(vitesse);
+    else
+        kit_regler_vitesse(poignee, vitesse);
 }
 
 void attendre_fin_parole()
 {
     attendre_jusqu_a(
         [] {
-            const int etat = kit_etat(poignee);
+            const int etat = etat_parole();
             return etat == kit_fini || etat < 1;
         },
         attente_parole_max_ms);
@@ -66,7 +81,7 @@ int vitesse_defaut()
 
 int etat_parole()
 {
-    return kit_etat(poignee);
+    return remplacant ? remplacant->etat() : kit_etat(poignee);
 }
 
 int poignee_parole()

@@ -1,6 +1,7 @@
 #include "application_test.h"
 #include "repondeur.h"
 #include "classe_essai.h"
+#include "parole_enregistree.h"
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
 #include "ui/bouton_image.h"
@@ -102,6 +103,32 @@ TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
     EXPECT_FALSE(ecran.reponse.at(0)->isVisible());
     EXPECT_TRUE(ecran.bonus.at(0)->isVisible());
     EXPECT_EQ(ecran.score_closure->text(), QStringLiteral("1"));
+    ecran.close();
+}
+
+TEST_F(Ecrans, ClosureDitLesMotsEtLesCorrections)
+{
+    parole_enregistree parole;
+    closure ecran(classe.etat, texte_essai());
+    // A blank pressed: what is being said stops, and its word is said.
+    const int e = trou_pour(ecran, 0);
+    ecran.cliquer_mot(e);
+    EXPECT_EQ(parole.arrets, 1);
+    EXPECT_EQ(parole.textes(), QStringList{ecran.partie().legende(e)});
+    EXPECT_EQ(classe.etat.mot_courant, ecran.partie().legende(e));
+    // A word that is not a blank says nothing.
+    parole.dits.clear();
+    for (int i = 0; i < ecran.partie().nb_etiquettes(); ++i)
+        if (!ecran.partie().est_trou(i)) {
+            ecran.cliquer_mot(i);
+            break;
+        }
+    EXPECT_TRUE(parole.dits.isEmpty());
+    // A wrong drop is corrected aloud at the normal rate.
+    ecran.deposer(0, trou_faux_pour(ecran, 0));
+    ASSERT_FALSE(parole.dits.isEmpty());
+    for (const parole_enregistree::Dit &d : parole.dits)
+        EXPECT_EQ(d.vitesse, vitesse_normale) << d.texte.toStdString();
     ecran.close();
 }
 
