@@ -41,9 +41,50 @@ struct Reinitialiser
 
 } // namespace
 
+class JeuEnregistrements::Notice
+{
+public:
+    explicit Notice(JeuEnregistrements &jeu, bool toujours = false)
+        : jeu_(jeu), avant_(jeu.etat()), toujours_(toujours)
+    {
+    }
+    ~Notice()
+    {
+        if (toujours_ || jeu_.etat() != avant_)
+            jeu_.signaler_courant();
+    }
+
+private:
+    JeuEnregistrements &jeu_;
+    const Etat avant_;
+    const bool toujours_;
+};
+
 JeuEnregistrements::~JeuEnregistrements()
 {
     fermer();
+}
+
+JeuEnregistrements::Etat JeuEnregistrements::etat() const
+{
+    return {base_ != nullptr, en_ajout_, supprime_, position_, courant_valide() ? cles_[size_t(position_)] : -1};
+}
+
+void JeuEnregistrements::signaler_courant()
+{
+    // Receivers read fields, which would clear or replace the operation's message.
+    const QString message = erreur_;
+    emit courant_change();
+    erreur_ = message;
+}
+
+void JeuEnregistrements::signaler_avant_enregistrement()
+{
+    if (!base_)
+        return;
+    const QString message = erreur_;
+    emit avant_enregistrement();
+    erreur_ = message;
 }
 
 bool JeuEnregistrements::echec(const QString &message) const
@@ -72,6 +113,7 @@ bool JeuEnregistrements::enregistrer_avant_operation()
     erreur_.clear();
     if (!base_)
         return echec(tr_jeu("Aucune base n'est ouverte."));
+    signaler_avant_enregistrement();
     return enregistrer_en_attente();
 }
 
@@ -120,6 +162,7 @@ void JeuEnregistrements::liberer()
 bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
 {
     fermer();
+    Notice notice(*this, true);
     erreur_.clear();
     chemin_ = resoudre_chemin(chemin);
     table_ = table;
@@ -186,9 +229,16 @@ bool JeuEnregistrements::charger_cles()
 
 bool JeuEnregistrements::rafraichir()
 {
+    Notice notice(*this, true);
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    // Edits of an abandoned new record are not asked for.
     if (en_ajout_)
-        annuler();
-    if (!enregistrer_avant_operation())
+        abandonner();
+    else
+        signaler_avant_enregistrement();
+    if (!enregistrer_en_attente())
         return false;
     sans_correspondance_ = false;
     return charger_cles();
@@ -198,8 +248,11 @@ bool JeuEnregistrements::fermer()
 {
     if (!base_)
         return true;
+    Notice notice(*this, true);
     if (en_ajout_)
-        annuler();
+        abandonner();
+    else
+        signaler_avant_enregistrement();
     erreur_.clear();
     const bool ok = enregistrer_en_attente();
     const QString message = erreur_;
@@ -303,6 +356,7 @@ bool JeuEnregistrements::enregistrer_en_attente()
 
 bool JeuEnregistrements::premier()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     aller_a(0);
@@ -311,6 +365,7 @@ bool JeuEnregistrements::premier()
 
 bool JeuEnregistrements::dernier()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     aller_a(int(cles_.size()) - 1);
@@ -319,6 +374,7 @@ bool JeuEnregistrements::dernier()
 
 bool JeuEnregistrements::suivant()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     if (supprime_) {
@@ -334,6 +390,7 @@ bool JeuEnregistrements::suivant()
 
 bool JeuEnregistrements::precedent()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     if (!supprime_ && position_ < 0)
@@ -344,6 +401,7 @@ bool JeuEnregistrements::precedent()
 
 bool JeuEnregistrements::trouver_premier(const Critere &critere)
 {
+    Notice notice(*this);
     sans_correspondance_ = false;
     if (!enregistrer_avant_operation())
         return false;
@@ -352,6 +410,7 @@ bool JeuEnregistrements::trouver_premier(const Critere &critere)
 
 bool JeuEnregistrements::trouver_suivant(const Critere &critere)
 {
+    Notice notice(*this);
     sans_correspondance_ = false;
     if (!enregistrer_avant_operation())
         return false;
@@ -545,6 +604,7 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
 
 bool JeuEnregistrements::ajouter()
 {
+    Notice notice(*this, true);
     if (!enregistrer_avant_operation())
         return false;
     en_ajout_ = true;
@@ -554,12 +614,19 @@ bool JeuEnregistrements::ajouter()
 
 bool JeuEnregistrements::mettre_a_jour()
 {
+    Notice notice(*this);
     return enregistrer_avant_operation();
 }
 
 void JeuEnregistrements::annuler()
 {
+    Notice notice(*this, true);
     erreur_.clear();
+    abandonner();
+}
+
+void JeuEnregistrements::abandonner()
+{
     en_ajout_ = false;
     en_attente_.clear();
     ligne_lue_ = false;
@@ -567,6 +634,7 @@ void JeuEnregistrements::annuler()
 
 bool JeuEnregistrements::supprimer()
 {
+    Notice notice(*this);
     erreur_.clear();
     if (!courant_valide())
         return echec(tr_jeu("Aucun enregistrement courant."));
@@ -641,9 +709,11 @@ bool JeuEnregistrements::ecrire(const QString &champ, const QVariant &valeur)
 
 bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts, const Critere &identite)
 {
+    Notice notice(*this, true);
     erreur_.clear();
     if (!courant_valide())
         return echec(tr_jeu("Aucun enregistrement courant."));
+    signaler_avant_enregistrement();
     if (!enregistrer_en_attente())
         return false;
     QStringList affectations;

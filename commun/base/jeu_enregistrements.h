@@ -4,6 +4,7 @@
 #include "verrou_livre.h"
 
 #include <QHash>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -31,8 +32,12 @@ struct sqlite3_stmt;
 // - Every failure (missing file, not a database, missing table, a lock held
 //   past the timeout, a malformed pattern…) returns false and leaves a French
 //   message in erreur(); a successful call empties erreur().
-class JeuEnregistrements
+// - Two notices serve bound controls (see LiaisonChamps): avant_enregistrement()
+//   asks them to write their edits with ecrire() before pending values are
+//   saved; courant_change() tells them to show the current record again.
+class JeuEnregistrements : public QObject
 {
+    Q_OBJECT
 public:
     JeuEnregistrements() = default;
     ~JeuEnregistrements();
@@ -109,7 +114,34 @@ public:
     // The last failure was another program holding the file past the wait.
     bool occupe() const { return !erreur_.isEmpty() && occupe_; }
 
+    // A record is current (an existing one or a pending new one): valeur()
+    // and ecrire() apply to it.
+    bool a_courant() const { return en_ajout_ || courant_valide(); }
+
+signals:
+    // Pending values are about to be saved (a move, a find, an add, a save, a
+    // refresh or a close): bound controls write their edits now. Not sent when
+    // a pending new record is abandoned.
+    void avant_enregistrement();
+    // The current record or what it holds may have changed (open, move, find,
+    // add, save of a new record, cancel, delete, refresh, close). erreur() is
+    // that of the operation and stays so whatever the receivers read.
+    void courant_change();
+
 private:
+    // Sends courant_change() when the scope ends if the current record
+    // changed, or always when `toujours` is set.
+    class Notice;
+    struct Etat {
+        bool ouvert, en_ajout, supprime;
+        int position;
+        qint64 cle;
+        bool operator==(const Etat &) const = default;
+    };
+    Etat etat() const;
+    void signaler_courant();
+    // Emits avant_enregistrement() when an open set may save pending values.
+    void signaler_avant_enregistrement();
     bool echec(const QString &message) const;
     bool echec_sql(int code) const;
     // Releases what a failed ouvrir() took, keeping its message.
@@ -131,6 +163,8 @@ private:
     sqlite3_stmt *requete(const QString &sql) const;
     bool traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const;
     void liberer();
+    // Drops the pending values and the pending new record, with no notice.
+    void abandonner();
     bool compteur_fichier(quint32 &compteur) const;
     bool placer_sur(const std::vector<qint64> &candidates, qint64 borne);
 
