@@ -60,6 +60,7 @@ QLabel *legende(QWidget *parent, const QString &texte, int gauche, int haut, int
 {
     auto *l = placer(new QLabel(texte, parent), gauche, haut, largeur, hauteur);
     l->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    l->setFont(sans_serif(8.25, false));
     return l;
 }
 
@@ -130,7 +131,7 @@ void Form1::construire()
     legende(fond, QStringLiteral("mot marqué"), 4035, 2475, 930, 240);
     mot_marque = placer(new QLabel(fond), 4905, 2445, 345, 285);
     mot_marque->setAlignment(Qt::AlignCenter);
-    mot_marque->setFrameStyle(QFrame::Box | QFrame::Plain);
+    mot_marque->setStyleSheet(QStringLiteral("border: 1px solid black;"));
     mot_marque->setFont(sans_serif(9.75, true));
     Command11 = bouton(fond, QStringLiteral("raz"), 5265, 2430, 450, 300);
     List2 = placer(new QListWidget(fond), 2985, 3285, 1905, 1005);
@@ -157,8 +158,10 @@ void Form1::construire()
     auto *label7 = placer(new QLabel(QStringLiteral("mots"), fond), 2220, 5235, 375, 240);
     for (QLabel *l : {label6, nbre_enr, label7})
         l->setFont(sans_serif(8.25, false));
-    Command2 = bouton(fond, QStringLiteral("Extraire des mots du dictionnaire"), 165, 5550, 2505, 600);
-    Command10 = bouton(fond, QStringLiteral("intégrer listemot.txt au dico"), 4740, 5820, 2535, 330);
+    // On two lines: the free font is wider than the one the layout was drawn for.
+    Command2 = bouton(fond, QStringLiteral("Extraire des mots\ndu dictionnaire"), 165, 5550, 2505, 600);
+    // Left of "Fin", which it would otherwise hide.
+    Command10 = bouton(fond, QStringLiteral("intégrer listemot.txt au dico"), 3705, 5820, 2535, 330);
     Command10->hide();
     for (QPushButton *b : {Command8, Command1, Command4, Command9})
         b->hide();

@@ -2,9 +2,8 @@
 
 // A small "DICO.MDB" in a fresh folder for the tests of the dictionary editor.
 
-#include "../base/base_test.h"
-
 #include "base/dico.h"
+#include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 
 #include <QBuffer>
@@ -23,12 +22,13 @@ struct MotEssai
     QByteArray icone = {};
 };
 
-inline void creer_dico(const QString &dossier, const QList<MotEssai> &mots)
+// False when the file cannot be made.
+inline bool creer_dico(const QString &dossier, const QList<MotEssai> &mots)
 {
     using namespace champs_dico;
     const QString chemin = dossier + u'/' + nom_base_dico;
-    QString erreur;
-    ASSERT_TRUE(creer_base(chemin, SorteBase::dico, &erreur)) << erreur.toStdString();
+    if (!creer_base(chemin, SorteBase::dico))
+        return false;
     QList<QVariantMap> lignes;
     for (const MotEssai &m : mots) {
         QVariantMap l{{mot, m.mot}};
@@ -45,8 +45,7 @@ inline void creer_dico(const QString &dossier, const QList<MotEssai> &mots)
         lignes << l;
     }
     JeuEnregistrements jeu;
-    ASSERT_TRUE(jeu.ouvrir(chemin, table));
-    ASSERT_TRUE(jeu.ajouter_lot(lignes)) << jeu.erreur().toStdString();
+    return jeu.ouvrir(chemin, table) && jeu.ajouter_lot(lignes);
 }
 
 // One field of every record, in record order, as a fresh record set reads it.
@@ -79,7 +78,8 @@ inline QByteArray icone_ico(const QList<int> &tailles, QColor couleur = Qt::red)
         QByteArray ico;
         QBuffer tampon(&ico);
         tampon.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(image.save(&tampon, "ICO"));
+        if (!image.save(&tampon, "ICO"))
+            return {};
         images << ico;
     }
     // Header, one entry of 16 bytes per picture, then the pictures.

@@ -1,6 +1,7 @@
 // The dictionary editor's rules, without a screen: the import list, the word
 // list, the record editing and the extraction searches.
 
+#include "../base/base_test.h"
 #include "dico_essai.h"
 
 #include "edition_dico.h"
@@ -120,7 +121,7 @@ protected:
 
     void ouvrir(const QList<MotEssai> &mots)
     {
-        creer_dico(dossier.path(), mots);
+        ASSERT_TRUE(creer_dico(dossier.path(), mots));
         ASSERT_TRUE(edition.ouvrir(dossier.path()));
     }
     void taper_mot(const QString &mot)
@@ -516,7 +517,7 @@ protected:
 
     void SetUp() override
     {
-        creer_dico(dossier.path(),
+        ASSERT_TRUE(creer_dico(dossier.path(),
                    {{"chat", {}, "/animaux//maison/"},
                     {"Cheval", {}, "/animaux//ferme/"},
                     {"CHOU", {}, "/légumes/"},
@@ -527,7 +528,7 @@ protected:
                     {"100%", {}, "/signes/"},
                     {"douze lettres", {}, "/a[b]/"},
                     {"abcdefghijklmnopqrst"},
-                    {{}}});
+                    {{}}}));
         extraction.emplace(dossier.path());
     }
     QStringList chercher(SorteRecherche sorte, const QString &lettres, int longueur = 0, bool affiner = false)
