@@ -12,7 +12,7 @@ enum class icone_message { aucune, information, avertissement, question, critiqu
 void message_ok(QWidget *parent, const QString &texte, icone_message icone = icone_message::aucune);
 
 // "Oui" and "Non"; true for "Oui". Escape or closing the box answers "Non".
-// "Oui" is the default button unless `non_par_defaut`.
+// Enter answers "Oui" unless `non_par_defaut` (questions before a loss).
 bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone = icone_message::question,
                      bool non_par_defaut = false);
 
