@@ -3,6 +3,7 @@
 #include "dossier_icones.h"
 #include "resul_ch.h"
 
+#include "appli/etat_appli.h"
 #include "base/image_enregistrement.h"
 #include "base/themes.h"
 #include "texte/tri.h"
@@ -10,6 +11,7 @@
 #include "ui/dessins.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
+#include "ui/modal.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
@@ -43,10 +45,9 @@ namespace dico {
 
 namespace {
 
-// The form's "MS Sans Serif", drawn in the Arial-metric free font.
 QFont sans_serif(double points, bool gras)
 {
-    return police(police_arial, points, gras);
+    return police_sans_serif(points, gras);
 }
 
 template <class W>
@@ -73,8 +74,8 @@ QPushButton *bouton(QWidget *parent, const QString &texte, int gauche, int haut,
 
 } // namespace
 
-Form1::Form1(const QString &dossier_appli, QWidget *parent)
-    : QWidget(parent), m_dossier_appli(dossier_appli), m_dossier_icones(QDir::currentPath())
+Form1::Form1(const EtatAppli &etat, QWidget *parent)
+    : QWidget(parent), m_dossier_appli(etat.dossier_appli), m_dossier_icones(QDir::currentPath())
 {
     charger_dessins_dico();
     construire();

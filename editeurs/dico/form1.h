@@ -13,6 +13,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QStringListModel;
+struct EtatAppli;
 
 namespace dico {
 
@@ -27,7 +28,7 @@ class Form1 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form1(const QString &dossier_appli, QWidget *parent = nullptr);
+    explicit Form1(const EtatAppli &etat, QWidget *parent = nullptr);
     ~Form1() override;
 
     // The start-up after the window is built: lists, first word, import list,

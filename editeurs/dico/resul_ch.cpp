@@ -2,6 +2,7 @@
 
 #include "base/themes.h"
 #include "ui/mesures.h"
+#include "ui/enregistrer_liste.h"
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
@@ -57,7 +58,7 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
     : QDialog(editeur, Qt::Dialog | Qt::FramelessWindowHint), m_dossier_appli(dossier_appli),
       m_extraction(dossier_appli)
 {
-    setFont(police(police_arial, 8.25, true));
+    setFont(police_sans_serif(8.25, true));
     // Over the editor, once: its left edge and width, 350 twips lower, as much less high.
     if (editeur) {
         const QRect e = editeur->geometry();
@@ -186,7 +187,7 @@ void resul_ch::enregistrer()
     QStringList lignes;
     for (int i = 0; i < resul_cherch->count(); ++i)
         lignes << resul_cherch->item(i)->text();
-    Q_UNUSED(lignes);
+    enregistrer_liste(this, lignes, m_dernier_nom, ListeVide::rien);
 }
 
 void resul_ch::reject()

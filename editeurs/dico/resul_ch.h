@@ -42,6 +42,7 @@ private:
 
     QString m_dossier_appli;
     ExtractionMots m_extraction;
+    QString m_dernier_nom;  // offered again by the next save
 };
 
 } // namespace dico

@@ -4,9 +4,10 @@
 #include "dico_essai.h"
 #include "repondeur.h"
 
-#include "form1.h"
-#include "resul_ch.h"
+#include "dico/form1.h"
+#include "dico/resul_ch.h"
 
+#include "appli/etat_appli.h"
 #include "base/themes.h"
 #include "texte/version.h"
 #include "ui/interface.h"
@@ -81,6 +82,7 @@ class TestEcransDico : public QObject
     std::unique_ptr<QTemporaryDir> dossier;
     std::unique_ptr<dico::Form1> form;
     std::unique_ptr<repondeur> reponses;
+    EtatAppli etat;
 
     QString chemin() const { return dossier->path(); }
     QVariantList colonne(const QString &champ) const { return colonne_dico(chemin(), champ); }
@@ -95,7 +97,8 @@ class TestEcransDico : public QObject
         if (themes)
             creer_themes(chemin(), *themes);
         reponses = std::make_unique<repondeur>();
-        form = std::make_unique<dico::Form1>(chemin() + u'/');
+        etat.dossier_appli = chemin() + u'/';
+        form = std::make_unique<dico::Form1>(etat);
         form->demarrer();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -311,7 +314,8 @@ private slots:
         QVERIFY(creer_dico(chemin(), {{"chat", {}, {}, {}, "O"}, {"zèbre"}}));
         creer_themes(chemin(), {});
         reponses = std::make_unique<repondeur>();
-        form = std::make_unique<dico::Form1>(chemin());
+        etat.dossier_appli = chemin() + u'/';
+        form = std::make_unique<dico::Form1>(etat);
         form->demarrer();
         form->show();
         QVERIFY(form->Command10->isVisible());

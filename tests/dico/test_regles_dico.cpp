@@ -4,9 +4,9 @@
 #include "../base/base_test.h"
 #include "dico_essai.h"
 
-#include "edition_dico.h"
-#include "extraction.h"
-#include "listemot.h"
+#include "dico/edition_dico.h"
+#include "dico/extraction.h"
+#include "dico/listemot.h"
 
 #include "base/image_enregistrement.h"
 #include "texte/fichier_texte.h"
