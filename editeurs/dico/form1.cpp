@@ -11,7 +11,7 @@
 #include "ui/dessins.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
-#include "ui/modal.h"
+#include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
@@ -206,6 +206,12 @@ void Form1::construire()
     // Ends at once: nothing pending is written, a draft is only a draft.
     connect(Command7, &QPushButton::clicked, qApp, &QApplication::quit, Qt::QueuedConnection);
 
+    nommer({{List1, "List1"}, {deter, "deter"}, {Text1, "Text1"}, {theme, "theme"}, {cat, "cat"},
+            {image1, "image1"}, {Image4, "Image4"}, {mot_marque, "mot_marque"}, {nbre_enr, "nbre_enr"},
+            {Dir1, "Dir1"}, {File1, "File1"}, {List2, "List2"}, {Command1, "Command1"}, {Command2, "Command2"},
+            {Command3, "Command3"}, {Command4, "Command4"}, {Command5, "Command5"}, {Command6, "Command6"},
+            {Command7, "Command7"}, {Command8, "Command8"}, {Command9, "Command9"}, {Command10, "Command10"},
+            {Command11, "Command11"}});
     appliquer_mode();
 }
 

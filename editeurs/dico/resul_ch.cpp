@@ -4,6 +4,7 @@
 #include "ui/mesures.h"
 #include "ui/enregistrer_liste.h"
 #include "ui/messages.h"
+#include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
@@ -112,6 +113,10 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
     nb_tr->setText(QStringLiteral("0"));
     Command1 = bouton(this, QStringLiteral("Ok"), 6855, 5745, 645, 420);
 
+    nommer({{resul_cherch, "resul_cherch"}, {List2, "List2"}, {extrac_liste, "extrac_liste"}, {Option2, "Option2"},
+            {commence, "commence"}, {contient, "contient"}, {termine, "termine"}, {longueur, "longueur"},
+            {theme_cherch, "theme_cherch"}, {Command1, "Command1"}, {Command2, "Command2"}, {ecrire, "ecrire"},
+            {lg, "lg"}, {theme, "theme"}, {nb_tr, "nb_tr"}, {Label6, "Label6"}});
     theme->installEventFilter(this);
     connect(commence, &QPushButton::clicked, this, [this] { chercher(SorteRecherche::commence); });
     connect(contient, &QPushButton::clicked, this, [this] { chercher(SorteRecherche::contient); });
