@@ -17,9 +17,14 @@ inline constexpr int attente_verrou_ms = 5000;
 // Opens an existing database file; never creates one. Null and a French message
 // when the file is missing, is not one of our databases (garbage, old Access file)
 // or cannot be read.
-sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur);
+// `code`, when given, receives the engine's result code of a failure (0 when
+// the engine was not asked).
+sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur, int *code = nullptr);
 // Creates a new database file (the data tool, the tests); fails when it exists.
 sqlite3 *creer_connexion(const QString &chemin, QString *erreur);
+// Opens the file, creating an empty database when there is none (side files
+// that several programs may create at the same moment).
+sqlite3 *ouvrir_ou_creer_connexion(const QString &chemin, QString *erreur);
 void fermer_connexion(sqlite3 *base);
 
 // French message for an engine result code on the file `chemin`.
@@ -33,3 +38,8 @@ QVariant lire_colonne(sqlite3_stmt *requete, int colonne);
 // qb_comme(motif, texte) is the old engine's LIKE.
 inline constexpr const char *fonction_plier = "qb_plier";
 inline constexpr const char *fonction_comme = "qb_comme";
+
+// SQL adding one bound amount to `colonne` (a null counts as 0) that stays at
+// the 64-bit limits instead of wrapping (the engine would turn the sum into a
+// floating-point number).
+QString ajout_sature_sql(const QString &colonne);

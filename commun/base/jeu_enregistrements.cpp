@@ -90,12 +90,15 @@ void JeuEnregistrements::signaler_avant_enregistrement()
 bool JeuEnregistrements::echec(const QString &message) const
 {
     erreur_ = message;
+    occupe_ = false;
     return false;
 }
 
 bool JeuEnregistrements::echec_sql(int code) const
 {
-    return echec(message_erreur_base(base_, code, chemin_));
+    echec(message_erreur_base(base_, code, chemin_));
+    occupe_ = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
+    return false;
 }
 
 // Taken by value: the message is often erreur_ itself.
@@ -167,9 +170,13 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
         verrou_.prendre(chemin_);
 
     QString message;
-    base_ = ouvrir_connexion(chemin_, false, &message);
-    if (!base_)
-        return echec_ouverture(message);
+    int code_echec = 0;
+    base_ = ouvrir_connexion(chemin_, false, &message, &code_echec);
+    if (!base_) {
+        echec_ouverture(message);
+        occupe_ = code_echec == SQLITE_BUSY || code_echec == SQLITE_LOCKED;
+        return false;
+    }
 
     // The hidden key (INTEGER PRIMARY KEY, the record order) is not a field.
     sqlite3_stmt *info = requete(QStringLiteral("PRAGMA table_info(%1)").arg(entre_guillemets(table)));
@@ -521,9 +528,10 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
     switch (critere.operateur) {
     case Op::egal: {
         const QVariant &v = critere.valeur;
-        if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isNull())) {
-            sql = champ + QStringLiteral(" IS NULL");
-        } else if (v.typeId() == QMetaType::QString) {
+        const bool texte = v.typeId() == QMetaType::QString;
+        if (!v.isValid() || v.isNull() || (texte && v.toString().isEmpty())) {
+            sql = QStringLiteral("%1 IS NULL OR length(CAST(%1 AS BLOB))=0").arg(champ);
+        } else if (texte) {
             sql = QStringLiteral("%1(%2)=%1(?)").arg(QLatin1String(fonction_plier), champ);
             valeurs << v;
         } else {
@@ -540,8 +548,14 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
         valeurs << critere.valeur.toString();
         return true;
     }
+    case Op::sans_valeur:
+        sql = QStringLiteral("%1 IS NULL OR length(CAST(%1 AS BLOB))=0").arg(champ);
+        return true;
     case Op::non_vide:
         sql = QStringLiteral("%1 IS NOT NULL AND length(CAST(%1 AS BLOB))>0").arg(champ);
+        return true;
+    case Op::non_nul:
+        sql = champ + QStringLiteral(" IS NOT NULL");
         return true;
     case Op::au_moins:
         sql = champ + QStringLiteral(">=?");
@@ -659,7 +673,7 @@ bool JeuEnregistrements::ecrire(const QString &champ, const QVariant &valeur)
     return true;
 }
 
-bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts)
+bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts, const Critere &identite)
 {
     Notice notice(*this, true);
     erreur_.clear();
@@ -673,12 +687,18 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
         const int c = colonne(champ);
         if (c < 0)
             return false;
-        affectations << QStringLiteral("%1=coalesce(%1,0)+?").arg(entre_guillemets(champs_.at(c)));
+        affectations << entre_guillemets(champs_.at(c)) + u'=' + ajout_sature_sql(entre_guillemets(champs_.at(c)));
     }
     if (affectations.isEmpty())
         return true;
-    sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
-                                  .arg(entre_guillemets(table_), affectations.join(u',')));
+    // The record must still be the one read: a program holding an old key
+    // never writes into a record that another program changed meanwhile.
+    QString condition;
+    QVariantList valeurs;
+    if (!traduire(identite, condition, valeurs))
+        return false;
+    sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=? AND (%3)")
+                                  .arg(entre_guillemets(table_), affectations.join(u','), condition));
     if (!r)
         return false;
     // The write lock is taken before the values are read, so another program
@@ -691,7 +711,9 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
         int i = 1;
         for (const auto &ajout : ajouts)
             sqlite3_bind_int64(r, i++, ajout.second);
-        sqlite3_bind_int64(r, i, cles_[size_t(position_)]);
+        sqlite3_bind_int64(r, i++, cles_[size_t(position_)]);
+        for (const QVariant &v : std::as_const(valeurs))
+            lier_valeur(r, i++, v);
         code = sqlite3_step(r);
     }
     ligne_lue_ = false;
@@ -701,7 +723,8 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
     }
     if (sqlite3_changes(base_) == 0) {
         sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return echec(tr_jeu("Cet enregistrement a été supprimé par un autre programme."));
+        return echec(tr_jeu("Cet enregistrement a été supprimé ou changé par un autre programme : "
+                            "rien n'y a été écrit."));
     }
     code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {

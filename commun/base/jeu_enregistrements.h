@@ -74,6 +74,10 @@ public:
     bool trouver_suivant(const Critere &critere);
     bool sans_correspondance() const { return sans_correspondance_; }
 
+    // The hidden key of the current record (-1 without one): what tells a
+    // record from a later one holding the same values.
+    qint64 cle_courante() const { return courant_valide() ? cles_[size_t(position_)] : -1; }
+
     bool ajouter();
     bool en_ajout() const { return en_ajout_; }
     bool mettre_a_jour();
@@ -88,9 +92,13 @@ public:
     bool ecrire(const QString &champ, const QVariant &valeur);
     // Adds each amount to its numeric field (a null field counts as 0) of the
     // current record in one durable write: two programs adding at once lose nothing.
-    bool incrementer(const QList<QPair<QString, qint64>> &ajouts);
+    // A sum stays at the 64-bit limit instead of wrapping. Nothing is written
+    // unless the record still meets `identite` (what the caller read in it).
+    bool incrementer(const QList<QPair<QString, qint64>> &ajouts, const Critere &identite = Critere::et({}));
 
     QString erreur() const { return erreur_; }
+    // The last failure was another program holding the file past the wait.
+    bool occupe() const { return !erreur_.isEmpty() && occupe_; }
 
     // A record is current (an existing one or a pending new one): valeur()
     // and ecrire() apply to it.
@@ -189,4 +197,5 @@ private:
     mutable std::vector<QVariant> ligne_;
     mutable bool ligne_lue_ = false;
     mutable QString erreur_;
+    mutable bool occupe_ = false;
 };

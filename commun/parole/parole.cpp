@@ -9,11 +9,11 @@ namespace {
 
 int poignee = 0;
 int vitesse_lue = 0;
-canal_parole *remplacant = nullptr;
+canal_parole_substitut *remplacant = nullptr;
 
 } // namespace
 
-void remplacer_canal_parole(canal_parole *canal)
+void remplacer_canal_parole(canal_parole_substitut *canal)
 {
     remplacant = canal;
 }

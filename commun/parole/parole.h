@@ -65,10 +65,10 @@ std::optional<reglage_sortie> sortie_parole();
 
 // What the operations above speak through: the kit, unless a test put another
 // channel in place (one that records what was said, say). The program never does.
-class canal_parole
+class canal_parole_substitut
 {
 public:
-    virtual ~canal_parole() = default;
+    virtual ~canal_parole_substitut() = default;
     virtual void dire(const QString &texte) = 0;
     virtual void arreter() = 0;
     virtual void regler_vitesse(int vitesse) = 0;
@@ -76,4 +76,4 @@ public:
 };
 
 // `canal` serves the operations until it is replaced again; nullptr gives the kit back.
-void remplacer_canal_parole(canal_parole *canal);
+void remplacer_canal_parole(canal_parole_substitut *canal);

@@ -49,8 +49,8 @@ page_resultats resultats_groupe(const QList<compteurs_fiche> &fiches)
     compteurs_fiche sommes;
     for (const compteurs_fiche &f : fiches) {
         for (int n = 0; n < nb_lignes_resultats; ++n) {
-            sommes.exo[n] += f.exo[n];
-            sommes.freq[n] += f.freq[n];
+            sommes.exo[n] = ajouter_sature(sommes.exo[n], f.exo[n]);
+            sommes.freq[n] = ajouter_sature(sommes.freq[n], f.freq[n]);
         }
     }
     return depuis_sommes(sommes);

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-class parole_enregistree : public canal_parole
+class parole_enregistree : public canal_parole_substitut
 {
 public:
     struct Dit {
