@@ -819,4 +819,92 @@ bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>>
         position_ = int(cles_.size());
     ligne_lue_ = false;
     return true;
+qint64 JeuEnregistrements::cle() const
+{
+    return courant_valide() ? cles_[size_t(position_)] : -1;
+}
+
+bool JeuEnregistrements::aller_a_cle(qint64 cle)
+{
+    Notice notice(*this);
+    if (!enregistrer_avant_operation())
+        return false;
+    const auto it = std::lower_bound(cles_.begin(), cles_.end(), cle);
+    if (it == cles_.end() || *it != cle)
+        return echec(tr_jeu("Aucun enregistrement courant."));
+    aller_a(int(it - cles_.begin()));
+    return true;
+}
+
+bool JeuEnregistrements::transaction(const std::function<bool()> &ecritures)
+{
+    // What the current record holds may change.
+    Notice notice(*this, true);
+    if (en_ajout_)
+        abandonner();
+    if (!enregistrer_avant_operation())
+        return false;
+    int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        return echec_sql(code);
+    const std::vector<qint64> cles = cles_;
+    const int position = position_;
+    const bool supprime = supprime_;
+    bool ok = ecritures();
+    if (ok) {
+        code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+        ok = code == SQLITE_OK || echec_sql(code);
+    }
+    if (!ok) {
+        const QString message = erreur_;
+        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        cles_ = cles;
+        position_ = position;
+        supprime_ = supprime;
+        en_ajout_ = false;
+        en_attente_.clear();
+        erreur_ = message;
+    }
+    ligne_lue_ = false;
+    return ok;
+}
+
+bool JeuEnregistrements::ajouter_lot(const QList<QVariantMap> &lignes)
+{
+    return transaction([&] {
+        for (const QVariantMap &ligne : lignes) {
+            en_ajout_ = true;
+            en_attente_.clear();
+            for (auto it = ligne.begin(); it != ligne.end(); ++it) {
+                const int c = colonne(it.key());
+                if (c < 0)
+                    return false;
+                en_attente_[c] = it.value();
+            }
+            if (!enregistrer_en_attente())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool JeuEnregistrements::ecrire_partout(const QString &champ, const QVariant &valeur)
+{
+    return transaction([&] {
+        const int c = colonne(champ);
+        if (c < 0)
+            return false;
+        if (cles_.empty())
+            return true;
+        sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2=? WHERE rowid>=? AND rowid<=?")
+                                      .arg(entre_guillemets(table_), entre_guillemets(champs_.at(c))));
+        if (!r)
+            return false;
+        Reinitialiser garde{r};
+        lier_valeur(r, 1, valeur);
+        sqlite3_bind_int64(r, 2, cles_.front());
+        sqlite3_bind_int64(r, 3, cles_.back());
+        const int code = sqlite3_step(r);
+        return code == SQLITE_DONE || echec_sql(code);
+    });
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 #include <map>
@@ -118,6 +119,18 @@ public:
     // and ecrire() apply to it.
     bool a_courant() const { return en_ajout_ || courant_valide(); }
 
+    // The hidden key of the current record (-1 when none), to come back to it
+    // after other moves; aller_a_cle() fails with no move when the set lacks it.
+    qint64 cle() const;
+    bool aller_a_cle(qint64 cle);
+
+    // Bulk writes, each in one transaction: all or nothing, the current record
+    // staying current.
+    // New records after the last, one per map (field name -> value).
+    bool ajouter_lot(const QList<QVariantMap> &lignes);
+    // One field set to one value in every record of the set.
+    bool ecrire_partout(const QString &champ, const QVariant &valeur);
+
 signals:
     // Pending values are about to be saved (a move, a find, an add, a save, a
     // refresh or a close): bound controls write their edits now. Not sent when
@@ -142,6 +155,7 @@ private:
     void signaler_courant();
     // Emits avant_enregistrement() when an open set may save pending values.
     void signaler_avant_enregistrement();
+    bool transaction(const std::function<bool()> &ecritures);
     bool echec(const QString &message) const;
     bool echec_sql(int code) const;
     // Releases what a failed ouvrir() took, keeping its message.
