@@ -8,6 +8,7 @@ namespace {
 
 int poignee = 0;
 int vitesse_lue = 0;
+qint16 active = 0;
 
 } // namespace
 
@@ -17,6 +18,7 @@ int ouvrir_parole(const QString &configuration)
     poignee = kit_ouvrir();
     kit_charger_parametres(poignee);
     vitesse_lue = kit_lire_vitesse(poignee);
+    active = 1;
     return vitesse_lue;
 }
 
@@ -71,4 +73,9 @@ int etat_parole()
 int poignee_parole()
 {
     return poignee;
+}
+
+qint16 parole_active()
+{
+    return active;
 }

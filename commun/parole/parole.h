@@ -54,3 +54,8 @@ int vitesse_defaut();
 
 // The kit's status of the channel: 2 finished, 1 speaking, below 1 no speech.
 int etat_parole();
+
+// 1 from the first opening of the channel on (the main screen's load), with or
+// without a working kit, and never changed afterwards; 0 before. Speaking
+// handlers speak only while it is 1.
+qint16 parole_active();

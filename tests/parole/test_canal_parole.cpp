@@ -50,6 +50,17 @@ protected:
 
 } // namespace
 
+// First of the file: the channel has not been opened yet in this process.
+TEST(parole_active, zero_until_the_channel_is_first_opened_then_one_for_good)
+{
+    EXPECT_EQ(parole_active(), 0);
+    configuration_essai c;
+    ouvrir_parole(c.dossier.filePath(QStringLiteral("absent.ini")));  // no kit: still active
+    EXPECT_EQ(parole_active(), 1);
+    fermer_parole();
+    EXPECT_EQ(parole_active(), 1);
+}
+
 TEST_F(canal_parole, opening_reports_the_saved_rate)
 {
     EXPECT_EQ(vitesse_defaut(), 112);
