@@ -1,16 +1,23 @@
 #include "parole.h"
 
+#include "configuration_kit.h"
 #include "kit_parole.h"
 
-#include "ui/attente.h"
+#include "appli/attente.h"
 
 namespace {
 
 int poignee = 0;
 int vitesse_lue = 0;
 qint16 active = 0;
+canal_parole *remplacant = nullptr;
 
 } // namespace
+
+void remplacer_canal_parole(canal_parole *canal)
+{
+    remplacant = canal;
+}
 
 int ouvrir_parole(const QString &configuration)
 {
@@ -24,24 +31,33 @@ int ouvrir_parole(const QString &configuration)
 
 void dire(const QString &texte)
 {
-    kit_dire(poignee, texte);
+    if (remplacant)
+        remplacant->dire(texte);
+    else
+        kit_dire(poignee, texte);
 }
 
 void arreter_parole()
 {
-    kit_arreter(poignee);
+    if (remplacant)
+        remplacant->arreter();
+    else
+        kit_arreter(poignee);
 }
 
 void regler_vitesse(int vitesse)
 {
-    kit_regler_vitesse(poignee, vitesse);
+    if (remplacant)
+        remplacant->regler_vitesse(vitesse);
+    else
+        kit_regler_vitesse(poignee, vitesse);
 }
 
 void attendre_fin_parole()
 {
     attendre_jusqu_a(
         [] {
-            const int etat = kit_etat(poignee);
+            const int etat = etat_parole();
             return etat == kit_fini || etat < 1;
         },
         attente_parole_max_ms);
@@ -67,12 +83,20 @@ int vitesse_defaut()
 
 int etat_parole()
 {
-    return kit_etat(poignee);
+    return remplacant ? remplacant->etat() : kit_etat(poignee);
 }
 
 int poignee_parole()
 {
     return poignee;
+}
+
+std::optional<reglage_sortie> sortie_parole()
+{
+    const auto configuration = lire_configuration_kit(chemin_configuration_kit(kit_nom_configuration()));
+    if (!configuration)
+        return std::nullopt;
+    return configuration->sortie;
 }
 
 qint16 parole_active()

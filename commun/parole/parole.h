@@ -1,6 +1,10 @@
 #pragma once
 
+#include "son/sortie_audio.h"
+
 #include <QString>
+
+#include <optional>
 
 // The speech channel of a workshop: one per process, opened when its main screen
 // loads, used by every screen that speaks. Nothing here reports an error: without
@@ -59,3 +63,22 @@ int etat_parole();
 // without a working kit, and never changed afterwards; 0 before. Speaking
 // handlers speak only while it is 1.
 qint16 parole_active();
+
+// The output the kit's configuration names (sound card or WAV files), for the
+// page sounds to go where the speech goes; nothing without a readable configuration.
+std::optional<reglage_sortie> sortie_parole();
+
+// What the operations above speak through: the kit, unless a test put another
+// channel in place (one that records what was said, say). The program never does.
+class canal_parole
+{
+public:
+    virtual ~canal_parole() = default;
+    virtual void dire(const QString &texte) = 0;
+    virtual void arreter() = 0;
+    virtual void regler_vitesse(int vitesse) = 0;
+    virtual int etat() = 0;   // the kit's status: 2 finished, 1 speaking, below 1 none
+};
+
+// `canal` serves the operations until it is replaced again; nullptr gives the kit back.
+void remplacer_canal_parole(canal_parole *canal);

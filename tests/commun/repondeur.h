@@ -1,6 +1,6 @@
 #pragma once
 
-#include "noyau/motpasse.h"
+#include "ui/motpasse.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,8 +48,9 @@ public:
     {
         return [mot](QWidget *w) {
             if (auto *d = qobject_cast<motpasse *>(w)) {
-                QTest::keyClicks(d->mp, mot);
-                QTest::keyClick(d->mp, Qt::Key_Return);
+                auto *mp = d->findChild<QLineEdit *>(QStringLiteral("mp"));
+                QTest::keyClicks(mp, mot);
+                QTest::keyClick(mp, Qt::Key_Return);
             }
         };
     }

@@ -1,0 +1,19 @@
+#include "exercices_sorbel.h"
+
+#include "exercices_texte/closure.h"
+#include "exercices_texte/closureB.h"
+
+#include <cstring>
+
+QList<LigneExercice> exercices_sorbel()
+{
+    QList<LigneExercice> table = boutons_exercices();
+    auto brancher = [&table](const char *controle, void (*ouvrir)(EtatSorbel &, QWidget *)) {
+        for (LigneExercice &ligne : table)
+            if (std::strcmp(ligne.controle, controle) == 0)
+                ligne.ouvrir = ouvrir;
+    };
+    brancher("picture1", ouvrir_closure);
+    brancher("picture2", ouvrir_closureB);
+    return table;
+}
