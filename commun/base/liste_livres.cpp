@@ -6,7 +6,9 @@
 
 QStringList fichiers_livres(const QString &dossier)
 {
-    QStringList livres = QDir(dossier).entryList({QStringLiteral("*.bib")}, QDir::Files | QDir::Readable);
+    // A book the program may not read is listed all the same: choosing it gives
+    // the warning of a damaged book rather than nothing at all.
+    QStringList livres = QDir(dossier).entryList({QStringLiteral("*.bib")}, QDir::Files);
     trier_liste(livres);
     return livres;
 }

@@ -64,7 +64,7 @@ closureB::closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
     image_aire()->setMouseTracking(true);
     image_aire()->installEventFilter(this);
 
-    connect(etiquette1, &etiquettes_mots::relachee, this, &closureB::cliquer_mot);
+    connect(etiquette1, &etiquettes_mots::cliquee, this, &closureB::cliquer_mot);
     connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(this->etat().texte_copie); });
 
     ouvrir_exercice(jaune_repondu);

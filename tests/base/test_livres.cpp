@@ -1,6 +1,7 @@
 #include "base_test.h"
 
 #include "base/copie_modele.h"
+#include "base/liste_livres.h"
 #include "base/livre.h"
 #include "base/resoudre_nom.h"
 #include "base/verrou_livre.h"
@@ -83,6 +84,19 @@ TEST(CopieModele, ModeleAbsentOuAbimeNeLaisseRien)
     modele.close();
     EXPECT_EQ(copier_modele(dossier.path(), QStringLiteral("a.bib"), &erreur), ResultatCopie::echec);
     EXPECT_EQ(fichiers(dossier), QStringList({"Nouveau.MDBASE"}));
+}
+
+TEST(ListeLivres, UnLivreIlisibleResteDansLaListe)
+{
+    // Choosing it then gives the damaged book's warning: it must not vanish.
+    QTemporaryDir dossier;
+    creer_livre(dossier, QStringLiteral("Contes.bib"), {"Il était une fois."});
+    QFile interdit(dossier.filePath(QStringLiteral("interdit.bib")));
+    ASSERT_TRUE(interdit.open(QIODevice::WriteOnly));
+    interdit.close();
+    interdit.setPermissions({});
+    QFile(dossier.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(fichiers_livres(dossier.path()), QStringList({"Contes.bib", "interdit.bib"}));
 }
 
 TEST(ResoudreNom, CasseIgnoree)
