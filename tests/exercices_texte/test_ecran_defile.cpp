@@ -269,7 +269,8 @@ TEST_F(EcranDefile, EcritureRatee)
     for (int i = 0; i < 3; ++i)
         repondre(*ecran, i, QStringLiteral("x"));
     ecran->Image6->clique();
-    EXPECT_EQ(boites.messages, QStringList{"Erreur=dossier introuvable"});
+    EXPECT_EQ(boites.messages, QStringList{"Erreur=Le fichier « CP_Léa.dat » n'a pas pu être enregistré (le dossier est "
+                                          "introuvable) : l'ancien est resté tel quel."});
     EXPECT_EQ(contenu(classe.dossier.filePath(QStringLiteral("eleves"))), QByteArray("pas un dossier"));
     // The mark is recorded all the same.
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{0, 1}));
@@ -279,7 +280,7 @@ TEST_F(EcranDefile, LectureRateeNeReecritPas)
 {
     ASSERT_TRUE(QDir().mkpath(fichier_connus()));
     auto ecran = ouvrir();
-    EXPECT_EQ(boites.messages, QStringList{"Erreur=un dossier porte ce nom"});
+    EXPECT_EQ(boites.messages, QStringList{"Erreur=c'est un dossier"});
     for (int i = 0; i < 3; ++i)
         repondre(*ecran, i, QStringLiteral("chat"));
     ecran->Image6->clique();
