@@ -118,13 +118,15 @@ void bench_eleves(const QString &dossier)
     ouvrir_eleves(jeu, dossier);
     for (int i = 0; i < 30; ++i)
         ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Élève %1").arg(i));
-    trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("élève 17"));
+    BaseEleves base;
+    base.ouvrir(dossier);
+    base.choisir(QStringLiteral("CP"), QStringLiteral("élève 17"));
 
     std::vector<qint64> mesures;
     QElapsedTimer t;
     for (int i = 0; i < 200; ++i) {
         t.start();
-        ajouter_a_case(jeu, 3, 7, 1);
+        base.ajouter_a_case(3, {7, 1});
         mesures.push_back(t.nsecsElapsed());
     }
     rapport("ELEVES, écriture d'une case (BEGIN IMMEDIATE, journal gardé, synchronous FULL)", mesures, 10);

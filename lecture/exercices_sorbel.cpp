@@ -2,7 +2,10 @@
 
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
+#include "exercices_texte/eclairs.h"
+#include "exercices_texte/Wespaces.h"
 #include "exercices_texte/defile.h"
+#include "exercices_mots/mem_ico.h"
 
 #include <cstring>
 
@@ -16,6 +19,9 @@ QList<LigneExercice> exercices_sorbel()
     };
     brancher("picture1", ouvrir_closure);
     brancher("picture2", ouvrir_closureB);
+    brancher("picture5", ouvrir_Wespaces);
+    brancher("Image5", ouvrir_eclairs);
     brancher("Image10", ouvrir_defile);
+    brancher("picture6", ouvrir_mem_ico);
     return table;
 }

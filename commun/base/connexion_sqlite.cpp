@@ -132,11 +132,15 @@ bool tronque(sqlite3 *base, const QString &chemin)
 // Retries a held lock every 2 ms up to the wait limit. The engine's own timeout
 // backs off to 100 ms between tries, so a program writing steadily can starve
 // another one; short even tries find the gaps between its writes.
-int attendre_verrou(void *, int essais)
+int attendre_verrou(void *pendant, int essais)
 {
     constexpr int pas_ms = 2;
     if (essais >= attente_verrou_ms / pas_ms)
         return 0;
+    // A screen waiting on the file keeps itself painted.
+    constexpr int essais_entre_appels = 25;
+    if (pendant && essais % essais_entre_appels == essais_entre_appels - 1)
+        (*static_cast<const PendantAttente *>(pendant))();
     sqlite3_sleep(pas_ms);
     return 1;
 }
@@ -160,7 +164,14 @@ sqlite3 *ouvrir(const QString &chemin, int drapeaux, QString *erreur)
 
 } // namespace
 
-sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur, int *code_echec)
+void regler_attente(sqlite3 *base, const PendantAttente *pendant)
+{
+    sqlite3_busy_handler(base, attendre_verrou,
+                         const_cast<void *>(static_cast<const void *>(pendant && *pendant ? pendant : nullptr)));
+}
+
+sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur, int *code_echec,
+                          const PendantAttente *pendant)
 {
     if (code_echec)
         *code_echec = 0;
@@ -179,6 +190,7 @@ sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *er
     sqlite3 *base = ouvrir(chemin, lecture_seule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, erreur);
     if (!base)
         return nullptr;
+    regler_attente(base, pendant);
 
     // Reading the schema is where a file that is not a database shows itself.
     int code = sqlite3_exec(base, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);

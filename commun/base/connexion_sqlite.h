@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -17,9 +19,15 @@ inline constexpr int attente_verrou_ms = 5000;
 // Opens an existing database file; never creates one. Null and a French message
 // when the file is missing, is not one of our databases (garbage, old Access file)
 // or cannot be read.
+// Called about every 50 ms while a connection waits for another program's
+// lock, so that a screen stays painted during the wait.
+using PendantAttente = std::function<void()>;
+
 // `code`, when given, receives the engine's result code of a failure (0 when
-// the engine was not asked).
-sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur, int *code = nullptr);
+// the engine was not asked). `pendant` must outlive the connection.
+sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur, int *code = nullptr,
+                          const PendantAttente *pendant = nullptr);
+void regler_attente(sqlite3 *base, const PendantAttente *pendant);
 // Creates a new database file (the data tool, the tests); fails when it exists.
 sqlite3 *creer_connexion(const QString &chemin, QString *erreur);
 // Opens the file, creating an empty database when there is none (side files

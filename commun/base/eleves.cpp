@@ -75,19 +75,19 @@ bool trouver_eleve(JeuEnregistrements &jeu, const QString &nom_groupe, const QSt
     return jeu.trouver_premier(critere_eleve(nom_groupe, nom_eleve));
 }
 
-bool ajouter_groupe(JeuEnregistrements &jeu, const QString &nom_groupe)
+bool ajouter_groupe(JeuEnregistrements &jeu, const QString &nom_groupe, bool *existait)
 {
-    return jeu.ajouter() && jeu.ecrire(groupe, nom_groupe) && jeu.mettre_a_jour();
+    // The group's own record (no pupil name) is what must not be there twice.
+    return jeu.ajouter_si_absent({{groupe, nom_groupe}},
+                                 Critere::et({critere_groupe(nom_groupe), Critere::sans_valeur(eleve)}), existait);
 }
 
-bool ajouter_eleve(JeuEnregistrements &jeu, const QString &nom_groupe, const QString &nom_eleve)
+bool ajouter_eleve(JeuEnregistrements &jeu, const QString &nom_groupe, const QString &nom_eleve, bool *existait)
 {
-    if (!jeu.ajouter() || !jeu.ecrire(groupe, nom_groupe) || !jeu.ecrire(eleve, nom_eleve))
-        return false;
+    QList<QPair<QString, QVariant>> valeurs = {{groupe, nom_groupe}, {eleve, nom_eleve}};
     for (int n = 1; n <= nb_cases; ++n)
-        if (!jeu.ecrire(exo(n), 0) || !jeu.ecrire(freq(n), 0))
-            return false;
-    return jeu.mettre_a_jour();
+        valeurs << QPair<QString, QVariant>(exo(n), 0) << QPair<QString, QVariant>(freq(n), 0);
+    return jeu.ajouter_si_absent(valeurs, critere_eleve(nom_groupe, nom_eleve), existait);
 }
 
 bool supprimer_eleve(JeuEnregistrements &jeu, const QString &nom_groupe, const QString &nom_eleve)
@@ -112,12 +112,22 @@ bool supprimer_groupe(JeuEnregistrements &jeu, const QString &nom_groupe)
     return ok;
 }
 
+namespace {
+
+QString tr_eleves(const char *texte)
+{
+    return QCoreApplication::translate("Base", texte);
+}
+
+// Slot n (1 to 15) of the current record.
 CaseExercice lire_case(const JeuEnregistrements &jeu, int n)
 {
     if (n < 1 || n > nb_cases)
         return {};
     return {jeu.valeur(exo(n)).toLongLong(), jeu.valeur(freq(n)).toLongLong()};
 }
+
+} // namespace
 
 qint64 ajouter_sature(qint64 a, qint64 b)
 {
@@ -133,22 +143,6 @@ CaseExercice &CaseExercice::operator+=(const CaseExercice &autre)
     nombre = ajouter_sature(nombre, autre.nombre);
     return *this;
 }
-
-bool ajouter_a_case(JeuEnregistrements &jeu, int n, qint64 somme, qint64 nombre)
-{
-    if (n < 1 || n > nb_cases)
-        return false;
-    return jeu.incrementer({{exo(n), somme}, {freq(n), nombre}});
-}
-
-namespace {
-
-QString tr_eleves(const char *texte)
-{
-    return QCoreApplication::translate("Base", texte);
-}
-
-} // namespace
 
 bool BaseEleves::echec(const QString &message)
 {
@@ -172,10 +166,16 @@ bool BaseEleves::ouvrir(const QString &dossier_appli)
     }
     chemin_ = jeu_.chemin();
     // Marks kept while the file was held; should it be held again, they stay kept.
-    if (ajouter_notes_en_attente(chemin_) > 0)
+    if (ajouter_notes_en_attente(chemin_, nullptr, &pendant_attente_) > 0)
         jeu_.rafraichir();
     mettre_a_jour_etat();
     return true;
+}
+
+void BaseEleves::pendant_attente(std::function<void()> f)
+{
+    pendant_attente_ = f;
+    jeu_.pendant_attente(std::move(f));
 }
 
 void BaseEleves::fermer()
@@ -229,7 +229,7 @@ BaseEleves::Ecriture BaseEleves::ajouter_a_case(int n, CaseExercice ajout)
         if (jeu_.incrementer({{exo(n), ajout.somme}, {freq(n), ajout.nombre}}, critere_eleve(groupe_, eleve_))) {
             mettre_a_jour_etat();
             // The file is free: marks kept earlier go in now.
-            ajouter_notes_en_attente(chemin_);
+            ajouter_notes_en_attente(chemin_, nullptr, &pendant_attente_);
             return Ecriture::ecrite;
         }
         mettre_a_jour_etat();

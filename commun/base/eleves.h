@@ -29,9 +29,11 @@ Critere critere_eleve(const QString &groupe, const QString &eleve);
 // The pupil's first record in table order becomes current.
 bool trouver_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve);
 
-// Written at once.
-bool ajouter_groupe(JeuEnregistrements &jeu, const QString &groupe);
-bool ajouter_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve);
+// Written at once, unless the table holds the name at that moment (letter case
+// ignored; another program may have added it since the list was read): then
+// nothing is written and `existait` is set.
+bool ajouter_groupe(JeuEnregistrements &jeu, const QString &groupe, bool *existait = nullptr);
+bool ajouter_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve, bool *existait = nullptr);
 // The first record found for the pair.
 bool supprimer_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve);
 // Every record whose groupe equals `groupe` exactly: the group and its pupils.
@@ -48,11 +50,6 @@ struct CaseExercice
 };
 qint64 ajouter_sature(qint64 a, qint64 b);
 
-// Slot n (1 to 15) of the current pupil record.
-CaseExercice lire_case(const JeuEnregistrements &jeu, int n);
-// Adds marks and runs to slot n of the current pupil record in one durable write.
-bool ajouter_a_case(JeuEnregistrements &jeu, int n, qint64 somme, qint64 nombre);
-
 // The pupils database as the exercises and the results use it: the pupil is
 // found once, then its slots are read and added to; the record walk stays inside.
 class BaseEleves
@@ -65,6 +62,8 @@ public:
     QString erreur() const { return erreur_; }
     // The last failure was another program holding the file past the wait.
     bool occupee() const { return occupee_; }
+    // Called about every 50 ms while another program's lock is waited for.
+    void pendant_attente(std::function<void()> f);
 
     // The pupil's first record in table order (names compared as the database
     // compares text). False when there is none, or on a failure (erreur()).
@@ -103,4 +102,5 @@ private:
     bool choix_occupe_ = false;
     bool occupee_ = false;
     QString erreur_;
+    std::function<void()> pendant_attente_;
 };

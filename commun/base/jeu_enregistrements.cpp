@@ -41,9 +41,50 @@ struct Reinitialiser
 
 } // namespace
 
+class JeuEnregistrements::Notice
+{
+public:
+    explicit Notice(JeuEnregistrements &jeu, bool toujours = false)
+        : jeu_(jeu), avant_(jeu.etat()), toujours_(toujours)
+    {
+    }
+    ~Notice()
+    {
+        if (toujours_ || jeu_.etat() != avant_)
+            jeu_.signaler_courant();
+    }
+
+private:
+    JeuEnregistrements &jeu_;
+    const Etat avant_;
+    const bool toujours_;
+};
+
 JeuEnregistrements::~JeuEnregistrements()
 {
     fermer();
+}
+
+JeuEnregistrements::Etat JeuEnregistrements::etat() const
+{
+    return {base_ != nullptr, en_ajout_, supprime_, position_, courant_valide() ? cles_[size_t(position_)] : -1};
+}
+
+void JeuEnregistrements::signaler_courant()
+{
+    // Receivers read fields, which would clear or replace the operation's message.
+    const QString message = erreur_;
+    emit courant_change();
+    erreur_ = message;
+}
+
+void JeuEnregistrements::signaler_avant_enregistrement()
+{
+    if (!base_)
+        return;
+    const QString message = erreur_;
+    emit avant_enregistrement();
+    erreur_ = message;
 }
 
 bool JeuEnregistrements::echec(const QString &message) const
@@ -72,6 +113,7 @@ bool JeuEnregistrements::enregistrer_avant_operation()
     erreur_.clear();
     if (!base_)
         return echec(tr_jeu("Aucune base n'est ouverte."));
+    signaler_avant_enregistrement();
     return enregistrer_en_attente();
 }
 
@@ -120,6 +162,7 @@ void JeuEnregistrements::liberer()
 bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
 {
     fermer();
+    Notice notice(*this, true);
     erreur_.clear();
     chemin_ = resoudre_chemin(chemin);
     table_ = table;
@@ -128,7 +171,7 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
 
     QString message;
     int code_echec = 0;
-    base_ = ouvrir_connexion(chemin_, false, &message, &code_echec);
+    base_ = ouvrir_connexion(chemin_, false, &message, &code_echec, &pendant_attente_);
     if (!base_) {
         echec_ouverture(message);
         occupe_ = code_echec == SQLITE_BUSY || code_echec == SQLITE_LOCKED;
@@ -186,9 +229,16 @@ bool JeuEnregistrements::charger_cles()
 
 bool JeuEnregistrements::rafraichir()
 {
+    Notice notice(*this, true);
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    // Edits of an abandoned new record are not asked for.
     if (en_ajout_)
-        annuler();
-    if (!enregistrer_avant_operation())
+        abandonner();
+    else
+        signaler_avant_enregistrement();
+    if (!enregistrer_en_attente())
         return false;
     sans_correspondance_ = false;
     return charger_cles();
@@ -198,8 +248,11 @@ bool JeuEnregistrements::fermer()
 {
     if (!base_)
         return true;
+    Notice notice(*this, true);
     if (en_ajout_)
-        annuler();
+        abandonner();
+    else
+        signaler_avant_enregistrement();
     erreur_.clear();
     const bool ok = enregistrer_en_attente();
     const QString message = erreur_;
@@ -303,6 +356,7 @@ bool JeuEnregistrements::enregistrer_en_attente()
 
 bool JeuEnregistrements::premier()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     aller_a(0);
@@ -311,6 +365,7 @@ bool JeuEnregistrements::premier()
 
 bool JeuEnregistrements::dernier()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     aller_a(int(cles_.size()) - 1);
@@ -319,6 +374,7 @@ bool JeuEnregistrements::dernier()
 
 bool JeuEnregistrements::suivant()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     if (supprime_) {
@@ -334,6 +390,7 @@ bool JeuEnregistrements::suivant()
 
 bool JeuEnregistrements::precedent()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     if (!supprime_ && position_ < 0)
@@ -344,6 +401,7 @@ bool JeuEnregistrements::precedent()
 
 bool JeuEnregistrements::trouver_premier(const Critere &critere)
 {
+    Notice notice(*this);
     sans_correspondance_ = false;
     if (!enregistrer_avant_operation())
         return false;
@@ -352,6 +410,7 @@ bool JeuEnregistrements::trouver_premier(const Critere &critere)
 
 bool JeuEnregistrements::trouver_suivant(const Critere &critere)
 {
+    Notice notice(*this);
     sans_correspondance_ = false;
     if (!enregistrer_avant_operation())
         return false;
@@ -545,6 +604,7 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
 
 bool JeuEnregistrements::ajouter()
 {
+    Notice notice(*this, true);
     if (!enregistrer_avant_operation())
         return false;
     en_ajout_ = true;
@@ -554,12 +614,19 @@ bool JeuEnregistrements::ajouter()
 
 bool JeuEnregistrements::mettre_a_jour()
 {
+    Notice notice(*this);
     return enregistrer_avant_operation();
 }
 
 void JeuEnregistrements::annuler()
 {
+    Notice notice(*this, true);
     erreur_.clear();
+    abandonner();
+}
+
+void JeuEnregistrements::abandonner()
+{
     en_ajout_ = false;
     en_attente_.clear();
     ligne_lue_ = false;
@@ -567,6 +634,7 @@ void JeuEnregistrements::annuler()
 
 bool JeuEnregistrements::supprimer()
 {
+    Notice notice(*this);
     erreur_.clear();
     if (!courant_valide())
         return echec(tr_jeu("Aucun enregistrement courant."));
@@ -641,9 +709,11 @@ bool JeuEnregistrements::ecrire(const QString &champ, const QVariant &valeur)
 
 bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts, const Critere &identite)
 {
+    Notice notice(*this, true);
     erreur_.clear();
     if (!courant_valide())
         return echec(tr_jeu("Aucun enregistrement courant."));
+    signaler_avant_enregistrement();
     if (!enregistrer_en_attente())
         return false;
     QStringList affectations;
@@ -696,4 +766,145 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
         return echec_sql(code);
     }
     return true;
+}
+
+void JeuEnregistrements::pendant_attente(std::function<void()> f)
+{
+    pendant_attente_ = std::move(f);
+    if (base_)
+        regler_attente(base_, &pendant_attente_);
+}
+
+bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>> &valeurs, const Critere &doublon,
+                                           bool *existait)
+{
+    if (existait)
+        *existait = false;
+    if (!enregistrer_avant_operation())
+        return false;
+    QStringList colonnes, marques;
+    for (const auto &[champ, v] : valeurs) {
+        const int c = colonne(champ);
+        if (c < 0)
+            return false;
+        colonnes << entre_guillemets(champs_.at(c));
+        marques << QStringLiteral("?");
+    }
+    QString condition;
+    QVariantList valeurs_condition;
+    if (colonnes.isEmpty() || !traduire(doublon, condition, valeurs_condition))
+        return colonnes.isEmpty() ? echec(tr_jeu("Aucun champ à écrire.")) : false;
+    // One statement: the check and the add happen under the same write lock.
+    sqlite3_stmt *r = requete(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
+                                  .arg(entre_guillemets(table_), colonnes.join(u','), marques.join(u','), condition));
+    if (!r)
+        return false;
+    Reinitialiser garde{r};
+    int i = 1;
+    for (const auto &ajout : valeurs)
+        lier_valeur(r, i++, ajout.second);
+    for (const QVariant &v : std::as_const(valeurs_condition))
+        lier_valeur(r, i++, v);
+    const int code = sqlite3_step(r);
+    if (code != SQLITE_DONE)
+        return echec_sql(code);
+    if (sqlite3_changes(base_) == 0) {
+        if (existait)
+            *existait = true;
+        return false;
+    }
+    const bool apres_le_dernier = position_ >= int(cles_.size());
+    cles_.push_back(sqlite3_last_insert_rowid(base_));
+    if (apres_le_dernier)
+        position_ = int(cles_.size());
+    ligne_lue_ = false;
+    return true;
+qint64 JeuEnregistrements::cle() const
+{
+    return courant_valide() ? cles_[size_t(position_)] : -1;
+}
+
+bool JeuEnregistrements::aller_a_cle(qint64 cle)
+{
+    Notice notice(*this);
+    if (!enregistrer_avant_operation())
+        return false;
+    const auto it = std::lower_bound(cles_.begin(), cles_.end(), cle);
+    if (it == cles_.end() || *it != cle)
+        return echec(tr_jeu("Aucun enregistrement courant."));
+    aller_a(int(it - cles_.begin()));
+    return true;
+}
+
+bool JeuEnregistrements::transaction(const std::function<bool()> &ecritures)
+{
+    // What the current record holds may change.
+    Notice notice(*this, true);
+    if (en_ajout_)
+        abandonner();
+    if (!enregistrer_avant_operation())
+        return false;
+    int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        return echec_sql(code);
+    const std::vector<qint64> cles = cles_;
+    const int position = position_;
+    const bool supprime = supprime_;
+    bool ok = ecritures();
+    if (ok) {
+        code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+        ok = code == SQLITE_OK || echec_sql(code);
+    }
+    if (!ok) {
+        const QString message = erreur_;
+        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        cles_ = cles;
+        position_ = position;
+        supprime_ = supprime;
+        en_ajout_ = false;
+        en_attente_.clear();
+        erreur_ = message;
+    }
+    ligne_lue_ = false;
+    return ok;
+}
+
+bool JeuEnregistrements::ajouter_lot(const QList<QVariantMap> &lignes)
+{
+    return transaction([&] {
+        for (const QVariantMap &ligne : lignes) {
+            en_ajout_ = true;
+            en_attente_.clear();
+            for (auto it = ligne.begin(); it != ligne.end(); ++it) {
+                const int c = colonne(it.key());
+                if (c < 0)
+                    return false;
+                en_attente_[c] = it.value();
+            }
+            if (!enregistrer_en_attente())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool JeuEnregistrements::ecrire_partout(const QString &champ, const QVariant &valeur)
+{
+    return transaction([&] {
+        const int c = colonne(champ);
+        if (c < 0)
+            return false;
+        if (cles_.empty())
+            return true;
+        sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2=? WHERE rowid>=? AND rowid<=?")
+                                      .arg(entre_guillemets(table_), entre_guillemets(champs_.at(c))));
+        if (!r)
+            return false;
+        Reinitialiser garde{r};
+        lier_valeur(r, 1, valeur);
+        sqlite3_bind_int64(r, 2, cles_.front());
+        sqlite3_bind_int64(r, 3, cles_.back());
+        const int code = sqlite3_step(r);
+        return code == SQLITE_DONE || echec_sql(code);
+    });
 }

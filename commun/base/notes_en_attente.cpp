@@ -98,12 +98,12 @@ bool mettre_en_attente(const QString &chemin_eleves, const NoteEnAttente &note, 
     return code == SQLITE_OK;
 }
 
-int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur)
+int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur, const std::function<void()> *pendant)
 {
     const QString chemin = chemin_notes_en_attente(chemin_eleves);
     if (!QFileInfo::exists(chemin))
         return 0;
-    sqlite3 *base = ouvrir_connexion(chemin_eleves, false, erreur);
+    sqlite3 *base = ouvrir_connexion(chemin_eleves, false, erreur, nullptr, pendant);
     if (!base)
         return -1;
     auto finir = [&](int code, int ajoutees) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // Marks that could not be written into the pupils database (another program
 // held it past the wait) are kept in a small database beside it and added at
 // the next write that succeeds, whichever program makes it.
@@ -26,4 +28,6 @@ bool mettre_en_attente(const QString &chemin_eleves, const NoteEnAttente &note, 
 // A mark whose pupil no longer exists (same key, group and name, or by name
 // when the key was not read) is dropped. The number of marks added; 0 when
 // there is nothing to add; -1 on a failure (the marks stay kept).
-int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur = nullptr);
+// `pendant` is called during a wait for another program's lock.
+int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur = nullptr,
+                             const std::function<void()> *pendant = nullptr);

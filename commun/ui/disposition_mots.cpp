@@ -39,12 +39,24 @@ tailles_texte tailles_pour_longueur(int longueur_texte)
     return {12, 400};  // the smallest font has the larger step
 }
 
+tailles_texte tailles_pour_jetons(int nb_jetons)
+{
+    // Half the count, as a real number: 50 tokens are still 25.
+    if (nb_jetons > 160)
+        return {10, 300};
+    if (nb_jetons > 50)
+        return {13, 400};
+    return {18, 580};
+}
+
 disposition disposer_mots(const QStringList &jetons, int longueur_texte,
                           const variante_disposition &v, const mesure_legende &mesure,
                           const mesure_legende &mesure_retour)
 {
     disposition d;
-    const tailles_texte tailles = tailles_pour_longueur(longueur_texte);
+    const tailles_texte tailles = v.tailles_selon == variante_disposition::tailles::nombre_jetons
+                                      ? tailles_pour_jetons(int(jetons.size()))
+                                      : tailles_pour_longueur(longueur_texte);
     d.taille_police = tailles.taille_police;
     d.interligne = tailles.interligne;
 
@@ -55,10 +67,11 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
         haut += d.interligne;
     };
     auto poser = [&](const QString &legende, int largeur, int jeton) {
-        d.etiquettes.append({legende, gauche, haut, largeur, jeton});
+        if (haut < v.limite_bas)
+            d.etiquettes.append({legende, gauche, haut, largeur, jeton});
     };
 
-    for (int j = 0; j < jetons.size(); ++j) {
+    for (int j = 0; j < jetons.size() && haut < v.limite_bas; ++j) {
         const QString &jeton = jetons.at(j);
         if (jeton == u" " || jeton == u"  ")
             continue;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 // Word-label layout: the tokens of a text become labels placed left to right
 // in lines, in twips inside the screen's play area. Pure: the caller gives the
@@ -17,6 +18,8 @@ struct tailles_texte {
 
 // Font size and line step by the text's length in characters, line ends included.
 tailles_texte tailles_pour_longueur(int longueur_texte);
+// Font size and line step by half the number of tokens, separators included.
+tailles_texte tailles_pour_jetons(int nb_jetons);
 
 // How a screen lays its words out. The defaults are the reading screen's.
 struct variante_disposition {
@@ -36,6 +39,13 @@ struct variante_disposition {
     // Where the wrap test stands.
     enum class retour { avant_pose, apres_pose };
     retour test_retour = retour::avant_pose;
+
+    // No label is laid at or below this line (twips): it could not show. A page
+    // of thousands of words then costs what the area shows, not its length.
+    int limite_bas = std::numeric_limits<int>::max();
+    // What chooses the font size and the line step.
+    enum class tailles { longueur_texte, nombre_jetons };
+    tailles tailles_selon = tailles::longueur_texte;
 };
 
 struct etiquette_disposee {

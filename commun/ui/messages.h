@@ -12,7 +12,9 @@ enum class icone_message { aucune, information, avertissement, question, critiqu
 void message_ok(QWidget *parent, const QString &texte, icone_message icone = icone_message::aucune);
 
 // "Oui" and "Non"; true for "Oui". Escape or closing the box answers "Non".
-bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone = icone_message::question);
+// Enter answers "Oui" unless `non_par_defaut` (questions before a loss).
+bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone = icone_message::question,
+                     bool non_par_defaut = false);
 
 // A line to type, with "OK" and "Annuler". Cancelling gives an empty string
 // and *ok false.

@@ -97,12 +97,12 @@ results::results(EtatSorbel &etat, QWidget *parent)
 
     // Read afresh at every opening: what the table holds now.
     const bool groupe = m_etat.mode_groupe != 0;
-    JeuEnregistrements jeu;
+    BaseEleves base;
     resultats_lus lus;
-    if (ouvrir_eleves(jeu, m_etat.dossier_appli))
-        lus = lire_resultats(jeu, groupe, m_etat.groupe_courant, m_etat.eleve_courant);
+    if (base.ouvrir(m_etat.dossier_appli))
+        lus = lire_resultats(base, groupe, m_etat.groupe_courant, m_etat.eleve_courant);
     else
-        lus.erreur = jeu.erreur();
+        lus.erreur = base.erreur();
     m_erreur = lus.erreur;
     afficher(lus, groupe);
 }

@@ -34,7 +34,11 @@ TEST_F(Eleves, GroupesEtEleves)
     ASSERT_TRUE(ajouter_groupe(jeu, QStringLiteral("CE1")));
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CE1"), QStringLiteral("Lina")));
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Paul")));
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("paul")));
+    // Older tables may hold the same name twice in two letter cases.
+    ASSERT_TRUE(jeu.ajouter());
+    ASSERT_TRUE(jeu.ecrire(groupe, QStringLiteral("CP")));
+    ASSERT_TRUE(jeu.ecrire(eleve, QStringLiteral("paul")));
+    ASSERT_TRUE(jeu.mettre_a_jour());
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("cp"), QStringLiteral("Tom")));
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CM2"), QStringLiteral("Zoé")));
 
@@ -52,19 +56,50 @@ TEST_F(Eleves, GroupesEtEleves)
     }
 
     // Paul and paul: lookups ignore case and reach the first in table order.
-    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("paul")));
-    EXPECT_EQ(jeu.valeur(eleve).toString(), "Paul");
-    ASSERT_TRUE(ajouter_a_case(jeu, 3, 7, 1));
+    {
+        BaseEleves base;
+        ASSERT_TRUE(base.ouvrir(dossier.path()));
+        ASSERT_TRUE(base.choisir(QStringLiteral("CP"), QStringLiteral("paul")));
+        EXPECT_EQ(base.nom_eleve(), "Paul");
+        ASSERT_EQ(base.ajouter_a_case(3, {7, 1}), BaseEleves::Ecriture::ecrite);
+    }
     ASSERT_TRUE(supprimer_eleve(jeu, QStringLiteral("CP"), QStringLiteral("paul")));
     EXPECT_EQ(lister_eleves(jeu, QStringLiteral("CP")), L({"paul"}));
-    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("PAUL")));
-    EXPECT_EQ(lire_case(jeu, 3).somme, 0);
+    {
+        BaseEleves base;
+        ASSERT_TRUE(base.ouvrir(dossier.path()));
+        ASSERT_TRUE(base.choisir(QStringLiteral("CP"), QStringLiteral("PAUL")));
+        EXPECT_EQ(base.lire_case(3).somme, 0);
+    }
 
     // Deleting a group takes every record of that exact name, not "cp".
     ASSERT_TRUE(supprimer_groupe(jeu, QStringLiteral("CP")));
     EXPECT_EQ(lister_groupes(jeu), L({"CE1", "cp", "CM2"}));
     ASSERT_TRUE(jeu.rafraichir());
     EXPECT_EQ(jeu.nombre(), 4);
+}
+
+// Two PCs adding "Paul" and "paul" at once: the check and the add are one
+// write, so the second finds the first whatever list it read before.
+TEST_F(Eleves, DoublonVerifieDansLEcriture)
+{
+    JeuEnregistrements autre_pc;
+    ASSERT_TRUE(ouvrir_eleves(autre_pc, dossier.path()));
+    ASSERT_TRUE(ajouter_groupe(jeu, QStringLiteral("CP")));
+    bool existait = false;
+    EXPECT_FALSE(ajouter_groupe(autre_pc, QStringLiteral("cp"), &existait));
+    EXPECT_TRUE(existait);
+    EXPECT_TRUE(autre_pc.erreur().isEmpty());
+
+    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Paul"), &existait));
+    EXPECT_FALSE(existait);
+    EXPECT_FALSE(ajouter_eleve(autre_pc, QStringLiteral("CP"), QStringLiteral("paul"), &existait));
+    EXPECT_TRUE(existait);
+    // The same name in another group is another pupil.
+    EXPECT_TRUE(ajouter_eleve(autre_pc, QStringLiteral("CE1"), QStringLiteral("paul"), &existait));
+    ASSERT_TRUE(jeu.rafraichir());
+    EXPECT_EQ(lister_eleves(jeu, QStringLiteral("CP")), L({"Paul"}));
+    EXPECT_EQ(jeu.nombre(), 3);
 }
 
 TEST_F(Eleves, GroupeSansSaFicheResteListe)
@@ -164,7 +199,10 @@ TEST_F(Eleves, EcritureVerifieQueLaFicheEstLaMeme)
     EXPECT_FALSE(exercice.erreur().isEmpty());
     ASSERT_TRUE(jeu.rafraichir());
     ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Léo")));
-    EXPECT_EQ(lire_case(jeu, 3), (CaseExercice{0, 0}));
+    BaseEleves lecture;
+    ASSERT_TRUE(lecture.ouvrir(dossier.path()));
+    ASSERT_TRUE(lecture.choisir(QStringLiteral("CP"), QStringLiteral("Léo")));
+    EXPECT_EQ(lecture.lire_case(3), (CaseExercice{0, 0}));
 }
 
 class Verrouilleur
@@ -195,15 +233,20 @@ TEST_F(Eleves, VerrouTenuLesNotesAttendentSansSePerdre)
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Zoé")));
     jeu.fermer();
     BaseEleves exercice;
+    int appels_pendant_attente = 0;
+    exercice.pendant_attente([&] { ++appels_pendant_attente; });
     ASSERT_TRUE(exercice.ouvrir(dossier.path()));
     ASSERT_TRUE(exercice.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
     ASSERT_EQ(exercice.ajouter_a_case(4, {7, 1}), Ecriture::ecrite);
+    EXPECT_EQ(appels_pendant_attente, 0);
     {
         // Held for the two waits, over ten seconds.
         Verrouilleur autre(dossier.filePath(nom_base_eleves));
         ASSERT_EQ(autre.reponse, "pret");
         EXPECT_EQ(exercice.ajouter_a_case(4, {9, 1}), Ecriture::en_attente);
         EXPECT_TRUE(exercice.occupee());
+        // The screen was called back during the wait, to stay painted.
+        EXPECT_GE(appels_pendant_attente, 50);
 
         // Opened while held: the pupil cannot be looked up, the marks are kept all the same.
         BaseEleves ouverte_pendant;

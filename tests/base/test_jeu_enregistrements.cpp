@@ -233,6 +233,21 @@ TEST_F(JeuLivre, RechercheSuivanteVoitLesChangementsDesAutres)
     EXPECT_EQ(texte(), "trois");
 }
 
+TEST_F(JeuLivre, ValeursDUnChampEnUneLecture)
+{
+    const Critere avec_o = Critere::comme(champs_livre::texte, QStringLiteral("*o*"));
+    ASSERT_TRUE(jeu.suivant());
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("deux ou")));  // pending: saved first
+    remplir(chemin, champs_livre::table, {{{champs_livre::texte, "onze"}}});   // added since the set was read
+    EXPECT_EQ(jeu.valeurs_correspondantes(avec_o, champs_livre::texte), (QVariantList{"deux ou", "trois"}));
+    EXPECT_EQ(texte(), "deux ou");
+    EXPECT_EQ(jeu.valeurs_correspondantes(Critere::egal(champs_livre::texte, QStringLiteral("cinq")), champs_livre::texte),
+              QVariantList());
+    EXPECT_FALSE(jeu.valeurs_correspondantes(avec_o, QStringLiteral("titre")));
+    EXPECT_FALSE(jeu.erreur().isEmpty());
+    EXPECT_FALSE(jeu.valeurs_correspondantes(Critere::comme(champs_livre::texte, QStringLiteral("[a")), champs_livre::texte));
+}
+
 TEST_F(JeuLivre, ChampInconnuEtMotifIncorrect)
 {
     EXPECT_FALSE(jeu.ecrire(QStringLiteral("titre"), QStringLiteral("x")));

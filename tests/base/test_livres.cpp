@@ -1,6 +1,7 @@
 #include "base_test.h"
 
 #include "base/copie_modele.h"
+#include "base/liste_livres.h"
 #include "base/livre.h"
 #include "base/resoudre_nom.h"
 #include "base/verrou_livre.h"
@@ -89,6 +90,17 @@ TEST(CopieModele, ModeleAbsentOuAbimeNeLaisseRien)
     modele.close();
     EXPECT_EQ(copier_modele(dossier.path(), QStringLiteral("a.bib"), &erreur), ResultatCopie::echec);
     EXPECT_EQ(fichiers(dossier), QStringList({"Nouveau.MDBASE"}));
+}
+
+// Choosers list every book there is, one whose name begins with "." included.
+TEST(ListeLivres, LivresCachesListes)
+{
+    QTemporaryDir dossier;
+    for (const char *nom : {".cache.bib", "Contes.bib", "ELEVES.MDB", "a.BIB"})
+        QFile(dossier.filePath(QString::fromUtf8(nom))).open(QIODevice::WriteOnly);
+    QStringList livres = fichiers_livres(dossier.path());
+    livres.sort();
+    EXPECT_EQ(livres, QStringList({".cache.bib", "Contes.bib", "a.BIB"}));
 }
 
 // The temporary file's name stays short: a title as long as the folder allows is copied.

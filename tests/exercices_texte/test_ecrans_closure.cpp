@@ -4,6 +4,7 @@
 #include "parole_enregistree.h"
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
+#include "exercices_texte/zone_saisie.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
@@ -142,7 +143,7 @@ TEST_F(Ecrans, ClosureToutJusteEnregistreDixALaSortie)
         EXPECT_EQ(ecran.score_closure->text(), QStringLiteral("6"));
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{10, 1}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{10, 1}));
 }
 
 TEST_F(Ecrans, ClosureQuitteeEnCoursNEnregistreRien)
@@ -152,7 +153,7 @@ TEST_F(Ecrans, ClosureQuitteeEnCoursNEnregistreRien)
         ecran.deposer(0, trou_pour(ecran, 0));
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{0, 0}));
 }
 
 TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
@@ -195,7 +196,7 @@ TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
         EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{18, 2}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{18, 2}));
 }
 
 TEST_F(Ecrans, ClosureTexteTropCourt)
@@ -212,7 +213,7 @@ TEST_F(Ecrans, ClosureTexteTropCourt)
         EXPECT_EQ(ecran.partie().nb_trous(), 0);
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{0, 0}));
 }
 
 TEST_F(Ecrans, ClosureBTapeLesMots)
@@ -246,8 +247,8 @@ TEST_F(Ecrans, ClosureBTapeLesMots)
         EXPECT_EQ(ecran.score_closb->text(), QStringLiteral("6"));
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CompteSlot{10, 1}));
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CaseExercice{10, 1}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{0, 0}));
 }
 
 TEST_F(Ecrans, ClosureBSansTrouNEnregistreRien)
@@ -260,5 +261,5 @@ TEST_F(Ecrans, ClosureBSansTrouNEnregistreRien)
         ecran.cliquer_mot(0);
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CaseExercice{0, 0}));
 }

@@ -7,9 +7,8 @@
 namespace {
 compteurs_fiche fiche(int slot, qint64 exo, qint64 freq)
 {
-    compteurs_fiche f;
-    f.exo[slot - 1] = exo;
-    f.freq[slot - 1] = freq;
+    compteurs_fiche f{};
+    f[slot - 1] = {exo, freq};
     return f;
 }
 } // namespace

@@ -1,0 +1,282 @@
+// The word games in the real program, in-process under X, on a copy of the
+// demo application folder with the speech kit writing WAV files: a memory
+// game against the computer from the exercise page to its end dialog, then
+// the picture test opened as the exercise page opens an exercise.
+
+#include "sorbel_essai.h"
+
+#include "base/eleves.h"
+#include "base/jeu_enregistrements.h"
+#include "exercices_mots/dialogue_fin_memoire.h"
+#include "exercices_mots/images.h"
+#include "exercices_mots/mem_ico.h"
+#include "noyau/exo.h"
+#include "noyau/results.h"
+#include "parole/parole.h"
+#include "son/fichier_wav.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+void copier_demo(const QString &vers)
+{
+    const QDir demo(QStringLiteral(DOSSIER_APPLI_DEMO));
+    QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        if (QFileInfo(source).isExecutable())
+            continue;
+        const QString cible = QDir(vers).filePath(demo.relativeFilePath(source));
+        QDir().mkpath(QFileInfo(cible).path());
+        QFile::copy(source, cible);
+    }
+}
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList wav(const QString &dossier)
+{
+    QDir d(dossier);
+    QStringList l;
+    for (const QString &n : d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Time | QDir::Reversed))
+        l << d.filePath(n);
+    return l;
+}
+
+double niveau(const son_pcm &s)
+{
+    double somme = 0;
+    for (qint16 e : s.echantillons)
+        somme += double(e) * e;
+    return s.echantillons.isEmpty() ? 0 : std::sqrt(somme / s.echantillons.size());
+}
+
+void cliquer(QWidget *w, Qt::MouseButton b = Qt::LeftButton)
+{
+    QTest::mouseClick(w, b, {}, QPoint(4, 4));
+}
+
+template<typename Ecran>
+QPointer<Ecran> ecran_ouvert()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *c = qobject_cast<Ecran *>(w); c && c->isVisible())
+            return c;
+    return nullptr;
+}
+
+int jumelle(const Plateau &p, int k)
+{
+    for (int i = 0; i < nb_cartes; ++i)
+        if (i != k && p[size_t(i)].dessin == p[size_t(k)].dessin)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TestParcoursMots : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+    QString sortie_parole;
+    std::unique_ptr<Sorbel> sorbel;
+    QPointer<exo> page;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier.isValid());
+        copier_demo(dossier.path());
+        QFile ini(dossier.filePath(QStringLiteral("Gravoni30.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QByteArray config = ini.readAll();
+        ini.close();
+        QVERIFY(config.contains("sortie=carte"));
+        config.replace("sortie=carte", "sortie=wav");
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(config);
+        ini.close();
+        sortie_parole = dossier.filePath(QStringLiteral("parole_wav"));
+        QDir().mkpath(sortie_parole);
+
+        sorbel = passer_accueil(dossier.path());
+        QVERIFY(sorbel);
+        Form1 *f = sorbel->lecture.get();
+        ch_corp_lec *choix = f->chooser();
+        QTRY_VERIFY(choix->isVisible());
+        QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
+        QTRY_VERIFY(!choix->isVisible());
+        cliquer(f->picture1);
+        QTRY_VERIFY((page = ecran_ouvert<exo>()));
+    }
+
+    void memory_contre_l_ordinateur()
+    {
+        const QByteArray eleves_avant = contenu(dossier.filePath(nom_base_eleves));
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture6")));
+        QPointer<mem_ico> jeu;
+        QTRY_VERIFY((jeu = ecran_ouvert<mem_ico>()));
+        QVERIFY(QTest::qWaitForWindowExposed(jeu));
+        const auto plateau = [&] { return jeu->partie().cartes(); };
+        const auto montrees = [&] {
+            int n = 0;
+            for (QLabel *d : jeu->Dessin4)
+                n += d->isVisible();
+            return n;
+        };
+
+        // One miss: then the computer shows two cards, and turns them back or takes them.
+        int a = 0, b = 1;
+        while (plateau()[size_t(b)].dessin == plateau()[size_t(a)].dessin)
+            ++b;
+        cliquer(jeu->Etiquette1.at(a));
+        cliquer(jeu->Etiquette1.at(b));
+        QCOMPARE(montrees(), 2);
+        QTRY_VERIFY(jeu->partie().ordi_en_jeu());
+        QTRY_COMPARE(montrees(), 2);
+        QVERIFY(jeu->partie().coup_ordi());
+        const ChoixOrdi coup = *jeu->partie().coup_ordi();
+        QVERIFY(jeu->Dessin4.at(coup.carte1)->isVisible() && jeu->Dessin4.at(coup.carte2)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!jeu->Dessin4.at(coup.carte1)->isVisible(), 5000);
+        QVERIFY(!jeu->Dessin4.at(coup.carte2)->isVisible());
+
+        // The end dialog is looked at while it runs, then "Ok".
+        QString nom, texte, attendu;
+        QTimer regard;
+        connect(&regard, &QTimer::timeout, [&] {
+            if (QPointer<dialogue_fin_memoire> d = ecran_ouvert<dialogue_fin_memoire>()) {
+                regard.stop();
+                nom = d->objectName();
+                texte = d->Etiquette1->text() + d->Etiquette2->text() + d->Etiquette3->text();
+                attendu = d->texte_parle();
+                cliquer(d->Commande1);
+            }
+        });
+        regard.start(20);
+        const int sons_avant = int(wav(sortie_parole).size());
+
+        // The remaining pairs, as a pupil who remembers.
+        for (int tours = 0; tours < 40 && jeu && nom.isEmpty(); ++tours) {
+            QTRY_VERIFY_WITH_TIMEOUT(!jeu || !nom.isEmpty()
+                                         || (!jeu->partie().en_pause() && !jeu->partie().tour_ordi()
+                                             && !jeu->partie().ordi_en_jeu()
+                                             && jeu->partie().score_eleve() + jeu->partie().score_ordi() < nb_paires),
+                                     10000);
+            if (!jeu || !nom.isEmpty())
+                break;
+            int k = 0;
+            while (plateau()[size_t(k)].etat == Carte::Retiree)
+                ++k;
+            const int avant = jeu->partie().score_eleve();
+            cliquer(jeu->Etiquette1.at(k));
+            cliquer(jeu->Etiquette1.at(jumelle(plateau(), k)));
+            QTRY_VERIFY(!jeu->partie().en_pause());
+            QCOMPARE(jeu->partie().score_eleve(), avant + 1);
+            QCOMPARE(jeu->scorjoueur->text(), QString::number(avant + 1));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!nom.isEmpty(), 10000);
+        QCOMPARE(texte, attendu);
+        QVERIFY(QStringList({"joueur_g", "ordi_gagne", "match_nul"}).contains(nom));
+
+        // "Ok" brings the exercise page back; the speech goes on and is heard.
+        QTRY_VERIFY(jeu.isNull());
+        QVERIFY(page && page->isVisible());
+        attendre_fin_parole();
+        const QStringList sons = wav(sortie_parole);
+        QCOMPARE(int(sons.size()), sons_avant + 1);
+        const auto son = lire_fichier_wav(sons.last());
+        QVERIFY(son);
+        QVERIFY(son->duree_secondes() > 2);
+        QVERIFY(niveau(*son) > 300);
+
+        QCOMPARE(contenu(dossier.filePath(nom_base_eleves)), eleves_avant);
+    }
+
+    void test_d_images()
+    {
+        cliquer(page->Image7);
+        QTRY_VERIFY(page->List2->isVisible());
+        choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
+        cliquer(page->Image3);
+        QTRY_VERIFY(page->List1->isVisible());
+        choisir_dans(page->List1, QStringLiteral("Lina"));
+
+        ouvrir_images(sorbel->etat, page);
+        QPointer<images> e;
+        QTRY_VERIFY((e = ecran_ouvert<images>()));
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QCOMPARE(e->nom_eleve->text(), QStringLiteral("Lina"));
+        QCOMPARE(e->icone.size(), 20);
+        // The demo dictionary's pictures suit the grid's 600-twip step.
+        for (QLabel *i : e->icone)
+            QCOMPARE(i->size(), QSize(32, 32));
+
+        // Explore, start, answer every picture with one wrong click.
+        QTest::mousePress(e->icone.at(3), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(e->Label2->text(), e->partie().texte(3));
+        QTest::mouseRelease(e->icone.at(3), Qt::LeftButton, {}, QPoint(3, 3));
+        cliquer(e->Image3);
+        bool faute = true;
+        while (e->partie().en_test()) {
+            const int d = *e->partie().image_demandee();
+            if (faute) {
+                faute = false;
+                for (int i = 0; i < e->icone.size(); ++i)
+                    if (e->partie().texte(i) != e->partie().texte(d)) {
+                        cliquer(e->icone.at(i));
+                        break;
+                    }
+                QVERIFY(e->fleche());
+                // Kept with the test's output: the right picture alone, the arrow under it.
+                e->grab().save(QStringLiteral("ecran_images.png"));
+            }
+            cliquer(e->icone.at(d));
+        }
+        QCOMPARE(e->partie().score(), 19);
+        cliquer(e->Image6);
+        QTRY_VERIFY(e.isNull());
+        {
+            JeuEnregistrements jeu;
+            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
+            QVERIFY(trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
+            const CaseExercice c = lire_case(jeu, 6);
+            QCOMPARE(c.somme, 9);
+            QCOMPARE(c.nombre, 1);
+        }
+
+        // The results page shows it on the slot's row.
+        QString note;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
+            auto *r = qobject_cast<results *>(QApplication::activeModalWidget());
+            note = r->notes[5]->text();
+            r->close();
+        });
+        cliquer(page->Image3, Qt::RightButton);
+        QCOMPARE(note, QStringLiteral("9"));
+    }
+
+    void cleanupTestCase()
+    {
+        if (page)
+            page->close();
+        sorbel.reset();
+    }
+};
+
+QTEST_MAIN(TestParcoursMots)
+#include "test_parcours_mots.moc"
