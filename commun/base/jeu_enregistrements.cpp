@@ -819,6 +819,8 @@ bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>>
         position_ = int(cles_.size());
     ligne_lue_ = false;
     return true;
+}
+
 qint64 JeuEnregistrements::cle() const
 {
     return courant_valide() ? cles_[size_t(position_)] : -1;
