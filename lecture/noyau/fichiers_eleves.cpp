@@ -1,12 +1,14 @@
 #include "fichiers_eleves.h"
 
 #include "base/resoudre_nom.h"
+#include "texte/ecriture_fichier.h"
 #include "texte/fichier_texte.h"
 #include "texte/nom_fichier.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
+
+#include <cerrno>
 
 QString fichier_liste_groupe(const QString &groupe)
 {
@@ -63,35 +65,20 @@ QString ecrire_fichier_eleves(const QString &dossier_appli, const QString &nom, 
     const QString dossier = QFileInfo(*chemin).path();
     if (!QFileInfo::exists(dossier))
         QDir().mkpath(dossier);
-    if (ecrire_fichier_texte(*chemin, texte))
+    QString erreur;
+    if (ecrire_fichier_texte(*chemin, texte, &erreur))
         return {};
-    return decrire_echec_ecriture(*chemin, texte.size());
-}
-
-QString decrire_echec_ecriture(const QString &chemin, qint64 taille)
-{
-    const QFileInfo fichier(chemin);
-    const QFileInfo dossier(fichier.path());
-    if (!dossier.exists() || !dossier.isDir())
-        return QStringLiteral("dossier introuvable");
-    if (fichier.isDir())
-        return QStringLiteral("un dossier porte ce nom");
-    if (!dossier.isWritable() || (fichier.exists() && !fichier.isWritable()))
-        return QStringLiteral("accès refusé");
-    const QStorageInfo disque(dossier.absoluteFilePath());
-    if (disque.isValid() && disque.bytesAvailable() <= taille + 4096)
-        return QStringLiteral("disque plein");
-    return QStringLiteral("erreur d'écriture");
+    return erreur;
 }
 
 QString decrire_echec_lecture(const QString &chemin)
 {
     const QFileInfo fichier(chemin);
     if (!fichier.exists())
-        return QStringLiteral("fichier introuvable");
+        return cause_erreur_systeme(ENOENT);
     if (fichier.isDir())
-        return QStringLiteral("un dossier porte ce nom");
+        return cause_erreur_systeme(EISDIR);
     if (!fichier.isReadable())
-        return QStringLiteral("accès refusé");
-    return QStringLiteral("erreur de lecture");
+        return cause_erreur_systeme(EACCES);
+    return cause_erreur_systeme(EIO);
 }

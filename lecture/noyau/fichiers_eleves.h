@@ -32,10 +32,8 @@ LectureFichier lire_fichier_eleves(const QString &dossier_appli, const QString &
 
 // Writes `texte` whole into the file `nom` of "eleves", creating the folder when
 // it is missing: the old file stays as it was unless the new one is complete.
-// Empty on success, otherwise the French description of the failure.
+// Empty on success, otherwise the French message of the failure.
 QString ecrire_fichier_eleves(const QString &dossier_appli, const QString &nom, const QString &texte);
 
-// The French description of a failed write or read of `chemin`, worked out from
-// what the file system shows after the failure.
-QString decrire_echec_ecriture(const QString &chemin, qint64 taille);
+// The French cause of a failed read of `chemin`, from what the file system shows.
 QString decrire_echec_lecture(const QString &chemin);

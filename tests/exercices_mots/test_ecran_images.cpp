@@ -122,7 +122,7 @@ private slots:
 
     void ce_qui_est_enregistre()
     {
-        const struct { const char *cas; const char *eleve; bool finir; CompteSlot attendu; } cas[] = {
+        const struct { const char *cas; const char *eleve; bool finir; CaseExercice attendu; } cas[] = {
             {"fini avec une faute", "Léa", true, {10 + 8, 2 + 1}},   // 5 points of 6: Int(50 / 6)
             {"quitté avant la fin", "Léa", false, {10, 2}},
             {"sans élève", "?", true, {10, 2}},
@@ -159,7 +159,7 @@ private slots:
             ouvrir_images(classe.etat, nullptr);
             QVERIFY(!ecran_ouvert());
             QCOMPARE(r.messages.size(), avec_image < 0 ? 1 : 0);
-            QCOMPARE(classe.lire(QStringLiteral("Léa"), 6), (CompteSlot{0, 0}));
+            QCOMPARE(classe.lire(QStringLiteral("Léa"), 6), (CaseExercice{0, 0}));
         }
         {
             classe_essai classe(QStringLiteral("CP"), {QStringLiteral("Léa")});

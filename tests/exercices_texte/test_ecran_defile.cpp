@@ -189,7 +189,7 @@ TEST_F(EcranDefile, SerieEtFichier)
 
     // The exit records the mark and rewrites the file.
     ecran->Image6->clique();
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{6, 1}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{6, 1}));
     EXPECT_EQ(contenu(fichier_connus()), QByteArray("l' arbre\r\nla souris\r\nzoo\r\n\r\n"));
     EXPECT_TRUE(boites.messages.isEmpty());
 }
@@ -204,7 +204,7 @@ TEST_F(EcranDefile, SortieSansSerieFinie)
         repondre(*ecran, 1, QStringLiteral("souris"));
         ecran->Image6->clique();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
     EXPECT_EQ(contenu(fichier_connus()), QByteArray("le chat\r\n"));
 
     // No pupil: a finished series writes nothing either.
@@ -216,7 +216,7 @@ TEST_F(EcranDefile, SortieSansSerieFinie)
     EXPECT_TRUE(ecran->de->isVisible());
     ecran->Image6->clique();
     EXPECT_EQ(contenu(fichier_connus()), QByteArray("le chat\r\n"));
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
 }
 
 TEST_F(EcranDefile, QuitterUneCaseLaJuge)
@@ -258,7 +258,7 @@ TEST_F(EcranDefile, LeDeEnregistreEtRallumeLesVoyants)
     EXPECT_EQ(ecran->Text1.at(0)->text(), QString());
     EXPECT_TRUE(ecran->Text1.at(0)->hasFocus());
     ecran->close();
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{14, 2}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{14, 2}));
 }
 
 TEST_F(EcranDefile, EcritureRatee)
@@ -269,17 +269,18 @@ TEST_F(EcranDefile, EcritureRatee)
     for (int i = 0; i < 3; ++i)
         repondre(*ecran, i, QStringLiteral("x"));
     ecran->Image6->clique();
-    EXPECT_EQ(boites.messages, QStringList{"Erreur=dossier introuvable"});
+    EXPECT_EQ(boites.messages, QStringList{"Erreur=Le fichier « CP_Léa.dat » n'a pas pu être enregistré (le dossier est "
+                                          "introuvable) : l'ancien est resté tel quel."});
     EXPECT_EQ(contenu(classe.dossier.filePath(QStringLiteral("eleves"))), QByteArray("pas un dossier"));
     // The mark is recorded all the same.
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{0, 1}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 1}));
 }
 
 TEST_F(EcranDefile, LectureRateeNeReecritPas)
 {
     ASSERT_TRUE(QDir().mkpath(fichier_connus()));
     auto ecran = ouvrir();
-    EXPECT_EQ(boites.messages, QStringList{"Erreur=un dossier porte ce nom"});
+    EXPECT_EQ(boites.messages, QStringList{"Erreur=c'est un dossier"});
     for (int i = 0; i < 3; ++i)
         repondre(*ecran, i, QStringLiteral("chat"));
     ecran->Image6->clique();
@@ -297,7 +298,7 @@ TEST_F(EcranDefile, SansDictionnaire)
         EXPECT_FALSE(b->isVisible());
     EXPECT_FALSE(ecran->de->isVisible());
     ecran->Image6->clique();
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
     EXPECT_EQ(contenu(fichier_connus()), QByteArray("<absent>"));
 }
 

@@ -83,7 +83,7 @@ TEST_F(EcranEclairs, EtiquettesEtDurees)
         ecran.Image6->clique();
     }
     EXPECT_TRUE(parole.dits.isEmpty());  // the exercise is silent
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CompteSlot{8, 1}));  // 6 right of 7
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CaseExercice{8, 1}));  // 6 right of 7
 }
 
 TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
@@ -114,7 +114,7 @@ TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
         EXPECT_EQ(ecran.partie().score(), 1);
         ecran.Image6->clique();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CompteSlot{10, 1}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CaseExercice{10, 1}));
 
     // Leaving before any answer records nothing.
     {
@@ -123,5 +123,5 @@ TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
         ecran.flash->relachee();
         ecran.Image6->clique();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CompteSlot{10, 1}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CaseExercice{10, 1}));
 }

@@ -93,14 +93,14 @@ TEST_F(EcranRecons, UnePartieEntiere)
 
     for (const char *mot : {"chat", "dort"})
         taper(*ecran, u(mot));
-    EXPECT_EQ(ecran->fiche().valeurs(), (CompteSlot{0, 0}));  // nothing mid-run
+    EXPECT_EQ(ecran->fiche().valeurs(), (CaseExercice{0, 0}));  // nothing mid-run
     taper(*ecran, u("ville"));
     EXPECT_FALSE(ecran->saisie->isVisible());
     EXPECT_EQ(ecran->score_recons->text(), u("4"));
-    EXPECT_EQ(ecran->fiche().valeurs(), (CompteSlot{0, 0}));
+    EXPECT_EQ(ecran->fiche().valeurs(), (CaseExercice{0, 0}));
     fermer(ecran);
     EXPECT_FALSE(ecran);  // closed and gone
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CompteSlot{8, 1}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CaseExercice{8, 1}));
 }
 
 TEST_F(EcranRecons, RienNEstEnregistreSansFin)
@@ -118,7 +118,7 @@ TEST_F(EcranRecons, RienNEstEnregistreSansFin)
     QTest::mouseClick(ecran->etiquette1->etiquette(1), Qt::LeftButton);
     EXPECT_FALSE(ecran->saisie->isVisible());
     fermer(ecran);
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CaseExercice{0, 0}));
 }
 
 TEST_F(EcranRecons, MessageDeFinAttenduPuisVitesse85)

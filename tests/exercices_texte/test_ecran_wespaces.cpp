@@ -92,14 +92,14 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
         EXPECT_TRUE(ecran.Texte1->isVisible());
         EXPECT_FALSE(ecran.affscore->isVisible());
         EXPECT_TRUE(ecran.correction->isVisible());
-        EXPECT_EQ(ecran.fiche().valeurs(), (CompteSlot{10, 1}));
+        EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{10, 1}));
 
         ecran.correction->clique();  // no blank: nothing found, one more run
         EXPECT_EQ(ecran.affscore->text(), u("0"));
-        EXPECT_EQ(ecran.fiche().valeurs(), (CompteSlot{10, 2}));
+        EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{10, 2}));
         ecran.Image6->clique();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CompteSlot{10, 2}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CaseExercice{10, 2}));
 }
 
 TEST_F(EcranWespaces, BoutonDeDroite)
@@ -143,8 +143,8 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
         // The same sentence with the pupil's cut; a new correction records again.
         EXPECT_EQ(ecran.Texte1->toPlainText(), u("L echatdort."));
         ecran.correction->clique();
-        EXPECT_EQ(ecran.fiche().valeurs(), (CompteSlot{0, 2}));
+        EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{0, 2}));
         ecran.Image6->clique();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CompteSlot{0, 2}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CaseExercice{0, 2}));
 }

@@ -144,10 +144,10 @@ private slots:
         cliquer(ecran->Image6);
         QTRY_VERIFY(!ecran);
         {
-            JeuEnregistrements jeu;
-            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
-            QVERIFY(trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
-            const CaseExercice c = lire_case(jeu, 7);
+            BaseEleves base;
+            QVERIFY(base.ouvrir(dossier.path()));
+            QVERIFY(base.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
+            const CaseExercice c = base.lire_case(7);
             QCOMPARE(c.somme, 6);
             QCOMPARE(c.nombre, 1);
         }

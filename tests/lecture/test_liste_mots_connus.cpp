@@ -74,7 +74,7 @@ private slots:
         repondeur boites;
         liste_mots_connus fenetre(c.etat);
         fenetre.show();
-        QTRY_COMPARE(boites.messages, QStringList{"Erreur=un dossier porte ce nommanque le fichier CP_Léa.dat"});
+        QTRY_COMPARE(boites.messages, QStringList{"Erreur=c'est un dossiermanque le fichier CP_Léa.dat"});
         QCOMPARE(fenetre.Label1->text(), QStringLiteral("0 mot(s)"));
     }
 

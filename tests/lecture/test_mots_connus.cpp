@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "disque_plein.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -155,20 +157,22 @@ TEST_F(DossierMotsConnus, FichierAbsentOuIllisible)
     ASSERT_TRUE(QDir().mkpath(fichier()));
     const LectureMotsConnus illisible = lire_mots_connus(appli(), cp, lea);
     EXPECT_FALSE(illisible.lue);
-    EXPECT_EQ(message_erreur_mots_connus(illisible.erreur), QStringLiteral("Erreur=un dossier porte ce nom"));
+    EXPECT_EQ(message_erreur_mots_connus(illisible.erreur), QStringLiteral("Erreur=c'est un dossier"));
 }
 
 TEST_F(DossierMotsConnus, EcritureRateeGardeLAncienFichier)
 {
     // A file stands where the folder "eleves" should be: nothing can be written.
     poser(dossier.filePath(QStringLiteral("eleves")), "pas un dossier");
-    EXPECT_EQ(stocker_mots(appli(), cp, lea, {QStringLiteral("le chat")}), QStringLiteral("dossier introuvable"));
+    EXPECT_EQ(stocker_mots(appli(), cp, lea, {QStringLiteral("le chat")}),
+              QStringLiteral("Le fichier « CP_Léa.dat » n'a pas pu être enregistré (le dossier est introuvable) : "
+                             "l'ancien est resté tel quel."));
     EXPECT_EQ(contenu(dossier.filePath(QStringLiteral("eleves"))), QByteArray("pas un dossier"));
 
     // A folder standing where the file should be: the write fails, the folder stays.
     QDir(dossier.path()).remove(QStringLiteral("eleves"));
     ASSERT_TRUE(QDir().mkpath(fichier()));
-    EXPECT_EQ(stocker_mots(appli(), cp, lea, {QStringLiteral("le chat")}), QStringLiteral("un dossier porte ce nom"));
+    EXPECT_TRUE(stocker_mots(appli(), cp, lea, {QStringLiteral("le chat")}).contains(QStringLiteral("c'est un dossier")));
     EXPECT_TRUE(QFileInfo(fichier()).isDir());
 }
 
@@ -192,4 +196,21 @@ TEST_F(DossierMotsConnus, VisitesSuccessives)
     poser(fichier(), "  formidable\r\nle chat\r\n\r\n");
     visite(QStringLiteral(" "), QStringLiteral("formidable"), false);
     EXPECT_EQ(lire_mots_connus(appli(), cp, lea).entrees, QStringList{"le chat"});
+}
+
+TEST(MotsConnusDisquePlein, LAncienFichierResteEntier)
+{
+    DisquePlein disque(64);
+    if (!disque.pret())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QString appli = disque.path() + u'/';
+    const QString cp = QStringLiteral("CP"), lea = QStringLiteral("Léa");
+    ASSERT_EQ(stocker_mots(appli, cp, lea, {QStringLiteral("le chat")}), QString());
+    disque.remplir();
+    QStringList beaucoup;
+    for (int k = 0; k < 2000; ++k)
+        beaucoup.append(QStringLiteral("le mot numéro %1").arg(k));
+    const QString erreur = stocker_mots(appli, cp, lea, beaucoup);
+    EXPECT_TRUE(erreur.contains(QStringLiteral("le disque est plein"))) << erreur.toStdString();
+    EXPECT_EQ(lire_mots_connus(appli, cp, lea).entrees, QStringList{"le chat"});
 }
