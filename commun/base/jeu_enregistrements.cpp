@@ -734,11 +734,6 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
     return true;
 }
 
-qint64 JeuEnregistrements::cle() const
-{
-    return courant_valide() ? cles_[size_t(position_)] : -1;
-}
-
 bool JeuEnregistrements::aller_a_cle(qint64 cle)
 {
     Notice notice(*this);
