@@ -10,11 +10,13 @@
 #include "base/dico.h"
 #include "base/image_enregistrement.h"
 #include "base/schemas.h"
+#include "base/themes.h"
 #include "ui/interface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>

@@ -829,11 +829,6 @@ bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>>
     return true;
 }
 
-qint64 JeuEnregistrements::cle() const
-{
-    return courant_valide() ? cles_[size_t(position_)] : -1;
-}
-
 bool JeuEnregistrements::aller_a_cle(qint64 cle)
 {
     Notice notice(*this);

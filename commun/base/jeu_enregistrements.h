@@ -120,9 +120,8 @@ public:
     // and ecrire() apply to it.
     bool a_courant() const { return en_ajout_ || courant_valide(); }
 
-    // The hidden key of the current record (-1 when none), to come back to it
-    // after other moves; aller_a_cle() fails with no move when the set lacks it.
-    qint64 cle() const;
+    // Back to the record of that key (cle_courante()); fails with no move
+    // when the set lacks it.
     bool aller_a_cle(qint64 cle);
 
     // Bulk writes, each in one transaction: all or nothing, the current record
