@@ -152,6 +152,8 @@ TEST(CopieModele, RestesDeCopiesInterrompues)
     EXPECT_EQ(nettoyer_restes_copies(dossier.path()), 2);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               QStringList({".mes-notes.tmp", ".qbcopie-en-cours.tmp", "Contes.bib"}));
+}
+
 TEST(ListeLivres, UnLivreIlisibleResteDansLaListe)
 {
     // Choosing it then gives the damaged book's warning: it must not vanish.
