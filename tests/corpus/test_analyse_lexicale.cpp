@@ -35,7 +35,7 @@ TEST(AnalyseLexicale, DecoupageEtComptes)
         {{"oui - non"}, {{"oui", 1}, {"-", 1}, {"non", 1}}},
         {{"-Bonjour dit-elle"}, {{"-", 2}, {"Bonjour", 1}, {"dit", 1}, {"elle", 1}}},
         {{"-a"}, {{"-a", 1}}},
-        {{"École 2001 Ça « œuf »"}, {{"cole", 1}, {"2001", 1}, {"a", 1}, {"uf", 1}}},
+        {{"École 2001 Ça « œuf »"}, {{"École", 1}, {"2001", 1}, {"Ça", 1}, {"œuf", 1}}},
         {{"abcdefghijklmnopqrstuvwxyzabcd"}, {{"abcdefghijklmnopqrstuvwxy", 1}}},
         {{"D'abord"}, {{"D'abord", 1}}},
         {{"d'un chat", "d'abord"}, {{"d'", 2}, {"un", 1}, {"chat", 1}, {"abord", 1}}},

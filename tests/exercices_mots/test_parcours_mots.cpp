@@ -26,20 +26,6 @@
 
 namespace {
 
-void copier_demo(const QString &vers)
-{
-    const QDir demo(QStringLiteral(DOSSIER_APPLI_DEMO));
-    QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        if (QFileInfo(source).isExecutable())
-            continue;
-        const QString cible = QDir(vers).filePath(demo.relativeFilePath(source));
-        QDir().mkpath(QFileInfo(cible).path());
-        QFile::copy(source, cible);
-    }
-}
-
 QByteArray contenu(const QString &chemin)
 {
     QFile f(chemin);
@@ -100,7 +86,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dossier.isValid());
-        copier_demo(dossier.path());
+        QVERIFY(copier_demo(dossier.path()));
         QFile ini(dossier.filePath(QStringLiteral("Gravoni30.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QByteArray config = ini.readAll();
@@ -250,10 +236,10 @@ private slots:
         cliquer(e->Image6);
         QTRY_VERIFY(e.isNull());
         {
-            JeuEnregistrements jeu;
-            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
-            QVERIFY(trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
-            const CaseExercice c = lire_case(jeu, 6);
+            BaseEleves eleves;
+            QVERIFY(eleves.ouvrir(dossier.path()));
+            QVERIFY(eleves.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
+            const CaseExercice c = eleves.lire_case(6);
             QCOMPARE(c.somme, 9);
             QCOMPARE(c.nombre, 1);
         }

@@ -48,10 +48,10 @@ double niveau(const son_pcm &s)
 
 CaseExercice case_de(const QString &dossier, int slot)
 {
-    JeuEnregistrements jeu;
-    if (!ouvrir_eleves(jeu, dossier) || !trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")))
+    BaseEleves eleves;
+    if (!eleves.ouvrir(dossier) || !eleves.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")))
         return {-1, -1};
-    return lire_case(jeu, slot);
+    return eleves.lire_case(slot);
 }
 
 } // namespace
