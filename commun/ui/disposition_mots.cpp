@@ -1,5 +1,7 @@
 #include "disposition_mots.h"
 
+#include <utility>
+
 namespace {
 
 bool est_ponctuation_de_fin(const QString &legende)
@@ -39,6 +41,37 @@ tailles_texte tailles_pour_longueur(int longueur_texte)
     return {12, 400};  // the smallest font has the larger step
 }
 
+lignes_rangees ranger_en_lignes(const QList<element_ligne> &elements, const regle_lignes &regle)
+{
+    lignes_rangees r;
+    r.positions.reserve(elements.size());
+    int gauche = regle.gauche_depart;
+    int haut = regle.haut_depart;
+    auto nouvelle_ligne = [&] {
+        gauche = regle.gauche_depart;
+        haut += regle.interligne;
+    };
+    for (const element_ligne &e : elements) {
+        for (int k = 0; k < e.sauts_avant; ++k)
+            nouvelle_ligne();
+        if (regle.quand == regle_lignes::test::avant_pose) {
+            if (e.teste && gauche + e.largeur_retour > regle.limite_droite)
+                nouvelle_ligne();
+            r.positions.append({gauche, haut + e.decalage_haut});
+            gauche += e.largeur + e.ecart_apres;
+            continue;
+        }
+        r.positions.append({gauche, haut + e.decalage_haut});
+        const int bord = (regle.quand == regle_lignes::test::apres_pose ? gauche : gauche + e.largeur + e.ecart_apres)
+                         + e.largeur;
+        gauche += e.largeur + e.ecart_apres;
+        if (e.teste && bord > regle.limite_droite)
+            nouvelle_ligne();
+    }
+    r.suite = {gauche, haut};
+    return r;
+}
+
 disposition disposer_mots(const QStringList &jetons, int longueur_texte,
                           const variante_disposition &v, const mesure_legende &mesure,
                           const mesure_legende &mesure_retour)
@@ -48,14 +81,19 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
     d.taille_police = tailles.taille_police;
     d.interligne = tailles.interligne;
 
-    int gauche = v.gauche_depart;
-    int haut = v.haut_depart;
-    auto nouvelle_ligne = [&] {
-        gauche = v.gauche_depart;
-        haut += d.interligne;
-    };
-    auto poser = [&](const QString &legende, int largeur, int jeton) {
-        d.etiquettes.append({legende, gauche, haut, largeur, jeton});
+    const bool avant_pose = v.test_retour == variante_disposition::retour::avant_pose;
+    QList<element_ligne> elements;
+    int sauts = 0;
+    auto poser = [&](const QString &legende, int jeton, int ecart, bool teste) {
+        const int indice = int(d.etiquettes.size());
+        element_ligne e;
+        e.largeur = mesure(legende, d.taille_police, indice);
+        e.largeur_retour = avant_pose && teste && mesure_retour ? mesure_retour(legende, d.taille_police, indice) : e.largeur;
+        e.ecart_apres = ecart;
+        e.sauts_avant = std::exchange(sauts, 0);
+        e.teste = teste;
+        elements.append(e);
+        d.etiquettes.append({legende, 0, 0, e.largeur, jeton});
     };
 
     for (int j = 0; j < jetons.size(); ++j) {
@@ -66,35 +104,31 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
         if (v.paragraphe_a_part && jeton.contains(QLatin1Char('#'))) {
             // No wrap test inside such a token: its characters follow each other.
             for (const QChar c : jeton) {
-                if (c == u'#') {
-                    nouvelle_ligne();
-                    continue;
-                }
-                const QString legende = QString(c) + QLatin1Char(' ');
-                const int largeur = mesure(legende, d.taille_police, int(d.etiquettes.size()));
-                poser(legende, largeur, j);
-                gauche += largeur + v.ecart_paragraphe;
+                if (c == u'#')
+                    ++sauts;
+                else
+                    poser(QString(c) + QLatin1Char(' '), j, v.ecart_paragraphe, false);
             }
             continue;
         }
 
         const QString legende = legende_du_jeton(jetons, j, v);
-        const int indice = int(d.etiquettes.size());
-        const int largeur = mesure(legende, d.taille_police, indice);
-        if (v.test_retour == variante_disposition::retour::avant_pose) {
-            const int largeur_retour = mesure_retour ? mesure_retour(legende, d.taille_police, indice) : largeur;
-            if (!est_ponctuation_de_fin(legende) && gauche + largeur_retour > v.limite_droite)
-                nouvelle_ligne();
-            poser(legende, largeur, j);
-            gauche += largeur + v.ecart_mot;
-        } else {
-            poser(legende, largeur, j);
-            gauche += largeur + v.ecart_mot;
-            const bool suivant_ponctuation = j + 1 < jetons.size() && est_ponctuation_suivante(jetons.at(j + 1));
-            // The rebuilding screen adds the width once more to the new left: kept as it lays out.
-            if (!suivant_ponctuation && gauche + largeur > v.limite_droite)
-                nouvelle_ligne();
-        }
+        // The rebuilding screen tests the new left plus the width: kept as it lays out.
+        const bool teste = avant_pose ? !est_ponctuation_de_fin(legende)
+                                      : !(j + 1 < jetons.size() && est_ponctuation_suivante(jetons.at(j + 1)));
+        poser(legende, j, v.ecart_mot, teste);
+    }
+
+    regle_lignes regle;
+    regle.gauche_depart = v.gauche_depart;
+    regle.haut_depart = v.haut_depart;
+    regle.limite_droite = v.limite_droite;
+    regle.interligne = d.interligne;
+    regle.quand = avant_pose ? regle_lignes::test::avant_pose : regle_lignes::test::apres_pose_suivant;
+    const lignes_rangees r = ranger_en_lignes(elements, regle);
+    for (int i = 0; i < d.etiquettes.size(); ++i) {
+        d.etiquettes[i].gauche = r.positions.at(i).x();
+        d.etiquettes[i].haut = r.positions.at(i).y();
     }
     return d;
 }
