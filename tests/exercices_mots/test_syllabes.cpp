@@ -1,4 +1,5 @@
 #include "exercices_mots/elements_rangement.h"
+#include "exercices_mots/seance_syllabes.h"
 #include "exercices_mots/syllabes.h"
 
 #include <gtest/gtest.h>
@@ -50,4 +51,53 @@ TEST(Syllabes, EntendreLesSyllabesDansLOrdreDuMot)
     // Each element lights the first label that shows it; the marks are left out.
     EXPECT_EQ(etiquettes, (QList<int>{2, 0, 2, 1}));
     EXPECT_EQ(dits, (QStringList{"pa", "ra", "pa", "pluie"}));
+}
+
+TEST(Syllabes, UneVisiteTireChaqueMotUneFois)
+{
+    SeanceSyllabes seance;
+    const QStringList liste{"ca/de/nas ", "do/mi/no ", "sa/la/de "};
+    seance.ouvrir(liste);
+    QStringList tires;
+    for (int k = 0; k < 3; ++k) {
+        seance.tirer();
+        tires.append(seance.ligne_mot());
+        SeanceSyllabes::Fin fin = seance.fin(QStringLiteral("Léa"));
+        EXPECT_EQ(fin.de, k < 2);
+        if (k == 2)
+            EXPECT_EQ(fin.texte, "Tu as rangé tous les mots! Clique sur la flêche!");
+        else
+            EXPECT_TRUE(fin.texte.startsWith("Bravo Léa! Tu as rangé les syllabes du mot, " + seance.mot_entier()));
+    }
+    tires.sort();
+    EXPECT_EQ(tires, (QStringList{"ca/de/nas ", "do/mi/no ", "sa/la/de "}));
+
+    // Used up: no word, nothing to place.
+    seance.tirer();
+    EXPECT_EQ(seance.ligne_mot(), QString());
+    EXPECT_EQ(seance.partie().nb_elements(), 0);
+    EXPECT_FALSE(seance.partie().fini());
+}
+
+TEST(Syllabes, CliquerEtEntendreLeMotEnJeu)
+{
+    SeanceSyllabes seance;
+    seance.ouvrir({"  em/por/ter "});
+    seance.tirer();
+    const QStringList &legendes = seance.partie().legendes_etiquettes();
+    ASSERT_EQ(legendes, (QStringList{" ter ", " por ", " em "}));
+    EXPECT_EQ(seance.syllabe_dite(2), " an");
+    EXPECT_EQ(seance.syllabe_dite(0), " tée");
+    EXPECT_EQ(seance.ligne_mot(), "em/por/ter");
+
+    QStringList dits;
+    for (const syllabe_entendue &s : seance.syllabes_a_dire())
+        dits.append(s.texte);
+    EXPECT_EQ(dits, (QStringList{"em", "por", "ter"}));
+    seance.partie().deposer(2, 0);
+    seance.partie().deposer(1, 1);
+    EXPECT_EQ(seance.syllabes_a_dire().size(), 3);  // placed labels still count
+    seance.partie().deposer(0, 2);
+    EXPECT_TRUE(seance.partie().fini());
+    EXPECT_TRUE(seance.syllabes_a_dire().isEmpty());
 }
