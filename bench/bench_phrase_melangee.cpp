@@ -2,7 +2,7 @@
 // finding the first one that can be offered, here the very last one. Prints the
 // median and the 90th percentile over 50 runs.
 #include "exercices_mots/elements_rangement.h"
-#include "texte/phrases.h"
+#include "exercices_texte/decoupage_phrases.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -38,7 +38,7 @@ int main()
     for (int tour = 0; tour < 50; ++tour) {
         QElapsedTimer chrono;
         chrono.start();
-        const QStringList phrases = decouper_phrases(texte, regles_phrase_melangee);
+        const QStringList phrases = decouper_phrases(texte, regles_phrase_melangee());
         int num_phrase = 0;
         const auto choix = choisir_phrase(phrases, num_phrase);
         ms.push_back(chrono.nsecsElapsed() / 1e6);

@@ -41,6 +41,16 @@ tailles_texte tailles_pour_longueur(int longueur_texte)
     return {12, 400};  // the smallest font has the larger step
 }
 
+tailles_texte tailles_pour_jetons(int nb_jetons)
+{
+    // Half the count, as a real number: 50 tokens are still 25.
+    if (nb_jetons > 160)
+        return {10, 300};
+    if (nb_jetons > 50)
+        return {13, 400};
+    return {18, 580};
+}
+
 lignes_rangees ranger_en_lignes(const QList<element_ligne> &elements, const regle_lignes &regle)
 {
     lignes_rangees r;
@@ -77,7 +87,9 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
                           const mesure_legende &mesure_retour)
 {
     disposition d;
-    const tailles_texte tailles = tailles_pour_longueur(longueur_texte);
+    const tailles_texte tailles = v.tailles_selon == variante_disposition::tailles::nombre_jetons
+                                      ? tailles_pour_jetons(int(jetons.size()))
+                                      : tailles_pour_longueur(longueur_texte);
     d.taille_police = tailles.taille_police;
     d.interligne = tailles.interligne;
 

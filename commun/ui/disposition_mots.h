@@ -49,6 +49,8 @@ lignes_rangees ranger_en_lignes(const QList<element_ligne> &elements, const regl
 
 // Font size and line step by the text's length in characters, line ends included.
 tailles_texte tailles_pour_longueur(int longueur_texte);
+// Font size and line step by half the number of tokens, separators included.
+tailles_texte tailles_pour_jetons(int nb_jetons);
 
 // How a screen lays its words out. The defaults are the reading screen's.
 struct variante_disposition {
@@ -68,6 +70,10 @@ struct variante_disposition {
     // Where the wrap test stands.
     enum class retour { avant_pose, apres_pose };
     retour test_retour = retour::avant_pose;
+
+    // What chooses the font size and the line step.
+    enum class tailles { longueur_texte, nombre_jetons };
+    tailles tailles_selon = tailles::longueur_texte;
 };
 
 struct etiquette_disposee {

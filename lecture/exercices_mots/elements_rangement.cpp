@@ -1,10 +1,37 @@
 #include "elements_rangement.h"
 
 #include "texte/decoupage.h"
-#include "texte/phrases.h"
 #include "texte/tri.h"
 
 #include <algorithm>
+
+ReglesPhrases regles_phrase_melangee()
+{
+    ReglesPhrases r;
+    r.fin_de_ligne = ReglesPhrases::FinDeLigne::terminateur;
+    r.sans_guillemets = false;
+    return r;
+}
+
+QStringList decouper_elements(const QString &texte, const QString &marques)
+{
+    QStringList elements;
+    const qsizetype n = texte.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (est_caractere_mot(texte.at(i))) {
+            const qsizetype debut = i;
+            while (i < n && est_caractere_mot(texte.at(i)))
+                ++i;
+            elements.append(texte.sliced(debut, i - debut));
+            continue;
+        }
+        if (marques.contains(texte.at(i)))
+            elements.append(QString(texte.at(i)));
+        ++i;
+    }
+    return elements;
+}
 
 bool est_signe(const QString &jeton)
 {
@@ -13,15 +40,24 @@ bool est_signe(const QString &jeton)
 
 namespace {
 
+elements_rangement elements_de(QStringList jetons)
+{
+    elements_rangement e;
+    e.jetons = std::move(jetons);
+    for (const QString &j : std::as_const(e.jetons))
+        if (!est_signe(j))
+            e.affiches.append(j);
+    return e;
+}
+
 elements_rangement elements_de_phrase(const QString &phrase)
 {
-    elements_phrase p = decouper_elements(phrase, QStringLiteral(":,;.!?#"));
-    return {std::move(p.elements), std::move(p.mots), QString()};
+    return elements_de(decouper_elements(phrase, QStringLiteral(":,;.!?#")));
 }
 
 } // namespace
 
-elements_rangement decouper_mots(const QString &phrase)
+elements_rangement decouper_mots_melanges(const QString &phrase)
 {
     elements_rangement e = elements_de_phrase(phrase);
     trier_liste(e.affiches);
@@ -30,18 +66,12 @@ elements_rangement decouper_mots(const QString &phrase)
 
 elements_rangement decouper_syllabes(const QString &ligne)
 {
-    elements_phrase p = decouper_elements(ligne, QStringLiteral(",;.!?#"));
-    elements_rangement e;
+    QStringList jetons = decouper_elements(ligne, QStringLiteral(",;.!?#"));
     // A longer line plays as its first 32 elements: no more fit on the screen.
-    if (p.elements.size() > nb_elements_max)
-        p.elements.resize(nb_elements_max);
-    e.jetons = std::move(p.elements);
-    for (const QString &j : std::as_const(e.jetons)) {
-        if (est_signe(j))
-            continue;
-        e.affiches.append(j);
-        e.mot_entier += j;
-    }
+    if (jetons.size() > nb_elements_max)
+        jetons.resize(nb_elements_max);
+    elements_rangement e = elements_de(std::move(jetons));
+    e.mot_entier = e.affiches.join(QString());
     trier_liste(e.affiches);
     std::reverse(e.affiches.begin(), e.affiches.end());
     return e;

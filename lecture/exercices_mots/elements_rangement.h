@@ -1,8 +1,13 @@
 #pragma once
 
+#include "exercices_texte/decoupage_phrases.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+// The scrambled sentence's sentences: a line ends one, quotation marks stay.
+ReglesPhrases regles_phrase_melangee();
 
 // What the scrambled sentence and the syllables exercise lay out: the elements
 // in order (one slot each) and the words or syllables shown as labels.
@@ -16,11 +21,15 @@ struct elements_rangement {
     int nb_signes() const { return nb_elements() - nb_a_placer(); }
 };
 
+// Each longest run of word characters is an element, and so is each character
+// of `marques`; anything else only separates.
+QStringList decouper_elements(const QString &texte, const QString &marques);
+
 // An element that is not a word or a syllable: it stands in its slot from the start.
 bool est_signe(const QString &jeton);
 
 // A sentence: words and the marks ":,;.!?#"; the labels in sorted order.
-elements_rangement decouper_mots(const QString &phrase);
+elements_rangement decouper_mots_melanges(const QString &phrase);
 
 // A line of the syllables list: syllables and the marks ",;.!?#" (the rest,
 // "/" included, separates), at most the first 32; the labels in reverse sorted

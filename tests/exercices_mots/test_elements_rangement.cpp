@@ -1,5 +1,4 @@
 #include "exercices_mots/elements_rangement.h"
-#include "texte/phrases.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,43 @@ QString phrase_de(int nb_mots)
 }
 
 } // namespace
+
+TEST(PhraseMelangee, DecoupageEnPhrases)
+{
+    struct cas {
+        const char *texte;
+        QStringList attendues;
+    };
+    for (const cas &c : std::initializer_list<cas>{
+        {"", {}},
+        // A lower-case start after a full stop joins; after ";" it never does.
+        {"Le chat dort. il rêve beaucoup.", {"Le chat dort. il rêve beaucoup."}},
+        {"Le chat dort; il rêve beaucoup.", {"Le chat dort;", "il rêve beaucoup."}},
+        {"Il a vu. élan et âne.", {"Il a vu. élan et âne."}},
+        {"Il a vu. Élan et âne.", {"Il a vu.", "Élan et âne."}},
+        // A line ends a sentence with its carriage return; the line feed is dropped.
+        {"Le petit chat\r\nIl dort sur le lit.", {"Le petit chat\r", "Il dort sur le lit."}},
+        {"Fin du jour\r\nil dort.", {"Fin du jour\r", "il dort."}},
+        // The last character ends the last sentence, whatever it is.
+        {"Il pleut. Le chat dort", {"Il pleut.", "Le chat dort"}},
+        {"A.", {}},
+        {"Il dort...", {"Il dort."}},
+        {"Oh! ... Non.", {"Oh!", "Non."}},
+        {"   Bonjour Paul!", {"Bonjour Paul!"}},
+        {"Le chat dort.\r\n", {"Le chat dort."}},
+        // Quotation marks stay in the sentence.
+        {"Papa dit : « Viens ici ! » Je cours.", {"Papa dit : « Viens ici !", "» Je cours."}},
+    })
+        EXPECT_EQ(decouper_phrases(QString::fromUtf8(c.texte), regles_phrase_melangee()), c.attendues) << c.texte;
+}
+
+TEST(PhraseMelangee, DecoupageEnElements)
+{
+    EXPECT_EQ(decouper_elements(QStringLiteral("« L'oiseau, dit-il : chante #3 fois! »"), QStringLiteral(":,;.!?#")),
+              (QStringList{"L'oiseau", ",", "dit-il", ":", "chante", "#", "3", "fois", "!"}));
+    EXPECT_EQ(decouper_elements(QStringLiteral("ca/de/nas"), QString()), (QStringList{"ca", "de", "nas"}));
+    EXPECT_TRUE(decouper_elements(QStringLiteral(" «» "), QStringLiteral(",")).isEmpty());
+}
 
 TEST(PhraseMelangee, DecoupageEtChoixDeLaPhrase)
 {
@@ -40,10 +76,10 @@ TEST(PhraseMelangee, DecoupageEtChoixDeLaPhrase)
         {", , : #.", {5}, -1},
     };
     for (const cas &c : table) {
-        const QStringList phrases = decouper_phrases(c.texte, regles_phrase_melangee);
+        const QStringList phrases = decouper_phrases(c.texte, regles_phrase_melangee());
         QList<int> elements;
         for (const QString &p : phrases)
-            elements.append(decouper_mots(p).nb_elements());
+            elements.append(decouper_mots_melanges(p).nb_elements());
         EXPECT_EQ(elements, c.elements) << c.texte.toStdString();
         int num_phrase = 0;
         const auto choix = choisir_phrase(phrases, num_phrase);
@@ -53,7 +89,7 @@ TEST(PhraseMelangee, DecoupageEtChoixDeLaPhrase)
 
 TEST(PhraseMelangee, ElementsEtEtiquettes)
 {
-    const elements_rangement e = decouper_mots(QStringLiteral("le Chat, arbre : école # Elle!"));
+    const elements_rangement e = decouper_mots_melanges(QStringLiteral("le Chat, arbre : école # Elle!"));
     EXPECT_EQ(e.jetons, (QStringList{"le", "Chat", ",", "arbre", ":", "école", "#", "Elle", "!"}));
     // Sorted as the suite's lists are: case and accents aside.
     EXPECT_EQ(e.affiches, (QStringList{"arbre", "Chat", "école", "Elle", "le"}));
@@ -65,7 +101,7 @@ TEST(PhraseMelangee, ElementsEtEtiquettes)
 TEST(PhraseMelangee, RotationDesPhrases)
 {
     const QStringList phrases = decouper_phrases(
-        QStringLiteral("Le chat dort bien. Non. Le chien court vite. La pie vole haut."), regles_phrase_melangee);
+        QStringLiteral("Le chat dort bien. Non. Le chien court vite. La pie vole haut."), regles_phrase_melangee());
     ASSERT_EQ(phrases.size(), 4);
     int num_phrase = 0;
     QList<int> offertes;
@@ -79,7 +115,7 @@ TEST(PhraseMelangee, RotationDesPhrases)
     EXPECT_EQ(choisir_phrase(phrases, num_phrase)->position, 0);
 
     // One usable sentence is offered again and again.
-    const QStringList une = decouper_phrases(QStringLiteral("Oui. Le chat dort bien."), regles_phrase_melangee);
+    const QStringList une = decouper_phrases(QStringLiteral("Oui. Le chat dort bien."), regles_phrase_melangee());
     num_phrase = 0;
     EXPECT_EQ(choisir_phrase(une, num_phrase)->position, 1);
     EXPECT_EQ(num_phrase, 0);

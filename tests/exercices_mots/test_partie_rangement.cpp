@@ -8,7 +8,7 @@ namespace {
 // "Le chat dort bien.": labels bien, chat, dort, Le; slots Le, chat, dort, bien, ".".
 struct QuatreMots : ::testing::Test {
     PartieRangement partie{rangement_phrase};
-    void SetUp() override { partie.commencer(decouper_mots(QStringLiteral("Le chat dort bien."))); }
+    void SetUp() override { partie.commencer(decouper_mots_melanges(QStringLiteral("Le chat dort bien."))); }
 
     int etiquette(const char *mot) const
     {
