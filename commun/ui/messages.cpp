@@ -29,9 +29,9 @@ QMessageBox::Icon icone_qt(icone_message icone)
 
 } // namespace
 
-void message_ok(QWidget *parent, const QString &texte, icone_message icone)
+void message_ok(QWidget *parent, const QString &texte, icone_message icone, const QString &titre)
 {
-    QMessageBox boite(icone_qt(icone), titre_boite(), texte, QMessageBox::Ok, parent);
+    QMessageBox boite(icone_qt(icone), titre.isEmpty() ? titre_boite() : titre, texte, QMessageBox::Ok, parent);
     boite.exec();
 }
 

@@ -15,6 +15,9 @@
 class SeanceSyllabes
 {
 public:
+    // `partie`: the run the word in play is placed in, kept by the caller.
+    explicit SeanceSyllabes(PartieRangement &partie) : partie_(partie) {}
+
     // The list read at the opening; a later save of the file is not seen.
     void ouvrir(const QStringList &lignes) { restants_ = lignes; }
     // Draws the next word (none when the list is used up) and starts it.
@@ -42,5 +45,5 @@ public:
 private:
     QStringList restants_;
     QString ligne_mot_;
-    PartieRangement partie_{rangement_syllabes};
+    PartieRangement &partie_;
 };

@@ -8,6 +8,8 @@
 #include "results.h"
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
+#include "exercices_mots/mot_mel.h"
+#include "exercices_mots/ph_mel.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
@@ -133,6 +135,8 @@ void exo::construire()
     // The screens that the later exercises bring are opened here as they come.
     connect(picture1, &bouton_image::clique, this, [this] { ouvrir_exercice(ouvrir_closure); });
     connect(picture2, &bouton_image::clique, this, [this] { ouvrir_exercice(ouvrir_closureB); });
+    connect(picture4, &bouton_image::clique, this, [this] { ouvrir_exercice(ouvrir_ph_mel); });
+    connect(picture7, &bouton_image::clique, this, [this] { ouvrir_exercice(ouvrir_mot_mel); });
     connect(Image3, &bouton_image::clique, this, &exo::lister_eleves);
     connect(Image7, &bouton_image::clique, this, &exo::lister_groupes);
     connect(Image4, &bouton_image::clique, this, &exo::ouvrir_gestion);

@@ -55,7 +55,8 @@ TEST(Syllabes, EntendreLesSyllabesDansLOrdreDuMot)
 
 TEST(Syllabes, UneVisiteTireChaqueMotUneFois)
 {
-    SeanceSyllabes seance;
+    PartieRangement partie(rangement_syllabes);
+    SeanceSyllabes seance(partie);
     const QStringList liste{"ca/de/nas ", "do/mi/no ", "sa/la/de "};
     seance.ouvrir(liste);
     QStringList tires;
@@ -81,7 +82,8 @@ TEST(Syllabes, UneVisiteTireChaqueMotUneFois)
 
 TEST(Syllabes, CliquerEtEntendreLeMotEnJeu)
 {
-    SeanceSyllabes seance;
+    PartieRangement partie(rangement_syllabes);
+    SeanceSyllabes seance(partie);
     seance.ouvrir({"  em/por/ter "});
     seance.tirer();
     const QStringList &legendes = seance.partie().legendes_etiquettes();

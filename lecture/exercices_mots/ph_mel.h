@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ecran_rangement.h"
+#include "exercices_texte/texte_exercice.h"
+
+class bouton_image;
+
+// Scrambled sentence (slot 3): the current text is offered one sentence at a
+// time; its words, in sorted order, are carried onto the slots of the sentence.
+class ph_mel : public ecran_rangement
+{
+    Q_OBJECT
+public:
+    // `num_phrase`: the sentence to try next, kept for the whole program run.
+    ph_mel(const TexteExercice &texte, int &num_phrase, QWidget *parent = nullptr);
+
+    bouton_image *Image5;   // listen to the sentence
+
+    // No sentence of the text can be offered: the screen closes at once.
+    bool aucune_phrase() const { return aucune_phrase_; }
+    const QString &phrase_courante() const { return phrase_courante_; }
+
+    void cliquer_mot(int i) { clic_etiquette(i); }
+
+protected:
+    rangee disposer_etiquettes(const QStringList &legendes) const override;
+    rangee disposer_cases(const QStringList &legendes) const override;
+    rangee replacer_cases(const QStringList &legendes, double taille) const override;
+    void fin_de_partie() override;
+    void clic_etiquette(int i) override;
+    void nouvelle_partie() override;
+
+private:
+    bool choisir_phrase_suivante();
+
+    TexteExercice texte_;
+    int &num_phrase_;
+    QString phrase_courante_;
+    bool aucune_phrase_ = false;
+};
+
+// Opens the screen over `parent` on the current text, without waiting; it
+// closes at once when no sentence can be offered.
+void ouvrir_ph_mel(QWidget *parent);
