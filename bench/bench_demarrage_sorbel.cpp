@@ -3,6 +3,8 @@
 // painted (both on the system's monotonic clock). Median of 15 starts.
 // Run under an X server (xvfb-run).
 
+#include "lecture/exercices_sorbel.h"
+#include "appli/une_seule_instance.h"
 #include "noyau/demarrage.h"
 #include "noyau/intro.h"
 #include "ui/interface.h"
@@ -50,14 +52,13 @@ int demarrer()
     // As Sorbel's main does.
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Sorbel"));
-    QLockFile *verrou = nullptr;
-    if (!une_seule_instance(verrou))
+    const auto verrou = une_seule_instance(QStringLiteral("Sorbel"));
+    if (!verrou)
         return 1;
     guetteur g;
     app.installEventFilter(&g);
     preparer_interface();
-    forcer_dossier_programme(QStringLiteral(DOSSIER_APPLI_DEMO));
-    demarrer_sorbel();
+    const auto sorbel = demarrer_sorbel(exercices_sorbel(), QStringLiteral(DOSSIER_APPLI_DEMO));
     return app.exec();
 }
 

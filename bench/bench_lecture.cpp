@@ -5,9 +5,10 @@
 // Run under an X server (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
 
 #include "noyau/ch_corp_lec.h"
+#include "lecture/exercices_sorbel.h"
 #include "noyau/demarrage.h"
 #include "noyau/form1.h"
-#include "noyau/module1.h"
+#include "noyau/etat_sorbel.h"
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "ui/bouton_image.h"
@@ -100,9 +101,8 @@ int main(int argc, char **argv)
         }
     }
 
-    forcer_dossier_programme(dossier.path());
-    demarrer_sorbel();
-    Form1 *f = form1();
+    const auto sorbel = demarrer_sorbel(exercices_sorbel(), dossier.path());
+    Form1 *f = sorbel->lecture.get();
     f->afficher_maximise();
     ch_corp_lec *choix = f->chooser();
     choix->montrer();
@@ -129,7 +129,7 @@ int main(int argc, char **argv)
     std::sort(durees.begin(), durees.end());
     std::printf("page suivante (90 mots, image, dessin de l'écran) : médiane %.2f ms, 90e centile %.2f ms, max %.2f ms (%zu tours, %d étiquettes)\n",
                 durees[durees.size() / 2], durees[durees.size() * 9 / 10], durees.back(), durees.size(),
-                Module1::nb_etiquettes);
+                sorbel->etat.nb_etiquettes);
     std::printf("mémoire résidente après la première page : %.1f Mo\n", memoire / 1024.0);
     return 0;
 }

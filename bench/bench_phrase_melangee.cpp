@@ -2,7 +2,7 @@
 // finding the first one that can be offered, here the very last one. Prints the
 // median and the 90th percentile over 50 runs.
 #include "exercices_mots/elements_rangement.h"
-#include "exercices_texte/decoupage_phrases.h"
+#include "exercices/decoupage_phrases.h"
 
 #include <QElapsedTimer>
 #include <QString>

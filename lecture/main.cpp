@@ -1,4 +1,6 @@
 // Sorbel, the reading workshop.
+#include "exercices_sorbel.h"
+#include "appli/une_seule_instance.h"
 #include "noyau/demarrage.h"
 #include "ui/interface.h"
 
@@ -11,13 +13,11 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("Sorbel"));
 
     // A second copy ends at once, showing nothing.
-    QLockFile *verrou = nullptr;
-    if (!une_seule_instance(verrou))
+    const auto verrou = une_seule_instance(QStringLiteral("Sorbel"));
+    if (!verrou)
         return 0;
 
     preparer_interface();
-    demarrer_sorbel();
-    const int code = app.exec();
-    delete verrou;
-    return code;
+    const auto sorbel = demarrer_sorbel(exercices_sorbel());
+    return app.exec();
 }

@@ -5,10 +5,10 @@ set -euo pipefail
 
 paquets=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libqt6sql6-sqlite qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev qt6-translations-l10n
   libgl-dev
   libsqlite3-dev sqlite3 wfrench
-  libespeak-ng-dev espeak-ng-data libpcaudio-dev libpulse-dev
+  libespeak-ng-dev espeak-ng-data libpulse-dev
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick
   fonts-liberation2 fonts-comic-neue fonts-noto-color-emoji fontconfig

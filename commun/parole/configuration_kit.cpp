@@ -1,6 +1,6 @@
 #include "configuration_kit.h"
 
-#include "base/dossier_appli.h"
+#include "appli/dossier_appli.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "son/sortie_audio.h"
+
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 // The speech channel of a workshop: one per process, opened when its main screen
 // loads, used by every screen that speaks. Nothing here reports an error: without
@@ -54,3 +59,18 @@ int vitesse_defaut();
 
 // The kit's status of the channel: 2 finished, 1 speaking, below 1 no speech.
 int etat_parole();
+
+// The output the kit's configuration names (sound card or WAV files), for the
+// page sounds to go where the speech goes; nothing without a readable configuration.
+std::optional<reglage_sortie> sortie_parole();
+
+// What the screens ask of the channel, as they ask it: a text handed over with
+// the rate then in force, or a stop. A test follows it; an empty function stops.
+struct geste_parole {
+    enum Genre { dit, arret };
+    Genre genre;
+    QString texte;
+    int vitesse = 0;
+    friend bool operator==(const geste_parole &, const geste_parole &) = default;
+};
+void suivre_parole(std::function<void(const geste_parole &)> suivi);

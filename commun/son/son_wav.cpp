@@ -1,20 +1,15 @@
 #include "son_wav.h"
 
 #include "fichier_wav.h"
-#include "parole/configuration_kit.h"
-#include "parole/kit_parole.h"
 
 #include <algorithm>
 
-void jouer_son_wav(const QString &chemin)
+void jouer_son_wav(const QString &chemin, const reglage_sortie &reglage)
 {
     const auto son = lire_fichier_wav(chemin);
     if (!son || son->echantillons.isEmpty())
         return;
-    const auto configuration = lire_configuration_kit(chemin_configuration_kit(kit_nom_configuration()));
-    if (!configuration)
-        return;
-    auto sortie = ouvrir_sortie_audio(configuration->sortie, son->frequence, son->canaux, QStringLiteral("son"));
+    auto sortie = ouvrir_sortie_audio(reglage, son->frequence, son->canaux, QStringLiteral("son"));
     if (!sortie)
         return;
     // Pieces of 10 ms, as the speech goes out.

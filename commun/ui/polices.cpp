@@ -18,3 +18,8 @@ QFont police(const QString &famille, double points, bool gras, bool italique)
     f.setItalic(italique);
     return f;
 }
+
+QFont police_sans_serif(double points, bool gras)
+{
+    return police(police_arial, points, gras);
+}

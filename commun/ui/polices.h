@@ -13,3 +13,7 @@ void installer_substitutions_polices();
 // A font at a size in points, drawn at 20 twips a point whatever the screen's
 // reported density, so that it matches the layouts in twips.
 QFont police(const QString &famille, double points, bool gras = false, bool italique = false);
+
+// The screens' "MS Sans Serif" (buttons, dialogs): drawn in the Arial-metric free
+// font, whose widths match the old layouts; DejaVu Sans would clip the captions.
+QFont police_sans_serif(double points, bool gras = false);

@@ -1,8 +1,9 @@
 #include "ecran_rangement.h"
 
-#include "exercices_texte/apparence_etiquette.h"
-#include "noyau/module1.h"
+#include "exercices/apparence_etiquette.h"
+#include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
+#include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
@@ -36,11 +37,13 @@ int largeur_twips(QLabel *l, const QString &legende, double taille)
 
 } // namespace
 
-ecran_rangement::ecran_rangement(int num_exo, const regles_rangement &regles, const style_rangement &style,
-                                 QWidget *parent)
-    : cadre_exercice(num_exo, QPixmap(), parent), style_(style), partie_(regles)
+ecran_rangement::ecran_rangement(EtatSorbel &etat, int num_exo, const regles_rangement &regles,
+                                 const style_rangement &style, QWidget *parent)
+    : cadre_exercice(etat, num_exo, QPixmap(), parent), style_(style), partie_(regles)
 {
     Q_INIT_RESOURCE(dessins_mots);
+    de->placer(8280, 3120, 480, 480);
+    Image6->placer(8505, 5340, 480, 480);
     score_phmel = new QLabel(QStringLiteral("0"), fond());
     score_phmel->setGeometry(px_rect(9255, 315, 405, 420));
     score_phmel->setAlignment(Qt::AlignCenter);
@@ -67,8 +70,15 @@ etiquette_mot *ecran_rangement::nouvelle_etiquette(bool est_case)
     } else {
         l->setToolTip(style_.infobulle_etiquette);
         const int i = int(etiquette1.size());
+        const ApparenceEtiquette repos{style_.fond_etiquette, Qt::black, style_.bordure_etiquette};
+        if (style_.fond_appui) {
+            connect(l, &etiquette_mot::appuyee, this, [this, l] {
+                appliquer_apparence(l, {style_.fond_appui, Qt::black, style_.bordure_etiquette});
+            });
+            connect(l, &etiquette_mot::relachee, this, [l, repos] { appliquer_apparence(l, repos); });
+        }
         connect(l, &etiquette_mot::relachee, this, [this, i] { clic_etiquette(i); });
-        appliquer_apparence(l, {style_.fond_etiquette, Qt::black, style_.bordure_etiquette});
+        appliquer_apparence(l, repos);
     }
     return l;
 }

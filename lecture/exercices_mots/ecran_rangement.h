@@ -1,7 +1,7 @@
 #pragma once
 
 #include "disposition_rangement.h"
-#include "exercices_texte/cadre_exercice.h"
+#include "exercices/cadre_exercice.h"
 #include "partie_rangement.h"
 #include "ui/porteur_mot.h"
 
@@ -38,8 +38,10 @@ protected:
         QString infobulle_etiquette;
         QColor fond_case;
         QString infobulle_case;
+        std::optional<QColor> fond_appui = {};   // a label's background while the button is down
     };
-    ecran_rangement(int num_exo, const regles_rangement &regles, const style_rangement &style, QWidget *parent);
+    ecran_rangement(EtatSorbel &etat, int num_exo, const regles_rangement &regles, const style_rangement &style,
+                    QWidget *parent);
 
     PartieRangement &partie_modifiable() { return partie_; }
     // Shows the run `partie()` has just started: labels, slots, no figure.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercices_texte/decoupage_phrases.h"
+#include "exercices/decoupage_phrases.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "hasard.h"
+#include "appli/hasard.h"
 
 // The teacher's list of words cut into syllables, "syllabes.txt" in the
 // application folder: one word a line, syllables separated by "/".

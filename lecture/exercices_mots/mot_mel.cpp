@@ -1,9 +1,9 @@
 #include "mot_mel.h"
 
-#include "exercices_texte/apparence_etiquette.h"
+#include "exercices/apparence_etiquette.h"
 #include "liste_syllabes.h"
-#include "noyau/module1.h"
-#include "noyau/motpasse.h"
+#include "noyau/etat_sorbel.h"
+#include "ui/motpasse.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
@@ -40,10 +40,10 @@ void avertir(QWidget *parent, const QString &texte)
 
 } // namespace
 
-mot_mel::mot_mel(QWidget *parent)
-    : ecran_rangement(6, rangement_syllabes,
+mot_mel::mot_mel(EtatSorbel &etat, QWidget *parent)
+    : ecran_rangement(etat, 6, rangement_syllabes,
                       {Qt::white, false, QStringLiteral("clique pour prendre le mot"), Qt::white,
-                       QStringLiteral("clique pour entendre le mot")},
+                       QStringLiteral("clique pour entendre le mot"), jaune_clair},
                       parent)
 {
     Image3 = new QLabel(fond());
@@ -64,10 +64,10 @@ mot_mel::mot_mel(QWidget *parent)
     Image5->placer(570, 4485, 1155, 570);
     Image7 = new bouton_image(fond(), QStringLiteral("mots_ecouter_mot"), QStringLiteral("écouter le mot"), 0);
     Image7->placer(795, 4200, 345, 330);
+    Image7->regler_saut(5, 50);
     connect(Image5, &bouton_image::clique, this, &mot_mel::entendre_syllabes);
-    connect(Image7, &bouton_image::appuye, this, [this] { Image7->move(px(800, 4250)); });
-    connect(Image7, &bouton_image::relache, this, [this] { Image7->move(px(795, 4200)); });
     connect(Image7, &bouton_image::clique, this, &mot_mel::entendre_mot);
+    sound->placer(8235, 1545, 480, 480);
 
     Command1 = new QPushButton(QStringLiteral("?"), fond());
     Command1->setGeometry(px_rect(690, 150, 315, 300));
@@ -75,15 +75,23 @@ mot_mel::mot_mel(QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &mot_mel::aide);
     construire_editeur();
 
-    ouvrir_cadre(vert_panneau);
+    reglages_cadre r;
+    r.nom_centre = true;
+    r.saut_sound = {100, 100};
+    r.figures_creees = QRect(675, 5325, 885, 1515);
+    regler_cadre(r);
+    ouvrir_exercice(vert_panneau);
+}
+
+void mot_mel::preparer_partie()
+{
+    // Read at each opening: a list saved by the editor is used from the next one.
     const liste_syllabes liste = lire_syllabes(chemin_liste());
     if (liste.illisible)
         avertir(this, message_liste_illisible());
     seance_.ouvrir(liste.lignes);
     seance_.tirer();
     disposer_syllabes();
-    trouver_fiche_eleve();
-    afficher_voyants();
 }
 
 void mot_mel::construire_editeur()
@@ -128,7 +136,7 @@ void mot_mel::construire_editeur()
 
 QString mot_mel::chemin_liste() const
 {
-    return Module1::dossier_appli + nom_liste_syllabes;
+    return etat().chemin(nom_liste_syllabes);
 }
 
 void mot_mel::disposer_syllabes()
@@ -197,7 +205,7 @@ void mot_mel::entendre_syllabes()
 
 void mot_mel::fin_de_partie()
 {
-    const SeanceSyllabes::Fin fin = seance_.fin(Module1::eleve_courant);
+    const SeanceSyllabes::Fin fin = seance_.fin(etat().eleve_courant);
     if (fin.de) {
         de->show();
         montrer_sablier();
@@ -234,7 +242,7 @@ void mot_mel::sauver()
     const QString texte = edit_liste->toPlainText();
     if (texte.isEmpty())
         return;
-    if (!demander_mot_de_passe(this)) {
+    if (!demander_mot_de_passe(etat(), this)) {
         message_mot_de_passe_incorrect(this);
         return;
     }
@@ -256,9 +264,7 @@ bool mot_mel::eventFilter(QObject *objet, QEvent *evenement)
     return ecran_rangement::eventFilter(objet, evenement);
 }
 
-void ouvrir_mot_mel(QWidget *parent)
+void ouvrir_mot_mel(EtatSorbel &etat, QWidget *page)
 {
-    auto *ecran = new mot_mel(parent);
-    ecran->setAttribute(Qt::WA_DeleteOnClose);
-    ecran->afficher_maximise();
+    montrer_exercice(new mot_mel(etat, page));
 }

@@ -17,7 +17,7 @@ class mot_mel : public ecran_rangement
 {
     Q_OBJECT
 public:
-    explicit mot_mel(QWidget *parent = nullptr);
+    explicit mot_mel(EtatSorbel &etat, QWidget *parent = nullptr);
 
     QLabel *Label1;            // the lorry's load
     QLabel *camion;            // the lorry's cab
@@ -42,6 +42,7 @@ public:
     void sauver();
 
 protected:
+    void preparer_partie() override;
     rangee disposer_etiquettes(const QStringList &legendes) const override;
     rangee disposer_cases(const QStringList &legendes) const override;
     rangee replacer_cases(const QStringList &legendes, double taille) const override;
@@ -60,4 +61,4 @@ private:
 };
 
 // Loads the screen, which shows itself at the end of its load.
-void ouvrir_mot_mel(QWidget *parent);
+void ouvrir_mot_mel(EtatSorbel &etat, QWidget *page);

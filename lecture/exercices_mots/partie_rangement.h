@@ -3,13 +3,11 @@
 #include "elements_rangement.h"
 
 #include <QList>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
-#include "hasard.h"
 
 // Rules shared by the scrambled sentence and the syllables exercise: labels are
 // carried onto the slots of the elements in order, marks stand in their slots.
@@ -75,26 +73,3 @@ private:
 QString message_fin_phrase(const QString &eleve, int nb_erreurs);
 QString message_fin_syllabes(const QString &eleve, const QString &mot_entier, int nb_erreurs);
 extern const QString message_tous_les_mots;
-
-// Reward figures, created as right drops come: the first is `bonus(0)` where it
-// stands; the next eight stand 600 twips apart with tops drawn between 5501 and
-// 5800, all ending on one line; the tenth is the mascot; later ones add none.
-struct figure_bonus {
-    QRect place;          // twips inside the play area
-    bool mascotte = false;
-};
-
-class FiguresBonus
-{
-public:
-    FiguresBonus(const QRect &bonus0, const QSize &mascotte) : bonus0_(bonus0), mascotte_(mascotte) {}
-
-    // The figure of the k-th right drop (k from 1); nothing past the tenth.
-    std::optional<figure_bonus> ajouter(int k, const std::function<double()> &hasard = tirage);
-    void vider() { gauches_.clear(); }
-
-private:
-    QRect bonus0_;
-    QSize mascotte_;
-    QList<int> gauches_;
-};

@@ -1,50 +1,48 @@
 #include "ph_mel.h"
 
 #include "elements_rangement.h"
-#include "noyau/module1.h"
+#include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
-#include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
 #include "ui/pointeur.h"
 
-#include <QLabel>
-
-namespace {
-
-// The sentence to try next survives the screen for the whole program run.
-int num_phrase_du_programme = 0;
-
-} // namespace
-
-ph_mel::ph_mel(const TexteExercice &texte, int &num_phrase, QWidget *parent)
-    : ecran_rangement(3, rangement_phrase,
+ph_mel::ph_mel(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
+    : ecran_rangement(etat, 3, rangement_phrase,
                       {Qt::white, true, QStringLiteral("clique pour prendre le mot"), couleur_vb(0x0000FFFF),
                        QStringLiteral("clique pour déposer le mot")},
                       parent),
-      texte_(texte), num_phrase_(num_phrase)
+      texte_(texte)
 {
     Image5 = new bouton_image(fond(), QStringLiteral("ecouter"), QStringLiteral("écouter la phrase"), 30);
     Image5->placer(2445, 225, 480, 480);
     connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(phrase_courante_); });
 
-    ouvrir_cadre(couleur_vb(0x00FFFFE7));
-    if (!choisir_phrase_suivante())
-        return;
-    trouver_fiche_eleve();
-    afficher_voyants();
+    reglages_cadre r;
+    r.nom_centre = true;
+    r.figures_creees = QRect(1395, 5500, 600, 1300);
+    regler_cadre(r);
+    ouvrir_exercice(couleur_vb(0x00FFFFE7));
 }
 
-bool ph_mel::choisir_phrase_suivante()
+void ph_mel::preparer_partie()
 {
-    const auto choix = choisir_phrase(decouper_phrases(texte_.texte, regles_phrase_melangee()), num_phrase_);
+    // The sentence after the last one offered, even from an earlier visit.
+    const auto choix = choisir_phrase(decouper_phrases(texte_.texte, regles_phrase_melangee()), etat().num_phrase);
     aucune_phrase_ = !choix;
     if (!choix)
-        return false;
+        return;
     phrase_courante_ = choix->phrase;
     partie_modifiable().commencer(choix->elements);
     montrer_elements();
-    return true;
+}
+
+void ph_mel::nouvelle_partie()
+{
+    cacher_bonus();
+    preparer_partie();
+    if (aucune_phrase_)
+        close();
 }
 
 rangee ph_mel::disposer_etiquettes(const QStringList &legendes) const
@@ -66,9 +64,7 @@ void ph_mel::clic_etiquette(int i)
 {
     if (!partie().etiquette_visible(i))
         return;
-    arreter_parole();
-    Module1::mot_courant = partie().legendes_etiquettes().at(i);
-    dire(Module1::mot_courant);
+    dire_mot(partie().legendes_etiquettes().at(i));
     porter(i);
 }
 
@@ -77,24 +73,16 @@ void ph_mel::fin_de_partie()
     de->show();
     montrer_sablier();
     sound->show();
-    message_fin(message_fin_phrase(Module1::eleve_courant, partie().nb_erreurs()), vitesse_moyenne);
+    message_fin(message_fin_phrase(etat().eleve_courant, partie().nb_erreurs()), vitesse_moyenne);
     pointeur_normal();
 }
 
-void ph_mel::nouvelle_partie()
+void ouvrir_ph_mel(EtatSorbel &etat, QWidget *page)
 {
-    cacher_bonus();
-    if (!choisir_phrase_suivante())
-        close();
-}
-
-void ouvrir_ph_mel(QWidget *parent)
-{
-    auto *ecran = new ph_mel(texte_exercice_courant(), num_phrase_du_programme, parent);
-    ecran->setAttribute(Qt::WA_DeleteOnClose);
+    auto *ecran = new ph_mel(etat, texte_exercice(etat), page);
     if (ecran->aucune_phrase()) {
-        ecran->close();
+        delete ecran;
         return;
     }
-    ecran->afficher_maximise();
+    montrer_exercice(ecran);
 }

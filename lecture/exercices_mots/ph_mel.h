@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecran_rangement.h"
-#include "exercices_texte/texte_exercice.h"
+#include "exercices/texte_exercice.h"
 
 class bouton_image;
 
@@ -11,8 +11,7 @@ class ph_mel : public ecran_rangement
 {
     Q_OBJECT
 public:
-    // `num_phrase`: the sentence to try next, kept for the whole program run.
-    ph_mel(const TexteExercice &texte, int &num_phrase, QWidget *parent = nullptr);
+    ph_mel(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
 
     bouton_image *Image5;   // listen to the sentence
 
@@ -23,22 +22,20 @@ public:
     void cliquer_mot(int i) { clic_etiquette(i); }
 
 protected:
+    void preparer_partie() override;
+    void nouvelle_partie() override;
     rangee disposer_etiquettes(const QStringList &legendes) const override;
     rangee disposer_cases(const QStringList &legendes) const override;
     rangee replacer_cases(const QStringList &legendes, double taille) const override;
     void fin_de_partie() override;
     void clic_etiquette(int i) override;
-    void nouvelle_partie() override;
 
 private:
-    bool choisir_phrase_suivante();
-
     TexteExercice texte_;
-    int &num_phrase_;
     QString phrase_courante_;
     bool aucune_phrase_ = false;
 };
 
-// Opens the screen over `parent` on the current text, without waiting; it
-// closes at once when no sentence can be offered.
-void ouvrir_ph_mel(QWidget *parent);
+// Opens the screen over the exercise page, without waiting; nothing opens when
+// no sentence of the current text can be offered.
+void ouvrir_ph_mel(EtatSorbel &etat, QWidget *page);

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "hasard.h"
+#include "appli/hasard.h"
 
 // One visit of the syllables exercise: the words not drawn yet, the word in
 // play and what is said about it.

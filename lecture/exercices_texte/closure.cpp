@@ -1,14 +1,14 @@
 #include "closure.h"
 
-#include "apparence_etiquette.h"
-#include "noyau/module1.h"
+#include "exercices/apparence_etiquette.h"
+#include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
-#include "ui/attente.h"
+#include "appli/attente.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
@@ -37,8 +37,8 @@ void colorer_reponse(etiquette_mot *r, const QColor &fond)
 
 } // namespace
 
-closure::closure(const TexteExercice &texte, QWidget *parent)
-    : cadre_exercice(1, QPixmap(), parent), texte_(texte)
+closure::closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
+    : cadre_exercice(etat, 1, QPixmap(), parent), texte_(texte)
 {
     etiquette1 = new etiquettes_mots(fond(), {Qt::black, false, QStringLiteral("clique pour écouter"), {}});
     for (int k = 0; k < nb_trous_max + 1; ++k) {
@@ -62,7 +62,7 @@ closure::closure(const TexteExercice &texte, QWidget *parent)
     main_ = dessin(QStringLiteral("exo_main"), QSize(32, 32));
 
     connect(etiquette1, &etiquettes_mots::relachee, this, &closure::cliquer_mot);
-    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(Module1::texte_copie); });
+    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(this->etat().texte_copie); });
     connect(&porteur_, &PorteurMot::depose, this, [this](QWidget *source, QWidget *cible) {
         const int r = static_cast<int>(reponse.indexOf(source));
         for (int e = 0; e < etiquette1->nombre(); ++e) {
@@ -73,11 +73,13 @@ closure::closure(const TexteExercice &texte, QWidget *parent)
         }
     });
 
-    ouvrir_cadre(jaune_repondu);
+    ouvrir_exercice(jaune_repondu);
+}
+
+void closure::preparer_partie()
+{
     disposer_etiquettes();
     choisir_trous();
-    trouver_fiche_eleve();
-    afficher_voyants();
 }
 
 closure::~closure() = default;
@@ -87,7 +89,7 @@ void closure::disposer_etiquettes()
     const disposition &d = etiquette1->disposer(texte_.jetons, static_cast<int>(texte_.texte.size()), variante_closure());
     taille_etiquettes_ = d.taille_police;
     partie_.disposer(etiquette1->legendes());
-    Module1::nb_etiquettes = etiquette1->nombre();
+    etat().nb_etiquettes = etiquette1->nombre();
     for (int i = 0; i < etiquette1->nombre(); ++i)
         montrer_etat(i);
 }
@@ -138,11 +140,8 @@ void closure::choisir_reponse(int r)
 
 void closure::cliquer_mot(int i)
 {
-    if (!partie_.est_trou(i))
-        return;
-    arreter_parole();
-    Module1::mot_courant = partie_.legende(i);
-    dire(Module1::mot_courant);
+    if (partie_.est_trou(i))
+        dire_mot(partie_.legende(i));
 }
 
 void closure::deposer(int r, int e)
@@ -150,7 +149,7 @@ void closure::deposer(int r, int e)
     if (!partie_.est_trou(e))
         return;
     montrer_sablier();
-    const PartieClosure::Depot d = partie_.deposer(r, e, Module1::eleve_courant);
+    const PartieClosure::Depot d = partie_.deposer(r, e, etat().eleve_courant);
     QLabel *etiquette = etiquette1->etiquette(e);
     if (d.genre == PartieClosure::Depot::Juste) {
         montrer_etat(e);
@@ -191,22 +190,13 @@ std::optional<int> closure::note_partie() const
     return partie_.complete() ? partie_.note() : std::nullopt;
 }
 
-void closure::nouvelle_partie()
-{
-    cacher_bonus();
-    disposer_etiquettes();
-    choisir_trous();
-}
-
 void closure::closeEvent(QCloseEvent *e)
 {
     porteur_.annuler();
     cadre_exercice::closeEvent(e);
 }
 
-void ouvrir_closure(QWidget *parent)
+void ouvrir_closure(EtatSorbel &etat, QWidget *page)
 {
-    auto *ecran = new closure(texte_exercice_courant(), parent);
-    ecran->setAttribute(Qt::WA_DeleteOnClose);
-    ecran->afficher_maximise();
+    montrer_exercice(new closure(etat, texte_exercice(etat), page));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cadre_exercice.h"
+#include "exercices/cadre_exercice.h"
 #include "partie_closure.h"
-#include "texte_exercice.h"
+#include "exercices/texte_exercice.h"
 #include "ui/porteur_mot.h"
 
 #include <QList>
@@ -19,7 +19,7 @@ class closure : public cadre_exercice
 {
     Q_OBJECT
 public:
-    explicit closure(const TexteExercice &texte, QWidget *parent = nullptr);
+    closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~closure() override;
 
     etiquettes_mots *etiquette1;
@@ -39,7 +39,7 @@ public:
 
 protected:
     std::optional<int> note_partie() const override;
-    void nouvelle_partie() override;
+    void preparer_partie() override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -55,4 +55,4 @@ private:
 };
 
 // Opens the screen over `parent` on the current text, without waiting.
-void ouvrir_closure(QWidget *parent);
+void ouvrir_closure(EtatSorbel &etat, QWidget *page);

@@ -1,7 +1,7 @@
 #include "closureB.h"
 
-#include "apparence_etiquette.h"
-#include "noyau/module1.h"
+#include "exercices/apparence_etiquette.h"
+#include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
@@ -37,8 +37,8 @@ QColor couleur_verdict(Verdict v)
 
 } // namespace
 
-closureB::closureB(const TexteExercice &texte, QWidget *parent)
-    : cadre_exercice(2, QPixmap(), parent), texte_(texte)
+closureB::closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
+    : cadre_exercice(etat, 2, QPixmap(), parent), texte_(texte)
 {
     etiquette1 = new etiquettes_mots(fond(), {Qt::black, false, {}, {}});
 
@@ -65,13 +65,15 @@ closureB::closureB(const TexteExercice &texte, QWidget *parent)
     image_aire()->installEventFilter(this);
 
     connect(etiquette1, &etiquettes_mots::relachee, this, &closureB::cliquer_mot);
-    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(Module1::texte_copie); });
+    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(this->etat().texte_copie); });
 
-    ouvrir_cadre(jaune_repondu);
-    trouver_fiche_eleve();
+    ouvrir_exercice(jaune_repondu);
+}
+
+void closureB::preparer_partie()
+{
     disposer_etiquettes();
     choisir_trous();
-    afficher_voyants();
 }
 
 closureB::~closureB() = default;
@@ -86,7 +88,7 @@ void closureB::disposer_etiquettes()
         mots.append(jeton.contains(QLatin1Char('#')) ? e.legende.chopped(1) : jeton);
     }
     partie_.disposer(etiquette1->legendes(), mots, d.taille_police);
-    Module1::nb_etiquettes = etiquette1->nombre();
+    etat().nb_etiquettes = etiquette1->nombre();
     for (int i = 0; i < etiquette1->nombre(); ++i)
         montrer_etat(i);
 }
@@ -149,7 +151,7 @@ void closureB::montrer_jugement(const PartieClosureB::Jugement &j)
 void closureB::cliquer_mot(int i)
 {
     montrer_sablier();
-    const std::optional<PartieClosureB::Jugement> j = partie_.cliquer(i, saisie->text(), Module1::eleve_courant);
+    const std::optional<PartieClosureB::Jugement> j = partie_.cliquer(i, saisie->text(), etat().eleve_courant);
     if (j)
         montrer_jugement(*j);
     if (partie_.de_visible())
@@ -161,7 +163,7 @@ void closureB::cliquer_mot(int i)
 void closureB::valider_saisie()
 {
     montrer_sablier();
-    const std::optional<PartieClosureB::Jugement> j = partie_.valider(saisie->text(), Module1::eleve_courant);
+    const std::optional<PartieClosureB::Jugement> j = partie_.valider(saisie->text(), etat().eleve_courant);
     if (j)
         montrer_jugement(*j);
     placer_saisie(true);
@@ -195,16 +197,7 @@ std::optional<int> closureB::note_partie() const
     return partie_.complete() ? partie_.note() : std::nullopt;
 }
 
-void closureB::nouvelle_partie()
+void ouvrir_closureB(EtatSorbel &etat, QWidget *page)
 {
-    cacher_bonus();
-    disposer_etiquettes();
-    choisir_trous();
-}
-
-void ouvrir_closureB(QWidget *parent)
-{
-    auto *ecran = new closureB(texte_exercice_courant(), parent);
-    ecran->setAttribute(Qt::WA_DeleteOnClose);
-    ecran->afficher_maximise();
+    montrer_exercice(new closureB(etat, texte_exercice(etat), page));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cadre_exercice.h"
+#include "exercices/cadre_exercice.h"
 #include "partie_closureB.h"
-#include "texte_exercice.h"
+#include "exercices/texte_exercice.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +14,7 @@ class closureB : public cadre_exercice
 {
     Q_OBJECT
 public:
-    explicit closureB(const TexteExercice &texte, QWidget *parent = nullptr);
+    closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~closureB() override;
 
     etiquettes_mots *etiquette1;
@@ -30,7 +30,7 @@ public:
 
 protected:
     std::optional<int> note_partie() const override;
-    void nouvelle_partie() override;
+    void preparer_partie() override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
@@ -45,4 +45,4 @@ private:
 };
 
 // Opens the screen over `parent` on the current text, without waiting.
-void ouvrir_closureB(QWidget *parent);
+void ouvrir_closureB(EtatSorbel &etat, QWidget *page);

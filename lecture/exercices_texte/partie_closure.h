@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "fiche_exercice.h"
+#include "exercices/fiche_exercice.h"
 #include "tirage_trous.h"
 
 // Rules of the cloze with dragged words, without a screen: the labels' states,

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "fiche_exercice.h"
+#include "exercices/fiche_exercice.h"
 #include "partie_closure.h"
 #include "tirage_trous.h"
 

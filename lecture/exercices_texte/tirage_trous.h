@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "hasard.h"
+#include "appli/hasard.h"
 
 // Blanks of a cloze: how many a layout gets, which labels may become one,
 // and the draw itself, shared by the two cloze screens.

@@ -1,8 +1,9 @@
 #include "ch_corp_lec.h"
 
 #include "form1.h"
-#include "module1.h"
-#include "navigation_livre.h"
+#include "base/liste_livres.h"
+#include "etat_sorbel.h"
+#include "base/navigation_livre.h"
 #include "base/livre.h"
 #include "parole/parole.h"
 #include "texte/tri.h"
@@ -19,13 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
-
-QStringList fichiers_livres(const QString &dossier)
-{
-    QStringList livres = QDir(dossier).entryList({QStringLiteral("*.bib")}, QDir::Files | QDir::Readable);
-    trier_liste(livres);
-    return livres;
-}
 
 namespace {
 
@@ -46,8 +40,8 @@ void couleur(QWidget *w, QPalette::ColorRole role, const QColor &c)
 
 } // namespace
 
-ch_corp_lec::ch_corp_lec(QWidget *reading_screen)
-    : QWidget(reading_screen, Qt::Dialog | Qt::FramelessWindowHint)
+ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *reading_screen)
+    : QWidget(reading_screen, Qt::Dialog | Qt::FramelessWindowHint), m_etat(etat), m_lecteur(lecteur)
 {
     setObjectName(QStringLiteral("ch_corp_lec"));
     setWindowModality(Qt::ApplicationModal);
@@ -109,19 +103,13 @@ ch_corp_lec::ch_corp_lec(QWidget *reading_screen)
 
 void ch_corp_lec::lister_livres()
 {
-    Form1 *f = form1();
-    f->liste_t->hide();
+    m_lecteur.cacher_numeros();
     command1->hide();
     Label1->clear();
 
-    // Over the reading screen's text panel.
-    QScreen *ecran = QGuiApplication::primaryScreen();
-    const QSize e = ecran ? ecran->geometry().size() : QSize(1024, 768);
-    const QSize aire = f->image_aire()->size();
-    setGeometry((e.width() - aire.width()) / 2 + px(500), (e.height() - aire.height()) / 2 + px(80),
-                f->fond()->width() - px(600), f->fond()->height() - px(200));
+    setGeometry(m_lecteur.place_choix());
 
-    File1 = fichiers_livres(QDir::currentPath());
+    File1 = fichiers_livres(m_etat.dossier_appli);
     List1->clear();
     for (const QString &fichier : std::as_const(File1))
         List1->addItem(fichier.left(fichier.size() - 4));
@@ -147,28 +135,25 @@ void ch_corp_lec::choisir_livre(int position)
 {
     if (position < 0 || position >= File1.size())
         return;
-    Module1::livre_choisi = File1.at(position);
-    Label1->setText(Module1::livre_choisi);
+    m_etat.livre_choisi = File1.at(position);
+    Label1->setText(m_etat.livre_choisi);
     command1->show();
     vide->hide();
 
     // A file that is not a readable book leaves the open book as it was.
     JeuEnregistrements essai;
-    if (!ouvrir_livre(essai, Module1::livre_choisi)) {
+    if (!ouvrir_livre(essai, m_etat.chemin(m_etat.livre_choisi))) {
         const QString raison = essai.erreur();
         Label1->clear();
         command1->hide();
         message_ok(this, QStringLiteral("Le livre « %1 » ne peut pas être lu.\n%2")
-                             .arg(Module1::livre_choisi.left(Module1::livre_choisi.size() - 4), raison),
+                             .arg(m_etat.livre_choisi.left(m_etat.livre_choisi.size() - 4), raison),
                    icone_message::avertissement);
         return;
     }
     essai.fermer();
 
-    Module1::base_courante = Module1::livre_choisi;
-    int nb = 0;
-    ouvrir_livre_lu(form1()->Data1, Module1::base_courante, nb);
-    form1()->lire_page_courante();
+    m_lecteur.essayer_livre(m_etat.livre_choisi);
     update();
 }
 
@@ -178,41 +163,23 @@ void ch_corp_lec::valider_livre()
         message_ok(this, QStringLiteral("Il faut un livre!"));
         return;
     }
-    Form1 *f = form1();
-    f->fond()->hide();
     command1->hide();
-
-    Module1::base_courante = Module1::livre_choisi;
-    int nb = 0;
-    if (!ouvrir_livre_lu(f->Data1, Module1::base_courante, nb)) {
-        const QString raison = f->Data1.erreur();
+    QString raison;
+    switch (m_lecteur.valider_livre(m_etat.livre_choisi, raison)) {
+    case lecteur_livres::ouverture::illisible:
         Label1->clear();
-        f->fond()->show();
         message_ok(this, QStringLiteral("Le livre « %1 » ne peut pas être lu.\n%2")
-                             .arg(Module1::livre_choisi.left(Module1::livre_choisi.size() - 4), raison),
+                             .arg(m_etat.livre_choisi.left(m_etat.livre_choisi.size() - 4), raison),
                    icone_message::avertissement);
         return;
-    }
-    f->lire_page_courante();
-    update();
-
-    if (!f->Text1.isEmpty()) {
-        Module1::nb_textes = nb;
-        f->montrer_nombre();
-        Module1::num_texte = 1;
-        f->decouper();
-        f->effacer_mots();
-        f->afficher_image();
-        f->afficher_mots();
-        f->remplir_liste_t();
-        f->liste_t->show();
-        f->montrer_numero();
-        f->titre->setText(titre_livre(Module1::livre_choisi));
+    case lecteur_livres::ouverture::ouvert:
         hide();
         Label1->clear();
-    } else {
+        break;
+    case lecteur_livres::ouverture::vide:
+        update();
         vide->show();
         vide->raise();
+        break;
     }
-    f->fond()->show();
 }

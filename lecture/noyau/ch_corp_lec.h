@@ -3,9 +3,27 @@
 #include <QStringList>
 #include <QWidget>
 
+struct EtatSorbel;
 class QLabel;
 class QListWidget;
 class bouton_image;
+
+// What the book chooser asks of the reading screen it stands over.
+class lecteur_livres
+{
+public:
+    enum class ouverture { ouvert, vide, illisible };
+
+    virtual ~lecteur_livres() = default;
+    // Where the chooser stands: over the text panel, in screen coordinates.
+    virtual QRect place_choix() const = 0;
+    virtual void cacher_numeros() = 0;
+    // A book clicked in the list: it becomes the open book.
+    virtual void essayer_livre(const QString &fichier) = 0;
+    // The chosen book validated: shown from its first page when it has text.
+    // `raison` tells why an unreadable book cannot be opened.
+    virtual ouverture valider_livre(const QString &fichier, QString &raison) = 0;
+};
 
 // The book chooser: the book files of the application folder; the pupil clicks
 // one and validates it with the red arrow. Modal over the reading screen.
@@ -13,7 +31,7 @@ class ch_corp_lec : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ch_corp_lec(QWidget *reading_screen);
+    ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *reading_screen);
 
     void lister_livres();        // the load
     void montrer();              // shown modal
@@ -28,7 +46,8 @@ public:
     bouton_image *Command3d7 = nullptr;
     bouton_image *quitter = nullptr;
     QWidget *vide = nullptr;
-};
 
-// Book files of a folder, in the suite's list order.
-QStringList fichiers_livres(const QString &dossier);
+private:
+    EtatSorbel &m_etat;
+    lecteur_livres &m_lecteur;
+};

@@ -1,21 +1,31 @@
 #pragma once
 
+#include "etat_sorbel.h"
+#include "table_exercices.h"
+
+#include <QList>
 #include <QString>
 
-class QLockFile;
+#include <memory>
+
+class Form1;
 class intro;
 
-// False when another copy of this program already runs for this user; the
-// lock is held until `verrou` is destroyed.
-bool une_seule_instance(QLockFile *&verrou);
-// The lock a copy of the program file `programme` holds while it runs.
-QString chemin_verrou_instance(const QString &programme);
+// A running reading workshop: its state, its splash and its reading screen,
+// owned together for the whole run.
+struct Sorbel {
+    Sorbel();
+    ~Sorbel();
 
-// The folder of the program file, from which the application folder comes.
-// Tests start the screens in-process on a copy of the demo folder.
-void forcer_dossier_programme(const QString &dossier);
-void calculer_dossier_appli_sorbel();
+    EtatSorbel etat;
+    QList<LigneExercice> exercices;
+    std::unique_ptr<intro> splash;
+    std::unique_ptr<Form1> lecture;
+};
 
-// The splash's load: version shown, application folder, the reading screen
-// loaded (with the splash shown), the teacher password code read again.
-intro *demarrer_sorbel();
+// The splash's load: version shown, application folder (the folder of the
+// program file, or `dossier_programme` when given: tests start the screens
+// in-process on a copy of the demo folder), the reading screen loaded with the
+// splash shown, the teacher password code read again.
+std::unique_ptr<Sorbel> demarrer_sorbel(const QList<LigneExercice> &exercices,
+                                        const QString &dossier_programme = {});

@@ -1,9 +1,9 @@
 #include "eleve.h"
 
 #include "outils_classe.h"
-#include "module1.h"
-#include "motpasse.h"
-#include "mp.h"
+#include "etat_sorbel.h"
+#include "ui/motpasse.h"
+#include "ui/mp.h"
 #include "results.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
@@ -63,8 +63,8 @@ QLabel *image_encadree(QWidget *parent, const QRect &place, const QString &nom)
 
 } // namespace
 
-eleve::eleve(QWidget *parent, const QPixmap &image_fond2)
-    : ecran_maximise(parent)
+eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
+    : ecran_maximise(parent), m_etat(etat), m_gestion(etat)
 {
     charger_dessins_classe();
     pointeur_normal();
@@ -108,13 +108,13 @@ eleve::eleve(QWidget *parent, const QPixmap &image_fond2)
         demander_nom(QStringLiteral("nom de l'élève?"), &gestion_eleves::ajouter_eleve);
     });
 
-    Image4 = new bouton_image(aire, QStringLiteral("classe/aide"), {}, 30);
+    Image4 = new bouton_image(aire, QStringLiteral("aide"), {}, 30);
     Image4->placer(8580, 270, 480, 480);
     connect(Image4, &bouton_image::clique, this, &eleve::aide);
     Image6 = new bouton_image(aire, QStringLiteral("fleche_retour"), {}, 30);
     Image6->placer(8505, 5340, 480, 480);
     connect(Image6, &bouton_image::clique, this, [this] {
-        emit quitte(Module1::eleve_courant, nom_gr->text());
+        emit quitte(m_etat.eleve_courant, nom_gr->text());
         close();
     });
 
@@ -127,7 +127,7 @@ eleve::eleve(QWidget *parent, const QPixmap &image_fond2)
         actualiser();
     });
 
-    signaler(m_gestion.ouvrir(Module1::dossier_appli));
+    signaler(m_gestion.ouvrir(m_etat.dossier_appli));
     actualiser();
 }
 
@@ -166,7 +166,7 @@ void eleve::basculer_mode()
 {
     if (m_gestion.mode_enseignant()) {
         m_gestion.quitter_mode_enseignant();
-    } else if (demander_mot_de_passe(this)) {
+    } else if (demander_mot_de_passe(m_etat, this)) {
         m_gestion.activer_mode_enseignant();
     } else {
         message_mot_de_passe_incorrect(this);
@@ -201,23 +201,23 @@ void eleve::effacer_groupe()
 
 void eleve::resultats_eleve()
 {
-    if (Module1::eleve_courant == aucun) {
+    if (m_etat.eleve_courant == aucun) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    Module1::mode_groupe = 0;
-    ouvrir_resultats(this);
+    m_etat.mode_groupe = 0;
+    ouvrir_resultats(m_etat, this);
 }
 
 void eleve::resultats_groupe()
 {
-    Module1::mode_groupe = 1;
-    ouvrir_resultats(this);
+    m_etat.mode_groupe = 1;
+    ouvrir_resultats(m_etat, this);
 }
 
 void eleve::mots_connus()
 {
-    if (Module1::eleve_courant == aucun) {
+    if (m_etat.eleve_courant == aucun) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
@@ -226,7 +226,7 @@ void eleve::mots_connus()
 
 void eleve::changer_mot_de_passe()
 {
-    mp dialogue(this);
+    mp dialogue(m_etat, this);
     dialogue.exec();
 }
 

@@ -15,7 +15,7 @@ class eleve : public ecran_maximise
 {
     Q_OBJECT
 public:
-    explicit eleve(QWidget *parent = nullptr, const QPixmap &image_fond2 = {});
+    explicit eleve(EtatSorbel &etat, QWidget *parent = nullptr, const QPixmap &image_fond2 = {});
 
     const gestion_eleves &gestion() const { return m_gestion; }
 
@@ -45,5 +45,6 @@ private:
     void aide();
     void signaler(const QString &message);
 
+    EtatSorbel &m_etat;
     gestion_eleves m_gestion;
 };

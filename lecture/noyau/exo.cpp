@@ -1,15 +1,11 @@
 #include "exo.h"
 
 #include "eleve.h"
-#include "form1.h"
-#include "image_page.h"
-#include "module1.h"
+#include "ui/image_page.h"
+#include "etat_sorbel.h"
 #include "outils_classe.h"
+#include "ui/modal.h"
 #include "results.h"
-#include "exercices_texte/closure.h"
-#include "exercices_texte/closureB.h"
-#include "exercices_mots/mot_mel.h"
-#include "exercices_mots/ph_mel.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
@@ -51,8 +47,8 @@ QRect px_rect(const QRect &twips) { return ::px_rect(twips.x(), twips.y(), twips
 
 } // namespace
 
-exo::exo(Form1 *lecture, QWidget *parent)
-    : ecran_maximise(parent), m_lecture(lecture)
+exo::exo(EtatSorbel &etat, const QList<LigneExercice> &exercices, const PageLue &lecture, QWidget *parent)
+    : ecran_maximise(parent), m_etat(etat), m_exercices(exercices), m_lecture(lecture)
 {
     setObjectName(QStringLiteral("exo"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -118,25 +114,18 @@ void exo::construire()
             b->regler_cadre(cadre);
         return b;
     };
-    picture1 = bouton(QStringLiteral("classe/closure"), QStringLiteral("closure sans écriture"), 665, 5265, 900, Shape7);
-    picture2 = bouton(QStringLiteral("classe/closure_ecrite"), QStringLiteral("closure avec écriture"), 1649, 5265, 900, Shape7);
-    picture4 = bouton(QStringLiteral("classe/phrase_melangee"), QStringLiteral("phrase mélangée"), 2632, 5265, 900, Shape7);
-    picture5 = bouton(QStringLiteral("classe/sans_espaces"), QStringLiteral("phrase sans espaces"), 3615, 5265, 900, Shape7);
-    Image5 = bouton(QStringLiteral("classe/mots_eclairs"), QStringLiteral("mots éclairs"), 4590, 5265, 900, Shape7);
-    picture6 = bouton(QStringLiteral("classe/memory"), QStringLiteral("mémory"), 5580, 5265, 900, Shape7);
-    picture7 = bouton(QStringLiteral("classe/syllabes"), QStringLiteral("combinaison de syllabes"), 6555, 5265, 900, Shape7);
-    Image10 = bouton(QStringLiteral("classe/dictee"), QStringLiteral("dictée de mots"), 7529, 5265, 900, nullptr);
+    for (const LigneExercice &ligne : std::as_const(m_exercices)) {
+        bouton_image *b = bouton(ligne.dessin, ligne.info_bulle, ligne.gauche, 5265, 900, ligne.cadre_rouge ? Shape7 : nullptr);
+        b->setObjectName(QString::fromLatin1(ligne.controle));
+        connect(b, &bouton_image::clique, this, [this, ligne] { ouvrir_exercice(ligne); });
+        boutons_exercices.append(b);
+    }
     Image3 = bouton(QStringLiteral("classe/liste_eleves"), QStringLiteral("liste des élèves"), 4855, 165, 510, Shape1);
     Image7 = bouton(QStringLiteral("classe/liste_groupes"), QStringLiteral("liste des groupes"), 7695, 165, 510, Shape2);
     Image4 = bouton(QStringLiteral("classe/gestion"), QStringLiteral("gestion des élèves et résultats"), 8730, 165, 510, Shape3);
     Image6 = new bouton_image(aire, QStringLiteral("fleche_retour"), QStringLiteral("Revenir à la page principale"), 30);
     Image6->placer(8505, 5340, 480, 480);
 
-    // The screens that the later exercises bring are opened here as they come.
-    connect(picture1, &bouton_image::clique, this, [this] { ouvrir_exercice(ouvrir_closure); });
-    connect(picture2, &bouton_image::clique, this, [this] { ouvrir_exercice(ouvrir_closureB); });
-    connect(picture4, &bouton_image::clique, this, [this] { ouvrir_exercice(ouvrir_ph_mel); });
-    connect(picture7, &bouton_image::clique, this, [this] { ouvrir_exercice(ouvrir_mot_mel); });
     connect(Image3, &bouton_image::clique, this, &exo::lister_eleves);
     connect(Image7, &bouton_image::clique, this, &exo::lister_groupes);
     connect(Image4, &bouton_image::clique, this, &exo::ouvrir_gestion);
@@ -172,36 +161,38 @@ void exo::suivre_pointeur(QWidget *w)
 
 void exo::charger()
 {
-    Label1->setText(Module1::eleve_courant);
-    nom_groupe->setText(Module1::groupe_courant);
+    Label1->setText(m_etat.eleve_courant);
+    nom_groupe->setText(m_etat.groupe_courant);
     afficher_mots_exo();
-    if (m_lecture && m_lecture->Image1->frameStyle() != QFrame::NoFrame) {
-        Image1->setPixmap(m_lecture->image_page());
+    if (!m_lecture.image.isNull()) {
+        Image1->setPixmap(m_lecture.image);
         Image1->show();
     }
-    m_listes.ouvrir(Module1::dossier_appli);
+    m_listes.ouvrir(m_etat.dossier_appli);
 }
 
 void exo::afficher_mots_exo()
 {
-    const QString texte = m_lecture ? m_lecture->Text1 : QString();
-    Module1::texte_copie = texte;
+    const QString texte = m_lecture.texte;
+    m_etat.texte_copie = texte;
     if (texte.isEmpty())
         return;
     variante_disposition v;
     v.limite_droite = 6700;
     v.ecart_mot = 50;
-    etiquette1->disposer(m_lecture->listemot, int(texte.size()), v);
+    etiquette1->disposer(m_lecture.jetons, int(texte.size()), v);
     for (int i = 0; i < etiquette1->nombre(); ++i) {
         suivre_pointeur(etiquette1->etiquette(i));
         suivre_pointeur(etiquette1->ombre(i));
     }
 }
 
-void exo::ouvrir_exercice(void (*ouvrir)(QWidget *))
+void exo::ouvrir_exercice(const LigneExercice &ligne)
 {
+    if (!ligne.ouvrir)
+        return;
     montrer_sablier();
-    ouvrir(this);
+    ligne.ouvrir(m_etat, this);
     pointeur_normal();
 }
 
@@ -225,13 +216,13 @@ void exo::lister_groupes()
 
 void exo::lister_eleves()
 {
-    if (Module1::groupe_courant == aucun) {
+    if (m_etat.groupe_courant == aucun) {
         lister_groupes();
         return;
     }
     eleves_liste->show();
     eleves_liste->raise();
-    const QStringList eleves = m_listes.eleves(Module1::groupe_courant);
+    const QStringList eleves = m_listes.eleves(m_etat.groupe_courant);
     m_remplissage = true;
     List1->clear();
     List1->addItems(eleves);
@@ -241,40 +232,40 @@ void exo::lister_eleves()
 
 void exo::choisir_groupe(const QString &groupe)
 {
-    Module1::changer_groupe(groupe);
+    m_etat.changer_groupe(groupe);
     nom_groupe->setText(groupe);
-    Label1->setText(Module1::eleve_courant);
+    Label1->setText(m_etat.eleve_courant);
     groupe_liste->hide();
 }
 
 void exo::choisir_eleve(const QString &eleve)
 {
-    Module1::eleve_courant = eleve;
+    m_etat.eleve_courant = eleve;
     Label1->setText(eleve);
     eleves_liste->hide();
 }
 
 void exo::basculer_image()
 {
-    if (Module1::sans_image)
+    if (m_etat.sans_image)
         return;
     Image1->hide();
-    if (!Module1::image_agrandie) {
+    if (!m_etat.image_agrandie) {
         Image1->setGeometry(px_rect(place_image_agrandie));
         Image1->show();
         Image1->raise();
-        Module1::image_agrandie = true;
+        m_etat.image_agrandie = true;
     } else {
         Image1->setGeometry(px_rect(place_image));
         Image1->show();
-        Module1::image_agrandie = false;
+        m_etat.image_agrandie = false;
         pointeur_normal();
     }
 }
 
 void exo::ouvrir_gestion()
 {
-    eleve gestion(this, m_lecture ? m_lecture->image_fond2() : image_fond2());
+    eleve gestion(m_etat, this, m_lecture.fond2.isNull() ? image_fond2() : m_lecture.fond2);
     connect(&gestion, &eleve::quitte, this, [this](const QString &eleve, const QString &groupe) {
         Label1->setText(eleve);
         nom_groupe->setText(groupe);
@@ -284,8 +275,8 @@ void exo::ouvrir_gestion()
 
 void exo::ouvrir_resultats_eleve()
 {
-    Module1::mode_groupe = 0;
-    ouvrir_resultats(this);
+    m_etat.mode_groupe = 0;
+    ouvrir_resultats(m_etat, this);
 }
 
 bool exo::eventFilter(QObject *objet, QEvent *e)
@@ -298,15 +289,15 @@ bool exo::eventFilter(QObject *objet, QEvent *e)
         return true;
     }
     if (objet == Image1)
-        return souris_sur_image_page(Image1, e, [this] { basculer_image(); }) || ecran_maximise::eventFilter(objet, e);
+        return souris_sur_image_page(Image1, e, m_etat.sans_image, [this] { basculer_image(); }) || ecran_maximise::eventFilter(objet, e);
     if (e->type() == QEvent::MouseMove
         || (e->type() == QEvent::MouseButtonPress && (objet == fond2() || objet == image_aire())))
         pointeur_normal();
     return ecran_maximise::eventFilter(objet, e);
 }
 
-void ouvrir_exo(Form1 *lecture)
+void ouvrir_exo(EtatSorbel &etat, const QList<LigneExercice> &exercices, const exo::PageLue &lecture, QWidget *parent)
 {
-    auto *page = new exo(lecture, lecture);
+    auto *page = new exo(etat, exercices, lecture, parent);
     page->afficher_maximise();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "etat_sorbel.h"
 #include "listes_exo.h"
+#include "table_exercices.h"
 #include "ui/ecran_maximise.h"
 
-class Form1;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -14,12 +15,20 @@ class etiquettes_mots;
 // The exercise page: the current text once more as word labels, its picture with
 // the reading screen's zoom, the current group and pupil with their pick lists,
 // one button per exercise, the groups-and-pupils screen and a results shortcut.
-// Everything it chooses goes into the process-wide state.
+// Everything it chooses goes into the workshop's state.
 class exo : public ecran_maximise
 {
     Q_OBJECT
 public:
-    explicit exo(Form1 *lecture, QWidget *parent = nullptr);
+    // What the reading screen shows when the page opens over it.
+    struct PageLue {
+        QString texte;
+        QStringList jetons;
+        QPixmap image;   // the page picture; null when none is shown
+        QPixmap fond2;   // the reading screen's background
+    };
+
+    exo(EtatSorbel &etat, const QList<LigneExercice> &exercices, const PageLue &lecture, QWidget *parent = nullptr);
 
     QLabel *Label1;        // current pupil
     QLabel *nom_groupe;    // current group
@@ -27,7 +36,7 @@ public:
     etiquettes_mots *etiquette1;
     QWidget *eleves_liste, *groupe_liste;  // the two pick panels
     QListWidget *List1, *List2;            // pupils, groups
-    bouton_image *picture1, *picture2, *picture4, *picture5, *Image5, *picture6, *picture7, *Image10;
+    QList<bouton_image *> boutons_exercices;   // named as in the table
     bouton_image *Image3, *Image7, *Image4, *Image6, *Image8, *Image9;
     cadre_rouge *Shape1, *Shape2, *Shape3, *Shape7;
 
@@ -46,14 +55,16 @@ protected:
 private:
     void construire();
     void charger();
-    void ouvrir_exercice(void (*ouvrir)(QWidget *));
+    void ouvrir_exercice(const LigneExercice &ligne);
     void signaler_erreur_liste();
     void suivre_pointeur(QWidget *w);
 
-    Form1 *m_lecture;
+    EtatSorbel &m_etat;
+    QList<LigneExercice> m_exercices;
+    PageLue m_lecture;
     listes_exo m_listes;
     bool m_remplissage = false;
 };
 
 // Opens a fresh page over the reading screen, without waiting; it goes when left.
-void ouvrir_exo(Form1 *lecture);
+void ouvrir_exo(EtatSorbel &etat, const QList<LigneExercice> &exercices, const exo::PageLue &lecture, QWidget *parent);

@@ -1,16 +1,16 @@
 #include "form1.h"
 
 #include "ch_corp_lec.h"
-#include "image_page.h"
-#include "impression_texte.h"
+#include "ui/image_page.h"
+#include "ui/impression_texte.h"
 #include "intro.h"
-#include "module1.h"
-#include "navigation_livre.h"
-#include "demarrage.h"
+#include "etat_sorbel.h"
+#include "base/livre.h"
+#include "base/navigation_livre.h"
 #include "base/resoudre_nom.h"
 #include "motdepasse/code_maitre.h"
 #include "parole/configuration_kit.h"
-#include "parole/panneau_son.h"
+#include "ui/panneau_son.h"
 #include "parole/parole.h"
 #include "texte/decoupage.h"
 #include "ui/bouton_image.h"
@@ -31,11 +31,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
-
-Form1 *instance = nullptr;
 
 QLabel *etiquette(QWidget *parent, const QString &t, double points, const QRect &r)
 {
@@ -47,28 +47,21 @@ QLabel *etiquette(QWidget *parent, const QString &t, double points, const QRect 
 
 } // namespace
 
-Form1 *form1() { return instance; }
-
 void quitter_programme()
 {
     fermer_parole();
     QCoreApplication::exit(0);
 }
 
-Form1::Form1(QWidget *parent)
-    : ecran_maximise(parent)
+Form1::Form1(EtatSorbel &etat, QWidget *parent)
+    : ecran_maximise(parent), m_etat(etat)
 {
-    instance = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sorbel"));
     construire();
 }
 
-Form1::~Form1()
-{
-    if (instance == this)
-        instance = nullptr;
-}
+Form1::~Form1() = default;
 
 void Form1::construire()
 {
@@ -164,7 +157,7 @@ void Form1::construire()
         w->installEventFilter(this);
     }
 
-    m_ch_corp_lec = new ch_corp_lec(this);
+    m_ch_corp_lec = new ch_corp_lec(m_etat, *this, this);
 }
 
 void Form1::charger(intro *splash)
@@ -173,23 +166,21 @@ void Form1::charger(intro *splash)
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // 2.
-    calculer_dossier_appli_sorbel();
+    // 2. The application folder is in the state already, computed by start-up.
     // 3.
-    Module1::vitesse_defaut = ouvrir_parole(Module1::dossier_appli + nom_configuration_defaut);
-    // 4. Every relative name of the program is resolved in its folder from here on.
-    Module1::code_maitre = lire_code_maitre(Module1::dossier_appli);
-    QDir::setCurrent(Module1::dossier_appli);
+    m_etat.vitesse_defaut = ouvrir_parole(m_etat.chemin(nom_configuration_defaut));
+    // 4. Every file of the program is named in its folder (m_etat.chemin).
+    m_etat.code_maitre = lire_code_maitre(m_etat.dossier_appli);
     // 5.
     m_ch_corp_lec->lister_livres();
     // 6.
-    Module1::base_courante = QStringLiteral("nouveau.mdbase");
+    m_etat.base_courante = QStringLiteral("nouveau.mdbase");
     int nb = 0;
-    ouvrir_livre_lu(Data1, Module1::base_courante, nb);
-    Module1::nb_textes = nb;
+    ouvrir_livre_lu(Data1, m_etat.chemin(m_etat.base_courante), nb);
+    m_etat.nb_textes = nb;
     lire_page_courante();
     montrer_nombre();
-    Module1::num_texte = 1;
+    m_etat.num_texte = 1;
     // 7.
     afficher_image();
     // 8.
@@ -199,10 +190,10 @@ void Form1::charger(intro *splash)
     setWindowState(Qt::WindowMaximized);
     placer_barre();
     // 10.
-    Module1::eleve_courant = QStringLiteral("?");
-    Module1::groupe_courant = QStringLiteral("?");
+    m_etat.eleve_courant = QStringLiteral("?");
+    m_etat.groupe_courant = QStringLiteral("?");
     montrer_nombre();
-    Module1::num_texte = 1;
+    m_etat.num_texte = 1;
 }
 
 void Form1::resizeEvent(QResizeEvent *e)
@@ -236,7 +227,7 @@ bool Form1::eventFilter(QObject *objet, QEvent *e)
         return true;
     }
     if (objet == Image1) {
-        if (souris_sur_image_page(Image1, e, [this] { basculer_image(); }))
+        if (souris_sur_image_page(Image1, e, m_etat.sans_image, [this] { basculer_image(); }))
             return true;
     } else if ((objet == fond() || objet == image_aire()) && e->type() == QEvent::MouseMove) {
         pointeur_normal();
@@ -254,7 +245,7 @@ void Form1::decouper()
 {
     montrer_sablier();
     listemot = decouper_texte(Text1, ModeFinDeLigne::lecture);
-    Module1::nb_tokens = int(listemot.size());
+    m_etat.nb_tokens = int(listemot.size());
     pointeur_normal();
 }
 
@@ -276,11 +267,11 @@ void Form1::effacer_mots()
 void Form1::afficher_mots()
 {
     if (Text1.isEmpty()) {
-        Module1::nb_etiquettes = 0;
+        m_etat.nb_etiquettes = 0;
         return;
     }
     etiquette1->disposer(listemot, int(Text1.size()), variante_disposition{});
-    Module1::nb_etiquettes = etiquette1->nombre();
+    m_etat.nb_etiquettes = etiquette1->nombre();
 }
 
 void Form1::afficher_image()
@@ -289,16 +280,16 @@ void Form1::afficher_image()
         Image1->clear();
         m_image_page = {};
         Image1->setFrameStyle(QFrame::NoFrame);
-        Module1::sans_image = true;
+        m_etat.sans_image = true;
         return;
     }
-    Module1::sans_image = false;
+    m_etat.sans_image = false;
     // Page records may name a picture in another letter case than its file.
-    QImageReader lecteur(resoudre_chemin(Module1::dossier_appli + QStringLiteral("images/") + nom_image));
+    QImageReader lecteur(resoudre_chemin(m_etat.dossier_appli + QStringLiteral("images/") + nom_image));
     lecteur.setAutoTransform(true);
     m_image_page = QPixmap::fromImageReader(&lecteur);
     if (m_image_page.isNull()) {
-        Module1::sans_image = true;
+        m_etat.sans_image = true;
         Image1->clear();
     }
     Image1->show();
@@ -316,23 +307,23 @@ void Form1::montrer_image_a_sa_taille()
 
 void Form1::montrer_numero()
 {
-    const int i = liste_t->findText(QString::number(Module1::num_texte));
+    const int i = liste_t->findText(QString::number(m_etat.num_texte));
     if (i >= 0)
         liste_t->setCurrentIndex(i);
     else
-        liste_t->setEditText(QString::number(Module1::num_texte));
+        liste_t->setEditText(QString::number(m_etat.num_texte));
 }
 
 void Form1::remplir_liste_t()
 {
     liste_t->clear();
-    for (int i = 1; i <= Module1::nb_textes; ++i)
+    for (int i = 1; i <= m_etat.nb_textes; ++i)
         liste_t->addItem(QString::number(i));
 }
 
 void Form1::montrer_nombre()
 {
-    nbre_enr->setText(QString::number(Module1::nb_textes));
+    nbre_enr->setText(QString::number(m_etat.nb_textes));
 }
 
 void Form1::apres_deplacement(int effet)
@@ -355,18 +346,18 @@ void Form1::aller_texte_precedent()
 {
     montrer_sablier();
     Image1->show();
-    apres_deplacement(int(texte_precedent(Data1, Module1::num_texte, Module1::nb_textes)));
+    apres_deplacement(int(texte_precedent(Data1, m_etat.num_texte, m_etat.nb_textes)));
 }
 
 void Form1::aller_texte_suivant()
 {
     montrer_sablier();
-    apres_deplacement(int(texte_suivant(Data1, Module1::num_texte, Module1::nb_textes)));
+    apres_deplacement(int(texte_suivant(Data1, m_etat.num_texte, m_etat.nb_textes)));
 }
 
 void Form1::aller_au_texte(int numero)
 {
-    const auto e = ::aller_au_texte(Data1, numero, Module1::num_texte, Module1::nb_textes);
+    const auto e = ::aller_au_texte(Data1, numero, m_etat.num_texte, m_etat.nb_textes);
     if (e == effet_deplacement::nombre_change) {
         montrer_nombre();
         remplir_liste_t();
@@ -406,29 +397,29 @@ void Form1::dire_mot(int indice)
     mot->changer_couleur(couleur_vb(0x0000FF00));
     arreter_parole();
     liste_t->setEnabled(false);
-    Module1::mot_courant = etiquette1->legende(indice);
-    dire(Module1::mot_courant);
+    m_etat.mot_courant = etiquette1->legende(indice);
+    dire(m_etat.mot_courant);
     liste_t->setEnabled(true);
 }
 
 void Form1::basculer_image()
 {
-    if (Module1::sans_image)
+    if (m_etat.sans_image)
         return;
     Image1->hide();
-    if (Module1::image_agrandie) {
+    if (m_etat.image_agrandie) {
         liste_t->show();
         panneau_son->show();
         barre_icones->show();
         Image1->setGeometry(px_rect(6855, 1080, 2385, 1860));
-        Module1::image_agrandie = false;
+        m_etat.image_agrandie = false;
     } else {
         liste_t->hide();
         panneau_son->hide();
         barre_icones->hide();
         Image1->setGeometry(px_rect(500, 50, 9250, 6900));
         Image1->raise();
-        Module1::image_agrandie = true;
+        m_etat.image_agrandie = true;
     }
     montrer_image_a_sa_taille();
     pointeur_normal();
@@ -465,8 +456,7 @@ void Form1::ouvrir_exercices()
 {
     arreter_parole();
     montrer_sablier();
-    if (ouvrir_page_exercices)
-        ouvrir_page_exercices();
+    emit exercices_demandes();
     Shape7->cacher();
     pointeur_normal();
 }
@@ -474,4 +464,61 @@ void Form1::ouvrir_exercices()
 void Form1::changer_de_livre()
 {
     m_ch_corp_lec->montrer();
+}
+
+QRect Form1::place_choix() const
+{
+    QScreen *ecran = QGuiApplication::primaryScreen();
+    const QSize e = ecran ? ecran->geometry().size() : QSize(1024, 768);
+    const QSize aire = image_aire()->size();
+    return {(e.width() - aire.width()) / 2 + px(500), (e.height() - aire.height()) / 2 + px(80),
+            fond()->width() - px(600), fond()->height() - px(200)};
+}
+
+void Form1::cacher_numeros()
+{
+    liste_t->hide();
+}
+
+void Form1::essayer_livre(const QString &fichier)
+{
+    m_etat.base_courante = fichier;
+    int nb = 0;
+    ouvrir_livre_lu(Data1, m_etat.chemin(m_etat.base_courante), nb);
+    lire_page_courante();
+}
+
+lecteur_livres::ouverture Form1::valider_livre(const QString &fichier, QString &raison)
+{
+    fond()->hide();
+    m_etat.base_courante = fichier;
+    int nb = 0;
+    if (!ouvrir_livre_lu(Data1, m_etat.chemin(m_etat.base_courante), nb)) {
+        raison = Data1.erreur();
+        fond()->show();
+        return ouverture::illisible;
+    }
+    lire_page_courante();
+    if (Text1.isEmpty()) {
+        fond()->show();
+        return ouverture::vide;
+    }
+    m_etat.nb_textes = nb;
+    montrer_nombre();
+    m_etat.num_texte = 1;
+    decouper();
+    effacer_mots();
+    afficher_image();
+    afficher_mots();
+    remplir_liste_t();
+    liste_t->show();
+    montrer_numero();
+    titre->setText(titre_livre(fichier));
+    fond()->show();
+    return ouverture::ouvert;
+}
+
+QPixmap Form1::image_montree() const
+{
+    return Image1->frameStyle() != QFrame::NoFrame ? m_image_page : QPixmap();
 }

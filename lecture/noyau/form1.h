@@ -1,38 +1,34 @@
 #pragma once
 
+#include "ch_corp_lec.h"
+#include "etat_sorbel.h"
 #include "base/jeu_enregistrements.h"
 #include "ui/ecran_maximise.h"
 
 #include <QStringList>
-
-#include <functional>
 
 class QComboBox;
 class QLabel;
 class QTimer;
 class bouton_image;
 class cadre_rouge;
-class ch_corp_lec;
 class etiquettes_mots;
 class intro;
 class panneau_son;
 
 // The reading screen: the current page of the open book as spoken word labels,
 // its picture, the book's title and the page number, and the command bar.
-// Loaded once by the splash and kept for the whole process; the other screens
-// read its token list, text, labels, background and picture.
-class Form1 : public ecran_maximise
+// Loaded once by start-up and kept for the whole process; the exercise page
+// opens over it on what it shows.
+class Form1 : public ecran_maximise, public lecteur_livres
 {
     Q_OBJECT
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit Form1(EtatSorbel &etat, QWidget *parent = nullptr);
     ~Form1() override;
 
     // The load, in its fixed order; `splash` is shown first.
     void charger(intro *splash);
-
-    // Opens the exercise page (set by the exercise screens; nothing when unset).
-    static inline std::function<void()> ouvrir_page_exercices;
 
     // Members other screens read.
     JeuEnregistrements Data1;        // the open book, table textes
@@ -42,6 +38,7 @@ public:
     etiquettes_mots *etiquette1 = nullptr;
     QLabel *Image1 = nullptr;
     QPixmap image_page() const { return m_image_page; }  // the page picture, full size
+    QPixmap image_montree() const;  // the same while the page shows one, else null
 
     ch_corp_lec *chooser() const { return m_ch_corp_lec; }
     QComboBox *liste_t = nullptr;
@@ -76,6 +73,16 @@ public:
     void remplir_liste_t();          // 1 to nb_textes
     void montrer_nombre();           // nbre_enr shows nb_textes
 
+    // The book chooser's side of the screen.
+    QRect place_choix() const override;
+    void cacher_numeros() override;
+    void essayer_livre(const QString &fichier) override;
+    ouverture valider_livre(const QString &fichier, QString &raison) override;
+
+signals:
+    // The exercise button: start-up opens the exercise page over the screen.
+    void exercices_demandes();
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -88,12 +95,10 @@ private:
     void apres_deplacement(int effet);
     void montrer_image_a_sa_taille();
 
+    EtatSorbel &m_etat;
     ch_corp_lec *m_ch_corp_lec = nullptr;
     QPixmap m_image_page;
 };
-
-// The one reading screen of the process (null before the splash loads it).
-Form1 *form1();
 
 // Closes speech and ends the program at once.
 void quitter_programme();

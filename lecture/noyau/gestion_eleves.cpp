@@ -1,7 +1,7 @@
 #include "gestion_eleves.h"
 
-#include "module1.h"
-#include "noms_classe.h"
+#include "etat_sorbel.h"
+#include "texte/noms_classe.h"
 #include "base/eleves.h"
 #include "texte/tri.h"
 
@@ -11,13 +11,13 @@ const QString aucun = QStringLiteral("?");
 
 QString gestion_eleves::ouvrir(const QString &dossier_appli)
 {
-    m_groupe = Module1::groupe_courant;
-    m_eleve = Module1::eleve_courant;
+    m_groupe = m_etat.groupe_courant;
+    m_eleve = m_etat.eleve_courant;
     m_groupes.clear();
     m_eleves.clear();
     m_enseignant = false;
     m_visibles = {};
-    Module1::mode_groupe = 0;
+    m_etat.mode_groupe = 0;
     if (!ouvrir_eleves(m_jeu, dossier_appli))
         return m_jeu.erreur();
     QString erreur = lister_groupes();
@@ -45,7 +45,7 @@ QString gestion_eleves::lister_eleves()
 
 void gestion_eleves::choisir_groupe(const QString &groupe)
 {
-    Module1::changer_groupe(groupe);
+    m_etat.changer_groupe(groupe);
     m_groupe = groupe;
     lister_eleves();
     m_eleve = aucun;
@@ -56,7 +56,7 @@ void gestion_eleves::choisir_groupe(const QString &groupe)
 
 void gestion_eleves::choisir_eleve(const QString &eleve)
 {
-    Module1::eleve_courant = eleve;
+    m_etat.eleve_courant = eleve;
     m_eleve = eleve;
     if (m_enseignant)
         m_visibles.effac = true;
@@ -102,10 +102,10 @@ QString gestion_eleves::ajouter_groupe(const QString &reponse)
 QString gestion_eleves::effacer_eleve()
 {
     // A pupil not found deletes nothing: the screen still shows no pupil.
-    supprimer_eleve(m_jeu, Module1::groupe_courant, m_eleve);
+    supprimer_eleve(m_jeu, m_etat.groupe_courant, m_eleve);
     QString erreur = m_jeu.erreur();
     m_eleve = aucun;
-    Module1::eleve_courant = aucun;
+    m_etat.eleve_courant = aucun;
     m_visibles.effac = false;
     const QString erreur_liste = lister_eleves();
     return erreur.isEmpty() ? erreur_liste : erreur;
@@ -116,7 +116,7 @@ QString gestion_eleves::effacer_groupe()
     const QString groupe = m_groupe;
     m_groupes.removeOne(groupe);
     const QString erreur = supprimer_groupe(m_jeu, groupe) ? QString() : m_jeu.erreur();
-    Module1::changer_groupe(aucun);
+    m_etat.changer_groupe(aucun);
     m_groupe = m_eleve = aucun;
     m_eleves.clear();
     m_visibles.ajout = m_visibles.effac = m_visibles.effac_gr = m_visibles.resul_groupe = false;

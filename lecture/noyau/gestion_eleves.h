@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/jeu_enregistrements.h"
+#include "etat_sorbel.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 class gestion_eleves
 {
 public:
+    explicit gestion_eleves(EtatSorbel &etat) : m_etat(etat) {}
+
     // Opening: the shown names from the shared state, the table read afresh,
     // pupil mode, results of the pupil. Returns a French message when the table
     // cannot be read, else an empty text.
@@ -51,6 +54,7 @@ private:
     QString lister_groupes();
     QString lister_eleves();
 
+    EtatSorbel &m_etat;
     JeuEnregistrements m_jeu;
     QString m_groupe = QStringLiteral("?");
     QString m_eleve = QStringLiteral("?");

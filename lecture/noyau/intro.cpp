@@ -1,7 +1,5 @@
 #include "intro.h"
 
-#include "form1.h"
-#include "ch_corp_lec.h"
 #include "texte/version.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
@@ -83,11 +81,7 @@ intro::intro(QWidget *parent)
     Command3D1->setFont(police(police_arial, 10, true));
     Command3D1->setGeometry(px_rect(5640 - 300 - 1215, 3270, 1215, 495));
     Command3D1->setDefault(true);
-    connect(Command3D1, &QPushButton::clicked, this, [] {
-        // The reading screen, then the book chooser over it (modal).
-        form1()->afficher_maximise();
-        form1()->chooser()->montrer();
-    });
+    connect(Command3D1, &QPushButton::clicked, this, &intro::ok);
 
     if (QScreen *ecran = QGuiApplication::primaryScreen()) {
         const QRect r = ecran->geometry();

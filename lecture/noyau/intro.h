@@ -18,4 +18,8 @@ public:
 
     // The splash's credit line to the speech synthesiser used.
     static QString credit_parole();
+
+signals:
+    // "OK": start-up shows the reading screen, then the book chooser over it.
+    void ok();
 };

@@ -1,7 +1,8 @@
 #include "results.h"
 
 #include "outils_classe.h"
-#include "module1.h"
+#include "ui/modal.h"
+#include "etat_sorbel.h"
 #include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "ui/bouton_image.h"
@@ -50,8 +51,8 @@ void encadrer(QLabel *l)
 
 } // namespace
 
-results::results(QWidget *parent)
-    : fenetre_secondaire(parent)
+results::results(EtatSorbel &etat, QWidget *parent)
+    : fenetre_secondaire(parent), m_etat(etat)
 {
     Label1 = etiquette(this, QString(), px_rect(90, 30, 3165, 375), police(police_comic, 14.25));
     colorer_texte(Label1, QColor(0, 0, 255));
@@ -94,11 +95,11 @@ results::results(QWidget *parent)
     fleche_fermer()->placer(7875, 5235, 480, 480);
 
     // Read afresh at every opening: what the table holds now.
-    const bool groupe = Module1::mode_groupe != 0;
+    const bool groupe = m_etat.mode_groupe != 0;
     JeuEnregistrements jeu;
     resultats_lus lus;
-    if (ouvrir_eleves(jeu, Module1::dossier_appli))
-        lus = lire_resultats(jeu, groupe, Module1::groupe_courant, Module1::eleve_courant);
+    if (ouvrir_eleves(jeu, m_etat.dossier_appli))
+        lus = lire_resultats(jeu, groupe, m_etat.groupe_courant, m_etat.eleve_courant);
     else
         lus.erreur = jeu.erreur();
     m_erreur = lus.erreur;
@@ -124,14 +125,14 @@ void results::afficher(const resultats_lus &lus, bool groupe)
         barres[r]->resize(largeur_cadre * l.blancs / blancs_cadre, cadres[r]->height());
         barres[r]->setVisible(l.blancs > 0);
     }
-    Label1->setText(lus.nom_eleve.isEmpty() ? Module1::eleve_courant : lus.nom_eleve);
+    Label1->setText(lus.nom_eleve.isEmpty() ? m_etat.eleve_courant : lus.nom_eleve);
     if (groupe) {
         for (QLabel *f : frequences)
             f->hide();
         Label17->hide();
         Label1->hide();
     }
-    nom_grp->setText(Module1::groupe_courant);
+    nom_grp->setText(m_etat.groupe_courant);
 }
 
 void results::changer_fond(const QColor &couleur)
@@ -180,16 +181,16 @@ void results::imprimer_sur_imprimante_par_defaut()
 
 void results::mots_connus()
 {
-    if (Module1::eleve_courant == QStringLiteral("?")) {
+    if (m_etat.eleve_courant == QStringLiteral("?")) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
     // The known-words list comes with its own window.
 }
 
-void ouvrir_resultats(QWidget *parent)
+void ouvrir_resultats(EtatSorbel &etat, QWidget *parent)
 {
-    results page(parent);
+    results page(etat, parent);
     if (!page.erreur_lecture().isEmpty())
         message_ok(parent, page.erreur_lecture(), icone_message::avertissement);
     montrer_modal(page);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calcul_resultats.h"
+#include "etat_sorbel.h"
 #include "ui/fenetre_secondaire.h"
 
 #include <array>
@@ -16,7 +17,7 @@ class results : public fenetre_secondaire
 {
     Q_OBJECT
 public:
-    explicit results(QWidget *parent = nullptr);
+    explicit results(EtatSorbel &etat, QWidget *parent = nullptr);
 
     // The window's image on a printer: no close arrow nor print button, a white
     // background, scaled to the page's width. The screen looks as before afterwards.
@@ -38,9 +39,10 @@ private:
     void mots_connus();
     void changer_fond(const QColor &couleur);
 
+    EtatSorbel &m_etat;
     QString m_erreur;
 };
 
 // Shows the page modally for what mode_groupe, groupe_courant and eleve_courant
 // say, and returns once it is closed.
-void ouvrir_resultats(QWidget *parent);
+void ouvrir_resultats(EtatSorbel &etat, QWidget *parent);

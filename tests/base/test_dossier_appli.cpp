@@ -1,4 +1,4 @@
-#include "base/dossier_appli.h"
+#include "appli/dossier_appli.h"
 
 #include <gtest/gtest.h>
 

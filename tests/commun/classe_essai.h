@@ -3,8 +3,8 @@
 #include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
-#include "exercices_texte/fiche_exercice.h"
-#include "noyau/module1.h"
+#include "exercices/fiche_exercice.h"
+#include "noyau/etat_sorbel.h"
 
 #include <QList>
 #include <QPair>
@@ -12,20 +12,22 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
-// An application folder holding a pupils database, made the current one.
+// An application folder holding a pupils database, and the reading workshop's
+// state on it, as start-up would hand it to the screens.
 struct classe_essai {
     QTemporaryDir dossier;
+    EtatSorbel etat;
     JeuEnregistrements jeu;
     QString groupe_eleves;  // the group of the second constructor, where fixer() and lire() look
 
     // An empty table; no current group or pupil.
     classe_essai()
     {
-        Module1::dossier_appli = dossier.path() + QLatin1Char('/');
-        creer_base(Module1::dossier_appli + nom_base_eleves, SorteBase::eleves);
-        ouvrir_eleves(jeu, Module1::dossier_appli);
-        Module1::groupe_courant = Module1::eleve_courant = QStringLiteral("?");
-        Module1::mode_groupe = 0;
+        etat.dossier_appli = dossier.path() + QLatin1Char('/');
+        creer_base(etat.dossier_appli + nom_base_eleves, SorteBase::eleves);
+        ouvrir_eleves(jeu, etat.dossier_appli);
+        etat.groupe_courant = etat.eleve_courant = QStringLiteral("?");
+        etat.mode_groupe = 0;
     }
 
     // The group `nom_groupe` with `eleves`; the last pupil is the current one.
@@ -36,8 +38,8 @@ struct classe_essai {
         groupe(nom_groupe);
         for (const QString &nom : eleves)
             eleve(nom_groupe, nom);
-        Module1::groupe_courant = nom_groupe;
-        Module1::eleve_courant = eleves.last();
+        etat.groupe_courant = nom_groupe;
+        etat.eleve_courant = eleves.last();
     }
 
     void groupe(const QString &nom) { ajouter_groupe(jeu, nom); }

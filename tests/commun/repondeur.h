@@ -1,6 +1,6 @@
 #pragma once
 
-#include "noyau/motpasse.h"
+#include "ui/motpasse.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +22,8 @@ class repondeur : public QObject
 {
 public:
     QStringList messages;
+    QStringList titres_messages;              // the title of each message box met
+    QList<QMessageBox::Icon> icones_messages; // and its icon
     std::deque<QMessageBox::StandardButton> boutons;
     std::deque<std::function<void(QWidget *)>> actions;
     QStringList titres_fenetres; // class names of the other modal windows met
@@ -48,8 +50,9 @@ public:
     {
         return [mot](QWidget *w) {
             if (auto *d = qobject_cast<motpasse *>(w)) {
-                QTest::keyClicks(d->mp, mot);
-                QTest::keyClick(d->mp, Qt::Key_Return);
+                auto *mp = d->findChild<QLineEdit *>(QStringLiteral("mp"));
+                QTest::keyClicks(mp, mot);
+                QTest::keyClick(mp, Qt::Key_Return);
             }
         };
     }
@@ -85,6 +88,8 @@ private:
             if (deja_vue(w))
                 return;
             messages << b->text();
+            titres_messages << b->windowTitle();
+            icones_messages << b->icon();
             QMessageBox::StandardButton choix = b->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
             if (!boutons.empty()) {
                 choix = boutons.front();

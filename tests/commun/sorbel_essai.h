@@ -3,6 +3,7 @@
 // The first steps of a user in the real Sorbel, in-process: past the splash,
 // then a book picked in the chooser.
 
+#include "lecture/exercices_sorbel.h"
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
 #include "noyau/form1.h"
@@ -14,18 +15,20 @@
 #include <QPushButton>
 #include <QTest>
 
-// Sorbel started on the application folder `dossier` and its splash's OK pressed:
-// the reading screen once shown, or null.
-inline Form1 *passer_accueil(const QString &dossier)
+// Sorbel started in-process on the application folder `dossier`, as its program
+// starts, with every exercise it has.
+inline std::unique_ptr<Sorbel> demarrer_sorbel_essai(const QString &dossier)
 {
     preparer_interface();
-    forcer_dossier_programme(dossier);
-    intro *splash = demarrer_sorbel();
-    Form1 *f = form1();
-    if (!f)
-        return nullptr;
-    QTest::mouseClick(splash->Command3D1, Qt::LeftButton, {}, QPoint(4, 4));
-    return QTest::qWaitForWindowExposed(f) ? f : nullptr;
+    return demarrer_sorbel(exercices_sorbel(), dossier);
+}
+
+// The same with its splash's OK pressed: null unless the reading screen is shown.
+inline std::unique_ptr<Sorbel> passer_accueil(const QString &dossier)
+{
+    auto sorbel = demarrer_sorbel_essai(dossier);
+    QTest::mouseClick(sorbel->splash->Command3D1, Qt::LeftButton, {}, QPoint(4, 4));
+    return QTest::qWaitForWindowExposed(sorbel->lecture.get()) ? std::move(sorbel) : nullptr;
 }
 
 // Clicks the entry `texte` of a list, as the user would.

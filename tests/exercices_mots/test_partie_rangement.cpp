@@ -1,5 +1,6 @@
+#include "exercices/figures_bonus.h"
 #include "exercices_mots/partie_rangement.h"
-#include "hasard.h"
+#include "appli/hasard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "application_test.h"
 #include "repondeur.h"
 #include "classe_essai.h"
-#include "exercices_texte/cadre_exercice.h"
+#include "exercices/cadre_exercice.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
 
@@ -15,12 +15,11 @@ struct ecran_essai : cadre_exercice {
     std::optional<int> note;
     int parties = 0;
 
-    explicit ecran_essai(int slot) : cadre_exercice(slot, QPixmap())
+    ecran_essai(EtatSorbel &etat, int slot) : cadre_exercice(etat, slot, QPixmap())
     {
-        ouvrir_cadre(QColor(255, 231, 41));
-        trouver_fiche_eleve();
-        afficher_voyants();
+        ouvrir_exercice(QColor(255, 231, 41));
     }
+    void preparer_partie() override {}
     std::optional<int> note_partie() const override { return note; }
     void nouvelle_partie() override { ++parties; }
 };
@@ -34,7 +33,7 @@ struct Cadre : AvecApplication, ::testing::Test {
 TEST_F(Cadre, UneVisiteEcritUneFoisALaFermeture)
 {
     classe.fixer(QStringLiteral("Léa"), 1, {37, 5});
-    ecran_essai ecran(1);
+    ecran_essai ecran(classe.etat, 1);
     EXPECT_EQ(ecran.voyants_verts(), 7);
     EXPECT_EQ(ecran.nom_eleve->text(), QStringLiteral("Léa"));
 
@@ -58,7 +57,7 @@ TEST_F(Cadre, UneVisiteEcritUneFoisALaFermeture)
 TEST_F(Cadre, LesVoyantsSuiventLaMoyenneAussitot)
 {
     classe.fixer(QStringLiteral("Léa"), 2, {0, 0});
-    ecran_essai ecran(2);
+    ecran_essai ecran(classe.etat, 2);
     EXPECT_EQ(ecran.voyants_verts(), 0);
     ecran.note = 9;
     ecran.recommencer_exercice();
@@ -72,9 +71,9 @@ TEST_F(Cadre, SansEleveOuSansFicheRienNEstEcrit)
 {
     const QVariant groupe_avant = classe.premiere_ligne(QStringLiteral("exo1"));
     for (const QString &eleve : {QStringLiteral("?"), QStringLiteral("Zoé")}) {
-        Module1::eleve_courant = eleve;
+        classe.etat.eleve_courant = eleve;
         {
-            ecran_essai ecran(1);
+            ecran_essai ecran(classe.etat, 1);
             EXPECT_EQ(ecran.voyants_verts(), 0);
             ecran.note = 10;
             ecran.recommencer_exercice();
@@ -89,7 +88,7 @@ TEST_F(Cadre, SansEleveOuSansFicheRienNEstEcrit)
 
 TEST_F(Cadre, UnEchecDEcritureEstDitEnFrancais)
 {
-    ecran_essai ecran(1);
+    ecran_essai ecran(classe.etat, 1);
     ecran.note = 10;
     ecran.recommencer_exercice();
     {
@@ -110,7 +109,7 @@ TEST_F(Cadre, AireDeJeuCentree)
     const struct { int largeur, hauteur; double gauche, haut; } cas[] = {
         {800, 600, 1087.5, 990}, {1024, 768, 2767.5, 2250}};
     for (const auto &c : cas) {
-        ecran_essai ecran(1);
+        ecran_essai ecran(classe.etat, 1);
         ecran.resize(c.largeur, c.hauteur);
         ecran.show();
         QTest::qWait(0);

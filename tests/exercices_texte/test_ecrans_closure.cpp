@@ -6,7 +6,7 @@
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
-#include "ui/attente.h"
+#include "appli/attente.h"
 #include "ui/pointeur.h"
 
 #include <QElapsedTimer>
@@ -20,15 +20,16 @@ namespace {
 // Twelve labels: Le petit chat gris dort sur le tapis rouge du salon .
 const QString texte = QStringLiteral("Le petit chat gris dort sur le tapis rouge du salon.");
 
-TexteExercice texte_essai(const QString &t = texte)
-{
-    Module1::texte_copie = t;
-    return texte_exercice_courant();
-}
-
 struct Ecrans : AvecApplication, ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
     void SetUp() override { semer_hasard(7); }
+
+    // The text as the exercise page hands it over.
+    TexteExercice texte_essai(const QString &t = texte)
+    {
+        classe.etat.texte_copie = t;
+        return texte_exercice(classe.etat);
+    }
 };
 
 // The blank still waiting for answer r's word.
@@ -67,10 +68,10 @@ void tout_juste(closure &ecran)
 
 TEST_F(Ecrans, ClosureDisposeEtTire)
 {
-    closure ecran(texte_essai());
+    closure ecran(classe.etat, texte_essai());
     EXPECT_EQ(ecran.etiquette1->nombre(), 12);
     EXPECT_EQ(ecran.partie().nb_trous(), 6);
-    EXPECT_EQ(Module1::nb_etiquettes, 12);
+    EXPECT_EQ(classe.etat.nb_etiquettes, 12);
     EXPECT_EQ(ecran.taille_etiquettes(), 18);
     for (int r = 0; r < 6; ++r) {
         const int e = trou_pour(ecran, r);
@@ -88,7 +89,7 @@ TEST_F(Ecrans, ClosureDisposeEtTire)
 
 TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
 {
-    closure ecran(texte_essai());
+    closure ecran(classe.etat, texte_essai());
     ecran.resize(800, 600);
     ecran.show();
     QTest::qWait(0);
@@ -107,7 +108,7 @@ TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
 TEST_F(Ecrans, ClosureToutJusteEnregistreDixALaSortie)
 {
     {
-        closure ecran(texte_essai());
+        closure ecran(classe.etat, texte_essai());
         tout_juste(ecran);
         EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
         EXPECT_TRUE(ecran.sound->isVisibleTo(&ecran));
@@ -120,7 +121,7 @@ TEST_F(Ecrans, ClosureToutJusteEnregistreDixALaSortie)
 TEST_F(Ecrans, ClosureQuitteeEnCoursNEnregistreRien)
 {
     {
-        closure ecran(texte_essai());
+        closure ecran(classe.etat, texte_essai());
         ecran.deposer(0, trou_pour(ecran, 0));
         ecran.quitter_exercice();
     }
@@ -130,7 +131,7 @@ TEST_F(Ecrans, ClosureQuitteeEnCoursNEnregistreRien)
 TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
 {
     {
-        closure ecran(texte_essai());
+        closure ecran(classe.etat, texte_essai());
         tout_juste(ecran);
         ecran.recommencer_exercice();
         EXPECT_EQ(ecran.voyants_verts(), 10);
@@ -174,13 +175,13 @@ TEST_F(Ecrans, ClosureTexteTropCourt)
 {
     repondeur boites;
     {
-        closure ecran(texte_essai(QStringLiteral("Oh ! Ah ! Eh !")));
+        closure ecran(classe.etat, texte_essai(QStringLiteral("Oh ! Ah ! Eh !")));
         EXPECT_EQ(boites.messages, QStringList{QStringLiteral("Ce texte ne permet pas de faire cet exercice!")});
         EXPECT_FALSE(ecran.partie().complete());
         ecran.quitter_exercice();
     }
     {
-        closure ecran(texte_essai(QStringLiteral("Bonjour")));
+        closure ecran(classe.etat, texte_essai(QStringLiteral("Bonjour")));
         EXPECT_EQ(ecran.partie().nb_trous(), 0);
         ecran.quitter_exercice();
     }
@@ -190,7 +191,7 @@ TEST_F(Ecrans, ClosureTexteTropCourt)
 TEST_F(Ecrans, ClosureBTapeLesMots)
 {
     {
-        closureB ecran(texte_essai());
+        closureB ecran(classe.etat, texte_essai());
         ecran.resize(800, 600);
         ecran.show();
         QTest::qWait(0);
@@ -225,7 +226,7 @@ TEST_F(Ecrans, ClosureBTapeLesMots)
 TEST_F(Ecrans, ClosureBSansTrouNEnregistreRien)
 {
     {
-        closureB ecran(texte_essai(QStringLiteral("Bonjour")));
+        closureB ecran(classe.etat, texte_essai(QStringLiteral("Bonjour")));
         ecran.cliquer_mot(0);
         EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
         ecran.recommencer_exercice();

@@ -1,4 +1,4 @@
-#include "exercices_texte/fiche_exercice.h"
+#include "exercices/fiche_exercice.h"
 
 #include <gtest/gtest.h>
 

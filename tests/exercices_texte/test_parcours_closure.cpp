@@ -13,7 +13,7 @@
 #include "noyau/exo.h"
 #include "noyau/form1.h"
 #include "noyau/intro.h"
-#include "noyau/module1.h"
+#include "noyau/etat_sorbel.h"
 #include "noyau/results.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
@@ -66,8 +66,9 @@ private slots:
     {
         QVERIFY(dossier.isValid());
         QVERIFY(copier_demo(dossier.path()));
-        Form1 *f = passer_accueil(dossier.path());
-        QVERIFY(f);
+        const auto sorbel = passer_accueil(dossier.path());
+        QVERIFY(sorbel);
+        Form1 *f = sorbel->lecture.get();
 
         // The book.
         ch_corp_lec *choix = f->chooser();
@@ -85,9 +86,9 @@ private slots:
         cliquer(page->Image3);
         QTRY_VERIFY(page->List1->isVisible());
         choisir_dans(page->List1, QStringLiteral("Lina"));
-        QCOMPARE(Module1::eleve_courant, QStringLiteral("Lina"));
+        QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("Lina"));
 
-        cliquer(page->picture1);
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture1")));
         QPointer<closure> ecran;
         QTRY_VERIFY((ecran = ecran_ouvert<closure>()));
         QVERIFY(ecran);

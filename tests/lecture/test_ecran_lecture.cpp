@@ -9,9 +9,9 @@
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
 #include "noyau/form1.h"
-#include "noyau/impression_texte.h"
+#include "ui/impression_texte.h"
 #include "noyau/intro.h"
-#include "noyau/module1.h"
+#include "noyau/etat_sorbel.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/interface.h"
@@ -50,6 +50,8 @@ class TestEcranLecture : public QObject
     Q_OBJECT
 
     QTemporaryDir dossier;
+    std::unique_ptr<Sorbel> sorbel;
+    QString dossier_de_travail;
     intro *splash = nullptr;
     Form1 *f = nullptr;
     ch_corp_lec *choix = nullptr;
@@ -98,10 +100,10 @@ private slots:
     {
         QVERIFY(dossier.isValid());
         creer_appli_essai(dossier.path());
-        preparer_interface();
-        forcer_dossier_programme(dossier.path());
-        splash = demarrer_sorbel();
-        f = form1();
+        dossier_de_travail = QDir::currentPath();
+        sorbel = demarrer_sorbel_essai(dossier.path());
+        splash = sorbel->splash.get();
+        f = sorbel->lecture.get();
         QVERIFY(f);
         choix = f->chooser();
     }
@@ -111,16 +113,16 @@ private slots:
         QVERIFY(splash->isVisible());
         QVERIFY(!f->isVisible());
         QCOMPARE(splash->Label4->text(), QStringLiteral("version 1.00.0000"));
-        QCOMPARE(Module1::dossier_appli, QDir(dossier.path()).canonicalPath() + QLatin1Char('/'));
-        QCOMPARE(QDir::currentPath(), QDir(dossier.path()).canonicalPath());
-        QCOMPARE(Module1::eleve_courant, QStringLiteral("?"));
-        QCOMPARE(Module1::groupe_courant, QStringLiteral("?"));
-        QCOMPARE(Module1::num_texte, 1);
-        QCOMPARE(Module1::nb_textes, 1);
-        QCOMPARE(Module1::base_courante, QStringLiteral("nouveau.mdbase"));
+        QCOMPARE(sorbel->etat.dossier_appli, QDir(dossier.path()).canonicalPath() + QLatin1Char('/'));
+        QCOMPARE(QDir::currentPath(), dossier_de_travail);  // files are named in the folder, never through it
+        QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("?"));
+        QCOMPARE(sorbel->etat.groupe_courant, QStringLiteral("?"));
+        QCOMPARE(sorbel->etat.num_texte, 1);
+        QCOMPARE(sorbel->etat.nb_textes, 1);
+        QCOMPARE(sorbel->etat.base_courante, QStringLiteral("nouveau.mdbase"));
         QCOMPARE(f->nbre_enr->text(), QStringLiteral("1"));
-        QVERIFY(Module1::sans_image);
-        QCOMPARE(Module1::nb_etiquettes, 0);
+        QVERIFY(sorbel->etat.sans_image);
+        QCOMPARE(sorbel->etat.nb_etiquettes, 0);
         QVERIFY(!f->liste_t->isVisibleTo(f));
         // The chooser is loaded, hidden, with the books in name order.
         QVERIFY(!choix->isVisible());
@@ -183,9 +185,9 @@ private slots:
         valider();
         QVERIFY(!choix->isVisible());
         QVERIFY(choix->Label1->text().isEmpty());
-        QCOMPARE(Module1::base_courante, QStringLiteral("contes.bib"));
+        QCOMPARE(sorbel->etat.base_courante, QStringLiteral("contes.bib"));
         QCOMPARE(f->titre->text(), QStringLiteral("contes"));
-        QCOMPARE(Module1::nb_textes, 4);
+        QCOMPARE(sorbel->etat.nb_textes, 4);
         QCOMPARE(f->nbre_enr->text(), QStringLiteral("4"));
         QCOMPARE(entrees_liste_t(), (QStringList{"1", "2", "3", "4"}));
         QCOMPARE(f->liste_t->currentText(), QStringLiteral("1"));
@@ -195,16 +197,16 @@ private slots:
     void la_premiere_page_en_etiquettes()
     {
         QCOMPARE(legendes_visibles(), (QStringList{"L' ", "oiseau ", "chante ", ".  ", "Le ", "chat ", "dort ", ". "}));
-        QCOMPARE(Module1::nb_etiquettes, 8);
+        QCOMPARE(sorbel->etat.nb_etiquettes, 8);
         QCOMPARE(f->texte_a_ecouter(), QStringLiteral("L'oiseau chante . Le chat dort ."));
-        QVERIFY(!Module1::sans_image);
+        QVERIFY(!sorbel->etat.sans_image);
         QVERIFY(!f->Image1->pixmap().isNull());
 
         // Pressing a label: green while held, black after; the caption is the current word.
         etiquette_mot *mot = f->etiquette1->etiquette(1);
         QTest::mousePress(mot, Qt::LeftButton);
         QCOMPARE(mot->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        QCOMPARE(Module1::mot_courant, QStringLiteral("oiseau "));
+        QCOMPARE(sorbel->etat.mot_courant, QStringLiteral("oiseau "));
         QVERIFY(f->liste_t->isEnabled());
         QTest::mouseRelease(mot, Qt::LeftButton);
         QCOMPARE(mot->palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -218,22 +220,22 @@ private slots:
         QCOMPARE(f->Shape7->geometry(), QRect(f->picture3->pos() - QPoint(px(55), px(55)), px_taille(1065, 1140)));
         QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
         QVERIFY(!f->Shape7->isVisible());
-        QCOMPARE(Module1::num_texte, 2);
+        QCOMPARE(sorbel->etat.num_texte, 2);
         QCOMPARE(f->liste_t->currentText(), QStringLiteral("2"));
         QCOMPARE(legendes_visibles().mid(0, 3), (QStringList{"Dis", "-", "moi "}));
 
         // An empty page shows no word at all.
         appuyer(f->picture3);
-        QCOMPARE(Module1::num_texte, 3);
+        QCOMPARE(sorbel->etat.num_texte, 3);
         QCOMPARE(f->liste_t->currentText(), QStringLiteral("3"));
         QVERIFY(legendes_visibles().isEmpty());
-        QCOMPARE(Module1::nb_etiquettes, 0);
+        QCOMPARE(sorbel->etat.nb_etiquettes, 0);
         QCOMPARE(f->texte_a_ecouter(), QString());
 
         // A page whose picture is missing: an empty framed box, no zoom.
         appuyer(f->picture3);
-        QCOMPARE(Module1::num_texte, 4);
-        QVERIFY(Module1::sans_image);
+        QCOMPARE(sorbel->etat.num_texte, 4);
+        QVERIFY(sorbel->etat.sans_image);
         QVERIFY(f->Image1->isVisible());
         QVERIFY(f->Image1->frameStyle() != QFrame::NoFrame);
         const QRect avant = f->Image1->geometry();
@@ -242,31 +244,31 @@ private slots:
 
         // Past the last page: nothing moves.
         appuyer(f->picture3);
-        QCOMPARE(Module1::num_texte, 4);
+        QCOMPARE(sorbel->etat.num_texte, 4);
         QVERIFY(!f->Shape7->isVisible());
 
         appuyer(f->picture2);
-        QCOMPARE(Module1::num_texte, 3);
+        QCOMPARE(sorbel->etat.num_texte, 3);
         // Jump with the number list: laid out when the timer fires.
         f->liste_t->setCurrentIndex(0);
         emit f->liste_t->activated(0);
-        QCOMPARE(Module1::num_texte, 1);
+        QCOMPARE(sorbel->etat.num_texte, 1);
         QTRY_COMPARE(legendes_visibles().size(), 8);
         appuyer(f->picture2);
-        QCOMPARE(Module1::num_texte, 1);
+        QCOMPARE(sorbel->etat.num_texte, 1);
         QCOMPARE(legendes_visibles().size(), 8);
     }
 
     void l_image_s_agrandit_et_revient()
     {
-        QVERIFY(!Module1::sans_image);
+        QVERIFY(!sorbel->etat.sans_image);
         QTest::mouseClick(f->Image1, Qt::LeftButton);
-        QVERIFY(Module1::image_agrandie);
+        QVERIFY(sorbel->etat.image_agrandie);
         QCOMPARE(f->Image1->geometry(), px_rect(500, 50, 9250, 6900));
         QVERIFY(!f->barre_icones->isVisible());
         QVERIFY(!f->liste_t->isVisible());
         QTest::mouseClick(f->Image1, Qt::LeftButton);
-        QVERIFY(!Module1::image_agrandie);
+        QVERIFY(!sorbel->etat.image_agrandie);
         QCOMPARE(f->Image1->geometry(), px_rect(6855, 1080, 2385, 1860));
         QVERIFY(f->barre_icones->isVisible());
         QVERIFY(f->liste_t->isVisible());

@@ -1,6 +1,6 @@
 #include "classe_essai.h"
 #include "noyau/eleve.h"
-#include "noyau/motpasse.h"
+#include "ui/motpasse.h"
 #include "noyau/results.h"
 #include "motdepasse/code_maitre.h"
 #include "repondeur.h"
@@ -43,14 +43,13 @@ class TestEleve : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { Module1::code_maitre = qint32(calculer_code(QStringLiteral("abc"))); }
-
     void mode_enseignant_avec_le_bon_et_le_mauvais_mot_de_passe()
     {
         classe_essai c;
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"));
         repondeur r;
-        eleve e;
+        c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+        eleve e(c.etat);
         e.show();
         QVERIFY(e.ajout_gr->isHidden() && e.Command2->isHidden());
 
@@ -85,7 +84,8 @@ private slots:
     {
         classe_essai c;
         repondeur r;
-        eleve e;
+        c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+        eleve e(c.etat);
         e.show();
         r.actions.push_back(taper(QStringLiteral("abc")));
         e.Command1->click();
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(e.nom_gr->text(), QStringLiteral("?"));  // adding does not choose
 
         cliquer(e.List2, QStringLiteral("CP"));
-        QCOMPARE(Module1::groupe_courant, QStringLiteral("CP"));
+        QCOMPARE(c.etat.groupe_courant, QStringLiteral("CP"));
         for (const char *nom : {"Tom", "Anna", "tom"}) {
             r.actions.push_back(repondeur::saisir(QString::fromUtf8(nom)));
             e.ajout->click();
@@ -108,7 +108,7 @@ private slots:
 
         cliquer(e.List1, QStringLiteral("Tom"));
         QCOMPARE(e.nom_eleve->text(), QStringLiteral("Tom"));
-        QCOMPARE(Module1::eleve_courant, QStringLiteral("Tom"));
+        QCOMPARE(c.etat.eleve_courant, QStringLiteral("Tom"));
 
         // No to the question: nothing deleted.
         r.boutons.push_back(QMessageBox::No);
@@ -126,15 +126,16 @@ private slots:
         QVERIFY(c.fiches().isEmpty());
         QVERIFY(textes(e.List2).isEmpty() && textes(e.List1).isEmpty());
         QCOMPARE(e.nom_gr->text(), QStringLiteral("?"));
-        QCOMPARE(Module1::groupe_courant, QStringLiteral("?"));
-        QCOMPARE(Module1::eleve_courant, QStringLiteral("?"));
+        QCOMPARE(c.etat.groupe_courant, QStringLiteral("?"));
+        QCOMPARE(c.etat.eleve_courant, QStringLiteral("?"));
     }
 
     void resultats_sans_eleve_et_aide()
     {
         classe_essai c;
         repondeur r;
-        eleve e;
+        c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+        eleve e(c.etat);
         e.show();
         e.resultats->click();
         e.Command3->click();
@@ -150,10 +151,11 @@ private slots:
         classe_essai c;
         c.eleve(QStringLiteral("CE1"), QStringLiteral("A"), 1, 20, 2);
         c.eleve(QStringLiteral("CE1"), QStringLiteral("B"), 1, 3, 1);
-        Module1::groupe_courant = QStringLiteral("CE1");
-        Module1::eleve_courant = QStringLiteral("B");
+        c.etat.groupe_courant = QStringLiteral("CE1");
+        c.etat.eleve_courant = QStringLiteral("B");
         repondeur r;
-        eleve e;
+        c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+        eleve e(c.etat);
         e.show();
         QCOMPARE(e.nom_gr->text(), QStringLiteral("CE1"));
         QCOMPARE(e.nom_eleve->text(), QStringLiteral("B"));
@@ -170,7 +172,7 @@ private slots:
             }
         });
         e.resul_groupe->click();
-        QCOMPARE(Module1::mode_groupe, 1);
+        QCOMPARE(c.etat.mode_groupe, 1);
         QCOMPARE(note, QStringLiteral("7"));
 
         QSignalSpy quitte(&e, &eleve::quitte);

@@ -33,27 +33,22 @@ QStringList textes(const QListWidget *l)
 class TestExo : public QObject
 {
     Q_OBJECT
-    Form1 *lecture = nullptr;
+    // What the reading screen shows under the page: a text, no picture.
+    const exo::PageLue lecture{QStringLiteral("Le chat dort."),
+                               decouper_texte(QStringLiteral("Le chat dort."), ModeFinDeLigne::lecture), {}, {}};
 
 private slots:
-    void initTestCase()
-    {
-        lecture = new Form1;
-        lecture->Text1 = QStringLiteral("Le chat dort.");
-        lecture->listemot = decouper_texte(lecture->Text1, ModeFinDeLigne::lecture);
-    }
-    void cleanupTestCase() { delete lecture; }
 
     void chargement_et_mots()
     {
         classe_essai c;
-        Module1::groupe_courant = QStringLiteral("CP");
-        Module1::eleve_courant = QStringLiteral("Léa");
-        Module1::texte_copie.clear();
-        exo page(lecture);
+        c.etat.groupe_courant = QStringLiteral("CP");
+        c.etat.eleve_courant = QStringLiteral("Léa");
+        c.etat.texte_copie.clear();
+        exo page(c.etat, boutons_exercices(), lecture);
         QCOMPARE(page.Label1->text(), QStringLiteral("Léa"));
         QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
-        QCOMPARE(Module1::texte_copie, lecture->Text1);
+        QCOMPARE(c.etat.texte_copie, lecture.texte);
         QCOMPARE(page.etiquette1->legendes(), (QStringList{QStringLiteral("Le "), QStringLiteral("chat "),
                                                            QStringLiteral("dort "), QStringLiteral(". ")}));
         QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());
@@ -67,7 +62,7 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"));
         c.groupe(QStringLiteral("CP"));
         c.groupe(QStringLiteral("CE2"));  // a group without pupils
-        exo page(lecture);
+        exo page(c.etat, boutons_exercices(), lecture);
         page.show();
 
         // No group yet: the pupils button opens the groups list.
@@ -76,7 +71,7 @@ private slots:
         QVERIFY(page.eleves_liste->isHidden());
         QCOMPARE(textes(page.List2), (QStringList{QStringLiteral("CE1"), QStringLiteral("CE2"), QStringLiteral("CP")}));
         choisir_dans(page.List2, QStringLiteral("CP"));
-        QCOMPARE(Module1::groupe_courant, QStringLiteral("CP"));
+        QCOMPARE(c.etat.groupe_courant, QStringLiteral("CP"));
         QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
         QVERIFY(page.groupe_liste->isHidden());
 
@@ -84,14 +79,14 @@ private slots:
         QVERIFY(!page.eleves_liste->isHidden());
         QCOMPARE(textes(page.List1), (QStringList{QStringLiteral("Léa"), QStringLiteral("Tom")}));
         choisir_dans(page.List1, QStringLiteral("Tom"));
-        QCOMPARE(Module1::eleve_courant, QStringLiteral("Tom"));
+        QCOMPARE(c.etat.eleve_courant, QStringLiteral("Tom"));
         QCOMPARE(page.Label1->text(), QStringLiteral("Tom"));
         QVERIFY(page.eleves_liste->isHidden());
 
         // The same group chosen again still resets the pupil.
         cliquer(page.Image7);
         choisir_dans(page.List2, QStringLiteral("CP"));
-        QCOMPARE(Module1::eleve_courant, QStringLiteral("?"));
+        QCOMPARE(c.etat.eleve_courant, QStringLiteral("?"));
         QCOMPARE(page.Label1->text(), QStringLiteral("?"));
 
         cliquer(page.Image7);
@@ -100,17 +95,17 @@ private slots:
         QVERIFY(textes(page.List1).isEmpty());
         cliquer(page.Image9);
         QVERIFY(page.eleves_liste->isHidden());
-        QCOMPARE(Module1::groupe_courant, QStringLiteral("CE2"));
+        QCOMPARE(c.etat.groupe_courant, QStringLiteral("CE2"));
     }
 
     void clic_droit_sans_eleve_ouvre_les_resultats()
     {
         classe_essai c;
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 1, 30, 3);
-        Module1::groupe_courant = QStringLiteral("CP");
-        Module1::mode_groupe = 1;
+        c.etat.groupe_courant = QStringLiteral("CP");
+        c.etat.mode_groupe = 1;
         repondeur r;
-        exo page(lecture);
+        exo page(c.etat, boutons_exercices(), lecture);
         page.show();
         QStringList notes;
         r.actions.push_back([&notes](QWidget *w) {
@@ -122,7 +117,7 @@ private slots:
         });
         cliquer(page.Image3, Qt::RightButton);
         QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("results")});
-        QCOMPARE(Module1::mode_groupe, 0);
+        QCOMPARE(c.etat.mode_groupe, 0);
         QCOMPARE(notes, QStringList(7, QStringLiteral("0")));  // nobody's figures
         QVERIFY(page.Shape1->isHidden());
         QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());
@@ -133,7 +128,7 @@ private slots:
         classe_essai c;
         c.eleve(QStringLiteral("CE1"), QStringLiteral("Zoé"));
         repondeur r;
-        exo page(lecture);
+        exo page(c.etat, boutons_exercices(), lecture);
         page.show();
         r.actions.push_back([](QWidget *w) {
             if (auto *e = qobject_cast<eleve *>(w)) {
@@ -146,34 +141,34 @@ private slots:
         QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("eleve")});
         QCOMPARE(page.Label1->text(), QStringLiteral("Zoé"));
         QCOMPARE(page.nom_groupe->text(), QStringLiteral("CE1"));
-        QCOMPARE(Module1::eleve_courant, QStringLiteral("Zoé"));
+        QCOMPARE(c.etat.eleve_courant, QStringLiteral("Zoé"));
     }
 
     void zoom_de_l_image()
     {
         classe_essai c;
-        exo page(lecture);
+        exo page(c.etat, boutons_exercices(), lecture);
         page.show();
         const QRect petite = page.Image1->geometry();
-        Module1::sans_image = true;
-        Module1::image_agrandie = false;
+        c.etat.sans_image = true;
+        c.etat.image_agrandie = false;
         page.basculer_image();
         QCOMPARE(page.Image1->geometry(), petite);
 
-        Module1::sans_image = false;
+        c.etat.sans_image = false;
         QTest::mouseRelease(page.Image1, Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(Module1::image_agrandie);
+        QVERIFY(c.etat.image_agrandie);
         QVERIFY(page.Image1->width() > petite.width());
         page.basculer_image();
-        QVERIFY(!Module1::image_agrandie);
+        QVERIFY(!c.etat.image_agrandie);
         QCOMPARE(page.Image1->geometry(), petite);
 
         // Left enlarged on the reading screen: opens small, the first release resets the flag.
-        Module1::image_agrandie = true;
-        exo autre(lecture);
+        c.etat.image_agrandie = true;
+        exo autre(c.etat, boutons_exercices(), lecture);
         QCOMPARE(autre.Image1->geometry(), petite);
         autre.basculer_image();
-        QVERIFY(!Module1::image_agrandie);
+        QVERIFY(!c.etat.image_agrandie);
         QCOMPARE(autre.Image1->geometry(), petite);
     }
 };

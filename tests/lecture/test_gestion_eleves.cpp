@@ -20,26 +20,26 @@ TEST(GestionEleves, OuvertureListeGroupesDansLOrdreEtElevesTries)
     c.groupe(s("CP"));
     c.eleve(s("CP"), s("Denis"));
     c.eleve(s("CE1"), s("Zoé"));
-    Module1::groupe_courant = s("CP");
-    Module1::eleve_courant = s("Denis");
-    Module1::mode_groupe = 1;
+    c.etat.groupe_courant = s("CP");
+    c.etat.eleve_courant = s("Denis");
+    c.etat.mode_groupe = 1;
 
-    gestion_eleves g;
-    EXPECT_TRUE(g.ouvrir(Module1::dossier_appli).isEmpty());
+    gestion_eleves g(c.etat);
+    EXPECT_TRUE(g.ouvrir(c.etat.dossier_appli).isEmpty());
     EXPECT_EQ(g.groupes(), (QStringList{s("CP"), s("CE1")}));
     EXPECT_EQ(g.eleves(), (QStringList{s("Denis"), s("émile"), s("Fanny")}));
     EXPECT_EQ(g.groupe_affiche(), s("CP"));
     EXPECT_EQ(g.eleve_affiche(), s("Denis"));
     EXPECT_FALSE(g.mode_enseignant());
-    EXPECT_EQ(Module1::mode_groupe, 0);
+    EXPECT_EQ(c.etat.mode_groupe, 0);
 }
 
 TEST(GestionEleves, SansGroupeEnModeEnseignantSeulsAjoutGroupeEtMotDePasse)
 {
     classe_essai c;
     c.eleve(s("CP"), s("Léa"));
-    gestion_eleves g;
-    g.ouvrir(Module1::dossier_appli);
+    gestion_eleves g(c.etat);
+    g.ouvrir(c.etat.dossier_appli);
     EXPECT_TRUE(g.eleves().isEmpty());
     g.activer_mode_enseignant();
     const auto &v = g.visibles();
@@ -51,12 +51,12 @@ TEST(GestionEleves, SansGroupeEnModeEnseignantSeulsAjoutGroupeEtMotDePasse)
     EXPECT_FALSE(g.visibles().effac);
     g.choisir_eleve(s("Léa"));
     EXPECT_TRUE(g.visibles().effac);
-    EXPECT_EQ(Module1::eleve_courant, s("Léa"));
+    EXPECT_EQ(c.etat.eleve_courant, s("Léa"));
 
     // Another group clicked hides the pupil's delete button and resets the pupil.
     g.choisir_groupe(s("CP"));
     EXPECT_FALSE(g.visibles().effac);
-    EXPECT_EQ(Module1::eleve_courant, Q);
+    EXPECT_EQ(c.etat.eleve_courant, Q);
     EXPECT_EQ(g.eleve_affiche(), Q);
 
     g.quitter_mode_enseignant();
@@ -73,14 +73,14 @@ TEST(GestionEleves, AjouterUnEleveEcritTrenteCompteursAZero)
 {
     classe_essai c;
     c.groupe(s("CP"));
-    Module1::groupe_courant = s("CP");
-    gestion_eleves g;
-    g.ouvrir(Module1::dossier_appli);
+    c.etat.groupe_courant = s("CP");
+    gestion_eleves g(c.etat);
+    g.ouvrir(c.etat.dossier_appli);
     g.activer_mode_enseignant();
     EXPECT_TRUE(g.ajouter_eleve(s(" Léa Martin ")).isEmpty());
     EXPECT_TRUE(g.ajouter_eleve(s("Anna")).isEmpty());
     EXPECT_EQ(g.eleves(), (QStringList{s(" Léa Martin "), s("Anna")}));  // a leading blank sorts first
-    EXPECT_EQ(Module1::eleve_courant, Q);  // adding does not choose
+    EXPECT_EQ(c.etat.eleve_courant, Q);  // adding does not choose
 
     c.jeu.rafraichir();
     ASSERT_TRUE(trouver_eleve(c.jeu, s("CP"), s(" Léa Martin ")));
@@ -93,13 +93,13 @@ TEST(GestionEleves, AjouterUnEleveEcritTrenteCompteursAZero)
 TEST(GestionEleves, AjouterUnGroupeNEcritQueSonNom)
 {
     classe_essai c;
-    gestion_eleves g;
-    g.ouvrir(Module1::dossier_appli);
+    gestion_eleves g(c.etat);
+    g.ouvrir(c.etat.dossier_appli);
     g.activer_mode_enseignant();
     EXPECT_TRUE(g.ajouter_groupe(s("CM1")).isEmpty());
     EXPECT_TRUE(g.ajouter_groupe(s("CE2")).isEmpty());
     EXPECT_EQ(g.groupes(), (QStringList{s("CM1"), s("CE2")}));  // appended, not sorted
-    EXPECT_EQ(Module1::groupe_courant, Q);
+    EXPECT_EQ(c.etat.groupe_courant, Q);
 
     c.jeu.rafraichir();
     ASSERT_TRUE(c.jeu.premier());
@@ -115,9 +115,9 @@ TEST(GestionEleves, NomsRefusesNeChangentRien)
 {
     classe_essai c;
     c.eleve(s("CP"), s("Paul"));
-    Module1::groupe_courant = s("CP");
-    gestion_eleves g;
-    g.ouvrir(Module1::dossier_appli);
+    c.etat.groupe_courant = s("CP");
+    gestion_eleves g(c.etat);
+    g.ouvrir(c.etat.dossier_appli);
     g.activer_mode_enseignant();
     const fiches avant = c.fiches();
 
@@ -143,14 +143,14 @@ TEST(GestionEleves, EffacerUnEleve)
     c.eleve(s("CP"), s("Léa"));
     c.eleve(s("CP"), s("Tom"));
     c.eleve(s("CE1"), s("Léa"));
-    Module1::groupe_courant = s("CP");
-    gestion_eleves g;
-    g.ouvrir(Module1::dossier_appli);
+    c.etat.groupe_courant = s("CP");
+    gestion_eleves g(c.etat);
+    g.ouvrir(c.etat.dossier_appli);
     g.activer_mode_enseignant();
     g.choisir_eleve(s("Léa"));
     EXPECT_TRUE(g.effacer_eleve().isEmpty());
     EXPECT_EQ(g.eleve_affiche(), Q);
-    EXPECT_EQ(Module1::eleve_courant, Q);
+    EXPECT_EQ(c.etat.eleve_courant, Q);
     EXPECT_FALSE(g.visibles().effac);
     EXPECT_EQ(g.eleves(), QStringList{s("Tom")});
     EXPECT_EQ(c.fiches(), (fiches{P(s("CP"), s("Tom")), P(s("CE1"), s("Léa"))}));
@@ -165,17 +165,17 @@ TEST(GestionEleves, EffacerUnGroupeEffaceToutesSesFichesEtLesNomsCourants)
     c.eleve(s("CP"), s("Tom"));
     c.eleve(s("cp"), s("Max"));   // another spelling, written by other means: kept
     c.eleve(s("CP "), s("Ali"));  // not the same name either
-    Module1::groupe_courant = s("CP");
-    Module1::eleve_courant = s("Tom");
-    gestion_eleves g;
-    g.ouvrir(Module1::dossier_appli);
+    c.etat.groupe_courant = s("CP");
+    c.etat.eleve_courant = s("Tom");
+    gestion_eleves g(c.etat);
+    g.ouvrir(c.etat.dossier_appli);
     g.activer_mode_enseignant();
     g.choisir_groupe(s("CP"));
     EXPECT_TRUE(g.effacer_groupe().isEmpty());
 
     EXPECT_EQ(c.fiches(), (fiches{P(s("CE1"), s("Zoé")), P(s("cp"), s("Max")), P(s("CP "), s("Ali"))}));
-    EXPECT_EQ(Module1::groupe_courant, Q);
-    EXPECT_EQ(Module1::eleve_courant, Q);
+    EXPECT_EQ(c.etat.groupe_courant, Q);
+    EXPECT_EQ(c.etat.eleve_courant, Q);
     EXPECT_EQ(g.groupe_affiche(), Q);
     EXPECT_EQ(g.eleve_affiche(), Q);
     EXPECT_TRUE(g.eleves().isEmpty());
@@ -188,11 +188,11 @@ TEST(GestionEleves, EffacerUnGroupeEffaceToutesSesFichesEtLesNomsCourants)
 TEST(GestionEleves, TableVideEtBaseAbsente)
 {
     classe_essai c;
-    gestion_eleves g;
-    EXPECT_TRUE(g.ouvrir(Module1::dossier_appli).isEmpty());
+    gestion_eleves g(c.etat);
+    EXPECT_TRUE(g.ouvrir(c.etat.dossier_appli).isEmpty());
     EXPECT_TRUE(g.groupes().isEmpty());
-    QFile::remove(Module1::dossier_appli + nom_base_eleves);
-    gestion_eleves h;
-    EXPECT_FALSE(h.ouvrir(Module1::dossier_appli).isEmpty());
+    QFile::remove(c.etat.dossier_appli + nom_base_eleves);
+    gestion_eleves h(c.etat);
+    EXPECT_FALSE(h.ouvrir(c.etat.dossier_appli).isEmpty());
     EXPECT_TRUE(h.groupes().isEmpty());
 }

@@ -18,7 +18,7 @@ TEST(ListesExo, GroupesUneFoisEtTries)
     c.groupe(s("b"));
     c.eleve(s("Élan"), s("Zoé"));
     listes_exo l;
-    ASSERT_TRUE(l.ouvrir(Module1::dossier_appli));
+    ASSERT_TRUE(l.ouvrir(c.etat.dossier_appli));
     EXPECT_EQ(l.groupes(), (QStringList{s("a/b"), s("b"), s("ce1"), s("CP"), s("Élan")}));
     EXPECT_TRUE(l.erreur().isEmpty());
 }
@@ -31,7 +31,7 @@ TEST(ListesExo, ElevesDuGroupeExactTelQueLuEnDernier)
     c.eleve(s("cp"), s("Max"));
     c.eleve(s("CP"), s("anna"));
     listes_exo l;
-    ASSERT_TRUE(l.ouvrir(Module1::dossier_appli));
+    ASSERT_TRUE(l.ouvrir(c.etat.dossier_appli));
     EXPECT_EQ(l.eleves(s("CP")), (QStringList{s("anna"), s("Tom")}));
     EXPECT_TRUE(l.eleves(s("CE1")).isEmpty());
 
@@ -45,9 +45,9 @@ TEST(ListesExo, ElevesDuGroupeExactTelQueLuEnDernier)
 TEST(ListesExo, BaseAbsente)
 {
     classe_essai c;
-    QFile::remove(Module1::dossier_appli + nom_base_eleves);
+    QFile::remove(c.etat.dossier_appli + nom_base_eleves);
     listes_exo l;
-    EXPECT_FALSE(l.ouvrir(Module1::dossier_appli));
+    EXPECT_FALSE(l.ouvrir(c.etat.dossier_appli));
     EXPECT_TRUE(l.groupes().isEmpty());
     EXPECT_TRUE(l.eleves(s("CP")).isEmpty());
     EXPECT_FALSE(l.erreur().isEmpty());

@@ -1,5 +1,5 @@
 #include "appli_essai.h"
-#include "noyau/navigation_livre.h"
+#include "base/navigation_livre.h"
 
 #include "base/livre.h"
 

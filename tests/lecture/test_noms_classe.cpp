@@ -1,4 +1,4 @@
-#include "noyau/noms_classe.h"
+#include "texte/noms_classe.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "noyau/exo.h"
 #include "noyau/form1.h"
 #include "noyau/intro.h"
-#include "noyau/module1.h"
-#include "noyau/mp.h"
+#include "noyau/etat_sorbel.h"
+#include "ui/mp.h"
 #include "noyau/results.h"
 #include "ui/bouton_image.h"
 #include "ui/interface.h"
@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,8 +78,9 @@ private slots:
         }
         QVERIFY(creer_base(d.filePath(nom_base_eleves), SorteBase::eleves));
 
-        Form1 *f = passer_accueil(dossier.path());
-        QVERIFY(f);
+        const auto sorbel = passer_accueil(dossier.path());
+        QVERIFY(sorbel);
+        Form1 *f = sorbel->lecture.get();
         ch_corp_lec *choix = f->chooser();
         QTRY_VERIFY(choix->isVisible());
         QVERIFY(choisir_livre(choix, QStringLiteral("contes.bib")));
@@ -89,7 +91,7 @@ private slots:
         exo *page = f->findChild<exo *>();
         QVERIFY(page);
         QTRY_VERIFY(page->isVisible());
-        QCOMPARE(Module1::texte_copie, f->Text1);
+        QCOMPARE(sorbel->etat.texte_copie, f->Text1);
 
         // The teacher's visit to the groups-and-pupils screen.
         repondeur r;
@@ -113,19 +115,19 @@ private slots:
         r.actions.push_back([](QWidget *w) {
             auto *changement = qobject_cast<mp *>(w);
             QVERIFY(changement);
-            changement->Text1->setText(QStringLiteral("ecole"));
-            changement->Command2->click();
-            changement->Text2->setText(QStringLiteral("lapin"));
-            changement->Command3->click();
-            changement->Text3->setText(QStringLiteral("lapin"));
-            changement->Command1->click();
+            changement->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("ecole"));
+            changement->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+            changement->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("lapin"));
+            changement->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+            changement->findChild<QLineEdit *>(QStringLiteral("Text3"))->setText(QStringLiteral("lapin"));
+            changement->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         });
         cliquer(page->Image4);
         QVERIFY(r.actions.empty());
         QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join('|')));
         QCOMPARE(page->nom_groupe->text(), QStringLiteral("CP"));
         QCOMPARE(page->Label1->text(), QStringLiteral("?"));
-        QCOMPARE(lire_code_maitre(Module1::dossier_appli), qint32(calculer_code(QStringLiteral("lapin"))));
+        QCOMPARE(lire_code_maitre(sorbel->etat.dossier_appli), qint32(calculer_code(QStringLiteral("lapin"))));
 
         // Marks recorded as the exercises record them.
         {
@@ -147,7 +149,7 @@ private slots:
         cliquer(page->Image3);
         QVERIFY(page->eleves_liste->isVisible());
         choisir_dans(page->List1, QStringLiteral("Léa"));
-        QCOMPARE(Module1::eleve_courant, QStringLiteral("Léa"));
+        QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("Léa"));
         QString texte_eleve;
         r.actions.push_back(imprimer_en_pdf(d.filePath(QStringLiteral("eleve.pdf")), texte_eleve));
         cliquer(page->Image3, Qt::RightButton);

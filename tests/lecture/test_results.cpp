@@ -28,10 +28,10 @@ private slots:
         c.groupe(QStringLiteral("CP"));
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 3, 17, 2);
         c.eleve(QStringLiteral("CP"), QStringLiteral("Tom"), 1, 30, 3);
-        Module1::groupe_courant = QStringLiteral("CP");
-        Module1::eleve_courant = QStringLiteral("léa");  // found as the database compares text
+        c.etat.groupe_courant = QStringLiteral("CP");
+        c.etat.eleve_courant = QStringLiteral("léa");  // found as the database compares text
 
-        results page;
+        results page(c.etat);
         QCOMPARE(page.Label1->text(), QStringLiteral("Léa"));
         QCOMPARE(page.nom_grp->text(), QStringLiteral("CP"));
         QCOMPARE(page.notes[2]->text(), QStringLiteral("8"));
@@ -55,10 +55,10 @@ private slots:
         c.eleve(QStringLiteral("CE1"), QStringLiteral("A"), 1, 20, 2);
         c.eleve(QStringLiteral("CE1"), QStringLiteral("B"), 1, 3, 1);
         c.eleve(QStringLiteral("CE2"), QStringLiteral("C"), 1, 0, 5);  // another group
-        Module1::groupe_courant = QStringLiteral("CE1");
-        Module1::mode_groupe = 1;
+        c.etat.groupe_courant = QStringLiteral("CE1");
+        c.etat.mode_groupe = 1;
 
-        results page;
+        results page(c.etat);
         QCOMPARE(page.notes[0]->text(), QStringLiteral("7"));
         QCOMPARE(page.barres[0]->text(), QString(14, QLatin1Char(' ')));
         QCOMPARE(page.barres[0]->palette().color(QPalette::Window), QColor(0, 0, 255));
@@ -77,10 +77,10 @@ private slots:
     {
         classe_essai c;
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 1, 30, 3);
-        Module1::groupe_courant = QStringLiteral("CP");
-        Module1::eleve_courant = QStringLiteral("?");  // the right-click shortcut with no pupil
+        c.etat.groupe_courant = QStringLiteral("CP");
+        c.etat.eleve_courant = QStringLiteral("?");  // the right-click shortcut with no pupil
 
-        results page;
+        results page(c.etat);
         QVERIFY(page.erreur_lecture().isEmpty());
         QCOMPARE(page.Label1->text(), QStringLiteral("?"));
         for (int r = 0; r < nb_lignes_resultats; ++r) {
@@ -94,21 +94,21 @@ private slots:
     {
         classe_essai c;
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 2, 5, 1);
-        Module1::groupe_courant = QStringLiteral("CP");
-        Module1::eleve_courant = QStringLiteral("Léa");
-        QCOMPARE(results().notes[1]->text(), QStringLiteral("5"));
+        c.etat.groupe_courant = QStringLiteral("CP");
+        c.etat.eleve_courant = QStringLiteral("Léa");
+        QCOMPARE(results(c.etat).notes[1]->text(), QStringLiteral("5"));
         trouver_eleve(c.jeu, QStringLiteral("CP"), QStringLiteral("Léa"));
         ajouter_a_case(c.jeu, 2, 10, 1);
-        QCOMPARE(results().notes[1]->text(), QStringLiteral("7"));
+        QCOMPARE(results(c.etat).notes[1]->text(), QStringLiteral("7"));
     }
 
     void base_absente_message_en_francais()
     {
         classe_essai c;
-        QFile::remove(Module1::dossier_appli + nom_base_eleves);
-        Module1::groupe_courant = QStringLiteral("CP");
-        Module1::eleve_courant = QStringLiteral("Léa");
-        results page;
+        QFile::remove(c.etat.dossier_appli + nom_base_eleves);
+        c.etat.groupe_courant = QStringLiteral("CP");
+        c.etat.eleve_courant = QStringLiteral("Léa");
+        results page(c.etat);
         QVERIFY(!page.erreur_lecture().isEmpty());
         QCOMPARE(page.notes[0]->text(), QStringLiteral("0"));
     }
@@ -117,9 +117,9 @@ private slots:
     {
         classe_essai c;
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 3, 17, 2);
-        Module1::groupe_courant = QStringLiteral("CP");
-        Module1::eleve_courant = QStringLiteral("Léa");
-        results page;
+        c.etat.groupe_courant = QStringLiteral("CP");
+        c.etat.eleve_courant = QStringLiteral("Léa");
+        results page(c.etat);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const QColor fond = page.palette().color(QPalette::Window);

@@ -9,7 +9,7 @@
 #include "noyau/demarrage.h"
 #include "noyau/form1.h"
 #include "noyau/intro.h"
-#include "noyau/module1.h"
+#include "noyau/etat_sorbel.h"
 
 #include "base/livre.h"
 #include "parole/parole.h"
@@ -90,11 +90,11 @@ private slots:
     void de_l_accueil_a_la_sortie()
     {
         // Start-up: the splash and its version, the reading screen loaded behind.
-        forcer_dossier_programme(dossier.path());
-        intro *splash = demarrer_sorbel();
+        const auto sorbel = demarrer_sorbel_essai(dossier.path());
+        intro *splash = sorbel->splash.get();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         QVERIFY(splash->Label4->text().startsWith(QStringLiteral("version ")));
-        Form1 *f = form1();
+        Form1 *f = sorbel->lecture.get();
         ch_corp_lec *choix = f->chooser();
 
         QTest::mouseClick(splash->Command3D1, Qt::LeftButton);
@@ -123,7 +123,7 @@ private slots:
         for (const auto &e : attendue.etiquettes)
             legendes_attendues << e.legende;
         QCOMPARE(f->etiquette1->legendes(), legendes_attendues);
-        QCOMPARE(Module1::nb_etiquettes, int(legendes_attendues.size()));
+        QCOMPARE(sorbel->etat.nb_etiquettes, int(legendes_attendues.size()));
         int indice = -1;
         for (int i = 0; i < legendes_attendues.size() && indice < 0; ++i)
             if (legendes_attendues.at(i).trimmed().size() >= 3 && legendes_attendues.at(i).at(0).isLetter())
@@ -153,10 +153,10 @@ private slots:
         QVERIFY(std::abs(niveau(*son_mot) - niveau(*son_seul)) < 0.15 * niveau(*son_seul));
 
         // Next page.
-        if (Module1::nb_textes >= 2) {
+        if (sorbel->etat.nb_textes >= 2) {
             QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
             QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
-            QCOMPARE(Module1::num_texte, 2);
+            QCOMPARE(sorbel->etat.num_texte, 2);
             QCOMPARE(f->Text1, texte_courant_de(f));
         }
 

@@ -1,7 +1,7 @@
 // Starting the program while a copy runs: the new process ends at once and
 // leaves the running copy alone.
 
-#include "noyau/demarrage.h"
+#include "appli/une_seule_instance.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,7 +21,7 @@ TEST(UneSeuleCopie, LaSecondeCopieSArreteSansRienMontrer)
     ASSERT_TRUE(dossier.isValid());
     const QString programme = dossier.filePath(QStringLiteral("Sorbel"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAMME_SORBEL), programme));
-    const QString verrou = chemin_verrou_instance(QFileInfo(programme).canonicalFilePath());
+    const QString verrou = chemin_verrou_instance(QStringLiteral("Sorbel"), QFileInfo(programme).canonicalFilePath());
 
     QProcess premier;
     premier.start(programme, {});

@@ -4,7 +4,7 @@
 #include "configuration_essai.h"
 
 #include "parole/kit_parole.h"
-#include "parole/panneau_son.h"
+#include "ui/panneau_son.h"
 #include "parole/parole.h"
 #include "ui/mesures.h"
 

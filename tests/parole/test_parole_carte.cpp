@@ -6,6 +6,7 @@
 
 #include "parole/kit_parole.h"
 #include "parole/moteur_espeak.h"
+#include "parole/parole.h"
 #include "son/son_wav.h"
 
 #include <QElapsedTimer>
@@ -120,6 +121,6 @@ TEST(parole_carte, a_stop_silences_the_card_and_a_page_sound_plays_to_its_end)
     }
     QElapsedTimer chrono;
     chrono.start();
-    jouer_son_wav(c.dossier.filePath(QStringLiteral("bip.wav")));
+    jouer_son_wav(c.dossier.filePath(QStringLiteral("bip.wav")), *sortie_parole());
     EXPECT_GT(chrono.elapsed(), 450) << "returned before the sound had been played";
 }

@@ -2,6 +2,7 @@
 
 #include "parole/kit_parole.h"
 #include "son/fichier_wav.h"
+#include "parole/parole.h"
 #include "son/son_wav.h"
 
 #include <QDir>
@@ -108,6 +109,7 @@ class son_wav : public ::testing::Test {
 protected:
     QTemporaryDir d;
     QString sortie() const { return d.filePath(QStringLiteral("sortie")); }
+    reglage_sortie en_fichiers() const { return {reglage_sortie::genre::fichiers_wav, sortie()}; }
     QStringList sons() const { return QDir(sortie()).entryList({QStringLiteral("son-*.wav")}, QDir::Files, QDir::Name); }
 
     void SetUp() override
@@ -126,7 +128,7 @@ TEST_F(son_wav, plays_the_whole_sound_before_returning)
     for (int i = 0; i < 8000; ++i)     // half a second of a 16 kHz stereo square wave
         donnees += entier(quint16((i / 20) % 2 ? 8000 : -8000), 2) + entier(0, 2);
     const QString chemin = ecrire(d, QStringLiteral("page.wav"), fichier(1, 2, 16000, 16, donnees));
-    jouer_son_wav(chemin);
+    jouer_son_wav(chemin, en_fichiers());
     ASSERT_EQ(sons().size(), 1);
     const auto entendu = lire_fichier_wav(QDir(sortie()).filePath(sons().first()));
     ASSERT_TRUE(entendu.has_value());   // closed, so complete, on return
@@ -136,13 +138,15 @@ TEST_F(son_wav, plays_the_whole_sound_before_returning)
 
 TEST_F(son_wav, returns_at_once_and_silently_without_a_sound)
 {
-    jouer_son_wav(d.filePath(QStringLiteral("absent.wav")));
-    jouer_son_wav(QStringLiteral(" "));
-    jouer_son_wav(ecrire(d, QStringLiteral("faux.wav"), "pas un son"));
+    jouer_son_wav(d.filePath(QStringLiteral("absent.wav")), en_fichiers());
+    jouer_son_wav(QStringLiteral(" "), en_fichiers());
+    jouer_son_wav(ecrire(d, QStringLiteral("faux.wav"), "pas un son"), en_fichiers());
     EXPECT_TRUE(sons().isEmpty());
 
-    // Without the kit's configuration there is no output at all.
+    // The workshops play page sounds where the speech goes: the kit's output, and
+    // none at all without the kit's configuration.
+    ASSERT_TRUE(sortie_parole().has_value());
+    EXPECT_EQ(sortie_parole()->type, reglage_sortie::genre::fichiers_wav);
     kit_fichier_configuration(d.filePath(QStringLiteral("absent.ini")));
-    jouer_son_wav(ecrire(d, QStringLiteral("bon.wav"), fichier(1, 1, 8000, 16, entier(5, 2))));
-    EXPECT_TRUE(sons().isEmpty());
+    EXPECT_FALSE(sortie_parole().has_value());
 }

@@ -6,7 +6,7 @@
 #include "ui/interface.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
-#include "ui/attente.h"
+#include "appli/attente.h"
 #include "ui/pointeur.h"
 
 #include <QAbstractButton>

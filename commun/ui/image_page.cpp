@@ -1,12 +1,11 @@
 #include "image_page.h"
 
-#include "module1.h"
-#include "ui/pointeur.h"
+#include "pointeur.h"
 
 #include <QEvent>
 #include <QWidget>
 
-bool souris_sur_image_page(QWidget *image, QEvent *e, const std::function<void()> &basculer_image)
+bool souris_sur_image_page(QWidget *image, QEvent *e, bool sans_image, const std::function<void()> &basculer_image)
 {
     if (e->type() == QEvent::MouseButtonRelease) {
         basculer_image();
@@ -14,7 +13,7 @@ bool souris_sur_image_page(QWidget *image, QEvent *e, const std::function<void()
     }
     if (e->type() == QEvent::MouseMove) {
         pointeur_normal();
-        image->setCursor(Module1::sans_image ? Qt::ArrowCursor : Qt::SizeAllCursor);
+        image->setCursor(sans_image ? Qt::ArrowCursor : Qt::SizeAllCursor);
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #include "cadre_exercice.h"
 
 #include "base/eleves.h"
-#include "noyau/module1.h"
+#include "noyau/etat_sorbel.h"
 #include "noyau/results.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
@@ -41,8 +41,8 @@ QLabel *image_fixe(QWidget *parent, const QString &nom, int gauche, int haut, in
 
 } // namespace
 
-cadre_exercice::cadre_exercice(int num_exo, const QPixmap &fond2, QWidget *parent)
-    : ecran_maximise(parent), fiche_(num_exo)
+cadre_exercice::cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fond2, QWidget *parent)
+    : ecran_maximise(parent), etat_(etat), fiche_(num_exo)
 {
     charger_dessins_exercices();
     if (!fond2.isNull())
@@ -93,29 +93,41 @@ cadre_exercice::~cadre_exercice() = default;
 
 void cadre_exercice::ouvrir_cadre(const QColor &couleur_voyants)
 {
-    // The pupils database is named relatively to the program's folder.
-    if (!Module1::dossier_appli.isEmpty())
-        QDir::setCurrent(Module1::dossier_appli);
     QPalette p = Panel3D1->palette();
     p.setColor(QPalette::Window, couleur_voyants);
     Panel3D1->setPalette(p);
     for (QLabel *voyant : Image2)
         voyant->setPixmap(dessin(QStringLiteral("voyant_gris"), voyant->size()));
-    nom_eleve->setText(Module1::eleve_courant);
+    nom_eleve->setText(etat_.eleve_courant);
+}
+
+void cadre_exercice::ouvrir_exercice(const QColor &couleur_voyants)
+{
+    ouvrir_cadre(couleur_voyants);
+    trouver_fiche_eleve();
+    preparer_partie();
+    afficher_voyants();
+}
+
+void cadre_exercice::dire_mot(const QString &mot)
+{
+    arreter_parole();
+    etat_.mot_courant = mot;
+    dire(mot);
 }
 
 void cadre_exercice::trouver_fiche_eleve()
 {
-    const QString &eleve = Module1::eleve_courant;
+    const QString &eleve = etat_.eleve_courant;
     std::optional<CompteSlot> trouvee;
     // Without a chosen pupil no row is looked for: nothing can be recorded.
     if (eleve != QLatin1String("?")) {
-        const bool ouvert = eleves_.est_ouvert() ? eleves_.rafraichir() : ouvrir_eleves(eleves_, Module1::dossier_appli);
+        const bool ouvert = eleves_.est_ouvert() ? eleves_.rafraichir() : ouvrir_eleves(eleves_, etat_.dossier_appli);
         if (!ouvert) {
             message_ok(this, QStringLiteral("Le fichier des élèves ne peut pas être ouvert : les résultats ne seront pas enregistrés.\n")
                                  + eleves_.erreur(),
                        icone_message::avertissement);
-        } else if (trouver_eleve(eleves_, Module1::groupe_courant, eleve)) {
+        } else if (trouver_eleve(eleves_, etat_.groupe_courant, eleve)) {
             const CaseExercice c = lire_case(eleves_, num_exo());
             trouvee = CompteSlot{c.somme, c.nombre};
         }
@@ -146,7 +158,7 @@ bool cadre_exercice::ecrire_fiche_eleve()
     const CompteSlot avant = fiche_.valeurs_initiales();
     const CompteSlot apres = fiche_.valeurs();
     if (!ajouter_a_case(eleves_, num_exo(), apres.somme - avant.somme, apres.compte - avant.compte)) {
-        message_ok(this, QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés.\n").arg(Module1::eleve_courant)
+        message_ok(this, QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés.\n").arg(etat_.eleve_courant)
                              + eleves_.erreur(),
                    icone_message::avertissement);
         return false;
@@ -157,10 +169,10 @@ bool cadre_exercice::ecrire_fiche_eleve()
 
 void cadre_exercice::voir_resultats()
 {
-    if (Module1::eleve_courant == QLatin1String("?"))
+    if (etat_.eleve_courant == QLatin1String("?"))
         return;
-    Module1::mode_groupe = 0;
-    ouvrir_resultats(this);
+    etat_.mode_groupe = 0;
+    ouvrir_resultats(etat_, this);
 }
 
 void cadre_exercice::quitter_exercice()
@@ -202,14 +214,55 @@ void cadre_exercice::message_fin(const QString &texte, int vitesse)
     dire(texte);
 }
 
+void cadre_exercice::regler_cadre(const reglages_cadre &r)
+{
+    if (r.nom_centre) {
+        nom_eleve->setGeometry(px_rect(3690, 360, 1815, 285));
+        nom_eleve->setAlignment(Qt::AlignCenter);
+        nom_eleve->setFont(police(police_comic, 8.25));
+    }
+    if (!r.saut_sound.isNull())
+        sound->regler_saut(r.saut_sound.x(), r.saut_sound.y());
+    if (r.figures_creees) {
+        qDeleteAll(bonus);
+        bonus.clear();
+        const QRect &place = *r.figures_creees;
+        QLabel *b0 = image_fixe(fond(), QStringLiteral("exo_figure"), place.left(), place.top(), place.width(),
+                                place.height());
+        b0->hide();
+        bonus.append(b0);
+        figures_.emplace(place, QSize(885, 1245));
+    }
+}
+
 void cadre_exercice::montrer_bonus(int k)
 {
+    if (figures_) {
+        const std::optional<figure_bonus> f = figures_->ajouter(k + 1);
+        if (!f)
+            return;
+        if (k >= bonus.size())
+            bonus.append(new QLabel(fond()));
+        QLabel *b = bonus.at(k);
+        b->setGeometry(px_rect(f->place.left(), f->place.top(), f->place.width(), f->place.height()));
+        b->setPixmap(dessin_twips(f->mascotte ? QStringLiteral("exo_mascotte") : QStringLiteral("exo_figure"),
+                                  f->place.width(), f->place.height()));
+        b->show();
+        b->raise();
+        return;
+    }
     if (k >= 0 && k < bonus.size())
         bonus.at(k)->show();
 }
 
 void cadre_exercice::cacher_bonus()
 {
+    if (figures_) {
+        // The created figures go; bonus(0) stays, hidden.
+        while (bonus.size() > 1)
+            delete bonus.takeLast();
+        figures_->vider();
+    }
     for (QLabel *b : bonus)
         b->hide();
 }
@@ -222,4 +275,16 @@ void cadre_exercice::closeEvent(QCloseEvent *e)
         eleves_.fermer();
     }
     ecran_maximise::closeEvent(e);
+}
+
+void montrer_exercice(cadre_exercice *ecran)
+{
+    ecran->setAttribute(Qt::WA_DeleteOnClose);
+    ecran->afficher_maximise();
+}
+
+void cadre_exercice::nouvelle_partie()
+{
+    cacher_bonus();
+    preparer_partie();
 }

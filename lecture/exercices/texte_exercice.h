@@ -9,6 +9,8 @@ struct TexteExercice {
     QStringList jetons;
 };
 
+struct EtatSorbel;
+
 // The current text, as the exercise page saved it when it opened (the reading
 // screen's text cannot change while the page covers it).
-TexteExercice texte_exercice_courant();
+TexteExercice texte_exercice(const EtatSorbel &etat);

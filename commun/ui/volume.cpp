@@ -1,6 +1,6 @@
 #include "volume.h"
 
-#include "ui/messages.h"
+#include "messages.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,8 +1,8 @@
 #include "panneau_son.h"
 
-#include "parole.h"
-#include "ui/bouton_image.h"
-#include "ui/mesures.h"
+#include "parole/parole.h"
+#include "bouton_image.h"
+#include "mesures.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "mp.h"
 
-#include "module1.h"
-#include "outils_classe.h"
+#include "motpasse.h"
+#include "appli/etat_appli.h"
 #include "motdepasse/code_maitre.h"
-#include "ui/mesures.h"
-#include "ui/messages.h"
-#include "ui/polices.h"
+#include "mesures.h"
+#include "messages.h"
+#include "noms_controles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +45,9 @@ QPushButton *bouton(QWidget *parent, const QString &texte, int g, int h)
 }
 } // namespace
 
-mp::mp(QWidget *parent)
+mp::mp(EtatAppli &etat, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_etat(etat)
 {
     preparer_dialogue_mot_de_passe(*this, largeur, hauteur);
 
@@ -77,6 +78,9 @@ mp::mp(QWidget *parent)
     // Enter belongs to the box that has the focus, not to a default button.
     for (QPushButton *b : {Command1, Command2, Command3, Command4})
         b->setAutoDefault(false);
+    nommer({{Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"}, {Text1, "Text1"}, {Text2, "Text2"},
+            {Text3, "Text3"}, {Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"},
+            {Command4, "Command4"}});
     Text1->setFocus();
 }
 
@@ -87,7 +91,7 @@ void mp::avertir(const QString &message)
 
 void mp::etape_actuel()
 {
-    if (calculer_code(Text1->text()) != Module1::code_maitre) {
+    if (calculer_code(Text1->text()) != m_etat.code_maitre) {
         avertir(QStringLiteral("Incorrect!"));
         return;
     }
@@ -121,11 +125,11 @@ void mp::etape_confirmation()
         return;
     }
     // The old password stays in force until the file holds the new one.
-    if (!ecrire_code_maitre(Module1::dossier_appli, qint32(code))) {
+    if (!ecrire_code_maitre(m_etat.dossier_appli, qint32(code))) {
         avertir(QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré (fichier pw.dat) : "
                                "l'ancien mot de passe reste valable."));
         return;
     }
-    Module1::code_maitre = qint32(code);
+    m_etat.code_maitre = qint32(code);
     accept();
 }

@@ -1,12 +1,11 @@
 #include "motpasse.h"
 
-#include "module1.h"
-#include "outils_classe.h"
+#include "appli/etat_appli.h"
 #include "motdepasse/code_maitre.h"
-#include "ui/dessins.h"
-#include "ui/mesures.h"
-#include "ui/messages.h"
-#include "ui/polices.h"
+#include "dessins.h"
+#include "mesures.h"
+#include "messages.h"
+#include "polices.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,43 +20,59 @@ namespace {
 constexpr int largeur = 5250, hauteur = 1020;
 }
 
-motpasse::motpasse(QWidget *parent)
+void preparer_dialogue_mot_de_passe(QDialog &dialogue, int largeur, int hauteur, variante_mot_de_passe variante)
+{
+    dialogue.setFixedSize(px_taille(largeur, hauteur));
+    dialogue.setAutoFillBackground(true);
+    QPalette p = dialogue.palette();
+    p.setColor(QPalette::Window, variante == variante_mot_de_passe::lecture ? QColor(255, 255, 0) : QColor(255, 0, 0));
+    dialogue.setPalette(p);
+    dialogue.setFont(police_sans_serif(8.25, true));
+}
+
+motpasse::motpasse(EtatAppli &etat, variante_mot_de_passe variante, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_etat(etat)
 {
     setWindowTitle(QStringLiteral("Mot de passe"));
-    preparer_dialogue_mot_de_passe(*this, largeur, hauteur);
+    setObjectName(QStringLiteral("motpasse"));
+    preparer_dialogue_mot_de_passe(*this, largeur, hauteur, variante);
 
-    mp = new QLineEdit(this);
+    auto *mp = new QLineEdit(this);
+    mp->setObjectName(QStringLiteral("mp"));
+    m_mp = mp;
     mp->setGeometry(px_rect(180, 180, 2535, 510));
     mp->setEchoMode(QLineEdit::Password);
     mp->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 
     auto *aide_image = new QLabel(this);
     aide_image->setGeometry(px_rect(3105, 180, 480, 480));
-    charger_dessins_classe();
-    aide_image->setPixmap(dessin(QStringLiteral("classe/aide"), aide_image->size()));
+    aide_image->setObjectName(variante == variante_mot_de_passe::lecture ? QStringLiteral("Image1")
+                                                                          : QStringLiteral("Image10"));
+    aide_image->setPixmap(dessin(QStringLiteral("aide"), aide_image->size()));
     aide_image->setScaledContents(true);
     aide_image->setCursor(Qt::PointingHandCursor);
     aide_image->installEventFilter(this);
-    Image1 = aide_image;
+    m_aide = aide_image;
 
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setGeometry(px_rect(4290, 165, 645, 600));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &motpasse::confirmer);
     connect(mp, &QLineEdit::returnPressed, this, &motpasse::confirmer);
-    Command1 = ok;
+    ok->setObjectName(QStringLiteral("Command1"));
 
-    Module1::code_saisi.clear();
+    m_etat.code_saisi.clear();
     const QRect ecran = (parent ? parent->screen() : QGuiApplication::primaryScreen())->geometry();
-    move(ecran.x() + (ecran.width() - width()) / 2 + px(100),
-         ecran.y() + (ecran.height() - height()) / 2 + px(800));
+    const QPoint decalage = variante == variante_mot_de_passe::lecture ? px(100, 800) : QPoint();
+    move(ecran.x() + (ecran.width() - width()) / 2 + decalage.x(),
+         ecran.y() + (ecran.height() - height()) / 2 + decalage.y());
     mp->setFocus();
 }
 
 void motpasse::confirmer()
 {
-    Module1::code_saisi = QString::number(calculer_code(mp->text()));
+    m_etat.code_saisi = QString::number(calculer_code(m_mp->text()));
     accept();
 }
 
@@ -71,7 +86,7 @@ void motpasse::aide()
 
 bool motpasse::eventFilter(QObject *objet, QEvent *evenement)
 {
-    if (objet == Image1 && evenement->type() == QEvent::MouseButtonRelease) {
+    if (objet == m_aide && evenement->type() == QEvent::MouseButtonRelease) {
         aide();
         return true;
     }
@@ -85,11 +100,11 @@ double valeur_numerique(const QString &texte)
     return m.hasMatch() ? m.captured().trimmed().toDouble() : 0.0;
 }
 
-bool demander_mot_de_passe(QWidget *parent)
+bool demander_mot_de_passe(EtatAppli &etat, QWidget *parent, variante_mot_de_passe variante)
 {
-    motpasse dialogue(parent);
+    motpasse dialogue(etat, variante, parent);
     dialogue.exec();
-    return valeur_numerique(Module1::code_saisi) == double(Module1::code_maitre);
+    return valeur_numerique(etat.code_saisi) == double(etat.code_maitre);
 }
 
 void message_mot_de_passe_incorrect(QWidget *parent)

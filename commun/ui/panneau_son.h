@@ -1,6 +1,6 @@
 #pragma once
 
-#include "choix_son.h"
+#include "parole/choix_son.h"
 #include "volume.h"
 
 #include <QWidget>

@@ -2,6 +2,8 @@
 
 #include "base/jeu_enregistrements.h"
 #include "fiche_exercice.h"
+#include "figures_bonus.h"
+#include "noyau/etat_sorbel.h"
 #include "ui/ecran_maximise.h"
 
 #include <QColor>
@@ -11,6 +13,17 @@
 class QFrame;
 class QLabel;
 class bouton_image;
+
+// What a screen changes of the frame beyond the places of its pieces.
+struct reglages_cadre {
+    // The pupil's name centred in small blue Comic Sans, as the word exercises show it.
+    bool nom_centre = false;
+    // Where `sound` jumps while pressed, in twips (none: 30 right and down).
+    QPoint saut_sound;
+    // The reward figures created as right answers come, from `bonus(0)` at this
+    // place: eight with random heights, then the mascot (none: the eight fixed figures).
+    std::optional<QRect> figures_creees;
+};
 
 // The shell every exercise screen is built in: the maximised screen over the
 // reading screen's background, the centred play area, the pupil's name, the ten
@@ -23,7 +36,7 @@ class cadre_exercice : public ecran_maximise
     Q_OBJECT
 public:
     // `fond2`: the reading screen's background picture (none: the suite's own).
-    cadre_exercice(int num_exo, const QPixmap &fond2, QWidget *parent = nullptr);
+    cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fond2, QWidget *parent = nullptr);
     ~cadre_exercice() override;
 
     QLabel *nom_eleve;
@@ -36,6 +49,7 @@ public:
     QList<QLabel *> bonus;     // reward figures
 
     int num_exo() const { return fiche_.num_exo(); }
+    EtatSorbel &etat() const { return etat_; }
     const FicheExercice &fiche() const { return fiche_; }
     int voyants_verts() const { return voyants_verts_; }
 
@@ -52,25 +66,42 @@ public:
     void dire_correction(const QString &texte);
     // The listen button: the whole text at the rate the kit had at start.
     void ecouter_texte(const QString &texte);
+    // A word label pressed: what is being said stops and the word is said.
+    void dire_mot(const QString &mot);
     // Said at `vitesse`, not waited for.
     void message_fin(const QString &texte, int vitesse);
+    // Figure k (from 0) after the (k + 1)-th right answer.
     void montrer_bonus(int k);
     void cacher_bonus();
 
 protected:
+    // Set by a screen's constructor, before it opens the exercise.
+    void regler_cadre(const reglages_cadre &reglages);
+    // The opening every exercise screen ends its construction with: the frame
+    // in the lights' colour, the pupil's record, the run laid out, the lights.
+    void ouvrir_exercice(const QColor &couleur_voyants);
+    // The first run's layout, once the frame is open and the record read.
+    virtual void preparer_partie() = 0;
     // The run's mark when the run is complete and has one.
     virtual std::optional<int> note_partie() const = 0;
-    // Resets the screen and starts a new run on the same material.
-    virtual void nouvelle_partie() = 0;
+    // Resets the screen and starts a new run on the same material: by default
+    // the reward figures hidden and the run laid out again.
+    virtual void nouvelle_partie();
 
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    EtatSorbel &etat_;
     FicheExercice fiche_;
     JeuEnregistrements eleves_;
     int voyants_verts_ = 0;
     bool fermeture_faite_ = false;
+    std::optional<FiguresBonus> figures_;
 };
 
 // Pictures of the exercise screens, in the forms kit's artwork.
 void charger_dessins_exercices();
+
+// An exercise screen opened over the exercise page without waiting; it goes
+// when the pupil leaves it.
+void montrer_exercice(cadre_exercice *ecran);

@@ -1,0 +1,43 @@
+#include "modal.h"
+
+#include "ecran_maximise.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QWidget>
+
+namespace {
+
+class guetteur_fermeture : public QObject
+{
+public:
+    explicit guetteur_fermeture(QEventLoop &boucle) : m_boucle(boucle) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide)
+            m_boucle.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &m_boucle;
+};
+
+} // namespace
+
+void montrer_modal(QWidget &fenetre)
+{
+    QEventLoop boucle;
+    guetteur_fermeture guetteur(boucle);
+    fenetre.installEventFilter(&guetteur);
+    fenetre.setWindowModality(Qt::ApplicationModal);
+    if (auto *ecran = qobject_cast<ecran_maximise *>(&fenetre))
+        ecran->afficher_maximise();
+    else
+        fenetre.show();
+    if (fenetre.isVisible())
+        boucle.exec();
+    fenetre.removeEventFilter(&guetteur);
+}

@@ -1,0 +1,23 @@
+#include "exercices_sorbel.h"
+
+#include "exercices_texte/closure.h"
+#include "exercices_texte/closureB.h"
+#include "exercices_mots/mot_mel.h"
+#include "exercices_mots/ph_mel.h"
+
+#include <cstring>
+
+QList<LigneExercice> exercices_sorbel()
+{
+    QList<LigneExercice> table = boutons_exercices();
+    auto brancher = [&table](const char *controle, void (*ouvrir)(EtatSorbel &, QWidget *)) {
+        for (LigneExercice &ligne : table)
+            if (std::strcmp(ligne.controle, controle) == 0)
+                ligne.ouvrir = ouvrir;
+    };
+    brancher("picture1", ouvrir_closure);
+    brancher("picture2", ouvrir_closureB);
+    brancher("picture4", ouvrir_ph_mel);
+    brancher("picture7", ouvrir_mot_mel);
+    return table;
+}

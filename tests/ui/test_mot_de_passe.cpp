@@ -1,0 +1,170 @@
+#include "appli/etat_appli.h"
+#include "ui/motpasse.h"
+#include "ui/mp.h"
+#include "motdepasse/code_maitre.h"
+#include "repondeur.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const auto taper = repondeur::mot_de_passe;
+
+QLineEdit *boite(QWidget &d, const char *nom) { return d.findChild<QLineEdit *>(QString::fromLatin1(nom)); }
+QPushButton *bouton(QWidget &d, const char *nom) { return d.findChild<QPushButton *>(QString::fromLatin1(nom)); }
+} // namespace
+
+class TestMotDePasse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(dossier.isValid());
+        etat.dossier_appli = dossier.path() + QLatin1Char('/');
+        etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+        QFile::remove(etat.dossier_appli + QStringLiteral("pw.dat"));
+    }
+
+    void demande_acceptee_ou_refusee()
+    {
+        repondeur r;
+        r.actions.push_back(taper(QStringLiteral("abc")));
+        QVERIFY(demander_mot_de_passe(etat, nullptr));
+        QCOMPARE(etat.code_saisi, QStringLiteral("4130"));
+
+        r.actions.push_back(taper(QStringLiteral("ca")));  // same code as "ab", not as "abc"
+        QVERIFY(!demander_mot_de_passe(etat, nullptr));
+
+        // Escape after a right entry: the earlier entry is never reused.
+        r.actions.push_back(repondeur::annuler());
+        QVERIFY(!demander_mot_de_passe(etat, nullptr));
+        QVERIFY(etat.code_saisi.isEmpty());
+
+        // The empty password opens only a code of 0.
+        r.actions.push_back(taper(QString()));
+        QVERIFY(!demander_mot_de_passe(etat, nullptr));
+        etat.code_maitre = 0;
+        r.actions.push_back(taper(QString()));
+        QVERIFY(demander_mot_de_passe(etat, nullptr));
+        QVERIFY(r.messages.isEmpty());
+    }
+
+    void valeur_numerique_du_code()
+    {
+        QCOMPARE(valeur_numerique(QString()), 0.0);
+        QCOMPARE(valeur_numerique(QStringLiteral("4130")), 4130.0);
+        QCOMPARE(valeur_numerique(QStringLiteral(" 12x")), 12.0);
+        QCOMPARE(valeur_numerique(QStringLiteral("x12")), 0.0);
+    }
+
+    void changement_en_trois_etapes()
+    {
+        repondeur r;
+        mp d(etat);
+        d.show();
+        QVERIFY(!boite(d, "Text2")->isVisible());
+
+        QTest::keyClicks(boite(d, "Text1"), QStringLiteral("abd"));
+        QTest::keyClick(boite(d, "Text1"), Qt::Key_Return);
+        QTRY_COMPARE(r.messages, QStringList{QStringLiteral("Incorrect!")});
+        QVERIFY(!boite(d, "Text2")->isVisible());
+
+        boite(d, "Text1")->setText(QStringLiteral("abc"));
+        bouton(d, "Command2")->click();
+        QVERIFY(boite(d, "Text2")->isVisible() && bouton(d, "Command3")->isVisible());
+        QVERIFY(!boite(d, "Text3")->isVisible());
+
+        QTest::keyClicks(boite(d, "Text2"), QStringLiteral("lou"));
+        QTest::keyClick(boite(d, "Text2"), Qt::Key_Return);
+        QTRY_COMPARE(r.messages.size(), 2);
+        QCOMPARE(r.messages.last(), QStringLiteral("mot trop court!"));
+        QVERIFY(!boite(d, "Text3")->isVisible());
+
+        boite(d, "Text2")->setText(QStringLiteral("loup"));
+        bouton(d, "Command3")->click();
+        QVERIFY(boite(d, "Text3")->isVisible());
+        boite(d, "Text3")->setText(QStringLiteral("Loup"));  // case counts
+        bouton(d, "Command1")->click();
+        QTRY_COMPARE(r.messages.size(), 3);
+        QCOMPARE(r.messages.last(), QStringLiteral("erreur de saisie"));
+        QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("abc"))));
+        QVERIFY(!QFile::exists(etat.dossier_appli + QStringLiteral("pw.dat")));
+
+        // Editing the first box once step 2 shows hides nothing.
+        boite(d, "Text1")->setText(QStringLiteral("zzz"));
+        QVERIFY(boite(d, "Text2")->isVisible());
+
+        boite(d, "Text3")->setText(QStringLiteral("loup"));
+        QTest::keyClick(boite(d, "Text3"), Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        const qint64 code = calculer_code(QStringLiteral("loup"));
+        QCOMPARE(etat.code_maitre, qint32(code));
+        QFile f(etat.dossier_appli + QStringLiteral("pw.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(" ") + QByteArray::number(code) + QByteArray(" \r\n"));
+        QCOMPARE(lire_code_maitre(etat.dossier_appli), qint32(code));
+
+        // The old password is refused at once.
+        r.actions.push_back(taper(QStringLiteral("abc")));
+        QVERIFY(!demander_mot_de_passe(etat, nullptr));
+        r.actions.push_back(taper(QStringLiteral("loup")));
+        QVERIFY(demander_mot_de_passe(etat, nullptr));
+    }
+
+    void echec_d_ecriture_garde_l_ancien()
+    {
+        repondeur r;
+        etat.dossier_appli = dossier.path() + QStringLiteral("/absent/");
+        mp d(etat);
+        d.show();
+        boite(d, "Text1")->setText(QStringLiteral("abc"));
+        bouton(d, "Command2")->click();
+        boite(d, "Text2")->setText(QStringLiteral("loup"));
+        bouton(d, "Command3")->click();
+        boite(d, "Text3")->setText(QStringLiteral("loup"));
+        bouton(d, "Command1")->click();
+        QTRY_COMPARE(r.messages.size(), 1);
+        QVERIFY(r.messages.first().contains(QStringLiteral("pw.dat")));
+        QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("abc"))));
+        QVERIFY(d.isVisible());
+    }
+
+    void annuler_ne_change_rien()
+    {
+        mp d(etat);
+        d.show();
+        boite(d, "Text1")->setText(QStringLiteral("abc"));
+        bouton(d, "Command2")->click();
+        bouton(d, "Command4")->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("abc"))));
+    }
+
+    void variante_de_l_atelier_d_ecriture()
+    {
+        // Red, centred on the screen, with its help picture Image10.
+        motpasse rouge(etat, variante_mot_de_passe::ecriture);
+        QCOMPARE(rouge.palette().color(QPalette::Window), QColor(255, 0, 0));
+        QVERIFY(rouge.findChild<QWidget *>(QStringLiteral("Image10")));
+        const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY((rouge.geometry().center() - ecran.center()).manhattanLength() <= 2);
+
+        motpasse jaune(etat, variante_mot_de_passe::lecture);
+        QCOMPARE(jaune.palette().color(QPalette::Window), QColor(255, 255, 0));
+        QVERIFY(jaune.findChild<QWidget *>(QStringLiteral("Image1")));
+        QVERIFY(jaune.geometry().center().y() > ecran.center().y());
+    }
+
+private:
+    QTemporaryDir dossier;
+    EtatAppli etat;
+};
+
+QTEST_MAIN(TestMotDePasse)
+#include "test_mot_de_passe.moc"
