@@ -104,14 +104,19 @@ void mot_mel::construire_editeur()
     edit_zone->setPalette(p);
 
     texte_editeur(edit_zone, QStringLiteral("voici les mots qui sont actuellement dans le fichier <syllabes.txt>"),
-                  px_rect(315, 150, 3990, 285));
+                  px_rect(315, 60, 3990, 390));
     edit_liste = new QPlainTextEdit(edit_zone);
     edit_liste->setGeometry(px_rect(315, 465, 3990, 3420));
     edit_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit_liste->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    sauver_liste = new QPushButton(QStringLiteral("remplacer le contenu du fichier par la liste affichée"), edit_zone);
+    sauver_liste = new QPushButton(edit_zone);
     sauver_liste->setGeometry(px_rect(5010, 450, 3360, 630));
+    // A push button cannot wrap its caption: a label inside it does.
+    QLabel *legende = texte_editeur(sauver_liste, QStringLiteral("remplacer le contenu du fichier par la liste affichée"),
+                                    sauver_liste->rect().adjusted(6, 2, -6, -2));
+    legende->setAlignment(Qt::AlignCenter);
+    legende->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette ps = sauver_liste->palette();
     ps.setColor(QPalette::Button, couleur_vb(0x008080FF));
     sauver_liste->setPalette(ps);
