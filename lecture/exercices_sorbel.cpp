@@ -4,6 +4,10 @@
 #include "exercices_texte/closureB.h"
 #include "exercices_mots/mot_mel.h"
 #include "exercices_mots/ph_mel.h"
+#include "exercices_texte/eclairs.h"
+#include "exercices_texte/Wespaces.h"
+#include "exercices_texte/defile.h"
+#include "exercices_mots/mem_ico.h"
 
 #include <cstring>
 
@@ -19,5 +23,9 @@ QList<LigneExercice> exercices_sorbel()
     brancher("picture2", ouvrir_closureB);
     brancher("picture4", ouvrir_ph_mel);
     brancher("picture7", ouvrir_mot_mel);
+    brancher("picture5", ouvrir_Wespaces);
+    brancher("Image5", ouvrir_eclairs);
+    brancher("Image10", ouvrir_defile);
+    brancher("picture6", ouvrir_mem_ico);
     return table;
 }

@@ -6,9 +6,21 @@ racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # ccache keeps rebuilds short; paths are taken relative to the checkout so that
 # several checkouts of the project share one cache.
 export CCACHE_BASEDIR="$racine" CCACHE_NOHASHDIR=true
-cmake -S "$racine" -B "$racine/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# --sanitiseurs: the same suite in build-asan/, with AddressSanitizer and
+# UndefinedBehaviorSanitizer, every report fatal.
+dossier="$racine/build"
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [[ "${1:-}" == --sanitiseurs ]]; then
+  dossier="$racine/build-asan"
+  options=(-DCMAKE_BUILD_TYPE=Debug
+    "-DCMAKE_CXX_FLAGS=-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+  # The build runs test programs to list their tests.
+  source "$racine/outils/sanitiseurs.env"
+fi
+cmake -S "$racine" -B "$dossier" -G Ninja "${options[@]}" \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 # CMake 3.25 with Ninja does not rescan for moc when a source list grows: a new
 # Q_OBJECT class would be left out of an incremental build. The rescan is quick.
-find "$racine/build" -path '*_autogen/timestamp' -delete
-cmake --build "$racine/build" -j "$(nproc)"
+find "$dossier" -path '*_autogen/timestamp' -delete
+cmake --build "$dossier" -j "$(nproc)"

@@ -1,6 +1,7 @@
 #include "connexion_sqlite.h"
 
 #include "motif_comme.h"
+#include "schemas.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -101,14 +102,45 @@ QString message_fichier_illisible(const QString &chemin)
     return tr_base("Le fichier « %1 » n'est pas une base de données lisible.").arg(nom_court(chemin));
 }
 
+QString message_fichier_endommage(const QString &chemin)
+{
+    return tr_base("Le fichier « %1 » est endommagé (incomplet ou abîmé) : il ne peut pas être lu.")
+        .arg(nom_court(chemin));
+}
+
+qint64 valeur_pragma(sqlite3 *base, const char *pragma)
+{
+    sqlite3_stmt *r = nullptr;
+    qint64 valeur = -1;
+    if (sqlite3_prepare_v2(base, pragma, -1, &r, nullptr) == SQLITE_OK && sqlite3_step(r) == SQLITE_ROW)
+        valeur = sqlite3_column_int64(r, 0);
+    sqlite3_finalize(r);
+    return valeur;
+}
+
+// A file cut short (a copy that stopped, a full disk) still opens and reads
+// its first pages: the size its header gives tells it apart.
+bool tronque(sqlite3 *base, const QString &chemin)
+{
+    const qint64 pages = valeur_pragma(base, "PRAGMA page_count");
+    const qint64 taille_page = valeur_pragma(base, "PRAGMA page_size");
+    if (pages < 0 || taille_page <= 0)
+        return true;
+    return QFileInfo(chemin).size() < pages * taille_page;
+}
+
 // Retries a held lock every 2 ms up to the wait limit. The engine's own timeout
 // backs off to 100 ms between tries, so a program writing steadily can starve
 // another one; short even tries find the gaps between its writes.
-int attendre_verrou(void *, int essais)
+int attendre_verrou(void *pendant, int essais)
 {
     constexpr int pas_ms = 2;
     if (essais >= attente_verrou_ms / pas_ms)
         return 0;
+    // A screen waiting on the file keeps itself painted.
+    constexpr int essais_entre_appels = 25;
+    if (pendant && essais % essais_entre_appels == essais_entre_appels - 1)
+        (*static_cast<const PendantAttente *>(pendant))();
     sqlite3_sleep(pas_ms);
     return 1;
 }
@@ -132,8 +164,17 @@ sqlite3 *ouvrir(const QString &chemin, int drapeaux, QString *erreur)
 
 } // namespace
 
-sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur)
+void regler_attente(sqlite3 *base, const PendantAttente *pendant)
 {
+    sqlite3_busy_handler(base, attendre_verrou,
+                         const_cast<void *>(static_cast<const void *>(pendant && *pendant ? pendant : nullptr)));
+}
+
+sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur, int *code_echec,
+                          const PendantAttente *pendant)
+{
+    if (code_echec)
+        *code_echec = 0;
     const QFileInfo info(chemin);
     if (!info.exists() || info.isDir()) {
         if (erreur)
@@ -149,13 +190,23 @@ sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *er
     sqlite3 *base = ouvrir(chemin, lecture_seule ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, erreur);
     if (!base)
         return nullptr;
+    regler_attente(base, pendant);
 
     // Reading the schema is where a file that is not a database shows itself.
     int code = sqlite3_exec(base, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK && code_echec)
+        *code_echec = code;
     if (code != SQLITE_OK) {
         if (erreur)
-            *erreur = (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) ? message_fichier_illisible(chemin)
+            *erreur = code == SQLITE_NOTADB ? message_fichier_illisible(chemin)
+                    : code == SQLITE_CORRUPT      ? message_fichier_endommage(chemin)
                                                                        : message_erreur_base(base, code, chemin);
+        sqlite3_close_v2(base);
+        return nullptr;
+    }
+    if (tronque(base, chemin)) {
+        if (erreur)
+            *erreur = message_fichier_endommage(chemin);
         sqlite3_close_v2(base);
         return nullptr;
     }
@@ -166,6 +217,17 @@ sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *er
         code = sqlite3_exec(base, "PRAGMA journal_mode=PERSIST; PRAGMA journal_size_limit=1048576", nullptr, nullptr,
                             nullptr);
         if (code != SQLITE_OK) {
+            if (erreur)
+                *erreur = message_erreur_base(base, code, chemin);
+            if (code_echec)
+                *code_echec = code;
+            sqlite3_close_v2(base);
+            return nullptr;
+        }
+        // A file held by another program, or one that cannot be written, is
+        // changed at a later opening.
+        code = mettre_a_niveau_cles(base);
+        if (code != SQLITE_OK && code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_READONLY) {
             if (erreur)
                 *erreur = message_erreur_base(base, code, chemin);
             sqlite3_close_v2(base);
@@ -190,6 +252,13 @@ sqlite3 *creer_connexion(const QString &chemin, QString *erreur)
     return base;
 }
 
+sqlite3 *ouvrir_ou_creer_connexion(const QString &chemin, QString *erreur)
+{
+    if (QFileInfo(chemin).size() > 0)
+        return ouvrir_connexion(chemin, false, erreur);
+    return ouvrir(chemin, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, erreur);
+}
+
 void fermer_connexion(sqlite3 *base)
 {
     if (base)
@@ -206,8 +275,9 @@ QString message_erreur_base(sqlite3 *base, int code, const QString &chemin)
     case SQLITE_READONLY:
         return tr_base("Le fichier « %1 » ne peut pas être modifié (lecture seule).").arg(nom);
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
         return tr_base("Le fichier « %1 » n'est pas une base de données lisible.").arg(nom);
+    case SQLITE_CORRUPT:
+        return message_fichier_endommage(chemin);
     case SQLITE_CANTOPEN:
         return tr_base("Le fichier « %1 » ne peut pas être ouvert.").arg(nom);
     case SQLITE_FULL:
@@ -294,4 +364,9 @@ QVariant lire_colonne(sqlite3_stmt *requete, int colonne)
     default:
         return QVariant();
     }
+}
+
+QString ajout_sature_sql(const QString &colonne)
+{
+    return QStringLiteral("max(min(coalesce(%1,0)+?,9223372036854775807),-9223372036854775807-1)").arg(colonne);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -17,9 +19,20 @@ inline constexpr int attente_verrou_ms = 5000;
 // Opens an existing database file; never creates one. Null and a French message
 // when the file is missing, is not one of our databases (garbage, old Access file)
 // or cannot be read.
-sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur);
+// Called about every 50 ms while a connection waits for another program's
+// lock, so that a screen stays painted during the wait.
+using PendantAttente = std::function<void()>;
+
+// `code`, when given, receives the engine's result code of a failure (0 when
+// the engine was not asked). `pendant` must outlive the connection.
+sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *erreur, int *code = nullptr,
+                          const PendantAttente *pendant = nullptr);
+void regler_attente(sqlite3 *base, const PendantAttente *pendant);
 // Creates a new database file (the data tool, the tests); fails when it exists.
 sqlite3 *creer_connexion(const QString &chemin, QString *erreur);
+// Opens the file, creating an empty database when there is none (side files
+// that several programs may create at the same moment).
+sqlite3 *ouvrir_ou_creer_connexion(const QString &chemin, QString *erreur);
 void fermer_connexion(sqlite3 *base);
 
 // French message for an engine result code on the file `chemin`.
@@ -33,3 +46,8 @@ QVariant lire_colonne(sqlite3_stmt *requete, int colonne);
 // qb_comme(motif, texte) is the old engine's LIKE.
 inline constexpr const char *fonction_plier = "qb_plier";
 inline constexpr const char *fonction_comme = "qb_comme";
+
+// SQL adding one bound amount to `colonne` (a null counts as 0) that stays at
+// the 64-bit limits instead of wrapping (the engine would turn the sum into a
+// floating-point number).
+QString ajout_sature_sql(const QString &colonne);

@@ -7,15 +7,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
+
+const QString prefixe_temporaire = QStringLiteral(".qbcopie-");
+const QString suffixe_temporaire = QStringLiteral(".tmp");
+// No copy takes this long: an older temporary file was left by a copy that was killed.
+constexpr int age_reste_s = 600;
 
 QString tr_copie(const char *texte)
 {
@@ -44,6 +52,9 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
     };
     if (!nom_sur_pour_fichier(nom))
         return echouer(ResultatCopie::nom_refuse, message_nom_interdit);
+    // A name beginning with "." would be a hidden file that no chooser shows.
+    if (nom.startsWith(u'.'))
+        return echouer(ResultatCopie::nom_refuse, tr_copie("Le titre d'un livre ne peut pas commencer par un point."));
     if (!resoudre_nom(dossier, nom).isEmpty())
         return echouer(ResultatCopie::existe_deja, tr_copie("Existe déjà!"));
     const QString modele = resoudre_nom(dossier, nom_modele_livre);
@@ -60,10 +71,13 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
                        tr_copie("Le modèle « %1 » n'est pas un livre.").arg(nom_modele_livre));
     }
 
-    // Written whole under a hidden temporary name, then given its name.
+    // Written whole under a short hidden temporary name (a long title must not
+    // make it too long), then given its name.
     const QDir d(dossier);
-    const QString temporaire = d.filePath(QStringLiteral(".%1.%2.tmp").arg(nom).arg(::getpid()));
-    QFile::remove(temporaire);
+    const QString cible = d.filePath(nom);
+    const QString temporaire = d.filePath(prefixe_temporaire
+                                          + QString::number(QRandomGenerator::system()->generate64(), 36)
+                                          + suffixe_temporaire);
     sqlite3_stmt *r = nullptr;
     int code = sqlite3_prepare_v2(base, "VACUUM INTO ?", -1, &r, nullptr);
     if (code == SQLITE_OK) {
@@ -74,7 +88,7 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
             code = SQLITE_OK;
     }
     if (code != SQLITE_OK)
-        message = message_erreur_base(base, code, modele);
+        message = message_erreur_base(base, code, cible);
     sqlite3_finalize(r);
     fermer_connexion(base);
     if (code != SQLITE_OK) {
@@ -82,7 +96,6 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
         return echouer(ResultatCopie::echec, message);
     }
 
-    const QString cible = d.filePath(nom);
     const int resultat = deplacer_sans_ecraser(temporaire, cible);
     if (resultat == EEXIST)
         return echouer(ResultatCopie::existe_deja, tr_copie("Existe déjà!"));
@@ -90,4 +103,22 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
         return echouer(ResultatCopie::echec,
                        tr_copie("Le livre « %1 » n'a pas pu être créé : %2").arg(nom, QString::fromLocal8Bit(strerror(resultat))));
     return ResultatCopie::cree;
+}
+
+int nettoyer_restes_copies(const QString &dossier)
+{
+    // Today's names, and those of earlier versions (".<book>.<process>.tmp").
+    static const QRegularExpression ancien(QStringLiteral("^\\..+\\.bib\\.[0-9]+\\.tmp$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-age_reste_s);
+    int enleves = 0;
+    const QFileInfoList restes = QDir(dossier).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &reste : restes) {
+        const QString nom = reste.fileName();
+        if (!nom.startsWith(prefixe_temporaire) && !ancien.match(nom).hasMatch())
+            continue;
+        if (reste.lastModified().toUTC() < limite && QFile::remove(reste.filePath()))
+            ++enleves;
+    }
+    return enleves;
 }

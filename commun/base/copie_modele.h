@@ -12,3 +12,8 @@ enum class ResultatCopie { cree, existe_deja, nom_refuse, echec };
 // already present whatever its letter case; a failure leaves no file behind.
 // `erreur` receives a French message when nothing was created.
 ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString *erreur = nullptr);
+
+// Removes the temporary files that copies killed before their end left in
+// `dossier` (a start-up task); a copy still running elsewhere is left alone.
+// The number of files removed.
+int nettoyer_restes_copies(const QString &dossier);

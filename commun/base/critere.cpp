@@ -10,6 +10,16 @@ Critere Critere::comme(const QString &champ, const QString &motif)
     return Critere{Operateur::comme, champ, motif, {}};
 }
 
+Critere Critere::sans_valeur(const QString &champ)
+{
+    return Critere{Operateur::sans_valeur, champ, {}, {}};
+}
+
+Critere Critere::non_nul(const QString &champ)
+{
+    return Critere{Operateur::non_nul, champ, {}, {}};
+}
+
 Critere Critere::non_vide(const QString &champ)
 {
     return Critere{Operateur::non_vide, champ, {}, {}};

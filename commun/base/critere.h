@@ -10,9 +10,14 @@
 struct Critere
 {
     enum class Operateur {
-        egal,      // text: letter case ignored; number: equal; invalid value: field is null
-        comme,     // LIKE in the old engine's grammar (motif_comme.h), letter case ignored
-        non_vide,  // neither null nor of zero length
+        // Text: letter case ignored; number: equal. A null, empty or invalid
+        // value asks for a field with no value, as sans_valeur does.
+        egal,
+        comme,        // LIKE in the old engine's grammar (motif_comme.h), letter case ignored
+        // Null and zero-length are the same "no value" to the programs.
+        sans_valeur,  // null or of zero length
+        non_vide,     // neither null nor of zero length
+        non_nul,      // not null: a zero-length value qualifies
         au_moins,  // number >= value (a null field does not qualify)
         et,        // every part (no part: always true)
         ou,        // at least one part (no part: never true)
@@ -25,7 +30,9 @@ struct Critere
 
     static Critere egal(const QString &champ, const QVariant &valeur);
     static Critere comme(const QString &champ, const QString &motif);
+    static Critere sans_valeur(const QString &champ);
     static Critere non_vide(const QString &champ);
+    static Critere non_nul(const QString &champ);
     static Critere au_moins(const QString &champ, qint64 seuil);
     static Critere et(std::vector<Critere> parties);
     static Critere ou(std::vector<Critere> parties);

@@ -39,13 +39,12 @@ Critere critere_dictee(const QString &theme_choisi)
 
 std::optional<QStringList> lister_mots(JeuEnregistrements &jeu, const Critere &critere)
 {
-    QStringList mots;
-    bool trouve = jeu.trouver_premier(critere);
-    while (trouve) {
-        mots << jeu.valeur(mot).toString();
-        trouve = jeu.trouver_suivant(critere);
-    }
-    if (!jeu.erreur().isEmpty())
+    const std::optional<QVariantList> valeurs = jeu.valeurs_correspondantes(critere, mot);
+    if (!valeurs)
         return std::nullopt;
+    QStringList mots;
+    mots.reserve(valeurs->size());
+    for (const QVariant &v : *valeurs)
+        mots << v.toString();
     return mots;
 }

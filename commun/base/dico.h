@@ -30,6 +30,6 @@ Critere critere_du_theme(const QString &theme);
 // - any other: a picture and the whole theme field equal to it.
 Critere critere_dictee(const QString &theme_choisi);
 
-// The mot of every record meeting the criterion, in table order (moves the
-// record set); empty result on a failure.
+// The mot of every record meeting the criterion, in table order, read in one
+// pass (the current record stays); nothing on a failure.
 std::optional<QStringList> lister_mots(JeuEnregistrements &jeu, const Critere &critere);

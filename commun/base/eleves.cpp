@@ -1,8 +1,13 @@
 #include "eleves.h"
 
+#include "notes_en_attente.h"
 #include "schemas.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
+
+#include <limits>
 
 using namespace champs_eleves;
 
@@ -70,19 +75,19 @@ bool trouver_eleve(JeuEnregistrements &jeu, const QString &nom_groupe, const QSt
     return jeu.trouver_premier(critere_eleve(nom_groupe, nom_eleve));
 }
 
-bool ajouter_groupe(JeuEnregistrements &jeu, const QString &nom_groupe)
+bool ajouter_groupe(JeuEnregistrements &jeu, const QString &nom_groupe, bool *existait)
 {
-    return jeu.ajouter() && jeu.ecrire(groupe, nom_groupe) && jeu.mettre_a_jour();
+    // The group's own record (no pupil name) is what must not be there twice.
+    return jeu.ajouter_si_absent({{groupe, nom_groupe}},
+                                 Critere::et({critere_groupe(nom_groupe), Critere::sans_valeur(eleve)}), existait);
 }
 
-bool ajouter_eleve(JeuEnregistrements &jeu, const QString &nom_groupe, const QString &nom_eleve)
+bool ajouter_eleve(JeuEnregistrements &jeu, const QString &nom_groupe, const QString &nom_eleve, bool *existait)
 {
-    if (!jeu.ajouter() || !jeu.ecrire(groupe, nom_groupe) || !jeu.ecrire(eleve, nom_eleve))
-        return false;
+    QList<QPair<QString, QVariant>> valeurs = {{groupe, nom_groupe}, {eleve, nom_eleve}};
     for (int n = 1; n <= nb_cases; ++n)
-        if (!jeu.ecrire(exo(n), 0) || !jeu.ecrire(freq(n), 0))
-            return false;
-    return jeu.mettre_a_jour();
+        valeurs << QPair<QString, QVariant>(exo(n), 0) << QPair<QString, QVariant>(freq(n), 0);
+    return jeu.ajouter_si_absent(valeurs, critere_eleve(nom_groupe, nom_eleve), existait);
 }
 
 bool supprimer_eleve(JeuEnregistrements &jeu, const QString &nom_groupe, const QString &nom_eleve)
@@ -107,6 +112,14 @@ bool supprimer_groupe(JeuEnregistrements &jeu, const QString &nom_groupe)
     return ok;
 }
 
+namespace {
+
+QString tr_eleves(const char *texte)
+{
+    return QCoreApplication::translate("Base", texte);
+}
+
+// Slot n (1 to 15) of the current record.
 CaseExercice lire_case(const JeuEnregistrements &jeu, int n)
 {
     if (n < 1 || n > nb_cases)
@@ -114,9 +127,147 @@ CaseExercice lire_case(const JeuEnregistrements &jeu, int n)
     return {jeu.valeur(exo(n)).toLongLong(), jeu.valeur(freq(n)).toLongLong()};
 }
 
-bool ajouter_a_case(JeuEnregistrements &jeu, int n, qint64 somme, qint64 nombre)
+} // namespace
+
+qint64 ajouter_sature(qint64 a, qint64 b)
 {
-    if (n < 1 || n > nb_cases)
+    qint64 somme;
+    if (!__builtin_add_overflow(a, b, &somme))
+        return somme;
+    return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+CaseExercice &CaseExercice::operator+=(const CaseExercice &autre)
+{
+    somme = ajouter_sature(somme, autre.somme);
+    nombre = ajouter_sature(nombre, autre.nombre);
+    return *this;
+}
+
+bool BaseEleves::echec(const QString &message)
+{
+    erreur_ = message;
+    return false;
+}
+
+void BaseEleves::mettre_a_jour_etat()
+{
+    erreur_ = jeu_.erreur();
+    occupee_ = jeu_.occupe();
+}
+
+bool BaseEleves::ouvrir(const QString &dossier_appli)
+{
+    fermer();
+    if (!ouvrir_eleves(jeu_, dossier_appli)) {
+        mettre_a_jour_etat();
+        chemin_ = jeu_.chemin();
         return false;
-    return jeu.incrementer({{exo(n), somme}, {freq(n), nombre}});
+    }
+    chemin_ = jeu_.chemin();
+    // Marks kept while the file was held; should it be held again, they stay kept.
+    if (ajouter_notes_en_attente(chemin_, nullptr, &pendant_attente_) > 0)
+        jeu_.rafraichir();
+    mettre_a_jour_etat();
+    return true;
+}
+
+void BaseEleves::pendant_attente(std::function<void()> f)
+{
+    pendant_attente_ = f;
+    jeu_.pendant_attente(std::move(f));
+}
+
+void BaseEleves::fermer()
+{
+    jeu_.fermer();
+    groupe_.clear();
+    eleve_.clear();
+    cle_ = -1;
+    choix_occupe_ = occupee_ = false;
+    erreur_.clear();
+}
+
+bool BaseEleves::choisir(const QString &groupe, const QString &eleve)
+{
+    groupe_ = groupe;
+    eleve_ = eleve;
+    cle_ = -1;
+    choix_occupe_ = false;
+    if (!jeu_.est_ouvert()) {
+        // A file held at opening: the pupil is looked up when the marks are written.
+        choix_occupe_ = occupee_ && !chemin_.isEmpty();
+        return echec(erreur_.isEmpty() ? tr_eleves("Le fichier des élèves n'est pas ouvert.") : erreur_);
+    }
+    const bool trouve = jeu_.rafraichir() && trouver_eleve(jeu_, groupe, eleve);
+    mettre_a_jour_etat();
+    choix_occupe_ = occupee_;
+    if (trouve)
+        cle_ = jeu_.cle_courante();
+    return trouve;
+}
+
+QString BaseEleves::nom_eleve() const
+{
+    return eleve_trouve() ? jeu_.valeur(champs_eleves::eleve).toString() : QString();
+}
+
+CaseExercice BaseEleves::lire_case(int n) const
+{
+    return eleve_trouve() ? ::lire_case(jeu_, n) : CaseExercice{};
+}
+
+BaseEleves::Ecriture BaseEleves::ajouter_a_case(int n, CaseExercice ajout)
+{
+    using namespace champs_eleves;
+    if (n < 1 || n > nb_cases) {
+        echec(tr_eleves("Cet exercice n'a pas de case dans le fichier des élèves."));
+        return Ecriture::refusee;
+    }
+    bool garder = choix_occupe_;
+    if (eleve_trouve()) {
+        if (jeu_.incrementer({{exo(n), ajout.somme}, {freq(n), ajout.nombre}}, critere_eleve(groupe_, eleve_))) {
+            mettre_a_jour_etat();
+            // The file is free: marks kept earlier go in now.
+            ajouter_notes_en_attente(chemin_, nullptr, &pendant_attente_);
+            return Ecriture::ecrite;
+        }
+        mettre_a_jour_etat();
+        garder = occupee_;
+    } else if (!garder) {
+        echec(tr_eleves("L'élève « %1 » du groupe « %2 » est introuvable dans le fichier des élèves.")
+                  .arg(eleve_, groupe_));
+        return Ecriture::refusee;
+    }
+    if (!garder)
+        return Ecriture::refusee;
+    QString message;
+    if (!mettre_en_attente(chemin_, {cle_, groupe_, eleve_, n, ajout.somme, ajout.nombre}, &message)) {
+        echec(message);
+        return Ecriture::refusee;
+    }
+    erreur_.clear();
+    return Ecriture::en_attente;
+}
+
+std::optional<QList<std::array<CaseExercice, champs_eleves::nb_cases>>> BaseEleves::cases_du_groupe(const QString &groupe)
+{
+    QList<std::array<CaseExercice, champs_eleves::nb_cases>> fiches;
+    bool ok = jeu_.est_ouvert() && jeu_.rafraichir();
+    const Critere critere = critere_groupe(groupe);
+    for (bool trouve = ok && jeu_.trouver_premier(critere); trouve; trouve = jeu_.trouver_suivant(critere)) {
+        std::array<CaseExercice, champs_eleves::nb_cases> f;
+        for (int n = 1; n <= champs_eleves::nb_cases; ++n)
+            f[size_t(n - 1)] = ::lire_case(jeu_, n);
+        fiches.append(f);
+    }
+    mettre_a_jour_etat();
+    // The walk moved the record set: find the pupil again before reading it.
+    if (eleve_trouve() && !(trouver_eleve(jeu_, groupe_, eleve_) && jeu_.cle_courante() == cle_))
+        cle_ = -1;
+    if (!jeu_.est_ouvert())
+        return std::nullopt;
+    if (!erreur_.isEmpty())
+        return std::nullopt;
+    return fiches;
 }

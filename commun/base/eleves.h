@@ -2,10 +2,12 @@
 
 #include "critere.h"
 #include "jeu_enregistrements.h"
+#include "schemas.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // The pupils database: table eleves of "ELEVES.MDB", one record per group
@@ -27,20 +29,78 @@ Critere critere_eleve(const QString &groupe, const QString &eleve);
 // The pupil's first record in table order becomes current.
 bool trouver_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve);
 
-// Written at once.
-bool ajouter_groupe(JeuEnregistrements &jeu, const QString &groupe);
-bool ajouter_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve);
+// Written at once, unless the table holds the name at that moment (letter case
+// ignored; another program may have added it since the list was read): then
+// nothing is written and `existait` is set.
+bool ajouter_groupe(JeuEnregistrements &jeu, const QString &groupe, bool *existait = nullptr);
+bool ajouter_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve, bool *existait = nullptr);
 // The first record found for the pair.
 bool supprimer_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve);
 // Every record whose groupe equals `groupe` exactly: the group and its pupils.
 bool supprimer_groupe(JeuEnregistrements &jeu, const QString &groupe);
 
-// Slot n (1 to 15) of the current pupil record: sum of the marks and number of runs.
+// A pupil's figures for one exercise slot: the sum of the marks and the number
+// of runs. Sums stay at the 64-bit limits instead of wrapping.
 struct CaseExercice
 {
     qint64 somme = 0;
     qint64 nombre = 0;
+    friend bool operator==(const CaseExercice &, const CaseExercice &) = default;
+    CaseExercice &operator+=(const CaseExercice &autre);
 };
-CaseExercice lire_case(const JeuEnregistrements &jeu, int n);
-// Adds marks and runs to slot n of the current pupil record in one durable write.
-bool ajouter_a_case(JeuEnregistrements &jeu, int n, qint64 somme, qint64 nombre);
+qint64 ajouter_sature(qint64 a, qint64 b);
+
+// The pupils database as the exercises and the results use it: the pupil is
+// found once, then its slots are read and added to; the record walk stays inside.
+class BaseEleves
+{
+public:
+    // Also adds the marks other programs kept while the file was held.
+    bool ouvrir(const QString &dossier_appli);
+    void fermer();
+    bool est_ouverte() const { return jeu_.est_ouvert(); }
+    QString erreur() const { return erreur_; }
+    // The last failure was another program holding the file past the wait.
+    bool occupee() const { return occupee_; }
+    // Called about every 50 ms while another program's lock is waited for.
+    void pendant_attente(std::function<void()> f);
+
+    // The pupil's first record in table order (names compared as the database
+    // compares text). False when there is none, or on a failure (erreur()).
+    bool choisir(const QString &groupe, const QString &eleve);
+    bool eleve_trouve() const { return cle_ >= 0; }
+    // The pupil's name as its record spells it; empty when none was found.
+    QString nom_eleve() const;
+    // Slot n (1 to 15) of the pupil as read; zero when no pupil was found.
+    CaseExercice lire_case(int n) const;
+
+    enum class Ecriture {
+        ecrite,
+        // Another program held the file: kept beside it, added at a later write.
+        en_attente,
+        // Nothing written: no such pupil, its record changed, or a failure (erreur()).
+        refusee,
+    };
+    // Adds to slot n of the pupil in one durable write. The record must still
+    // hold the pupil that was found; a pupil that could not be looked up
+    // because the file was held gets its marks kept all the same.
+    Ecriture ajouter_a_case(int n, CaseExercice ajout);
+
+    // Slots 1 to 15 of every record of the group (the group's own record
+    // counts zero), in table order; nothing on a failure.
+    std::optional<QList<std::array<CaseExercice, champs_eleves::nb_cases>>> cases_du_groupe(const QString &groupe);
+
+private:
+    bool echec(const QString &message);
+    void mettre_a_jour_etat();
+
+    JeuEnregistrements jeu_;
+    QString chemin_;
+    QString groupe_, eleve_;
+    qint64 cle_ = -1;
+    // The pupil could not be looked up because the file was held.
+    bool choix_occupe_ = false;
+    bool occupee_ = false;
+    QString erreur_;
+    std::function<void()> pendant_attente_;
+};

@@ -9,6 +9,9 @@ class JeuEnregistrements;
 // A picture stored in a record holds the bytes of an image file that QImage
 // reads (PNG, BMP, ICO…); empty means none.
 
+// The one decoding of a stored picture, for every reader: of a file holding
+// several images (an icon's sizes) the largest. Null when the bytes are not a picture.
+QImage decoder_image(const QByteArray &octets);
 // Null image when the field is empty or its bytes are not a picture.
 QImage lire_image(const JeuEnregistrements &jeu, const QString &champ);
 // Sets the field (saved as any written value); empty bytes remove the picture.

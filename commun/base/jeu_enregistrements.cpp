@@ -41,20 +41,64 @@ struct Reinitialiser
 
 } // namespace
 
+class JeuEnregistrements::Notice
+{
+public:
+    explicit Notice(JeuEnregistrements &jeu, bool toujours = false)
+        : jeu_(jeu), avant_(jeu.etat()), toujours_(toujours)
+    {
+    }
+    ~Notice()
+    {
+        if (toujours_ || jeu_.etat() != avant_)
+            jeu_.signaler_courant();
+    }
+
+private:
+    JeuEnregistrements &jeu_;
+    const Etat avant_;
+    const bool toujours_;
+};
+
 JeuEnregistrements::~JeuEnregistrements()
 {
     fermer();
 }
 
+JeuEnregistrements::Etat JeuEnregistrements::etat() const
+{
+    return {base_ != nullptr, en_ajout_, supprime_, position_, courant_valide() ? cles_[size_t(position_)] : -1};
+}
+
+void JeuEnregistrements::signaler_courant()
+{
+    // Receivers read fields, which would clear or replace the operation's message.
+    const QString message = erreur_;
+    emit courant_change();
+    erreur_ = message;
+}
+
+void JeuEnregistrements::signaler_avant_enregistrement()
+{
+    if (!base_)
+        return;
+    const QString message = erreur_;
+    emit avant_enregistrement();
+    erreur_ = message;
+}
+
 bool JeuEnregistrements::echec(const QString &message) const
 {
     erreur_ = message;
+    occupe_ = false;
     return false;
 }
 
 bool JeuEnregistrements::echec_sql(int code) const
 {
-    return echec(message_erreur_base(base_, code, chemin_));
+    echec(message_erreur_base(base_, code, chemin_));
+    occupe_ = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
+    return false;
 }
 
 // Taken by value: the message is often erreur_ itself.
@@ -69,6 +113,7 @@ bool JeuEnregistrements::enregistrer_avant_operation()
     erreur_.clear();
     if (!base_)
         return echec(tr_jeu("Aucune base n'est ouverte."));
+    signaler_avant_enregistrement();
     return enregistrer_en_attente();
 }
 
@@ -117,6 +162,7 @@ void JeuEnregistrements::liberer()
 bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
 {
     fermer();
+    Notice notice(*this, true);
     erreur_.clear();
     chemin_ = resoudre_chemin(chemin);
     table_ = table;
@@ -124,9 +170,13 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
         verrou_.prendre(chemin_);
 
     QString message;
-    base_ = ouvrir_connexion(chemin_, false, &message);
-    if (!base_)
-        return echec_ouverture(message);
+    int code_echec = 0;
+    base_ = ouvrir_connexion(chemin_, false, &message, &code_echec, &pendant_attente_);
+    if (!base_) {
+        echec_ouverture(message);
+        occupe_ = code_echec == SQLITE_BUSY || code_echec == SQLITE_LOCKED;
+        return false;
+    }
 
     // The hidden key (INTEGER PRIMARY KEY, the record order) is not a field.
     sqlite3_stmt *info = requete(QStringLiteral("PRAGMA table_info(%1)").arg(entre_guillemets(table)));
@@ -179,9 +229,16 @@ bool JeuEnregistrements::charger_cles()
 
 bool JeuEnregistrements::rafraichir()
 {
+    Notice notice(*this, true);
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    // Edits of an abandoned new record are not asked for.
     if (en_ajout_)
-        annuler();
-    if (!enregistrer_avant_operation())
+        abandonner();
+    else
+        signaler_avant_enregistrement();
+    if (!enregistrer_en_attente())
         return false;
     sans_correspondance_ = false;
     return charger_cles();
@@ -191,8 +248,11 @@ bool JeuEnregistrements::fermer()
 {
     if (!base_)
         return true;
+    Notice notice(*this, true);
     if (en_ajout_)
-        annuler();
+        abandonner();
+    else
+        signaler_avant_enregistrement();
     erreur_.clear();
     const bool ok = enregistrer_en_attente();
     const QString message = erreur_;
@@ -296,6 +356,7 @@ bool JeuEnregistrements::enregistrer_en_attente()
 
 bool JeuEnregistrements::premier()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     aller_a(0);
@@ -304,6 +365,7 @@ bool JeuEnregistrements::premier()
 
 bool JeuEnregistrements::dernier()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     aller_a(int(cles_.size()) - 1);
@@ -312,6 +374,7 @@ bool JeuEnregistrements::dernier()
 
 bool JeuEnregistrements::suivant()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     if (supprime_) {
@@ -327,6 +390,7 @@ bool JeuEnregistrements::suivant()
 
 bool JeuEnregistrements::precedent()
 {
+    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     if (!supprime_ && position_ < 0)
@@ -337,6 +401,7 @@ bool JeuEnregistrements::precedent()
 
 bool JeuEnregistrements::trouver_premier(const Critere &critere)
 {
+    Notice notice(*this);
     sans_correspondance_ = false;
     if (!enregistrer_avant_operation())
         return false;
@@ -345,6 +410,7 @@ bool JeuEnregistrements::trouver_premier(const Critere &critere)
 
 bool JeuEnregistrements::trouver_suivant(const Critere &critere)
 {
+    Notice notice(*this);
     sans_correspondance_ = false;
     if (!enregistrer_avant_operation())
         return false;
@@ -437,6 +503,40 @@ bool JeuEnregistrements::trouver(const Critere &critere, qint64 depuis)
     return placer_sur(trouvees, borne);
 }
 
+std::optional<QVariantList> JeuEnregistrements::valeurs_correspondantes(const Critere &critere, const QString &champ)
+{
+    if (!enregistrer_avant_operation())
+        return std::nullopt;
+    const int c = colonne(champ);
+    if (c < 0)
+        return std::nullopt;
+    QString condition;
+    QVariantList valeurs;
+    if (!traduire(critere, condition, valeurs))
+        return std::nullopt;
+    QVariantList trouvees;
+    if (cles_.empty())
+        return trouvees;
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid>=? AND rowid<=? AND (%3) ORDER BY rowid")
+                                  .arg(entre_guillemets(champs_.at(c)), entre_guillemets(table_), condition));
+    if (!r)
+        return std::nullopt;
+    Reinitialiser garde{r};
+    sqlite3_bind_int64(r, 1, cles_.front());
+    sqlite3_bind_int64(r, 2, cles_.back());
+    int i = 3;
+    for (const QVariant &v : std::as_const(valeurs))
+        lier_valeur(r, i++, v);
+    int code;
+    while ((code = sqlite3_step(r)) == SQLITE_ROW)
+        trouvees.append(lire_colonne(r, 0));
+    if (code != SQLITE_DONE) {
+        echec_sql(code);
+        return std::nullopt;
+    }
+    return trouvees;
+}
+
 bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const
 {
     using Op = Critere::Operateur;
@@ -462,9 +562,10 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
     switch (critere.operateur) {
     case Op::egal: {
         const QVariant &v = critere.valeur;
-        if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isNull())) {
-            sql = champ + QStringLiteral(" IS NULL");
-        } else if (v.typeId() == QMetaType::QString) {
+        const bool texte = v.typeId() == QMetaType::QString;
+        if (!v.isValid() || v.isNull() || (texte && v.toString().isEmpty())) {
+            sql = QStringLiteral("%1 IS NULL OR length(CAST(%1 AS BLOB))=0").arg(champ);
+        } else if (texte) {
             sql = QStringLiteral("%1(%2)=%1(?)").arg(QLatin1String(fonction_plier), champ);
             valeurs << v;
         } else {
@@ -481,8 +582,14 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
         valeurs << critere.valeur.toString();
         return true;
     }
+    case Op::sans_valeur:
+        sql = QStringLiteral("%1 IS NULL OR length(CAST(%1 AS BLOB))=0").arg(champ);
+        return true;
     case Op::non_vide:
         sql = QStringLiteral("%1 IS NOT NULL AND length(CAST(%1 AS BLOB))>0").arg(champ);
+        return true;
+    case Op::non_nul:
+        sql = champ + QStringLiteral(" IS NOT NULL");
         return true;
     case Op::au_moins:
         sql = champ + QStringLiteral(">=?");
@@ -497,6 +604,7 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
 
 bool JeuEnregistrements::ajouter()
 {
+    Notice notice(*this, true);
     if (!enregistrer_avant_operation())
         return false;
     en_ajout_ = true;
@@ -506,12 +614,19 @@ bool JeuEnregistrements::ajouter()
 
 bool JeuEnregistrements::mettre_a_jour()
 {
+    Notice notice(*this);
     return enregistrer_avant_operation();
 }
 
 void JeuEnregistrements::annuler()
 {
+    Notice notice(*this, true);
     erreur_.clear();
+    abandonner();
+}
+
+void JeuEnregistrements::abandonner()
+{
     en_ajout_ = false;
     en_attente_.clear();
     ligne_lue_ = false;
@@ -519,6 +634,7 @@ void JeuEnregistrements::annuler()
 
 bool JeuEnregistrements::supprimer()
 {
+    Notice notice(*this);
     erreur_.clear();
     if (!courant_valide())
         return echec(tr_jeu("Aucun enregistrement courant."));
@@ -591,11 +707,13 @@ bool JeuEnregistrements::ecrire(const QString &champ, const QVariant &valeur)
     return true;
 }
 
-bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts)
+bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts, const Critere &identite)
 {
+    Notice notice(*this, true);
     erreur_.clear();
     if (!courant_valide())
         return echec(tr_jeu("Aucun enregistrement courant."));
+    signaler_avant_enregistrement();
     if (!enregistrer_en_attente())
         return false;
     QStringList affectations;
@@ -603,12 +721,18 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
         const int c = colonne(champ);
         if (c < 0)
             return false;
-        affectations << QStringLiteral("%1=coalesce(%1,0)+?").arg(entre_guillemets(champs_.at(c)));
+        affectations << entre_guillemets(champs_.at(c)) + u'=' + ajout_sature_sql(entre_guillemets(champs_.at(c)));
     }
     if (affectations.isEmpty())
         return true;
-    sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
-                                  .arg(entre_guillemets(table_), affectations.join(u',')));
+    // The record must still be the one read: a program holding an old key
+    // never writes into a record that another program changed meanwhile.
+    QString condition;
+    QVariantList valeurs;
+    if (!traduire(identite, condition, valeurs))
+        return false;
+    sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=? AND (%3)")
+                                  .arg(entre_guillemets(table_), affectations.join(u','), condition));
     if (!r)
         return false;
     // The write lock is taken before the values are read, so another program
@@ -621,7 +745,9 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
         int i = 1;
         for (const auto &ajout : ajouts)
             sqlite3_bind_int64(r, i++, ajout.second);
-        sqlite3_bind_int64(r, i, cles_[size_t(position_)]);
+        sqlite3_bind_int64(r, i++, cles_[size_t(position_)]);
+        for (const QVariant &v : std::as_const(valeurs))
+            lier_valeur(r, i++, v);
         code = sqlite3_step(r);
     }
     ligne_lue_ = false;
@@ -631,7 +757,8 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
     }
     if (sqlite3_changes(base_) == 0) {
         sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return echec(tr_jeu("Cet enregistrement a été supprimé par un autre programme."));
+        return echec(tr_jeu("Cet enregistrement a été supprimé ou changé par un autre programme : "
+                            "rien n'y a été écrit."));
     }
     code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
@@ -639,4 +766,147 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
         return echec_sql(code);
     }
     return true;
+}
+
+void JeuEnregistrements::pendant_attente(std::function<void()> f)
+{
+    pendant_attente_ = std::move(f);
+    if (base_)
+        regler_attente(base_, &pendant_attente_);
+}
+
+bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>> &valeurs, const Critere &doublon,
+                                           bool *existait)
+{
+    if (existait)
+        *existait = false;
+    if (!enregistrer_avant_operation())
+        return false;
+    QStringList colonnes, marques;
+    for (const auto &[champ, v] : valeurs) {
+        const int c = colonne(champ);
+        if (c < 0)
+            return false;
+        colonnes << entre_guillemets(champs_.at(c));
+        marques << QStringLiteral("?");
+    }
+    QString condition;
+    QVariantList valeurs_condition;
+    if (colonnes.isEmpty() || !traduire(doublon, condition, valeurs_condition))
+        return colonnes.isEmpty() ? echec(tr_jeu("Aucun champ à écrire.")) : false;
+    // One statement: the check and the add happen under the same write lock.
+    sqlite3_stmt *r = requete(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
+                                  .arg(entre_guillemets(table_), colonnes.join(u','), marques.join(u','), condition));
+    if (!r)
+        return false;
+    Reinitialiser garde{r};
+    int i = 1;
+    for (const auto &ajout : valeurs)
+        lier_valeur(r, i++, ajout.second);
+    for (const QVariant &v : std::as_const(valeurs_condition))
+        lier_valeur(r, i++, v);
+    const int code = sqlite3_step(r);
+    if (code != SQLITE_DONE)
+        return echec_sql(code);
+    if (sqlite3_changes(base_) == 0) {
+        if (existait)
+            *existait = true;
+        return false;
+    }
+    const bool apres_le_dernier = position_ >= int(cles_.size());
+    cles_.push_back(sqlite3_last_insert_rowid(base_));
+    if (apres_le_dernier)
+        position_ = int(cles_.size());
+    ligne_lue_ = false;
+    return true;
+}
+
+qint64 JeuEnregistrements::cle() const
+{
+    return courant_valide() ? cles_[size_t(position_)] : -1;
+}
+
+bool JeuEnregistrements::aller_a_cle(qint64 cle)
+{
+    Notice notice(*this);
+    if (!enregistrer_avant_operation())
+        return false;
+    const auto it = std::lower_bound(cles_.begin(), cles_.end(), cle);
+    if (it == cles_.end() || *it != cle)
+        return echec(tr_jeu("Aucun enregistrement courant."));
+    aller_a(int(it - cles_.begin()));
+    return true;
+}
+
+bool JeuEnregistrements::transaction(const std::function<bool()> &ecritures)
+{
+    // What the current record holds may change.
+    Notice notice(*this, true);
+    if (en_ajout_)
+        abandonner();
+    if (!enregistrer_avant_operation())
+        return false;
+    int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        return echec_sql(code);
+    const std::vector<qint64> cles = cles_;
+    const int position = position_;
+    const bool supprime = supprime_;
+    bool ok = ecritures();
+    if (ok) {
+        code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+        ok = code == SQLITE_OK || echec_sql(code);
+    }
+    if (!ok) {
+        const QString message = erreur_;
+        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        cles_ = cles;
+        position_ = position;
+        supprime_ = supprime;
+        en_ajout_ = false;
+        en_attente_.clear();
+        erreur_ = message;
+    }
+    ligne_lue_ = false;
+    return ok;
+}
+
+bool JeuEnregistrements::ajouter_lot(const QList<QVariantMap> &lignes)
+{
+    return transaction([&] {
+        for (const QVariantMap &ligne : lignes) {
+            en_ajout_ = true;
+            en_attente_.clear();
+            for (auto it = ligne.begin(); it != ligne.end(); ++it) {
+                const int c = colonne(it.key());
+                if (c < 0)
+                    return false;
+                en_attente_[c] = it.value();
+            }
+            if (!enregistrer_en_attente())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool JeuEnregistrements::ecrire_partout(const QString &champ, const QVariant &valeur)
+{
+    return transaction([&] {
+        const int c = colonne(champ);
+        if (c < 0)
+            return false;
+        if (cles_.empty())
+            return true;
+        sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2=? WHERE rowid>=? AND rowid<=?")
+                                      .arg(entre_guillemets(table_), entre_guillemets(champs_.at(c))));
+        if (!r)
+            return false;
+        Reinitialiser garde{r};
+        lier_valeur(r, 1, valeur);
+        sqlite3_bind_int64(r, 2, cles_.front());
+        sqlite3_bind_int64(r, 3, cles_.back());
+        const int code = sqlite3_step(r);
+        return code == SQLITE_DONE || echec_sql(code);
+    });
 }

@@ -4,12 +4,16 @@
 #include "verrou_livre.h"
 
 #include <QHash>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -29,8 +33,12 @@ struct sqlite3_stmt;
 // - Every failure (missing file, not a database, missing table, a lock held
 //   past the timeout, a malformed pattern…) returns false and leaves a French
 //   message in erreur(); a successful call empties erreur().
-class JeuEnregistrements
+// - Two notices serve bound controls (see LiaisonChamps): avant_enregistrement()
+//   asks them to write their edits with ecrire() before pending values are
+//   saved; courant_change() tells them to show the current record again.
+class JeuEnregistrements : public QObject
 {
+    Q_OBJECT
 public:
     JeuEnregistrements() = default;
     ~JeuEnregistrements();
@@ -66,9 +74,23 @@ public:
     bool trouver_premier(const Critere &critere);
     bool trouver_suivant(const Critere &critere);
     bool sans_correspondance() const { return sans_correspondance_; }
+    // The values of one field in every record of the set meeting the criterion,
+    // in record order, read in one pass; the current record does not move.
+    // Nothing on a failure. What a walk with find-next reading the field gives,
+    // without reading each record whole.
+    std::optional<QVariantList> valeurs_correspondantes(const Critere &critere, const QString &champ);
+
+    // The hidden key of the current record (-1 without one): what tells a
+    // record from a later one holding the same values.
+    qint64 cle_courante() const { return courant_valide() ? cles_[size_t(position_)] : -1; }
 
     bool ajouter();
     bool en_ajout() const { return en_ajout_; }
+    // Adds a record holding `valeurs` after the last one, in one write, unless a
+    // record meets `doublon` at that moment (another program may have added it
+    // since this set was read): then nothing is added and `existait` is set.
+    // Pending values are saved first; the current record stays current.
+    bool ajouter_si_absent(const QList<QPair<QString, QVariant>> &valeurs, const Critere &doublon, bool *existait);
     bool mettre_a_jour();
     // Drops the pending values and the pending new record.
     void annuler();
@@ -81,11 +103,59 @@ public:
     bool ecrire(const QString &champ, const QVariant &valeur);
     // Adds each amount to its numeric field (a null field counts as 0) of the
     // current record in one durable write: two programs adding at once lose nothing.
-    bool incrementer(const QList<QPair<QString, qint64>> &ajouts);
+    // A sum stays at the 64-bit limit instead of wrapping. Nothing is written
+    // unless the record still meets `identite` (what the caller read in it).
+    bool incrementer(const QList<QPair<QString, qint64>> &ajouts, const Critere &identite = Critere::et({}));
+
+    // Called about every 50 ms while a lock held by another program is waited
+    // for (up to several seconds): a screen keeps itself painted.
+    void pendant_attente(std::function<void()> f);
 
     QString erreur() const { return erreur_; }
+    // The last failure was another program holding the file past the wait.
+    bool occupe() const { return !erreur_.isEmpty() && occupe_; }
+
+    // A record is current (an existing one or a pending new one): valeur()
+    // and ecrire() apply to it.
+    bool a_courant() const { return en_ajout_ || courant_valide(); }
+
+    // The hidden key of the current record (-1 when none), to come back to it
+    // after other moves; aller_a_cle() fails with no move when the set lacks it.
+    qint64 cle() const;
+    bool aller_a_cle(qint64 cle);
+
+    // Bulk writes, each in one transaction: all or nothing, the current record
+    // staying current.
+    // New records after the last, one per map (field name -> value).
+    bool ajouter_lot(const QList<QVariantMap> &lignes);
+    // One field set to one value in every record of the set.
+    bool ecrire_partout(const QString &champ, const QVariant &valeur);
+
+signals:
+    // Pending values are about to be saved (a move, a find, an add, a save, a
+    // refresh or a close): bound controls write their edits now. Not sent when
+    // a pending new record is abandoned.
+    void avant_enregistrement();
+    // The current record or what it holds may have changed (open, move, find,
+    // add, save of a new record, cancel, delete, refresh, close). erreur() is
+    // that of the operation and stays so whatever the receivers read.
+    void courant_change();
 
 private:
+    // Sends courant_change() when the scope ends if the current record
+    // changed, or always when `toujours` is set.
+    class Notice;
+    struct Etat {
+        bool ouvert, en_ajout, supprime;
+        int position;
+        qint64 cle;
+        bool operator==(const Etat &) const = default;
+    };
+    Etat etat() const;
+    void signaler_courant();
+    // Emits avant_enregistrement() when an open set may save pending values.
+    void signaler_avant_enregistrement();
+    bool transaction(const std::function<bool()> &ecritures);
     bool echec(const QString &message) const;
     bool echec_sql(int code) const;
     // Releases what a failed ouvrir() took, keeping its message.
@@ -107,6 +177,8 @@ private:
     sqlite3_stmt *requete(const QString &sql) const;
     bool traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const;
     void liberer();
+    // Drops the pending values and the pending new record, with no notice.
+    void abandonner();
     bool compteur_fichier(quint32 &compteur) const;
     bool placer_sur(const std::vector<qint64> &candidates, qint64 borne);
 
@@ -140,4 +212,6 @@ private:
     mutable std::vector<QVariant> ligne_;
     mutable bool ligne_lue_ = false;
     mutable QString erreur_;
+    mutable bool occupe_ = false;
+    std::function<void()> pendant_attente_;
 };

@@ -25,3 +25,20 @@ QString resoudre_chemin(const QString &chemin)
     const QString trouve = resoudre_nom(info.path(), info.fileName());
     return trouve.isEmpty() ? chemin : trouve;
 }
+
+QString fichier_du_dossier(const QString &dossier, const QString &nom)
+{
+    if (nom.isEmpty() || nom == u"." || nom == u".." || nom.contains(u'/') || nom.contains(u'\\'))
+        return {};
+    const QString chemin = resoudre_nom(dossier, nom);
+    if (chemin.isEmpty())
+        return {};
+    const QFileInfo info(chemin);
+    if (!info.isFile())
+        return {};
+    const QString reel = info.canonicalFilePath();
+    const QString dossier_reel = QFileInfo(dossier).canonicalFilePath();
+    if (reel.isEmpty() || dossier_reel.isEmpty() || !reel.startsWith(dossier_reel + u'/'))
+        return {};
+    return chemin;
+}

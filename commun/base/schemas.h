@@ -9,6 +9,11 @@ enum class SorteBase { livre, dico, themes, eleves };
 // Creates a new, empty database file of that kind; fails when the file exists.
 bool creer_base(const QString &chemin, SorteBase sorte, QString *erreur = nullptr);
 
+struct sqlite3;
+// Files made before keys were never given twice are changed in place, in one
+// transaction, keeping every record and its key. An engine result code.
+int mettre_a_niveau_cles(sqlite3 *base);
+
 // Table names and the fields the programs use.
 namespace champs_livre {
 inline const QString table = QStringLiteral("textes");

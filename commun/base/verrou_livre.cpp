@@ -1,6 +1,7 @@
 #include "verrou_livre.h"
 
 #include "resoudre_nom.h"
+#include "texte/nom_fichier.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -63,8 +64,14 @@ void VerrouLivre::rendre()
 
 ResultatSuppression supprimer_livre(const QString &dossier, const QString &nom, QString *erreur)
 {
+    // Only a book of the folder, by its bare name: never another file, nor one elsewhere.
+    if (!nom_sur_pour_fichier(nom) || !est_livre(nom)) {
+        if (erreur)
+            *erreur = QCoreApplication::translate("Base", "« %1 » n'est pas le nom d'un livre.").arg(nom);
+        return ResultatSuppression::echec;
+    }
     const QString chemin = resoudre_nom(dossier, nom);
-    if (chemin.isEmpty()) {
+    if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) {
         if (erreur)
             *erreur = QCoreApplication::translate("Base", "Le livre « %1 » est introuvable.").arg(nom);
         return ResultatSuppression::absent;

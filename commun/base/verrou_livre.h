@@ -27,8 +27,8 @@ private:
 
 enum class ResultatSuppression { supprime, en_service, absent, echec };
 
-// Deletes the book `nom` of `dossier` (name letter case ignored) unless a program
-// holds it open; never waits. `erreur` receives a French message on failure.
+// Deletes the book `nom` of `dossier` (a bare ".bib" file name, letter case
+// ignored) unless a program holds it open; never waits. Any other name is refused. `erreur` receives a French message on failure.
 ResultatSuppression supprimer_livre(const QString &dossier, const QString &nom, QString *erreur = nullptr);
 
 // Whether a file name is a book's (".bib", letter case ignored).

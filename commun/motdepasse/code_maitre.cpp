@@ -91,14 +91,23 @@ qint32 lire_code_maitre(const QString &dossier_appli)
     const QByteArray debut = fichier.read(taille_lue_max);
     if (fichier.error() != QFileDevice::NoError)
         return defaut();
+    // A first value longer than what is read would be read cut short, as
+    // another number: the file is unreadable.
+    const bool valeur_entiere = debut.contains('\r') || debut.contains('\n') || debut.contains(',');
+    if (!valeur_entiere && !fichier.atEnd())
+        return defaut();
     const auto code = lire_valeur_code(decoder_fichier_texte(debut));
-    return code ? *code : defaut();
+    // No password worth the name gives the empty password's code: such a file
+    // was not written by the programs, and must not open the teacher's screens.
+    if (!code || *code == calculer_code(QString()))
+        return defaut();
+    return *code;
 }
 
-bool ecrire_code_maitre(const QString &dossier_appli, qint32 code)
+bool ecrire_code_maitre(const QString &dossier_appli, qint32 code, QString *erreur)
 {
     const qint64 valeur = code;
     const QString ligne = (valeur < 0 ? QStringLiteral("-") : QStringLiteral(" "))
         + QString::number(qAbs(valeur)) + QStringLiteral(" \r\n");
-    return ecrire_fichier_texte(dossier_appli + nom_fichier_code, ligne);
+    return ecrire_fichier_texte(dossier_appli + nom_fichier_code, ligne, erreur);
 }

@@ -29,9 +29,10 @@ std::optional<qint32> lire_code_defaut(const QString &dossier_appli);
 std::optional<qint32> lire_valeur_code(const QString &contenu);
 
 // The stored code from dossier_appli + "pw.dat"; the default code when the file
-// is missing or unreadable, and code_aucun_mot_de_passe when that is missing too.
+// is missing or unreadable (a first value too long to be read whole, or the
+// empty password's code), and code_aucun_mot_de_passe when that is missing too.
 qint32 lire_code_maitre(const QString &dossier_appli);
 
-// Replaces "pw.dat" whole; on failure the old file stays and false is returned,
-// so the caller keeps its current code.
-bool ecrire_code_maitre(const QString &dossier_appli, qint32 code);
+// Replaces "pw.dat" whole; on failure the old file stays, false is returned
+// with a French message, and the caller keeps its current code.
+bool ecrire_code_maitre(const QString &dossier_appli, qint32 code, QString *erreur = nullptr);

@@ -9,10 +9,14 @@ namespace {
 
 int poignee = 0;
 int vitesse_lue = 0;
-int vitesse_reglee = 0;
-std::function<void(const geste_parole &)> suivi_parole;
+canal_parole_substitut *remplacant = nullptr;
 
 } // namespace
+
+void remplacer_canal_parole(canal_parole_substitut *canal)
+{
+    remplacant = canal;
+}
 
 int ouvrir_parole(const QString &configuration)
 {
@@ -20,40 +24,38 @@ int ouvrir_parole(const QString &configuration)
     poignee = kit_ouvrir();
     kit_charger_parametres(poignee);
     vitesse_lue = kit_lire_vitesse(poignee);
-    vitesse_reglee = vitesse_lue;
     return vitesse_lue;
 }
 
 void dire(const QString &texte)
 {
-    if (suivi_parole)
-        suivi_parole({geste_parole::dit, texte, vitesse_reglee});
-    kit_dire(poignee, texte);
+    if (remplacant)
+        remplacant->dire(texte);
+    else
+        kit_dire(poignee, texte);
 }
 
 void arreter_parole()
 {
-    if (suivi_parole)
-        suivi_parole({geste_parole::arret, QString(), vitesse_reglee});
-    kit_arreter(poignee);
+    if (remplacant)
+        remplacant->arreter();
+    else
+        kit_arreter(poignee);
 }
 
 void regler_vitesse(int vitesse)
 {
-    vitesse_reglee = vitesse;
-    kit_regler_vitesse(poignee, vitesse);
-}
-
-void suivre_parole(std::function<void(const geste_parole &)> suivi)
-{
-    suivi_parole = std::move(suivi);
+    if (remplacant)
+        remplacant->regler_vitesse(vitesse);
+    else
+        kit_regler_vitesse(poignee, vitesse);
 }
 
 void attendre_fin_parole()
 {
     attendre_jusqu_a(
         [] {
-            const int etat = kit_etat(poignee);
+            const int etat = etat_parole();
             return etat == kit_fini || etat < 1;
         },
         attente_parole_max_ms);
@@ -79,7 +81,7 @@ int vitesse_defaut()
 
 int etat_parole()
 {
-    return kit_etat(poignee);
+    return remplacant ? remplacant->etat() : kit_etat(poignee);
 }
 
 int poignee_parole()

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // The speech channel of a workshop: one per process, opened when its main screen
@@ -64,13 +63,17 @@ int etat_parole();
 // page sounds to go where the speech goes; nothing without a readable configuration.
 std::optional<reglage_sortie> sortie_parole();
 
-// What the screens ask of the channel, as they ask it: a text handed over with
-// the rate then in force, or a stop. A test follows it; an empty function stops.
-struct geste_parole {
-    enum Genre { dit, arret };
-    Genre genre;
-    QString texte;
-    int vitesse = 0;
-    friend bool operator==(const geste_parole &, const geste_parole &) = default;
+// What the operations above speak through: the kit, unless a test put another
+// channel in place (one that records what was said, say). The program never does.
+class canal_parole_substitut
+{
+public:
+    virtual ~canal_parole_substitut() = default;
+    virtual void dire(const QString &texte) = 0;
+    virtual void arreter() = 0;
+    virtual void regler_vitesse(int vitesse) = 0;
+    virtual int etat() = 0;   // the kit's status: 2 finished, 1 speaking, below 1 none
 };
-void suivre_parole(std::function<void(const geste_parole &)> suivi);
+
+// `canal` serves the operations until it is replaced again; nullptr gives the kit back.
+void remplacer_canal_parole(canal_parole_substitut *canal);

@@ -1,5 +1,7 @@
 #include "fichier_wav.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -49,6 +51,9 @@ bool convertir(const QByteArray &donnees, quint16 format, int bits, son_pcm &son
 
 std::optional<son_pcm> lire_fichier_wav(const QString &chemin)
 {
+    // A FIFO or a device would block the reader or never end.
+    if (!QFileInfo(chemin).isFile())
+        return std::nullopt;
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;

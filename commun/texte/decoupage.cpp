@@ -22,8 +22,6 @@ inline bool est_mot(QChar c)
     return u < 256 && table_mot[u];
 }
 
-constexpr qsizetype longueur_max_mot = 25;
-
 // Used as one string: the pronoun rule is a substring test against it.
 const QString pronoms_detaches = QStringLiteral("-je-tu-toi-moi-elle-il-nous-vous-ils-elles-la-là-le-les-en-ce");
 
@@ -68,14 +66,14 @@ void finir_mot(QStringList &liste, QStringView attente)
 
     // Hyphenated pronoun: only the first hyphen is looked at.
     const qsizetype tiret = attente.indexOf(u'-');
-    if (tiret >= 0 && pronoms_detaches.contains(attente.mid(tiret))) {
+    if (tiret >= 0 && pronom_detache(attente.mid(tiret))) {
         liste.append(attente.left(tiret).toString());
         liste.append(QStringLiteral("-"));
         attente = attente.mid(tiret + 1);
     }
 
     // Euphonic "-t-" (most words hold no hyphen at all: skip the search).
-    const qsizetype t_euphonique = tiret < 0 ? -1 : attente.indexOf(u"-t-");
+    const qsizetype t_euphonique = tiret < 0 ? -1 : position_t_euphonique(attente);
     if (t_euphonique >= 0) {
         liste.append(attente.left(t_euphonique).toString());
         liste.append(QStringLiteral("-"));
@@ -126,6 +124,36 @@ bool est_caractere_mot(QChar c)
     return est_mot(c);
 }
 
+bool pronom_detache(QStringView depuis_tiret)
+{
+    return pronoms_detaches.contains(depuis_tiret);
+}
+
+qsizetype fin_mot(QStringView texte, qsizetype debut, bool *apostrophe_finale)
+{
+    const QChar *t = texte.data();
+    const qsizetype n = texte.size();
+    qsizetype pos = debut;
+    bool finale = false;
+    for (;;) {
+        if (t[pos] == u'\'' && !elision_qui_continue(QStringView(t + debut, pos + 1 - debut))) {
+            ++pos;
+            finale = true;
+            break;
+        }
+        ++pos;
+        if (pos >= n) {
+            finale = t[pos - 1] == u'\'';
+            break;
+        }
+        if (!est_mot(t[pos]))
+            break;
+    }
+    if (apostrophe_finale)
+        *apostrophe_finale = finale;
+    return pos;
+}
+
 QStringList decouper_texte(const QString &texte, ModeFinDeLigne mode)
 {
     QStringList liste;
@@ -140,26 +168,9 @@ QStringList decouper_texte(const QString &texte, ModeFinDeLigne mode)
         bool apostrophe_finale = false;
         if (est_mot(t[pos])) {
             const qsizetype debut = pos;
-            qsizetype fin;
-            for (;;) {
-                if (t[pos] == u'\'' && !elision_qui_continue(QStringView(t + debut, pos + 1 - debut))) {
-                    fin = ++pos;
-                    apostrophe_finale = true;
-                    break;
-                }
-                ++pos;
-                if (pos >= n) {
-                    fin = pos;
-                    apostrophe_finale = t[pos - 1] == u'\'';
-                    break;
-                }
-                if (!est_mot(t[pos])) {
-                    fin = pos;
-                    break;
-                }
-            }
+            pos = fin_mot(texte, debut, &apostrophe_finale);
             // The tail beyond 25 characters is dropped, not carried on.
-            finir_mot(liste, QStringView(t + debut, qMin(fin - debut, longueur_max_mot)));
+            finir_mot(liste, QStringView(t + debut, qMin(pos - debut, longueur_max_mot)));
         }
 
         // Separator run. After an elision the apostrophe's place counts as a space,

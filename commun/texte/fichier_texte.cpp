@@ -1,8 +1,9 @@
 #include "fichier_texte.h"
 
+#include "ecriture_fichier.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -142,7 +143,7 @@ std::optional<QStringList> lire_lignes(const QString &chemin)
     return decouper_lignes(*texte);
 }
 
-bool ecrire_fichier_texte(const QString &chemin, const QString &texte)
+bool ecrire_fichier_texte(const QString &chemin, const QString &texte, QString *erreur)
 {
     QString en_crlf;
     en_crlf.reserve(texte.size() + texte.size() / 16);
@@ -151,23 +152,15 @@ bool ecrire_fichier_texte(const QString &chemin, const QString &texte)
             en_crlf.append(u'\r');
         en_crlf.append(texte.at(i));
     }
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray octets = en_windows1252(en_crlf);
-    if (fichier.write(octets) != octets.size()) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
+    return ecrire_fichier_entier(chemin, en_windows1252(en_crlf), erreur);
 }
 
-bool ecrire_lignes(const QString &chemin, const QStringList &lignes)
+bool ecrire_lignes(const QString &chemin, const QStringList &lignes, QString *erreur)
 {
     QString texte;
     for (const QString &ligne : lignes) {
         texte.append(ligne);
         texte.append(QLatin1String("\r\n"));
     }
-    return ecrire_fichier_texte(chemin, texte);
+    return ecrire_fichier_texte(chemin, texte, erreur);
 }

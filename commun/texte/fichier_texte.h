@@ -29,8 +29,9 @@ QStringList decouper_lignes(const QString &texte);
 std::optional<QString> lire_fichier_texte(const QString &chemin);
 std::optional<QStringList> lire_lignes(const QString &chemin);
 
-// Written whole to a temporary file then renamed over the old one: a failed
-// write leaves the old file as it was. A lone LF is written CR LF.
-bool ecrire_fichier_texte(const QString &chemin, const QString &texte);
+// Written whole through ecrire_fichier_entier (ecriture_fichier.h): a failed
+// write leaves the old file as it was and gives a French message in `erreur`.
+// A lone LF is written CR LF.
+bool ecrire_fichier_texte(const QString &chemin, const QString &texte, QString *erreur = nullptr);
 // Each line ends with CR LF, the last one included.
-bool ecrire_lignes(const QString &chemin, const QStringList &lignes);
+bool ecrire_lignes(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);

@@ -1,7 +1,5 @@
 #include "disposition_mots.h"
 
-#include <utility>
-
 namespace {
 
 bool est_ponctuation_de_fin(const QString &legende)
@@ -51,34 +49,40 @@ tailles_texte tailles_pour_jetons(int nb_jetons)
     return {18, 580};
 }
 
+void rangeur_lignes::nouvelle_ligne()
+{
+    gauche_ = regle_.gauche_depart;
+    haut_ += regle_.interligne;
+}
+
+QPoint rangeur_lignes::poser(const element_ligne &e)
+{
+    for (int k = 0; k < e.sauts_avant; ++k)
+        nouvelle_ligne();
+    if (regle_.quand == regle_lignes::test::avant_pose) {
+        if (e.teste && gauche_ + e.largeur_retour > regle_.limite_droite)
+            nouvelle_ligne();
+        const QPoint place(gauche_, haut_ + e.decalage_haut);
+        gauche_ += e.largeur + e.ecart_apres;
+        return place;
+    }
+    const QPoint place(gauche_, haut_ + e.decalage_haut);
+    gauche_ += e.largeur + e.ecart_apres;
+    // The rebuilding screen tests the new left plus the width: kept as it lays out.
+    const int bord = (regle_.quand == regle_lignes::test::apres_pose ? place.x() : gauche_) + e.largeur;
+    if (e.teste && bord > regle_.limite_droite)
+        nouvelle_ligne();
+    return place;
+}
+
 lignes_rangees ranger_en_lignes(const QList<element_ligne> &elements, const regle_lignes &regle)
 {
     lignes_rangees r;
     r.positions.reserve(elements.size());
-    int gauche = regle.gauche_depart;
-    int haut = regle.haut_depart;
-    auto nouvelle_ligne = [&] {
-        gauche = regle.gauche_depart;
-        haut += regle.interligne;
-    };
-    for (const element_ligne &e : elements) {
-        for (int k = 0; k < e.sauts_avant; ++k)
-            nouvelle_ligne();
-        if (regle.quand == regle_lignes::test::avant_pose) {
-            if (e.teste && gauche + e.largeur_retour > regle.limite_droite)
-                nouvelle_ligne();
-            r.positions.append({gauche, haut + e.decalage_haut});
-            gauche += e.largeur + e.ecart_apres;
-            continue;
-        }
-        r.positions.append({gauche, haut + e.decalage_haut});
-        const int bord = (regle.quand == regle_lignes::test::apres_pose ? gauche : gauche + e.largeur + e.ecart_apres)
-                         + e.largeur;
-        gauche += e.largeur + e.ecart_apres;
-        if (e.teste && bord > regle.limite_droite)
-            nouvelle_ligne();
-    }
-    r.suite = {gauche, haut};
+    rangeur_lignes rangeur(regle);
+    for (const element_ligne &e : elements)
+        r.positions.append(rangeur.poser(e));
+    r.suite = rangeur.suite();
     return r;
 }
 
@@ -94,21 +98,27 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
     d.interligne = tailles.interligne;
 
     const bool avant_pose = v.test_retour == variante_disposition::retour::avant_pose;
-    QList<element_ligne> elements;
-    int sauts = 0;
+    regle_lignes regle;
+    regle.gauche_depart = v.gauche_depart;
+    regle.haut_depart = v.haut_depart;
+    regle.limite_droite = v.limite_droite;
+    regle.interligne = d.interligne;
+    regle.quand = avant_pose ? regle_lignes::test::avant_pose : regle_lignes::test::apres_pose_suivant;
+    rangeur_lignes rangeur(regle);
+
     auto poser = [&](const QString &legende, int jeton, int ecart, bool teste) {
         const int indice = int(d.etiquettes.size());
         element_ligne e;
         e.largeur = mesure(legende, d.taille_police, indice);
         e.largeur_retour = avant_pose && teste && mesure_retour ? mesure_retour(legende, d.taille_police, indice) : e.largeur;
         e.ecart_apres = ecart;
-        e.sauts_avant = std::exchange(sauts, 0);
         e.teste = teste;
-        elements.append(e);
-        d.etiquettes.append({legende, 0, 0, e.largeur, jeton});
+        const QPoint place = rangeur.poser(e);
+        if (place.y() < v.limite_bas)
+            d.etiquettes.append({legende, place.x(), place.y(), e.largeur, jeton});
     };
 
-    for (int j = 0; j < jetons.size(); ++j) {
+    for (int j = 0; j < jetons.size() && rangeur.haut() < v.limite_bas; ++j) {
         const QString &jeton = jetons.at(j);
         if (jeton == u" " || jeton == u"  ")
             continue;
@@ -117,7 +127,7 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
             // No wrap test inside such a token: its characters follow each other.
             for (const QChar c : jeton) {
                 if (c == u'#')
-                    ++sauts;
+                    rangeur.nouvelle_ligne();
                 else
                     poser(QString(c) + QLatin1Char(' '), j, v.ecart_paragraphe, false);
             }
@@ -125,22 +135,9 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
         }
 
         const QString legende = legende_du_jeton(jetons, j, v);
-        // The rebuilding screen tests the new left plus the width: kept as it lays out.
         const bool teste = avant_pose ? !est_ponctuation_de_fin(legende)
                                       : !(j + 1 < jetons.size() && est_ponctuation_suivante(jetons.at(j + 1)));
         poser(legende, j, v.ecart_mot, teste);
-    }
-
-    regle_lignes regle;
-    regle.gauche_depart = v.gauche_depart;
-    regle.haut_depart = v.haut_depart;
-    regle.limite_droite = v.limite_droite;
-    regle.interligne = d.interligne;
-    regle.quand = avant_pose ? regle_lignes::test::avant_pose : regle_lignes::test::apres_pose_suivant;
-    const lignes_rangees r = ranger_en_lignes(elements, regle);
-    for (int i = 0; i < d.etiquettes.size(); ++i) {
-        d.etiquettes[i].gauche = r.positions.at(i).x();
-        d.etiquettes[i].haut = r.positions.at(i).y();
     }
     return d;
 }

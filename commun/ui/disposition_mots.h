@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 // Word-label layout: the tokens of a text become labels placed left to right
 // in lines, in twips inside the screen's play area. Pure: the caller gives the
@@ -40,6 +41,24 @@ struct regle_lignes {
     test quand = test::avant_pose;
 };
 
+// The walk one element at a time, for a caller that stops early.
+class rangeur_lignes
+{
+public:
+    explicit rangeur_lignes(const regle_lignes &regle)
+        : regle_(regle), gauche_(regle.gauche_depart), haut_(regle.haut_depart) {}
+    // Where the element stands; the walk moves on past it.
+    QPoint poser(const element_ligne &e);
+    void nouvelle_ligne();
+    int haut() const { return haut_; }
+    QPoint suite() const { return {gauche_, haut_}; }   // where a next element would stand
+
+private:
+    regle_lignes regle_;
+    int gauche_;
+    int haut_;
+};
+
 struct lignes_rangees {
     QList<QPoint> positions;   // left and top of each element
     QPoint suite;              // where a next element would have stood
@@ -71,6 +90,9 @@ struct variante_disposition {
     enum class retour { avant_pose, apres_pose };
     retour test_retour = retour::avant_pose;
 
+    // No label is laid at or below this line (twips): it could not show. A page
+    // of thousands of words then costs what the area shows, not its length.
+    int limite_bas = std::numeric_limits<int>::max();
     // What chooses the font size and the line step.
     enum class tailles { longueur_texte, nombre_jetons };
     tailles tailles_selon = tailles::longueur_texte;

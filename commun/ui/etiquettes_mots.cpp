@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 etiquette_mot::etiquette_mot(QWidget *parent)
     : QLabel(parent)
 {
@@ -63,7 +65,11 @@ const disposition &etiquettes_mots::disposer(const QStringList &jetons, int long
 {
     // One metrics object per layout: measuring is most of its cost.
     const QFontMetrics metriques(police_taille(tailles_pour_longueur(longueur_texte).taille_police));
-    const disposition d = disposer_mots(jetons, longueur_texte, v, [&](const QString &legende, int, int) {
+    // A label below the area would be cut away: none is made there.
+    variante_disposition dans_l_aire = v;
+    if (m_aire->height() > 0)
+        dans_l_aire.limite_bas = std::min(v.limite_bas, twips(m_aire->height()));
+    const disposition d = disposer_mots(jetons, longueur_texte, dans_l_aire, [&](const QString &legende, int, int) {
         return twips(metriques.horizontalAdvance(legende));
     });
     montrer(d);

@@ -69,3 +69,8 @@ int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const Q
     }
     return peintre.end() ? 0 : erreur_imprimante;
 }
+
+QString message_erreur_imprimante(int erreur)
+{
+    return QStringLiteral("Erreur imprimante! ") + QString::number(erreur);
+}

@@ -14,5 +14,8 @@ constexpr int erreur_imprimante = 482;
 // Returns 0, or erreur_imprimante when the printer cannot be used.
 int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const QFont &police);
 
+// What a screen shows when it cannot print: "Erreur imprimante! " and the number.
+QString message_erreur_imprimante(int erreur = erreur_imprimante);
+
 // Whether the machine has a printer to print to without asking.
 bool imprimante_disponible();

@@ -35,10 +35,10 @@ void message_ok(QWidget *parent, const QString &texte, icone_message icone, cons
     boite.exec();
 }
 
-bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone)
+bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone, bool non_par_defaut)
 {
     QMessageBox boite(icone_qt(icone), titre_boite(), texte, QMessageBox::Yes | QMessageBox::No, parent);
-    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setDefaultButton(non_par_defaut ? QMessageBox::No : QMessageBox::Yes);
     boite.setEscapeButton(QMessageBox::No);
     return boite.exec() == QMessageBox::Yes;
 }

@@ -13,7 +13,9 @@ void message_ok(QWidget *parent, const QString &texte, icone_message icone = ico
                 const QString &titre = {});
 
 // "Oui" and "Non"; true for "Oui". Escape or closing the box answers "Non".
-bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone = icone_message::question);
+// Enter answers "Oui" unless `non_par_defaut` (questions before a loss).
+bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone = icone_message::question,
+                     bool non_par_defaut = false);
 
 // A line to type, with "OK" and "Annuler". Cancelling gives an empty string
 // and *ok false.

@@ -76,6 +76,11 @@ void motpasse::confirmer()
     accept();
 }
 
+bool motpasse::saisie_vide() const
+{
+    return m_mp->text().isEmpty();
+}
+
 void motpasse::aide()
 {
     message_ok(this,
@@ -103,7 +108,10 @@ double valeur_numerique(const QString &texte)
 bool demander_mot_de_passe(EtatAppli &etat, QWidget *parent, variante_mot_de_passe variante)
 {
     motpasse dialogue(etat, variante, parent);
-    dialogue.exec();
+    // Closing the dialog is a refusal, never an empty password; and the empty
+    // password is never one the teacher can have chosen.
+    if (dialogue.exec() != QDialog::Accepted || dialogue.saisie_vide())
+        return false;
     return valeur_numerique(etat.code_saisi) == double(etat.code_maitre);
 }
 

@@ -19,6 +19,7 @@ class motpasse : public QDialog
     Q_OBJECT
 public:
     motpasse(EtatAppli &etat, variante_mot_de_passe variante, QWidget *parent = nullptr);
+    bool saisie_vide() const;
 
 private:
     void confirmer();

@@ -125,9 +125,11 @@ void mp::etape_confirmation()
         return;
     }
     // The old password stays in force until the file holds the new one.
-    if (!ecrire_code_maitre(m_etat.dossier_appli, qint32(code))) {
+    QString erreur;
+    if (!ecrire_code_maitre(m_etat.dossier_appli, qint32(code), &erreur)) {
         avertir(QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré (fichier pw.dat) : "
-                               "l'ancien mot de passe reste valable."));
+                               "l'ancien mot de passe reste valable.\n")
+                + erreur);
         return;
     }
     m_etat.code_maitre = qint32(code);

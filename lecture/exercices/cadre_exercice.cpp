@@ -11,7 +11,9 @@
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -44,6 +46,13 @@ QLabel *image_fixe(QWidget *parent, const QString &nom, int gauche, int haut, in
 cadre_exercice::cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fond2, QWidget *parent)
     : ecran_maximise(parent), etat_(etat), fiche_(num_exo)
 {
+    // While another program holds the pupils file the screen stays painted;
+    // the pupil's clicks wait for the end of the wait.
+    eleves_.pendant_attente([] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (auto *boucle = QAbstractEventDispatcher::instance())
+            boucle->wakeUp();
+    });
     charger_dessins_exercices();
     if (!fond2.isNull())
         changer_image_fond2(fond2);
@@ -119,17 +128,20 @@ void cadre_exercice::dire_mot(const QString &mot)
 void cadre_exercice::trouver_fiche_eleve()
 {
     const QString &eleve = etat_.eleve_courant;
-    std::optional<CompteSlot> trouvee;
+    std::optional<CaseExercice> trouvee;
     // Without a chosen pupil no row is looked for: nothing can be recorded.
     if (eleve != QLatin1String("?")) {
-        const bool ouvert = eleves_.est_ouvert() ? eleves_.rafraichir() : ouvrir_eleves(eleves_, etat_.dossier_appli);
-        if (!ouvert) {
+        if (!eleves_.est_ouverte())
+            eleves_.ouvrir(etat_.dossier_appli);
+        if (eleves_.choisir(etat_.groupe_courant, eleve)) {
+            trouvee = eleves_.lire_case(num_exo());
+        } else if (eleves_.occupee()) {
+            // Held by another program: the marks earned now are kept and written later.
+            trouvee = CaseExercice{};
+        } else if (!eleves_.est_ouverte()) {
             message_ok(this, QStringLiteral("Le fichier des élèves ne peut pas être ouvert : les résultats ne seront pas enregistrés.\n")
                                  + eleves_.erreur(),
                        icone_message::avertissement);
-        } else if (trouver_eleve(eleves_, etat_.groupe_courant, eleve)) {
-            const CaseExercice c = lire_case(eleves_, num_exo());
-            trouvee = CompteSlot{c.somme, c.nombre};
         }
     }
     fiche_.charger(eleve, trouvee);
@@ -155,9 +167,18 @@ bool cadre_exercice::ecrire_fiche_eleve()
 {
     if (!fiche_.a_ecrire())
         return true;
-    const CompteSlot avant = fiche_.valeurs_initiales();
-    const CompteSlot apres = fiche_.valeurs();
-    if (!ajouter_a_case(eleves_, num_exo(), apres.somme - avant.somme, apres.compte - avant.compte)) {
+    const CaseExercice avant = fiche_.valeurs_initiales();
+    const CaseExercice apres = fiche_.valeurs();
+    switch (eleves_.ajouter_a_case(num_exo(), {apres.somme - avant.somme, apres.nombre - avant.nombre})) {
+    case BaseEleves::Ecriture::ecrite:
+        break;
+    case BaseEleves::Ecriture::en_attente:
+        message_ok(this, QStringLiteral("Un autre programme utilise le fichier des élèves. Les résultats de %1 sont gardés "
+                                        "et seront enregistrés dès que possible : rien n'est perdu.")
+                             .arg(etat_.eleve_courant),
+                   icone_message::information);
+        break;
+    case BaseEleves::Ecriture::refusee:
         message_ok(this, QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés.\n").arg(etat_.eleve_courant)
                              + eleves_.erreur(),
                    icone_message::avertissement);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/jeu_enregistrements.h"
+#include "base/eleves.h"
 #include "fiche_exercice.h"
 #include "figures_bonus.h"
 #include "noyau/etat_sorbel.h"
@@ -93,7 +93,7 @@ protected:
 private:
     EtatSorbel &etat_;
     FicheExercice fiche_;
-    JeuEnregistrements eleves_;
+    BaseEleves eleves_;
     int voyants_verts_ = 0;
     bool fermeture_faite_ = false;
     std::optional<FiguresBonus> figures_;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-int voyants_allumes(const CompteSlot &c)
+int voyants_allumes(const CaseExercice &c)
 {
-    if (c.compte <= 0 || c.somme <= 0)
+    if (c.nombre <= 0 || c.somme <= 0)
         return 0;
-    return static_cast<int>(std::min<qint64>(c.somme / c.compte, nb_voyants_max));
+    return static_cast<int>(std::min<qint64>(c.somme / c.nombre, nb_voyants_max));
 }
 
 std::optional<int> note_sur_dix(int reussis, int total)
@@ -16,11 +16,11 @@ std::optional<int> note_sur_dix(int reussis, int total)
     return reussis * 10 / total;
 }
 
-void FicheExercice::charger(const QString &eleve, std::optional<CompteSlot> trouvee)
+void FicheExercice::charger(const QString &eleve, std::optional<CaseExercice> trouvee)
 {
     eleve_ = eleve;
     initial_ = trouvee;
-    courant_ = trouvee.value_or(CompteSlot{});
+    courant_ = trouvee.value_or(CaseExercice{});
     ecrite_ = false;
 }
 
@@ -28,7 +28,6 @@ bool FicheExercice::enregistrer_note(std::optional<int> note)
 {
     if (eleve_ == QLatin1String("?") || !trouvee() || !note)
         return false;
-    courant_.somme += *note;
-    courant_.compte += 1;
+    courant_ += CaseExercice{*note, 1};
     return true;
 }

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "base/eleves.h"
+
 #include <QString>
 #include <optional>
 
-// A pupil's figures for one exercise slot: sum of the marks and number of runs.
-struct CompteSlot {
-    qint64 somme = 0;
-    qint64 compte = 0;
-    friend bool operator==(const CompteSlot &, const CompteSlot &) = default;
-};
 
 constexpr int nb_voyants_max = 10;
 
 // Lights lit for an average: Int(sum ÷ count), at most ten, none without a run.
-int voyants_allumes(const CompteSlot &c);
+int voyants_allumes(const CaseExercice &c);
 
 // Int(reussis ÷ total × 10). A run with nothing to answer has no mark:
 // it is never recorded, whatever the exercise.
@@ -29,11 +25,11 @@ public:
     int num_exo() const { return num_exo_; }
 
     // What the search for the pupil's row gave: its figures, or nothing found.
-    void charger(const QString &eleve, std::optional<CompteSlot> trouvee);
+    void charger(const QString &eleve, std::optional<CaseExercice> trouvee);
 
     bool trouvee() const { return initial_.has_value(); }
-    CompteSlot valeurs() const { return courant_; }
-    CompteSlot valeurs_initiales() const { return initial_.value_or(CompteSlot{}); }
+    CaseExercice valeurs() const { return courant_; }
+    CaseExercice valeurs_initiales() const { return initial_.value_or(CaseExercice{}); }
     int voyants() const { return voyants_allumes(courant_); }
 
     // One finished run. Nothing is recorded without a chosen pupil, without a
@@ -47,7 +43,7 @@ public:
 private:
     int num_exo_;
     QString eleve_ = QStringLiteral("?");
-    std::optional<CompteSlot> initial_;
-    CompteSlot courant_;
+    std::optional<CaseExercice> initial_;
+    CaseExercice courant_;
     bool ecrite_ = false;
 };

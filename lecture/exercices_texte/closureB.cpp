@@ -1,5 +1,6 @@
 #include "closureB.h"
 
+#include "zone_saisie.h"
 #include "exercices/apparence_etiquette.h"
 #include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
@@ -10,9 +11,7 @@
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -42,15 +41,7 @@ closureB::closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
 {
     etiquette1 = new etiquettes_mots(fond(), {Qt::black, false, {}, {}});
 
-    saisie = new QLineEdit(fond());
-    saisie->setGeometry(px_rect(0, 0, 1140, 645));
-    saisie->setFrame(false);
-    QPalette p = saisie->palette();
-    p.setColor(QPalette::Base, QColor(0, 255, 0));
-    saisie->setPalette(p);
-    saisie->setFont(police(police_comic, 18));
-    saisie->hide();
-    saisie->installEventFilter(this);
+    saisie = new zone_saisie(fond(), image_aire(), partie_, QColor(0, 255, 0));
 
     score_closb = new QLabel(QStringLiteral("0"), fond());
     score_closb->setGeometry(px_rect(9270, 315, 420, 525));
@@ -60,11 +51,8 @@ closureB::closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
     Image5->placer(2220, 240, 480, 480);
     de->placer(8160, 3000, 480, 480);
 
-    // Moving over the text's background gives the box the focus.
-    image_aire()->setMouseTracking(true);
-    image_aire()->installEventFilter(this);
-
     connect(etiquette1, &etiquettes_mots::relachee, this, &closureB::cliquer_mot);
+    connect(saisie, &zone_saisie::entree, this, &closureB::valider_saisie);
     connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(this->etat().texte_copie); });
 
     ouvrir_exercice(jaune_repondu);
@@ -103,7 +91,7 @@ void closureB::choisir_trous()
     score_closb->setText(QStringLiteral("0"));
     if (tirage.interrompu)
         message_ok(this, QStringLiteral("Ce texte est un peu court pour cet exercice!"));
-    placer_saisie(false);
+    saisie->placer(etiquette1->etiquette(partie_.saisie().etiquette), false);
 }
 
 void closureB::montrer_etat(int i)
@@ -116,24 +104,6 @@ void closureB::montrer_etat(int i)
         appliquer_apparence(e, {jaune_repondu, couleur_verdict(partie_.verdict(i).value_or(Verdict::Faux)), false, true});
         break;
     }
-}
-
-void closureB::placer_saisie(bool avec_focus)
-{
-    if (partie_.vider_saisie())
-        saisie->clear();
-    if (!partie_.saisie_visible()) {
-        saisie->hide();
-        return;
-    }
-    const PlacementSaisie s = partie_.saisie();
-    const QLabel *e = etiquette1->etiquette(s.etiquette);
-    saisie->setGeometry(QRect(e->pos() - QPoint(0, px(s.decalage)), e->size()));
-    saisie->setFont(police(police_comic, s.taille));
-    saisie->show();
-    saisie->raise();
-    if (avec_focus)
-        saisie->setFocus();
 }
 
 void closureB::montrer_jugement(const PartieClosureB::Jugement &j)
@@ -156,7 +126,7 @@ void closureB::cliquer_mot(int i)
         montrer_jugement(*j);
     if (partie_.de_visible())
         de->show();
-    placer_saisie(true);
+    saisie->placer(etiquette1->etiquette(partie_.saisie().etiquette), true);
     pointeur_normal();
 }
 
@@ -166,30 +136,8 @@ void closureB::valider_saisie()
     const std::optional<PartieClosureB::Jugement> j = partie_.valider(saisie->text(), etat().eleve_courant);
     if (j)
         montrer_jugement(*j);
-    placer_saisie(true);
+    saisie->placer(etiquette1->etiquette(partie_.saisie().etiquette), true);
     pointeur_normal();
-}
-
-bool closureB::eventFilter(QObject *objet, QEvent *evenement)
-{
-    if (objet == saisie && evenement->type() == QEvent::KeyPress) {
-        auto *touche = static_cast<QKeyEvent *>(evenement);
-        const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
-        if (entree || !touche->text().isEmpty()) {
-            partie_.touche_pressee();
-            saisie->setFont(police(police_comic, partie_.taille_etiquettes()));
-        }
-        if (entree) {
-            valider_saisie();
-            return true;
-        }
-        if (touche->key() == Qt::Key_Space)
-            return true;
-    } else if (objet == image_aire() && evenement->type() == QEvent::MouseMove) {
-        if (saisie->isVisible())
-            saisie->setFocus();
-    }
-    return cadre_exercice::eventFilter(objet, evenement);
 }
 
 std::optional<int> closureB::note_partie() const

@@ -5,7 +5,7 @@
 #include "exercices/texte_exercice.h"
 
 class QLabel;
-class QLineEdit;
+class zone_saisie;
 class etiquettes_mots;
 
 // Cloze with typed words (slot 2): up to six words of the text are blanked out;
@@ -18,7 +18,7 @@ public:
     ~closureB() override;
 
     etiquettes_mots *etiquette1;
-    QLineEdit *saisie;
+    zone_saisie *saisie;
     QLabel *score_closb;
     bouton_image *Image5;     // listen to the text
 
@@ -31,13 +31,11 @@ public:
 protected:
     std::optional<int> note_partie() const override;
     void preparer_partie() override;
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void disposer_etiquettes();
     void choisir_trous();
     void montrer_etat(int i);
-    void placer_saisie(bool avec_focus);
     void montrer_jugement(const PartieClosureB::Jugement &j);
 
     TexteExercice texte_;

@@ -30,92 +30,39 @@ MessageFin message_fin_closureB(const QString &eleve, int score_trous, int nb_tr
             true};
 }
 
-void PartieClosureB::disposer(const QStringList &legendes, const QStringList &mots, int taille_etiquettes)
-{
-    legendes_ = legendes;
-    mots_ = mots;
-    taille_ = taille_etiquettes;
-    roles_ = QList<Role>(legendes.size(), Role::Mot);
-    verdicts_ = QList<std::optional<Verdict>>(legendes.size());
-}
-
-int PartieClosureB::premier_trou() const
-{
-    return static_cast<int>(roles_.indexOf(Role::Trou));
-}
-
 TirageTrous PartieClosureB::choisir_trous(const std::function<double()> &hasard)
 {
-    score_trous_ = 0;
     de_visible_ = false;
-    saisie_visible_ = false;
-    vider_ = true;
-    saisie_.taille = taille_;
-    nb_trous_ = nb_trous_pour(nb_etiquettes());
-    trous_restants_ = nb_trous_;
-    const TirageTrous tirage = tirer_trous(legendes_, nb_trous_, legende_eligible_closureB, limite_closureB, hasard);
-    for (int k : tirage.trous)
-        roles_[k] = Role::Trou;
+    const int nb = nb_trous_pour(nb_etiquettes());
+    const TirageTrous tirage = tirer_trous(legendes(), nb, legende_eligible_closureB, limite_closureB, hasard);
     // Stopped by the draw limit: the box is not placed.
-    if (!tirage.interrompu && premier_trou() >= 0) {
-        saisie_ = {premier_trou(), decalage_saisie, taille_};
-        saisie_visible_ = true;
-    }
+    commencer(tirage.trous, nb, !tirage.interrompu);
     return tirage;
 }
 
-PartieClosureB::Jugement PartieClosureB::verifier_saisie(const QString &texte, const QString &eleve)
+Verdict PartieClosureB::juger(int etiquette, const QString &texte) const
 {
-    Jugement j;
-    j.etiquette = saisie_.etiquette;
-    j.verdict = juger_reponse(texte, mots_.at(j.etiquette), legendes_.at(j.etiquette));
-    if (j.verdict != Verdict::Faux) {
-        ++score_trous_;
-        if (score_trous_ <= nb_trous_max)
-            j.bonus = score_trous_ - 1;
-    }
-    roles_[j.etiquette] = Role::Repondu;
-    verdicts_[j.etiquette] = j.verdict;
-    saisie_visible_ = false;
-    vider_ = true;
-    --trous_restants_;
-    const int suivant = premier_trou();
-    if (suivant >= 0) {
-        // Over the next blank at the label's own height, three points smaller until a key.
-        saisie_ = {suivant, 0, taille_ - 3};
-        saisie_visible_ = true;
-    }
-    if (trous_restants_ == 0) {
-        de_visible_ = true;
-        j.fin = message_fin_closureB(eleve, score_trous_, nb_trous_);
-    }
-    return j;
+    return juger_reponse(texte, mot(etiquette), legende(etiquette));
 }
 
-std::optional<PartieClosureB::Jugement> PartieClosureB::valider(const QString &texte, const QString &eleve)
+PlacementSaisie PartieClosureB::placement_depart(int etiquette) const
 {
-    vider_ = false;
-    if (!saisie_visible_ || role(saisie_.etiquette) != Role::Trou)
-        return std::nullopt;
-    return verifier_saisie(texte, eleve);
+    return {etiquette, decalage_saisie, taille_etiquettes()};
 }
 
-std::optional<PartieClosureB::Jugement> PartieClosureB::cliquer(int i, const QString &texte, const QString &eleve)
+PlacementSaisie PartieClosureB::placement_apres_reponse(int etiquette) const
 {
-    vider_ = false;
-    if (trous_restants_ == 0) {
-        de_visible_ = true;
-        return std::nullopt;
-    }
-    if (i < 0 || i >= nb_etiquettes() || roles_.at(i) != Role::Trou)
-        return std::nullopt;
-    std::optional<Jugement> j;
-    if (!texte.isEmpty() && saisie_.etiquette >= 0 && roles_.at(saisie_.etiquette) == Role::Trou)
-        j = verifier_saisie(texte, eleve);
-    if (roles_.at(i) == Role::Trou) {
-        vider_ = true;
-        saisie_ = {i, decalage_saisie, taille_};
-        saisie_visible_ = true;
-    }
-    return j;
+    // At the label's own height, three points smaller until a key.
+    return {etiquette, 0, taille_etiquettes() - 3};
+}
+
+PlacementSaisie PartieClosureB::placement_clic(int etiquette) const
+{
+    return {etiquette, decalage_saisie, taille_etiquettes()};
+}
+
+MessageFin PartieClosureB::terminer(const QString &eleve)
+{
+    de_visible_ = true;
+    return message_fin_closureB(eleve, score_trous(), nb_trous());
 }

@@ -1,7 +1,6 @@
 #include "calcul_resultats.h"
 
 #include "base/eleves.h"
-#include "base/schemas.h"
 
 #include <algorithm>
 
@@ -31,8 +30,8 @@ page_resultats depuis_sommes(const compteurs_fiche &sommes)
 {
     page_resultats page;
     for (int n = 0; n < nb_lignes_resultats; ++n) {
-        page.lignes[n] = ligne(sommes.exo[n], sommes.freq[n]);
-        page.frequences[n] = sommes.freq[n];
+        page.lignes[n] = ligne(sommes[n].somme, sommes[n].nombre);
+        page.frequences[n] = sommes[n].nombre;
     }
     return page;
 }
@@ -46,45 +45,33 @@ page_resultats resultats_eleve(const std::optional<compteurs_fiche> &fiche)
 
 page_resultats resultats_groupe(const QList<compteurs_fiche> &fiches)
 {
-    compteurs_fiche sommes;
-    for (const compteurs_fiche &f : fiches) {
-        for (int n = 0; n < nb_lignes_resultats; ++n) {
-            sommes.exo[n] += f.exo[n];
-            sommes.freq[n] += f.freq[n];
-        }
-    }
+    compteurs_fiche sommes{};
+    for (const compteurs_fiche &f : fiches)
+        for (int n = 0; n < nb_lignes_resultats; ++n)
+            sommes[n] += f[n];
     return depuis_sommes(sommes);
 }
 
-namespace {
-
-compteurs_fiche compteurs(const JeuEnregistrements &jeu)
-{
-    compteurs_fiche f;
-    for (int n = 0; n < nb_lignes_resultats; ++n) {
-        const CaseExercice c = lire_case(jeu, n + 1);
-        f.exo[n] = c.somme;
-        f.freq[n] = c.nombre;
-    }
-    return f;
-}
-
-} // namespace
-
-resultats_lus lire_resultats(JeuEnregistrements &jeu, bool groupe_entier,
-                             const QString &groupe, const QString &eleve)
+resultats_lus lire_resultats(BaseEleves &base, bool groupe_entier, const QString &groupe, const QString &eleve)
 {
     resultats_lus lus;
     if (groupe_entier) {
         QList<compteurs_fiche> fiches;
-        for (bool trouve = jeu.trouver_premier(critere_groupe(groupe)); trouve;
-             trouve = jeu.trouver_suivant(critere_groupe(groupe)))
-            fiches.append(compteurs(jeu));
+        if (const auto cases = base.cases_du_groupe(groupe)) {
+            for (const auto &c : *cases) {
+                compteurs_fiche f;
+                std::copy_n(c.begin(), nb_lignes_resultats, f.begin());
+                fiches.append(f);
+            }
+        }
         lus.page = resultats_groupe(fiches);
-    } else if (trouver_eleve(jeu, groupe, eleve)) {
-        lus.nom_eleve = jeu.valeur(champs_eleves::eleve).toString();
-        lus.page = resultats_eleve(compteurs(jeu));
+    } else if (base.choisir(groupe, eleve)) {
+        lus.nom_eleve = base.nom_eleve();
+        compteurs_fiche f;
+        for (int n = 0; n < nb_lignes_resultats; ++n)
+            f[n] = base.lire_case(n + 1);
+        lus.page = resultats_eleve(f);
     }
-    lus.erreur = jeu.erreur();
+    lus.erreur = base.erreur();
     return lus;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/eleves.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -9,11 +11,7 @@
 constexpr int nb_lignes_resultats = 7;
 
 // Counters of one record of the pupils table for slots 1 to 7 (index 0 is slot 1).
-// 64-bit: a group's sums must not wrap, whatever the table holds.
-struct compteurs_fiche {
-    std::array<qint64, nb_lignes_resultats> exo{};
-    std::array<qint64, nb_lignes_resultats> freq{};
-};
+using compteurs_fiche = std::array<CaseExercice, nb_lignes_resultats>;
 
 struct ligne_resultat {
     bool barre = false;   // no run recorded: "0" and no bar
@@ -36,7 +34,6 @@ page_resultats resultats_eleve(const std::optional<compteurs_fiche> &fiche);
 // (the group's own record carries no counters and adds nothing).
 page_resultats resultats_groupe(const QList<compteurs_fiche> &fiches);
 
-class JeuEnregistrements;
 
 // What the results page reads from the pupils table.
 struct resultats_lus {
@@ -47,5 +44,5 @@ struct resultats_lus {
 
 // The pupil's first record (group and name compared as the database compares text),
 // or, with `groupe_entier`, every record of the group.
-resultats_lus lire_resultats(JeuEnregistrements &jeu, bool groupe_entier,
+resultats_lus lire_resultats(BaseEleves &base, bool groupe_entier,
                              const QString &groupe, const QString &eleve);

@@ -2,6 +2,7 @@
 
 #include "outils_classe.h"
 #include "etat_sorbel.h"
+#include "liste_mots_connus.h"
 #include "ui/motpasse.h"
 #include "ui/mp.h"
 #include "results.h"
@@ -221,7 +222,7 @@ void eleve::mots_connus()
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    // The known-words list comes with its own window.
+    ouvrir_liste_mots_connus(m_etat, this);
 }
 
 void eleve::changer_mot_de_passe()

@@ -285,7 +285,8 @@ void Form1::afficher_image()
     }
     m_etat.sans_image = false;
     // Page records may name a picture in another letter case than its file.
-    QImageReader lecteur(resoudre_chemin(m_etat.dossier_appli + QStringLiteral("images/") + nom_image));
+    // Only a regular file of the pictures folder: never a FIFO that would block, nor a file elsewhere.
+    QImageReader lecteur(fichier_du_dossier(m_etat.dossier_appli + QStringLiteral("images"), nom_image));
     lecteur.setAutoTransform(true);
     m_image_page = QPixmap::fromImageReader(&lecteur);
     if (m_image_page.isNull()) {
@@ -449,7 +450,7 @@ void Form1::imprimer_texte()
     }
     pointeur_normal();
     if (erreur)
-        message_ok(this, QStringLiteral("Erreur imprimante! ") + QString::number(erreur));
+        message_ok(this, message_erreur_imprimante(erreur));
 }
 
 void Form1::ouvrir_exercices()

@@ -81,8 +81,15 @@ QString gestion_eleves::ajouter_eleve(const QString &reponse)
     const refus_nom refus = verifier_nom(reponse, m_eleves);
     if (refus != refus_nom::aucun)
         return message_refus(refus);
-    if (!::ajouter_eleve(m_jeu, m_groupe, reponse))
-        return m_jeu.erreur();
+    bool existait = false;
+    if (!::ajouter_eleve(m_jeu, m_groupe, reponse, &existait)) {
+        if (!existait)
+            return m_jeu.erreur();
+        // Added from another PC since the list was read: shown now.
+        m_jeu.rafraichir();
+        lister_eleves();
+        return message_refus(refus_nom::existe_deja);
+    }
     m_eleves.append(reponse);
     trier_liste(m_eleves);
     return {};
@@ -93,8 +100,14 @@ QString gestion_eleves::ajouter_groupe(const QString &reponse)
     const refus_nom refus = verifier_nom(reponse, m_groupes);
     if (refus != refus_nom::aucun)
         return message_refus(refus);
-    if (!::ajouter_groupe(m_jeu, reponse))
-        return m_jeu.erreur();
+    bool existait = false;
+    if (!::ajouter_groupe(m_jeu, reponse, &existait)) {
+        if (!existait)
+            return m_jeu.erreur();
+        m_jeu.rafraichir();
+        lister_groupes();
+        return message_refus(refus_nom::existe_deja);
+    }
     m_groupes.append(reponse);
     return {};
 }

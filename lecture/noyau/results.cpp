@@ -3,6 +3,7 @@
 #include "outils_classe.h"
 #include "ui/modal.h"
 #include "etat_sorbel.h"
+#include "liste_mots_connus.h"
 #include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "ui/bouton_image.h"
@@ -96,12 +97,12 @@ results::results(EtatSorbel &etat, QWidget *parent)
 
     // Read afresh at every opening: what the table holds now.
     const bool groupe = m_etat.mode_groupe != 0;
-    JeuEnregistrements jeu;
+    BaseEleves base;
     resultats_lus lus;
-    if (ouvrir_eleves(jeu, m_etat.dossier_appli))
-        lus = lire_resultats(jeu, groupe, m_etat.groupe_courant, m_etat.eleve_courant);
+    if (base.ouvrir(m_etat.dossier_appli))
+        lus = lire_resultats(base, groupe, m_etat.groupe_courant, m_etat.eleve_courant);
     else
-        lus.erreur = jeu.erreur();
+        lus.erreur = base.erreur();
     m_erreur = lus.erreur;
     afficher(lus, groupe);
 }
@@ -185,7 +186,7 @@ void results::mots_connus()
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    // The known-words list comes with its own window.
+    ouvrir_liste_mots_connus(m_etat, this);
 }
 
 void ouvrir_resultats(EtatSorbel &etat, QWidget *parent)

@@ -1,9 +1,11 @@
 // Second process for the tests that need two programs on one file.
 //
 //   aide_base tenir <livre>                         holds the book open until stdin closes
+//   aide_base verrouiller <base>                    holds the database's write lock until stdin closes
 //   aide_base ajouter <dossier> <groupe> <élève> <n>  adds 1 to slot 1 of the pupil n times, 2 ms apart
 
 #include "base/eleves.h"
+#include "base/connexion_sqlite.h"
 #include "base/livre.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 #include <QThread>
 
 #include <cstdio>
+
+#include <sqlite3.h>
 
 int main(int argc, char **argv)
 {
@@ -29,16 +33,30 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    if (args.size() == 3 && args[1] == u"verrouiller") {
+        sqlite3 *base = ouvrir_connexion(args[2], false, nullptr);
+        if (!base || sqlite3_exec(base, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sortie << "erreur" << Qt::endl;
+            return 1;
+        }
+        sortie << "pret" << Qt::endl;
+        char ligne[16];
+        while (std::fgets(ligne, sizeof ligne, stdin)) {
+        }
+        sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
+        fermer_connexion(base);
+        return 0;
+    }
     if (args.size() == 6 && args[1] == u"ajouter") {
-        JeuEnregistrements jeu;
-        if (!ouvrir_eleves(jeu, args[2]) || !trouver_eleve(jeu, args[3], args[4])) {
-            sortie << "erreur " << jeu.erreur() << Qt::endl;
+        BaseEleves base;
+        if (!base.ouvrir(args[2]) || !base.choisir(args[3], args[4])) {
+            sortie << "erreur " << base.erreur() << Qt::endl;
             return 1;
         }
         const int n = args[5].toInt();
         for (int i = 0; i < n; ++i) {
-            if (!ajouter_a_case(jeu, 1, 1, 1)) {
-                sortie << "erreur " << jeu.erreur() << Qt::endl;
+            if (base.ajouter_a_case(1, {1, 1}) != BaseEleves::Ecriture::ecrite) {
+                sortie << "erreur " << base.erreur() << Qt::endl;
                 return 1;
             }
             // Programs write between a pupil's actions, never back to back.

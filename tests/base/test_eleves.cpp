@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include <limits>
+
 namespace {
 
 using L = QStringList;
@@ -32,7 +34,11 @@ TEST_F(Eleves, GroupesEtEleves)
     ASSERT_TRUE(ajouter_groupe(jeu, QStringLiteral("CE1")));
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CE1"), QStringLiteral("Lina")));
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Paul")));
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("paul")));
+    // Older tables may hold the same name twice in two letter cases.
+    ASSERT_TRUE(jeu.ajouter());
+    ASSERT_TRUE(jeu.ecrire(groupe, QStringLiteral("CP")));
+    ASSERT_TRUE(jeu.ecrire(eleve, QStringLiteral("paul")));
+    ASSERT_TRUE(jeu.mettre_a_jour());
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("cp"), QStringLiteral("Tom")));
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CM2"), QStringLiteral("Zoé")));
 
@@ -50,19 +56,50 @@ TEST_F(Eleves, GroupesEtEleves)
     }
 
     // Paul and paul: lookups ignore case and reach the first in table order.
-    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("paul")));
-    EXPECT_EQ(jeu.valeur(eleve).toString(), "Paul");
-    ASSERT_TRUE(ajouter_a_case(jeu, 3, 7, 1));
+    {
+        BaseEleves base;
+        ASSERT_TRUE(base.ouvrir(dossier.path()));
+        ASSERT_TRUE(base.choisir(QStringLiteral("CP"), QStringLiteral("paul")));
+        EXPECT_EQ(base.nom_eleve(), "Paul");
+        ASSERT_EQ(base.ajouter_a_case(3, {7, 1}), BaseEleves::Ecriture::ecrite);
+    }
     ASSERT_TRUE(supprimer_eleve(jeu, QStringLiteral("CP"), QStringLiteral("paul")));
     EXPECT_EQ(lister_eleves(jeu, QStringLiteral("CP")), L({"paul"}));
-    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("PAUL")));
-    EXPECT_EQ(lire_case(jeu, 3).somme, 0);
+    {
+        BaseEleves base;
+        ASSERT_TRUE(base.ouvrir(dossier.path()));
+        ASSERT_TRUE(base.choisir(QStringLiteral("CP"), QStringLiteral("PAUL")));
+        EXPECT_EQ(base.lire_case(3).somme, 0);
+    }
 
     // Deleting a group takes every record of that exact name, not "cp".
     ASSERT_TRUE(supprimer_groupe(jeu, QStringLiteral("CP")));
     EXPECT_EQ(lister_groupes(jeu), L({"CE1", "cp", "CM2"}));
     ASSERT_TRUE(jeu.rafraichir());
     EXPECT_EQ(jeu.nombre(), 4);
+}
+
+// Two PCs adding "Paul" and "paul" at once: the check and the add are one
+// write, so the second finds the first whatever list it read before.
+TEST_F(Eleves, DoublonVerifieDansLEcriture)
+{
+    JeuEnregistrements autre_pc;
+    ASSERT_TRUE(ouvrir_eleves(autre_pc, dossier.path()));
+    ASSERT_TRUE(ajouter_groupe(jeu, QStringLiteral("CP")));
+    bool existait = false;
+    EXPECT_FALSE(ajouter_groupe(autre_pc, QStringLiteral("cp"), &existait));
+    EXPECT_TRUE(existait);
+    EXPECT_TRUE(autre_pc.erreur().isEmpty());
+
+    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Paul"), &existait));
+    EXPECT_FALSE(existait);
+    EXPECT_FALSE(ajouter_eleve(autre_pc, QStringLiteral("CP"), QStringLiteral("paul"), &existait));
+    EXPECT_TRUE(existait);
+    // The same name in another group is another pupil.
+    EXPECT_TRUE(ajouter_eleve(autre_pc, QStringLiteral("CE1"), QStringLiteral("paul"), &existait));
+    ASSERT_TRUE(jeu.rafraichir());
+    EXPECT_EQ(lister_eleves(jeu, QStringLiteral("CP")), L({"Paul"}));
+    EXPECT_EQ(jeu.nombre(), 3);
 }
 
 TEST_F(Eleves, GroupeSansSaFicheResteListe)
@@ -74,27 +111,171 @@ TEST_F(Eleves, GroupeSansSaFicheResteListe)
     EXPECT_EQ(lister_groupes(jeu), L({"CP"}));
 }
 
+using Ecriture = BaseEleves::Ecriture;
+
 TEST_F(Eleves, CaseLueEtAjouteeDUneSeuleEcriture)
 {
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    BaseEleves base;
+    ASSERT_TRUE(base.ouvrir(dossier.path())) << base.erreur().toStdString();
+    EXPECT_FALSE(base.choisir(QStringLiteral("CP"), QStringLiteral("Léa")));
+    EXPECT_EQ(base.ajouter_a_case(6, {8, 1}), Ecriture::refusee);
+    EXPECT_FALSE(base.erreur().isEmpty());
+
+    ASSERT_TRUE(base.choisir(QStringLiteral("cp"), QStringLiteral("TOM")));
+    EXPECT_EQ(base.nom_eleve(), "Tom");
+    EXPECT_EQ(base.ajouter_a_case(6, {8, 1}), Ecriture::ecrite);
+    EXPECT_EQ(base.ajouter_a_case(6, {10, 1}), Ecriture::ecrite);
+    EXPECT_EQ(base.lire_case(6), (CaseExercice{18, 2}));
+    EXPECT_EQ(base.ajouter_a_case(16, {1, 1}), Ecriture::refusee);
+    EXPECT_EQ(base.ajouter_a_case(0, {1, 1}), Ecriture::refusee);
+
+    BaseEleves autre;
+    ASSERT_TRUE(autre.ouvrir(dossier.path()));
+    ASSERT_TRUE(autre.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
+    EXPECT_EQ(autre.lire_case(6), (CaseExercice{18, 2}));
+    EXPECT_EQ(autre.lire_case(5), (CaseExercice{0, 0}));
+}
+
+// Counters at the 64-bit limit stay there: never a wrap to a negative number.
+TEST_F(Eleves, CompteursSatures)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max(), min = std::numeric_limits<qint64>::min();
+    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    BaseEleves base;
+    ASSERT_TRUE(base.ouvrir(dossier.path()));
+    ASSERT_TRUE(base.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_EQ(base.ajouter_a_case(1, {max - 5, max}), Ecriture::ecrite);
+    ASSERT_EQ(base.ajouter_a_case(1, {10, 1}), Ecriture::ecrite);
+    EXPECT_EQ(base.lire_case(1), (CaseExercice{max, max}));
+    ASSERT_EQ(base.ajouter_a_case(2, {min + 1, 0}), Ecriture::ecrite);
+    ASSERT_EQ(base.ajouter_a_case(2, {-7, 1}), Ecriture::ecrite);
+    EXPECT_EQ(base.lire_case(2), (CaseExercice{min, 1}));
+    // Read as an integer, not as a floating-point number.
     ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
-    ASSERT_TRUE(ajouter_a_case(jeu, 6, 8, 1));
-    ASSERT_TRUE(ajouter_a_case(jeu, 6, 10, 1));
-    EXPECT_EQ(lire_case(jeu, 6).somme, 18);
-    EXPECT_EQ(lire_case(jeu, 6).nombre, 2);
-    EXPECT_FALSE(ajouter_a_case(jeu, 16, 1, 1));
+    EXPECT_EQ(jeu.valeur(exo(1)).typeId(), QMetaType::LongLong);
+
+    CaseExercice c{max, 1};
+    c += {1, min};
+    EXPECT_EQ(c, (CaseExercice{max, min + 1}));
+}
+
+// A program that found a pupil, then another program deletes that pupil and
+// adds another: the new pupil gets a new key, and the marks are written
+// nowhere, with a French message.
+TEST_F(Eleves, CleJamaisRedonnee)
+{
+    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Zoé")));
+    BaseEleves exercice;
+    ASSERT_TRUE(exercice.ouvrir(dossier.path()));
+    ASSERT_TRUE(exercice.choisir(QStringLiteral("CP"), QStringLiteral("Zoé")));
 
     JeuEnregistrements autre;
     ASSERT_TRUE(ouvrir_eleves(autre, dossier.path()));
-    ASSERT_TRUE(trouver_eleve(autre, QStringLiteral("CP"), QStringLiteral("Tom")));
-    EXPECT_EQ(lire_case(autre, 6).somme, 18);
+    ASSERT_TRUE(supprimer_eleve(autre, QStringLiteral("CP"), QStringLiteral("Zoé")));
+    ASSERT_TRUE(ajouter_eleve(autre, QStringLiteral("CP"), QStringLiteral("Paul")));
+
+    EXPECT_EQ(exercice.ajouter_a_case(3, {9, 1}), Ecriture::refusee);
+    EXPECT_TRUE(exercice.erreur().contains(QStringLiteral("autre programme"))) << exercice.erreur().toStdString();
+    BaseEleves lecture;
+    ASSERT_TRUE(lecture.ouvrir(dossier.path()));
+    ASSERT_TRUE(lecture.choisir(QStringLiteral("CP"), QStringLiteral("Paul")));
+    EXPECT_EQ(lecture.lire_case(3), (CaseExercice{0, 0}));
+}
+
+// Same key, other pupil (a record changed by another program): nothing written.
+TEST_F(Eleves, EcritureVerifieQueLaFicheEstLaMeme)
+{
+    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    BaseEleves exercice;
+    ASSERT_TRUE(exercice.ouvrir(dossier.path()));
+    ASSERT_TRUE(exercice.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(jeu.ecrire(eleve, QStringLiteral("Léo")));
+    ASSERT_TRUE(jeu.mettre_a_jour());
+
+    EXPECT_EQ(exercice.ajouter_a_case(3, {9, 1}), Ecriture::refusee);
+    EXPECT_FALSE(exercice.erreur().isEmpty());
+    ASSERT_TRUE(jeu.rafraichir());
+    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Léo")));
+    BaseEleves lecture;
+    ASSERT_TRUE(lecture.ouvrir(dossier.path()));
+    ASSERT_TRUE(lecture.choisir(QStringLiteral("CP"), QStringLiteral("Léo")));
+    EXPECT_EQ(lecture.lire_case(3), (CaseExercice{0, 0}));
+}
+
+class Verrouilleur
+{
+public:
+    // Another program holds the pupils database until liberer().
+    explicit Verrouilleur(const QString &chemin)
+    {
+        processus.start(QStringLiteral(AIDE_BASE), {QStringLiteral("verrouiller"), chemin});
+        processus.waitForReadyRead(10000);
+        reponse = QString::fromUtf8(processus.readLine()).trimmed();
+    }
+    ~Verrouilleur() { liberer(); }
+    void liberer()
+    {
+        processus.closeWriteChannel();
+        processus.waitForFinished(30000);
+    }
+    QProcess processus;
+    QString reponse;
+};
+
+// A lock held longer than the wait: the marks are kept beside the database,
+// and added by the next write that succeeds, in any program; nothing is lost.
+TEST_F(Eleves, VerrouTenuLesNotesAttendentSansSePerdre)
+{
+    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Zoé")));
+    jeu.fermer();
+    BaseEleves exercice;
+    int appels_pendant_attente = 0;
+    exercice.pendant_attente([&] { ++appels_pendant_attente; });
+    ASSERT_TRUE(exercice.ouvrir(dossier.path()));
+    ASSERT_TRUE(exercice.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_EQ(exercice.ajouter_a_case(4, {7, 1}), Ecriture::ecrite);
+    EXPECT_EQ(appels_pendant_attente, 0);
+    {
+        // Held for the two waits, over ten seconds.
+        Verrouilleur autre(dossier.filePath(nom_base_eleves));
+        ASSERT_EQ(autre.reponse, "pret");
+        EXPECT_EQ(exercice.ajouter_a_case(4, {9, 1}), Ecriture::en_attente);
+        EXPECT_TRUE(exercice.occupee());
+        // The screen was called back during the wait, to stay painted.
+        EXPECT_GE(appels_pendant_attente, 50);
+
+        // Opened while held: the pupil cannot be looked up, the marks are kept all the same.
+        BaseEleves ouverte_pendant;
+        EXPECT_FALSE(ouverte_pendant.ouvrir(dossier.path()));
+        EXPECT_FALSE(ouverte_pendant.choisir(QStringLiteral("CP"), QStringLiteral("zoé")));
+        EXPECT_EQ(ouverte_pendant.ajouter_a_case(4, {5, 1}), Ecriture::en_attente);
+    }
+    // The next successful write, by another program, adds what was kept.
+    BaseEleves suivante;
+    ASSERT_TRUE(suivante.ouvrir(dossier.path()));
+    ASSERT_TRUE(suivante.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
+    EXPECT_EQ(suivante.lire_case(4), (CaseExercice{16, 2}));
+    ASSERT_TRUE(suivante.choisir(QStringLiteral("CP"), QStringLiteral("Zoé")));
+    EXPECT_EQ(suivante.lire_case(4), (CaseExercice{5, 1}));
+    // Added once only.
+    BaseEleves encore;
+    ASSERT_TRUE(encore.ouvrir(dossier.path()));
+    ASSERT_TRUE(encore.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
+    EXPECT_EQ(encore.ajouter_a_case(4, {1, 1}), Ecriture::ecrite);
+    EXPECT_EQ(encore.lire_case(4), (CaseExercice{17, 3}));
 }
 
 TEST_F(Eleves, DeuxProgrammesAjoutentSansRienPerdre)
 {
     ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
-    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
-    ASSERT_TRUE(ajouter_a_case(jeu, 1, 5, 3));
+    BaseEleves base;
+    ASSERT_TRUE(base.ouvrir(dossier.path()));
+    ASSERT_TRUE(base.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_EQ(base.ajouter_a_case(1, {5, 3}), Ecriture::ecrite);
 
     QProcess a, b;
     const QStringList args = {QStringLiteral("ajouter"), dossier.path(), QStringLiteral("CP"), QStringLiteral("Tom"),
@@ -106,10 +287,8 @@ TEST_F(Eleves, DeuxProgrammesAjoutentSansRienPerdre)
     EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardOutput().toStdString();
     EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardOutput().toStdString();
 
-    ASSERT_TRUE(jeu.rafraichir());
-    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
-    EXPECT_EQ(lire_case(jeu, 1).somme, 1005);
-    EXPECT_EQ(lire_case(jeu, 1).nombre, 1003);
+    ASSERT_TRUE(base.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
+    EXPECT_EQ(base.lire_case(1), (CaseExercice{1005, 1003}));
 }
 
 } // namespace

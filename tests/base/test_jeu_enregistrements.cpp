@@ -233,6 +233,21 @@ TEST_F(JeuLivre, RechercheSuivanteVoitLesChangementsDesAutres)
     EXPECT_EQ(texte(), "trois");
 }
 
+TEST_F(JeuLivre, ValeursDUnChampEnUneLecture)
+{
+    const Critere avec_o = Critere::comme(champs_livre::texte, QStringLiteral("*o*"));
+    ASSERT_TRUE(jeu.suivant());
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("deux ou")));  // pending: saved first
+    remplir(chemin, champs_livre::table, {{{champs_livre::texte, "onze"}}});   // added since the set was read
+    EXPECT_EQ(jeu.valeurs_correspondantes(avec_o, champs_livre::texte), (QVariantList{"deux ou", "trois"}));
+    EXPECT_EQ(texte(), "deux ou");
+    EXPECT_EQ(jeu.valeurs_correspondantes(Critere::egal(champs_livre::texte, QStringLiteral("cinq")), champs_livre::texte),
+              QVariantList());
+    EXPECT_FALSE(jeu.valeurs_correspondantes(avec_o, QStringLiteral("titre")));
+    EXPECT_FALSE(jeu.erreur().isEmpty());
+    EXPECT_FALSE(jeu.valeurs_correspondantes(Critere::comme(champs_livre::texte, QStringLiteral("[a")), champs_livre::texte));
+}
+
 TEST_F(JeuLivre, ChampInconnuEtMotifIncorrect)
 {
     EXPECT_FALSE(jeu.ecrire(QStringLiteral("titre"), QStringLiteral("x")));
@@ -320,6 +335,15 @@ TEST_F(CriteresDico, Tableau)
          {"chien", "Chat"}},
         {"nombre égal", Critere::egal(categorie, 5), {"chat"}},
         {"champ nul", Critere::egal(categorie, QVariant()), {"Chat", "vide"}},
+        // Null and empty are both "no value", whichever way the caller asks.
+        {"sans valeur", Critere::sans_valeur(fichier_son_associe),
+         {"l'arbre", "école", "chat", "chien", "vide", "aujourd'hui"}},
+        {"égal texte nul", Critere::egal(fichier_son_associe, QString()),
+         {"l'arbre", "école", "chat", "chien", "vide", "aujourd'hui"}},
+        {"égal texte vide", Critere::egal(fichier_son_associe, QStringLiteral("")),
+         {"l'arbre", "école", "chat", "chien", "vide", "aujourd'hui"}},
+        {"non nul (le vide compte)", Critere::non_nul(fichier_son_associe), {"Chat", "vide"}},
+        {"non nul (image)", Critere::non_nul(icone_integree), {"l'arbre", "école", "chat", "chien"}},
         {"et vide", Critere::et({}), {"l'arbre", "école", "chat", "chien", "Chat", "vide", "aujourd'hui"}},
         {"ou vide", Critere::ou({}), {}},
     };
@@ -388,6 +412,27 @@ TEST(JeuEnregistrements, FichiersQuiNeSontPasNosBases)
     EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("absent.bib"))));
 }
 
+// A file cut short (a copy that stopped, a full disk) is reported as damaged
+// when it is opened, never read as a book without text or a class without groups.
+TEST(JeuEnregistrements, FichierTronqueSignaleALOuverture)
+{
+    QTemporaryDir dossier;
+    const QString chemin = creer_livre(dossier, QStringLiteral("Long.bib"),
+                                       QStringList(40, QStringLiteral("Il était une fois un chat. ").repeated(40)));
+    const qint64 taille = QFileInfo(chemin).size();
+    ASSERT_GT(taille, 16 * 4096);
+    for (const qint64 garde : {taille / 2, qint64(4096), taille - 1}) {
+        QFile::remove(chemin + QStringLiteral(".copie"));
+        ASSERT_TRUE(QFile::copy(chemin, chemin + QStringLiteral(".copie")));
+        QFile copie(chemin + QStringLiteral(".copie"));
+        ASSERT_TRUE(copie.resize(garde));
+        JeuEnregistrements jeu;
+        EXPECT_FALSE(jeu.ouvrir(copie.fileName(), champs_livre::table)) << garde;
+        EXPECT_TRUE(jeu.erreur().contains(QStringLiteral("endommagé"))) << garde << jeu.erreur().toStdString();
+    }
+    EXPECT_EQ(textes_du_livre(chemin).size(), 40) << "the whole file still opens";
+}
+
 TEST(JeuEnregistrements, TableAbsente)
 {
     QTemporaryDir dossier;
@@ -426,3 +471,66 @@ TEST(JeuEnregistrements, VerrouTenuAuDelaDuDelai)
 }
 
 } // namespace
+
+namespace {
+
+QStringList lignes_sql(const QString &chemin, const char *sql)
+{
+    sqlite3 *base = nullptr;
+    QStringList lignes;
+    sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *r = nullptr;
+    if (sqlite3_prepare_v2(base, sql, -1, &r, nullptr) == SQLITE_OK)
+        while (sqlite3_step(r) == SQLITE_ROW) {
+            QStringList colonnes;
+            for (int i = 0; i < sqlite3_column_count(r); ++i)
+                colonnes << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(r, i)));
+            lignes << colonnes.join(u'|');
+        }
+    sqlite3_finalize(r);
+    sqlite3_close(base);
+    return lignes;
+}
+
+} // namespace
+
+// Files made before keys were never given twice: opened for writing, they are
+// changed in place with every record, key and index kept, and a key freed by
+// a deletion is not given again.
+TEST(JeuEnregistrements, AncienFichierMisANiveauSansReemploiDesCles)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("DICO.MDB"));
+    {
+        sqlite3 *base = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(chemin).constData(), &base), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(base,
+                               "CREATE TABLE dico (ordre INTEGER PRIMARY KEY, mot TEXT, determinant TEXT, theme TEXT, "
+                               "categorie INTEGER, \"mot marque\" TEXT, \"icone integree\" BLOB, "
+                               "\"fichier son associe\" TEXT);"
+                               "CREATE INDEX dico_mot ON dico(mot);"
+                               "INSERT INTO dico (ordre, mot) VALUES (2, 'chat'), (7, 'arbre'), (9, 'zèbre');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(base);
+    }
+    JeuEnregistrements jeu;
+    ASSERT_TRUE(jeu.ouvrir(chemin, champs_dico::table)) << jeu.erreur().toStdString();
+    EXPECT_EQ(lignes_sql(chemin, "SELECT ordre, mot FROM dico ORDER BY ordre"),
+              QStringList({"2|chat", "7|arbre", "9|zèbre"}));
+    EXPECT_TRUE(lignes_sql(chemin, "SELECT sql FROM sqlite_master WHERE name='dico'").value(0).contains("AUTOINCREMENT"));
+    EXPECT_EQ(lignes_sql(chemin, "SELECT name FROM sqlite_master WHERE type='index'"), QStringList({"dico_mot"}));
+
+    ASSERT_TRUE(jeu.dernier());
+    ASSERT_TRUE(jeu.supprimer());
+    ASSERT_TRUE(jeu.ajouter());
+    ASSERT_TRUE(jeu.ecrire(champs_dico::mot, QStringLiteral("lion")));
+    ASSERT_TRUE(jeu.mettre_a_jour());
+    EXPECT_EQ(lignes_sql(chemin, "SELECT ordre, mot FROM dico ORDER BY ordre"),
+              QStringList({"2|chat", "7|arbre", "10|lion"}));
+
+    // Opened again: nothing more to change.
+    jeu.fermer();
+    ASSERT_TRUE(jeu.ouvrir(chemin, champs_dico::table));
+    EXPECT_EQ(jeu.nombre(), 3);
+}

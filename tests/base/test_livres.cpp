@@ -1,13 +1,19 @@
 #include "base_test.h"
 
 #include "base/copie_modele.h"
+#include "base/liste_livres.h"
 #include "base/livre.h"
 #include "base/resoudre_nom.h"
 #include "base/verrou_livre.h"
 
+#include "disque_plein.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,6 +65,7 @@ TEST(CopieModele, Refus)
         {"a\tb.bib", ResultatCopie::nom_refuse},
         {"a\rb.bib", ResultatCopie::nom_refuse},
         {"..", ResultatCopie::nom_refuse},
+        {".cache.bib", ResultatCopie::nom_refuse},  // a hidden file no chooser would show
     };
     for (const auto &c : cas) {
         QString erreur;
@@ -85,6 +92,68 @@ TEST(CopieModele, ModeleAbsentOuAbimeNeLaisseRien)
     EXPECT_EQ(fichiers(dossier), QStringList({"Nouveau.MDBASE"}));
 }
 
+// Choosers list every book there is, one whose name begins with "." included.
+TEST(ListeLivres, LivresCachesListes)
+{
+    QTemporaryDir dossier;
+    for (const char *nom : {".cache.bib", "Contes.bib", "ELEVES.MDB", "a.BIB"})
+        QFile(dossier.filePath(QString::fromUtf8(nom))).open(QIODevice::WriteOnly);
+    QStringList livres = fichiers_livres(dossier.path());
+    livres.sort();
+    EXPECT_EQ(livres, QStringList({".cache.bib", "Contes.bib", "a.BIB"}));
+}
+
+// The temporary file's name stays short: a title as long as the folder allows is copied.
+TEST(CopieModele, TitreLong)
+{
+    QTemporaryDir dossier;
+    creer_modele(dossier);
+    const QString nom = QString(246, u'a') + QStringLiteral(".bib");
+    ASSERT_EQ(QFile::encodeName(nom).size(), 250);
+    QString erreur;
+    EXPECT_EQ(copier_modele(dossier.path(), nom, &erreur), ResultatCopie::cree) << erreur.toStdString();
+}
+
+// A full disk: the message names the book that could not be written, and nothing is left.
+TEST(CopieModele, DisquePleinNommeLeLivre)
+{
+    DisquePlein disque(512);
+    if (!disque.pret())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    QTemporaryDir ailleurs;
+    creer_livre(ailleurs, nom_modele_livre, QStringList(20, QStringLiteral("Une page assez longue. ").repeated(60)));
+    ASSERT_TRUE(QFile::copy(ailleurs.filePath(nom_modele_livre), disque.filePath(nom_modele_livre)));
+    disque.remplir(8 * 1024);
+    QString erreur;
+    EXPECT_EQ(copier_modele(disque.path(), QStringLiteral("Mon livre.bib"), &erreur), ResultatCopie::echec);
+    EXPECT_TRUE(erreur.contains(QStringLiteral("Mon livre.bib"))) << erreur.toStdString();
+    EXPECT_FALSE(erreur.contains(nom_modele_livre)) << erreur.toStdString();
+    QStringList restes = QDir(disque.path()).entryList(QDir::Files | QDir::Hidden);
+    restes.removeIf([](const QString &f) { return f.endsWith(QStringLiteral("-journal")); });
+    EXPECT_EQ(restes, QStringList({"bourre", nom_modele_livre}));
+}
+
+// What killed copies left is removed at the next start; a copy running now is left alone.
+TEST(CopieModele, RestesDeCopiesInterrompues)
+{
+    QTemporaryDir dossier;
+    auto fichier = [&](const char *nom, int age_s) {
+        QFile f(dossier.filePath(QString::fromUtf8(nom)));
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-age_s), QFileDevice::FileModificationTime);
+    };
+    fichier(".qbcopie-3k9z.tmp", 3600);
+    fichier(".Contes.bib.4242.tmp", 86400);
+    fichier(".qbcopie-en-cours.tmp", 5);
+    fichier(".mes-notes.tmp", 86400);
+    fichier("Contes.bib", 86400);
+    EXPECT_EQ(nettoyer_restes_copies(dossier.path()), 2);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({".mes-notes.tmp", ".qbcopie-en-cours.tmp", "Contes.bib"}));
+}
+
 TEST(ResoudreNom, CasseIgnoree)
 {
     QTemporaryDir dossier;
@@ -94,6 +163,22 @@ TEST(ResoudreNom, CasseIgnoree)
     EXPECT_TRUE(resoudre_nom(dossier.path(), QStringLiteral("DICO.MDB")).isEmpty());
     QFile(dossier.filePath(QStringLiteral("eleves.mdb"))).open(QIODevice::WriteOnly);
     EXPECT_EQ(resoudre_nom(dossier.path(), QStringLiteral("eleves.mdb")), dossier.filePath(QStringLiteral("eleves.mdb")));
+}
+
+// A page names its picture or sound: only a regular file of its folder is read.
+TEST(ResoudreNom, FichierDuDossier)
+{
+    QTemporaryDir racine;
+    const QString images = racine.filePath(QStringLiteral("images"));
+    ASSERT_TRUE(QDir().mkpath(images + QStringLiteral("/sous")));
+    QFile(images + QStringLiteral("/Chat.png")).open(QIODevice::WriteOnly);
+    QFile(racine.filePath(QStringLiteral("secret.png"))).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(images + QStringLiteral("/tube.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(racine.filePath(QStringLiteral("secret.png")), images + QStringLiteral("/lien.png")));
+    EXPECT_EQ(fichier_du_dossier(images, QStringLiteral("chat.PNG")), images + QStringLiteral("/Chat.png"));
+    for (const char *nom : {"../secret.png", "sous/../Chat.png", "sous", "tube.png", "lien.png", "", ".", "..",
+                            "absent.png", "..\secret.png"})
+        EXPECT_TRUE(fichier_du_dossier(images, QString::fromUtf8(nom)).isEmpty()) << nom;
 }
 
 TEST(Livre, PagesEtLivreVide)
@@ -170,6 +255,34 @@ TEST(VerrouLivre, LivreOuvertDansCeProgramme)
     EXPECT_EQ(supprimer_livre(dossier.path(), QStringLiteral("a.bib")), ResultatSuppression::en_service);
     jeu.fermer();  // closing the book frees it, as the editor does before its chooser
     EXPECT_EQ(supprimer_livre(dossier.path(), QStringLiteral("a.bib")), ResultatSuppression::supprime);
+}
+
+// Only a book of the folder by its bare name: any other file is refused, left
+// whole, and no lock file appears beside it.
+TEST(VerrouLivre, SuppressionNeVisePasAutreChose)
+{
+    QTemporaryDir parent;
+    const QString dossier = parent.filePath(QStringLiteral("appli"));
+    ASSERT_TRUE(QDir().mkpath(dossier + QStringLiteral("/rep.bib")));
+    auto fichier = [](const QString &chemin) {
+        QFile f(chemin);
+        f.open(QIODevice::WriteOnly);
+        f.write("garde");
+    };
+    fichier(parent.filePath(QStringLiteral("x.bib")));
+    fichier(parent.filePath(QStringLiteral("x")));
+    fichier(dossier + QStringLiteral("/ELEVES.MDB"));
+    fichier(dossier + QStringLiteral("/Sorbel"));
+    const QStringList avant = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &nom : {QStringLiteral("../x.bib"), QStringLiteral("../x"), parent.filePath(QStringLiteral("x.bib")),
+                               QStringLiteral("ELEVES.MDB"), QStringLiteral("Sorbel"), QStringLiteral("rep.bib"),
+                               QStringLiteral(""), QStringLiteral("..")}) {
+        QString erreur;
+        EXPECT_NE(supprimer_livre(dossier, nom, &erreur), ResultatSuppression::supprime) << nom.toStdString();
+        EXPECT_FALSE(erreur.isEmpty()) << nom.toStdString();
+    }
+    EXPECT_EQ(QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avant);
+    EXPECT_EQ(QDir(parent.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"x", "x.bib"}));
 }
 
 } // namespace

@@ -48,8 +48,11 @@ struct classe_essai {
     void eleve(const QString &groupe, const QString &nom, int n = 0, qint64 somme = 0, qint64 nombre = 0)
     {
         ajouter_eleve(jeu, groupe, nom);
-        if (n && trouver_eleve(jeu, groupe, nom))
-            ajouter_a_case(jeu, n, somme, nombre);
+        if (!n)
+            return;
+        BaseEleves base;
+        if (base.ouvrir(dossier.path()) && base.choisir(groupe, nom))
+            base.ajouter_a_case(n, {somme, nombre});
     }
 
     // The table as it is now: (groupe, élève) of every record in table order.
@@ -64,23 +67,22 @@ struct classe_essai {
 
     // Slot `slot` of a pupil of `groupe_eleves`, read and written through a
     // connection of its own, as another program would.
-    void fixer(const QString &eleve, int slot, CompteSlot c)
+    void fixer(const QString &eleve, int slot, CaseExercice c)
     {
-        JeuEnregistrements autre;
-        ouvrir_eleves(autre, dossier.path());
-        trouver_eleve(autre, groupe_eleves, eleve);
-        const CaseExercice avant = lire_case(autre, slot);
-        ajouter_a_case(autre, slot, c.somme - avant.somme, c.compte - avant.nombre);
+        BaseEleves autre;
+        autre.ouvrir(dossier.path());
+        autre.choisir(groupe_eleves, eleve);
+        const CaseExercice avant = autre.lire_case(slot);
+        autre.ajouter_a_case(slot, {c.somme - avant.somme, c.nombre - avant.nombre});
     }
 
-    CompteSlot lire(const QString &eleve, int slot) const
+    CaseExercice lire(const QString &eleve, int slot) const
     {
-        JeuEnregistrements autre;
-        ouvrir_eleves(autre, dossier.path());
-        if (!trouver_eleve(autre, groupe_eleves, eleve))
+        BaseEleves autre;
+        autre.ouvrir(dossier.path());
+        if (!autre.choisir(groupe_eleves, eleve))
             return {-1, -1};
-        const CaseExercice c = lire_case(autre, slot);
-        return {c.somme, c.nombre};
+        return autre.lire_case(slot);
     }
 
     // The first row of the table (the group's): never written by an exercise.

@@ -11,6 +11,9 @@
 #include "ui/bouton_image.h"
 #include "ui/interface.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -58,3 +61,23 @@ inline bool choisir_livre(ch_corp_lec *choix, const QString &fichier)
     QTest::mouseClick(choix->command1, Qt::LeftButton, {}, QPoint(4, 4));
     return true;
 }
+
+#ifdef DOSSIER_APPLI_DEMO
+// The demo application folder as the build made it (DOSSIER_APPLI_DEMO), without
+// its programs, copied into `vers`.
+inline bool copier_demo(const QString &vers)
+{
+    const QDir demo(QStringLiteral(DOSSIER_APPLI_DEMO));
+    QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        if (QFileInfo(source).isExecutable())
+            continue;
+        const QString cible = QDir(vers).filePath(demo.relativeFilePath(source));
+        QDir().mkpath(QFileInfo(cible).path());
+        if (!QFile::copy(source, cible))
+            return false;
+    }
+    return QFile::exists(QDir(vers).filePath(QStringLiteral("ELEVES.MDB")));
+}
+#endif

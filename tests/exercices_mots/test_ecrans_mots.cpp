@@ -4,7 +4,7 @@
 #include "exercices_mots/mot_mel.h"
 #include "exercices_mots/ph_mel.h"
 #include "motdepasse/code_maitre.h"
-#include "parole/parole.h"
+#include "parole_enregistree.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
@@ -21,14 +21,14 @@ namespace {
 
 struct EcransMots : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
-    QList<geste_parole> paroles;
+    parole_enregistree parole;
 
-    void SetUp() override
+    void SetUp() override { semer_hasard(11); }
+    void oublier_parole()
     {
-        semer_hasard(11);
-        suivre_parole([this](const geste_parole &g) { paroles.append(g); });
+        parole.dits.clear();
+        parole.arrets = 0;
     }
-    void TearDown() override { suivre_parole({}); }
 
     TexteExercice texte(const QString &t)
     {
@@ -46,17 +46,10 @@ struct EcransMots : ::testing::Test {
         QFile f(classe.etat.chemin(QStringLiteral("syllabes.txt")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
     }
-    QList<geste_parole> dits() const
-    {
-        QList<geste_parole> d;
-        for (const geste_parole &g : paroles)
-            if (g.genre == geste_parole::dit)
-                d.append(g);
-        return d;
-    }
+    const QList<parole_enregistree::Dit> &dits() const { return parole.dits; }
 };
 
-geste_parole dit(const QString &texte, int vitesse) { return {geste_parole::dit, texte, vitesse}; }
+parole_enregistree::Dit dit(const QString &texte, int vitesse) { return {texte, vitesse}; }
 
 // The label showing `mot`, still to place.
 int etiquette_de(const ecran_rangement &e, const QString &mot)
@@ -106,9 +99,9 @@ TEST_F(EcransMots, PhraseMelangeeDeuxPhrasesPuisSortie)
         EXPECT_EQ(ecran.score_phmel->text(), "0");
 
         // One wrong drop, corrected at the normal rate and waited for.
-        paroles.clear();
+        oublier_parole();
         ecran.deposer(etiquette_de(ecran, QStringLiteral("pie")), 0);
-        EXPECT_EQ(dits(), (QList<geste_parole>{dit(QStringLiteral("Non! Ici c'est le mot, La"), vitesse_normale)}));
+        EXPECT_EQ(dits(), (QList<parole_enregistree::Dit>{dit(QStringLiteral("Non! Ici c'est le mot, La"), vitesse_normale)}));
         tout_ranger(ecran);
         EXPECT_EQ(dits().last(), dit(message_fin_phrase(QStringLiteral("Léa"), 1), vitesse_moyenne));
         ecran.quitter_exercice();
@@ -155,11 +148,11 @@ TEST_F(EcransMots, PhraseMelangeeALaSouris)
     EXPECT_EQ(ecran.partie().nb_a_placer(), 4);
 
     const int chat = etiquette_de(ecran, QStringLiteral("chat"));
-    paroles.clear();
+    oublier_parole();
     QTest::mouseClick(ecran.etiquette1.at(chat), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_TRUE(ecran.porteur().porte());
-    EXPECT_EQ(paroles, (QList<geste_parole>{{geste_parole::arret, {}, paroles.value(0).vitesse},
-                                            {geste_parole::dit, QStringLiteral(" chat "), paroles.value(0).vitesse}}));
+    EXPECT_EQ(parole.arrets, 1);
+    EXPECT_EQ(parole.textes(), (QStringList{" chat "}));
     // A click elsewhere than on a slot: nothing changes.
     QTest::mouseClick(ecran.score_phmel, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(ecran.porteur().porte());
@@ -235,9 +228,10 @@ TEST_F(EcransMots, SyllabesCadenas)
     EXPECT_NEAR(ecran.camion->x(), px(c.gauche_cabine), 1);
 
     // The whole word, the syllables joined.
-    paroles.clear();
+    oublier_parole();
     ecran.entendre_mot();
-    EXPECT_EQ(paroles, (QList<geste_parole>{dit(QStringLiteral("cadenas"), paroles.value(0).vitesse)}));
+    EXPECT_EQ(parole.arrets, 0);
+    EXPECT_EQ(parole.textes(), (QStringList{"cadenas"}));
     ecran.close();
 }
 
@@ -252,26 +246,24 @@ TEST_F(EcransMots, SyllabesCliquerPorterDeposer)
     const int ter = etiquette_de(ecran, QStringLiteral("ter"));
 
     // A syllable said as in the word, over what is being said: no stop.
-    paroles.clear();
+    oublier_parole();
     QTest::mouseClick(ecran.etiquette1.at(im), Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_EQ(paroles.size(), 1);
-    EXPECT_EQ(paroles.at(0).genre, geste_parole::dit);
-    EXPECT_EQ(paroles.at(0).texte, " ein");
+    EXPECT_EQ(parole.arrets, 0);
+    EXPECT_EQ(parole.textes(), (QStringList{" ein"}));
     EXPECT_TRUE(ecran.porteur().porte());
 
     // Carried: the click on a slot only drops, here wrongly.
-    paroles.clear();
+    oublier_parole();
     QTest::mouseClick(ecran.triee.at(2), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(dits(), (QList<geste_parole>{dit(QStringLiteral("Non! Ici c'est la syllabe, ter"), vitesse_normale)}));
+    EXPECT_EQ(dits(), (QList<parole_enregistree::Dit>{dit(QStringLiteral("Non! Ici c'est la syllabe, ter"), vitesse_normale)}));
     EXPECT_EQ(ecran.partie().nb_erreurs(), 1);
 
     // Nothing carried: a press on a slot stops speech and says the word.
-    paroles.clear();
+    oublier_parole();
     QTest::mousePress(ecran.triee.at(0), Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseRelease(ecran.triee.at(0), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(paroles.size(), 2);
-    EXPECT_EQ(paroles.value(0).genre, geste_parole::arret);
-    EXPECT_EQ(paroles.value(1).texte, "importer");
+    EXPECT_EQ(parole.arrets, 1);
+    EXPECT_EQ(parole.textes(), (QStringList{"importer"}));
 
     QTest::mouseClick(ecran.etiquette1.at(ter), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(dits().last().texte, " tée");
@@ -285,17 +277,13 @@ TEST_F(EcransMots, SyllabesEntendreDansLOrdre)
 {
     liste("ca/de/nas\r\n");
     mot_mel ecran(classe.etat);
-    paroles.clear();
+    oublier_parole();
     ecran.entendre_syllabes();
-    EXPECT_EQ(paroles.size(), 3);
-    QStringList textes;
-    for (const geste_parole &g : paroles)
-        textes.append(g.texte);
-    EXPECT_EQ(textes, (QStringList{"ca", "de", "nas"}));
+    EXPECT_EQ(parole.textes(), (QStringList{"ca", "de", "nas"}));
     tout_ranger(ecran);
-    paroles.clear();
+    oublier_parole();
     ecran.entendre_syllabes();
-    EXPECT_TRUE(paroles.isEmpty());
+    EXPECT_TRUE(parole.dits.isEmpty());
     ecran.close();
 }
 

@@ -1,26 +1,24 @@
-// The road of the word exercises in the real program, in-process under X, on a
-// copy of the demo application folder with speech written to WAV files: a demo
-// book and a demo pupil, the scrambled sentence done with the mouse (one wrong
-// drop heard), the syllables exercise over two words, then the teacher's list
-// replaced behind the password and found at the next opening.
+// The word games in the real program, in-process under X, on a copy of the
+// demo application folder with the speech kit writing WAV files: a memory
+// game against the computer from the exercise page to its end dialog, then
+// the picture test opened as the exercise page opens an exercise.
 
-#include "repondeur.h"
 #include "sorbel_essai.h"
 
 #include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
-#include "exercices_mots/mot_mel.h"
-#include "exercices_mots/ph_mel.h"
+#include "exercices_mots/dialogue_fin_memoire.h"
+#include "exercices_mots/images.h"
+#include "exercices_mots/mem_ico.h"
 #include "noyau/exo.h"
 #include "noyau/results.h"
 #include "parole/parole.h"
 #include "son/fichier_wav.h"
-#include "ui/etiquettes_mots.h"
 
 #include <QDirIterator>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,7 +26,7 @@
 
 namespace {
 
-bool copier_demo(const QString &vers)
+void copier_demo(const QString &vers)
 {
     const QDir demo(QStringLiteral(DOSSIER_APPLI_DEMO));
     QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -38,22 +36,37 @@ bool copier_demo(const QString &vers)
             continue;
         const QString cible = QDir(vers).filePath(demo.relativeFilePath(source));
         QDir().mkpath(QFileInfo(cible).path());
-        if (!QFile::copy(source, cible))
-            return false;
+        QFile::copy(source, cible);
     }
-    return QFile::exists(QDir(vers).filePath(nom_base_eleves));
+}
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList wav(const QString &dossier)
 {
     QDir d(dossier);
     QStringList l;
-    for (const QString &n : d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
+    for (const QString &n : d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Time | QDir::Reversed))
         l << d.filePath(n);
     return l;
 }
 
-void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
+double niveau(const son_pcm &s)
+{
+    double somme = 0;
+    for (qint16 e : s.echantillons)
+        somme += double(e) * e;
+    return s.echantillons.isEmpty() ? 0 : std::sqrt(somme / s.echantillons.size());
+}
+
+void cliquer(QWidget *w, Qt::MouseButton b = Qt::LeftButton)
+{
+    QTest::mouseClick(w, b, {}, QPoint(4, 4));
+}
 
 template<typename Ecran>
 QPointer<Ecran> ecran_ouvert()
@@ -64,34 +77,12 @@ QPointer<Ecran> ecran_ouvert()
     return nullptr;
 }
 
-int etiquette_de(const ecran_rangement &e, const QString &mot)
+int jumelle(const Plateau &p, int k)
 {
-    for (int i = 0; i < e.partie().nb_a_placer(); ++i)
-        if (e.partie().etiquette_visible(i) && e.partie().legendes_etiquettes().at(i).trimmed() == mot)
+    for (int i = 0; i < nb_cartes; ++i)
+        if (i != k && p[size_t(i)].dessin == p[size_t(k)].dessin)
             return i;
     return -1;
-}
-
-// Every word carried onto its slot with the mouse.
-void tout_ranger(ecran_rangement &e)
-{
-    for (int c = 0; c < e.partie().nb_elements(); ++c) {
-        if (!e.partie().case_vide(c))
-            continue;
-        const int i = etiquette_de(e, e.partie().elements().jetons.at(c));
-        QVERIFY(i >= 0);
-        cliquer(e.etiquette1.at(i));
-        QVERIFY(e.porteur().porte());
-        cliquer(e.triee.at(c));
-    }
-}
-
-CaseExercice case_de(const QString &dossier, int slot)
-{
-    JeuEnregistrements jeu;
-    if (!ouvrir_eleves(jeu, dossier) || !trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")))
-        return {-1, -1};
-    return lire_case(jeu, slot);
 }
 
 } // namespace
@@ -101,34 +92,122 @@ class TestParcoursMots : public QObject
     Q_OBJECT
 
     QTemporaryDir dossier;
+    QString sortie_parole;
+    std::unique_ptr<Sorbel> sorbel;
+    QPointer<exo> page;
 
 private slots:
-    void parcours()
+    void initTestCase()
     {
         QVERIFY(dossier.isValid());
-        QVERIFY(copier_demo(dossier.path()));
+        copier_demo(dossier.path());
         QFile ini(dossier.filePath(QStringLiteral("Gravoni30.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QByteArray config = ini.readAll();
         ini.close();
+        QVERIFY(config.contains("sortie=carte"));
         config.replace("sortie=carte", "sortie=wav");
         QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(config);
         ini.close();
-        const QString sortie = dossier.filePath(QStringLiteral("parole_wav"));
-        QDir().mkpath(sortie);
+        sortie_parole = dossier.filePath(QStringLiteral("parole_wav"));
+        QDir().mkpath(sortie_parole);
 
-        const auto sorbel = passer_accueil(dossier.path());
+        sorbel = passer_accueil(dossier.path());
         QVERIFY(sorbel);
         Form1 *f = sorbel->lecture.get();
         ch_corp_lec *choix = f->chooser();
         QTRY_VERIFY(choix->isVisible());
         QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
         QTRY_VERIFY(!choix->isVisible());
-
         cliquer(f->picture1);
-        QPointer<exo> page;
         QTRY_VERIFY((page = ecran_ouvert<exo>()));
+    }
+
+    void memory_contre_l_ordinateur()
+    {
+        const QByteArray eleves_avant = contenu(dossier.filePath(nom_base_eleves));
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture6")));
+        QPointer<mem_ico> jeu;
+        QTRY_VERIFY((jeu = ecran_ouvert<mem_ico>()));
+        QVERIFY(QTest::qWaitForWindowExposed(jeu));
+        const auto plateau = [&] { return jeu->partie().cartes(); };
+        const auto montrees = [&] {
+            int n = 0;
+            for (QLabel *d : jeu->Dessin4)
+                n += d->isVisible();
+            return n;
+        };
+
+        // One miss: then the computer shows two cards, and turns them back or takes them.
+        int a = 0, b = 1;
+        while (plateau()[size_t(b)].dessin == plateau()[size_t(a)].dessin)
+            ++b;
+        cliquer(jeu->Etiquette1.at(a));
+        cliquer(jeu->Etiquette1.at(b));
+        QCOMPARE(montrees(), 2);
+        QTRY_VERIFY(jeu->partie().ordi_en_jeu());
+        QTRY_COMPARE(montrees(), 2);
+        QVERIFY(jeu->partie().coup_ordi());
+        const ChoixOrdi coup = *jeu->partie().coup_ordi();
+        QVERIFY(jeu->Dessin4.at(coup.carte1)->isVisible() && jeu->Dessin4.at(coup.carte2)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!jeu->Dessin4.at(coup.carte1)->isVisible(), 5000);
+        QVERIFY(!jeu->Dessin4.at(coup.carte2)->isVisible());
+
+        // The end dialog is looked at while it runs, then "Ok".
+        QString nom, texte, attendu;
+        QTimer regard;
+        connect(&regard, &QTimer::timeout, [&] {
+            if (QPointer<dialogue_fin_memoire> d = ecran_ouvert<dialogue_fin_memoire>()) {
+                regard.stop();
+                nom = d->objectName();
+                texte = d->Etiquette1->text() + d->Etiquette2->text() + d->Etiquette3->text();
+                attendu = d->texte_parle();
+                cliquer(d->Commande1);
+            }
+        });
+        regard.start(20);
+        const int sons_avant = int(wav(sortie_parole).size());
+
+        // The remaining pairs, as a pupil who remembers.
+        for (int tours = 0; tours < 40 && jeu && nom.isEmpty(); ++tours) {
+            QTRY_VERIFY_WITH_TIMEOUT(!jeu || !nom.isEmpty()
+                                         || (!jeu->partie().en_pause() && !jeu->partie().tour_ordi()
+                                             && !jeu->partie().ordi_en_jeu()
+                                             && jeu->partie().score_eleve() + jeu->partie().score_ordi() < nb_paires),
+                                     10000);
+            if (!jeu || !nom.isEmpty())
+                break;
+            int k = 0;
+            while (plateau()[size_t(k)].etat == Carte::Retiree)
+                ++k;
+            const int avant = jeu->partie().score_eleve();
+            cliquer(jeu->Etiquette1.at(k));
+            cliquer(jeu->Etiquette1.at(jumelle(plateau(), k)));
+            QTRY_VERIFY(!jeu->partie().en_pause());
+            QCOMPARE(jeu->partie().score_eleve(), avant + 1);
+            QCOMPARE(jeu->scorjoueur->text(), QString::number(avant + 1));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!nom.isEmpty(), 10000);
+        QCOMPARE(texte, attendu);
+        QVERIFY(QStringList({"joueur_g", "ordi_gagne", "match_nul"}).contains(nom));
+
+        // "Ok" brings the exercise page back; the speech goes on and is heard.
+        QTRY_VERIFY(jeu.isNull());
+        QVERIFY(page && page->isVisible());
+        attendre_fin_parole();
+        const QStringList sons = wav(sortie_parole);
+        QCOMPARE(int(sons.size()), sons_avant + 1);
+        const auto son = lire_fichier_wav(sons.last());
+        QVERIFY(son);
+        QVERIFY(son->duree_secondes() > 2);
+        QVERIFY(niveau(*son) > 300);
+
+        QCOMPARE(contenu(dossier.filePath(nom_base_eleves)), eleves_avant);
+    }
+
+    void test_d_images()
+    {
         cliquer(page->Image7);
         QTRY_VERIFY(page->List2->isVisible());
         choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
@@ -136,105 +215,66 @@ private slots:
         QTRY_VERIFY(page->List1->isVisible());
         choisir_dans(page->List1, QStringLiteral("Lina"));
 
-        // The scrambled sentence: one wrong drop, heard, then every word right.
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture4")));
-        QPointer<ph_mel> phrase;
-        QTRY_VERIFY((phrase = ecran_ouvert<ph_mel>()));
-        QVERIFY(QTest::qWaitForWindowExposed(phrase));
-        QCOMPARE(phrase->nom_eleve->text(), QStringLiteral("Lina"));
-        const QStringList &jetons = phrase->partie().elements().jetons;
-        int faux = -1, cible = -1;
-        for (int c = 0; c < jetons.size() && faux < 0; ++c) {
-            if (!phrase->partie().case_vide(c))
-                continue;
-            for (int i = 0; i < phrase->partie().nb_a_placer() && faux < 0; ++i)
-                if (phrase->partie().legendes_etiquettes().at(i).trimmed() != jetons.at(c))
-                    faux = i, cible = c;
+        ouvrir_images(sorbel->etat, page);
+        QPointer<images> e;
+        QTRY_VERIFY((e = ecran_ouvert<images>()));
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QCOMPARE(e->nom_eleve->text(), QStringLiteral("Lina"));
+        QCOMPARE(e->icone.size(), 20);
+        // The demo dictionary's pictures suit the grid's 600-twip step.
+        for (QLabel *i : e->icone)
+            QCOMPARE(i->size(), QSize(32, 32));
+
+        // Explore, start, answer every picture with one wrong click.
+        QTest::mousePress(e->icone.at(3), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(e->Label2->text(), e->partie().texte(3));
+        QTest::mouseRelease(e->icone.at(3), Qt::LeftButton, {}, QPoint(3, 3));
+        cliquer(e->Image3);
+        bool faute = true;
+        while (e->partie().en_test()) {
+            const int d = *e->partie().image_demandee();
+            if (faute) {
+                faute = false;
+                for (int i = 0; i < e->icone.size(); ++i)
+                    if (e->partie().texte(i) != e->partie().texte(d)) {
+                        cliquer(e->icone.at(i));
+                        break;
+                    }
+                QVERIFY(e->fleche());
+                // Kept with the test's output: the right picture alone, the arrow under it.
+                e->grab().save(QStringLiteral("ecran_images.png"));
+            }
+            cliquer(e->icone.at(d));
         }
-        QVERIFY(faux >= 0);
-        const int avant = int(wav(sortie).size());
-        cliquer(phrase->etiquette1.at(faux));
-        cliquer(phrase->triee.at(cible));
-        QCOMPARE(phrase->partie().nb_erreurs(), 1);
-        const QStringList apres = wav(sortie);
-        QVERIFY(int(apres.size()) > avant);
-        const auto correction = lire_fichier_wav(apres.last());
-        QVERIFY(correction);
-        QVERIFY(correction->duree_secondes() > 0.5);
-        double energie = 0;
-        for (qint16 e : correction->echantillons)
-            energie += double(e) * e;
-        QVERIFY(std::sqrt(energie / correction->echantillons.size()) > 300);
+        QCOMPARE(e->partie().score(), 19);
+        cliquer(e->Image6);
+        QTRY_VERIFY(e.isNull());
+        {
+            JeuEnregistrements jeu;
+            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
+            QVERIFY(trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
+            const CaseExercice c = lire_case(jeu, 6);
+            QCOMPARE(c.somme, 9);
+            QCOMPARE(c.nombre, 1);
+        }
 
-        tout_ranger(*phrase);
-        QVERIFY(phrase->partie().fini());
-        QCOMPARE(phrase->partie().note(), 10);
-        QVERIFY(phrase->de->isVisible());
-        cliquer(phrase->Image6);
-        QTRY_VERIFY(!phrase);
-        QCOMPARE(case_de(dossier.path(), 3).somme, 10);
-        QCOMPARE(case_de(dossier.path(), 3).nombre, 1);
-
-        // The syllables: a word, the dice, the next word, and out.
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
-        QPointer<mot_mel> syllabes;
-        QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
-        QVERIFY(QTest::qWaitForWindowExposed(syllabes));
-        const QString premier = syllabes->seance().ligne_mot();
-        tout_ranger(*syllabes);
-        QVERIFY(syllabes->de->isVisible());
-        cliquer(syllabes->de);
-        QVERIFY(syllabes->seance().ligne_mot() != premier);
-        QCOMPARE(syllabes->voyants_verts(), 10);
-        QCOMPARE(case_de(dossier.path(), 6).nombre, 0);  // written at close only
-        tout_ranger(*syllabes);
-        cliquer(syllabes->Image6);
-        QTRY_VERIFY(!syllabes);
-        QCOMPARE(case_de(dossier.path(), 6).somme, 20);
-        QCOMPARE(case_de(dossier.path(), 6).nombre, 2);
-
-        // The results page shows both slots.
-        QString note3, note6;
+        // The results page shows it on the slot's row.
+        QString note;
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
             auto *r = qobject_cast<results *>(QApplication::activeModalWidget());
-            note3 = r->notes[2]->text();
-            note6 = r->notes[5]->text();
+            note = r->notes[5]->text();
             r->close();
         });
-        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
-        QCOMPARE(note3, QStringLiteral("10"));
-        QCOMPARE(note6, QStringLiteral("10"));
+        cliquer(page->Image3, Qt::RightButton);
+        QCOMPARE(note, QStringLiteral("9"));
+    }
 
-        // The teacher adds a word with a right click on "?" and the README's password.
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
-        QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
-        QTest::mousePress(syllabes->Command1, Qt::RightButton, {}, QPoint(4, 4));
-        QTest::mouseRelease(syllabes->Command1, Qt::RightButton, {}, QPoint(4, 4));
-        QVERIFY(syllabes->edit_zone->isVisible());
-        QTest::keyClick(syllabes->edit_liste, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(syllabes->edit_liste, QStringLiteral("pa/ra/pluie"));
-        repondeur r;
-        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
-        cliquer(syllabes->sauver_liste);
-        QVERIFY(r.messages.isEmpty());
-        QVERIFY(!syllabes->edit_zone->isVisible());
-        QFile liste(dossier.filePath(QStringLiteral("syllabes.txt")));
-        QVERIFY(liste.open(QIODevice::ReadOnly));
-        const QByteArray octets = liste.readAll();
-        QVERIFY(octets.endsWith("\r\npa/ra/pluie\r\n"));
-        QCOMPARE(octets.count("\n"), octets.count("\r\n"));
-        QVERIFY(!octets.contains("\xC3"));   // no UTF-8 accents
-        cliquer(syllabes->Image6);
-        QTRY_VERIFY(!syllabes);
-
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
-        QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
-        QStringList mots = syllabes->seance().restants();
-        mots.append(syllabes->seance().ligne_mot());
-        QVERIFY(mots.contains(QStringLiteral("pa/ra/pluie ")));
-        cliquer(syllabes->Image6);
-        QTRY_VERIFY(!syllabes);
+    void cleanupTestCase()
+    {
+        if (page)
+            page->close();
+        sorbel.reset();
     }
 };
 

@@ -5,7 +5,11 @@
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
 
+#include "base/connexion_sqlite.h"
+
 #include <QTest>
+#include <QTimer>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,7 +44,7 @@ TEST_F(Cadre, UneVisiteEcritUneFoisALaFermeture)
     for (int note : {10, 8, 3}) {
         ecran.note = note;
         ecran.recommencer_exercice();
-        EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{37, 5})) << "nothing written before the close";
+        EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{37, 5})) << "nothing written before the close";
     }
     EXPECT_EQ(ecran.parties, 3);
     EXPECT_EQ(ecran.voyants_verts(), 7);  // 58 / 8
@@ -48,10 +52,10 @@ TEST_F(Cadre, UneVisiteEcritUneFoisALaFermeture)
 
     ecran.note.reset();  // the run in progress is not finished: leaving records nothing for it
     ecran.quitter_exercice();
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{58, 8}));
-    EXPECT_EQ(classe.lire(QStringLiteral("Tom"), 1), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{58, 8}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Tom"), 1), (CaseExercice{0, 0}));
     ecran.close();
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{58, 8})) << "written once";
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{58, 8})) << "written once";
 }
 
 TEST_F(Cadre, LesVoyantsSuiventLaMoyenneAussitot)
@@ -80,8 +84,8 @@ TEST_F(Cadre, SansEleveOuSansFicheRienNEstEcrit)
             EXPECT_EQ(ecran.voyants_verts(), 0);
             ecran.quitter_exercice();
         }
-        EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0})) << eleve.toStdString();
-        EXPECT_EQ(classe.lire(QStringLiteral("Tom"), 1), (CompteSlot{0, 0}));
+        EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{0, 0})) << eleve.toStdString();
+        EXPECT_EQ(classe.lire(QStringLiteral("Tom"), 1), (CaseExercice{0, 0}));
         EXPECT_EQ(classe.premiere_ligne(QStringLiteral("exo1")), groupe_avant);
     }
 }
@@ -101,6 +105,29 @@ TEST_F(Cadre, UnEchecDEcritureEstDitEnFrancais)
     ASSERT_EQ(boites.messages.size(), 1);
     EXPECT_TRUE(boites.messages.at(0).startsWith(QStringLiteral("Les résultats de Léa n'ont pas pu être enregistrés.")))
         << boites.messages.at(0).toStdString();
+}
+
+// Another program holds the pupils file past the wait when the screen writes:
+// the screen goes on being painted, the pupil is told nothing is lost, and the
+// marks are added once the file is free.
+TEST_F(Cadre, VerrouTenuRienNEstPerdu)
+{
+    ecran_essai ecran(classe.etat, 1);
+    ecran.note = 10;
+    ecran.recommencer_exercice();
+    sqlite3 *autre = ouvrir_connexion(classe.etat.dossier_appli + nom_base_eleves, false, nullptr);
+    ASSERT_TRUE(autre);
+    ASSERT_EQ(sqlite3_exec(autre, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    bool minuterie = false;
+    QTimer::singleShot(500, [&] { minuterie = true; });
+    repondeur boites;
+    EXPECT_TRUE(ecran.ecrire_fiche_eleve());
+    EXPECT_TRUE(minuterie) << "the event loop ran during the wait";
+    ASSERT_EQ(boites.messages.size(), 1);
+    EXPECT_TRUE(boites.messages.at(0).contains(QStringLiteral("rien n'est perdu"))) << boites.messages.at(0).toStdString();
+    sqlite3_exec(autre, "COMMIT", nullptr, nullptr, nullptr);
+    fermer_connexion(autre);
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{10, 1}));
 }
 
 TEST_F(Cadre, AireDeJeuCentree)

@@ -1,8 +1,10 @@
 #include "application_test.h"
 #include "repondeur.h"
 #include "classe_essai.h"
+#include "parole_enregistree.h"
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
+#include "exercices_texte/zone_saisie.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
@@ -105,6 +107,32 @@ TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
     ecran.close();
 }
 
+TEST_F(Ecrans, ClosureDitLesMotsEtLesCorrections)
+{
+    parole_enregistree parole;
+    closure ecran(classe.etat, texte_essai());
+    // A blank pressed: what is being said stops, and its word is said.
+    const int e = trou_pour(ecran, 0);
+    ecran.cliquer_mot(e);
+    EXPECT_EQ(parole.arrets, 1);
+    EXPECT_EQ(parole.textes(), QStringList{ecran.partie().legende(e)});
+    EXPECT_EQ(classe.etat.mot_courant, ecran.partie().legende(e));
+    // A word that is not a blank says nothing.
+    parole.dits.clear();
+    for (int i = 0; i < ecran.partie().nb_etiquettes(); ++i)
+        if (!ecran.partie().est_trou(i)) {
+            ecran.cliquer_mot(i);
+            break;
+        }
+    EXPECT_TRUE(parole.dits.isEmpty());
+    // A wrong drop is corrected aloud at the normal rate.
+    ecran.deposer(0, trou_faux_pour(ecran, 0));
+    ASSERT_FALSE(parole.dits.isEmpty());
+    for (const parole_enregistree::Dit &d : parole.dits)
+        EXPECT_EQ(d.vitesse, vitesse_normale) << d.texte.toStdString();
+    ecran.close();
+}
+
 TEST_F(Ecrans, ClosureToutJusteEnregistreDixALaSortie)
 {
     {
@@ -115,7 +143,7 @@ TEST_F(Ecrans, ClosureToutJusteEnregistreDixALaSortie)
         EXPECT_EQ(ecran.score_closure->text(), QStringLiteral("6"));
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{10, 1}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{10, 1}));
 }
 
 TEST_F(Ecrans, ClosureQuitteeEnCoursNEnregistreRien)
@@ -125,7 +153,7 @@ TEST_F(Ecrans, ClosureQuitteeEnCoursNEnregistreRien)
         ecran.deposer(0, trou_pour(ecran, 0));
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{0, 0}));
 }
 
 TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
@@ -168,7 +196,7 @@ TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
         EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{18, 2}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{18, 2}));
 }
 
 TEST_F(Ecrans, ClosureTexteTropCourt)
@@ -185,7 +213,7 @@ TEST_F(Ecrans, ClosureTexteTropCourt)
         EXPECT_EQ(ecran.partie().nb_trous(), 0);
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{0, 0}));
 }
 
 TEST_F(Ecrans, ClosureBTapeLesMots)
@@ -219,8 +247,8 @@ TEST_F(Ecrans, ClosureBTapeLesMots)
         EXPECT_EQ(ecran.score_closb->text(), QStringLiteral("6"));
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CompteSlot{10, 1}));
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CaseExercice{10, 1}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{0, 0}));
 }
 
 TEST_F(Ecrans, ClosureBSansTrouNEnregistreRien)
@@ -233,5 +261,5 @@ TEST_F(Ecrans, ClosureBSansTrouNEnregistreRien)
         ecran.cliquer_mot(0);
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CaseExercice{0, 0}));
 }

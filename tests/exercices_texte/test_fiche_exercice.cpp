@@ -4,11 +4,11 @@
 
 TEST(FicheExercice, VoyantsAllumes)
 {
-    const struct { qint64 somme, compte; int voyants; } cas[] = {
+    const struct { qint64 somme, nombre; int voyants; } cas[] = {
         {37, 5, 7}, {0, 0, 0}, {45, 3, 10}, {12, 0, 0}, {9, 1, 9}, {19, 2, 9}, {100, 10, 10}, {0, 4, 0},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(voyants_allumes({c.somme, c.compte}), c.voyants) << c.somme << "/" << c.compte;
+        EXPECT_EQ(voyants_allumes({c.somme, c.nombre}), c.voyants) << c.somme << "/" << c.nombre;
 }
 
 TEST(FicheExercice, NoteSurDix)
@@ -24,13 +24,13 @@ TEST(FicheExercice, NoteSurDix)
 TEST(FicheExercice, UneVisiteAjouteSesPartiesALaCopieSeulement)
 {
     FicheExercice fiche(1);
-    fiche.charger(QStringLiteral("Léa"), CompteSlot{37, 5});
+    fiche.charger(QStringLiteral("Léa"), CaseExercice{37, 5});
     EXPECT_EQ(fiche.voyants(), 7);
     EXPECT_FALSE(fiche.a_ecrire());
 
     for (int note : {10, 8, 3})
         EXPECT_TRUE(fiche.enregistrer_note(note));
-    EXPECT_EQ(fiche.valeurs(), (CompteSlot{58, 8}));
+    EXPECT_EQ(fiche.valeurs(), (CaseExercice{58, 8}));
     EXPECT_EQ(fiche.voyants(), 7);
     EXPECT_TRUE(fiche.a_ecrire());
     fiche.marquer_ecrite();
@@ -40,7 +40,7 @@ TEST(FicheExercice, UneVisiteAjouteSesPartiesALaCopieSeulement)
 TEST(FicheExercice, RienNEstEnregistreSansElevePlaceOuNote)
 {
     FicheExercice sans_eleve(2);
-    sans_eleve.charger(QStringLiteral("?"), CompteSlot{20, 2});
+    sans_eleve.charger(QStringLiteral("?"), CaseExercice{20, 2});
     EXPECT_FALSE(sans_eleve.enregistrer_note(10));
 
     FicheExercice sans_fiche(2);
@@ -49,7 +49,7 @@ TEST(FicheExercice, RienNEstEnregistreSansElevePlaceOuNote)
     EXPECT_EQ(sans_fiche.voyants(), 0);
 
     FicheExercice sans_trou(2);
-    sans_trou.charger(QStringLiteral("Léa"), CompteSlot{});
+    sans_trou.charger(QStringLiteral("Léa"), CaseExercice{});
     EXPECT_FALSE(sans_trou.enregistrer_note(note_sur_dix(0, 0)));
 
     for (const FicheExercice *f : {&sans_eleve, &sans_fiche, &sans_trou})
@@ -59,8 +59,8 @@ TEST(FicheExercice, RienNEstEnregistreSansElevePlaceOuNote)
 TEST(FicheExercice, UneNoteDeZeroCompteUnePartie)
 {
     FicheExercice fiche(1);
-    fiche.charger(QStringLiteral("Léa"), CompteSlot{});
+    fiche.charger(QStringLiteral("Léa"), CaseExercice{});
     EXPECT_TRUE(fiche.enregistrer_note(0));
-    EXPECT_EQ(fiche.valeurs(), (CompteSlot{0, 1}));
+    EXPECT_EQ(fiche.valeurs(), (CaseExercice{0, 1}));
     EXPECT_TRUE(fiche.a_ecrire());
 }

@@ -19,7 +19,6 @@
 #include "ui/etiquettes_mots.h"
 #include "ui/interface.h"
 
-#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -32,23 +31,6 @@ class TestParcoursClosure : public QObject
     Q_OBJECT
 
     QTemporaryDir dossier;
-
-    // The demo folder as the build made it, without its programs.
-    static bool copier_demo(const QString &vers)
-    {
-        const QDir demo(QStringLiteral(DOSSIER_APPLI_DEMO));
-        QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            if (QFileInfo(source).isExecutable())
-                continue;
-            const QString cible = QDir(vers).filePath(demo.relativeFilePath(source));
-            QDir().mkpath(QFileInfo(cible).path());
-            if (!QFile::copy(source, cible))
-                return false;
-        }
-        return QFile::exists(QDir(vers).filePath(nom_base_eleves));
-    }
 
     static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
 
@@ -117,10 +99,10 @@ private slots:
         cliquer(ecran->Image6);
         QTRY_VERIFY(!ecran);
         {
-            JeuEnregistrements jeu;
-            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
-            QVERIFY(trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
-            const CaseExercice c = lire_case(jeu, 1);
+            BaseEleves base;
+            QVERIFY(base.ouvrir(dossier.path()));
+            QVERIFY(base.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
+            const CaseExercice c = base.lire_case(1);
             QCOMPARE(c.somme, 10);
             QCOMPARE(c.nombre, 1);
         }

@@ -71,6 +71,7 @@ inline QString creer_appli_essai(const QString &dossier)
                       {{QString(), QString()}, {QStringLiteral("Deuxième page."), QString()}});
     QFile n_importe_quoi(d.filePath(QStringLiteral("abimé.bib")));
     n_importe_quoi.open(QIODevice::WriteOnly);
-    n_importe_quoi.write("Standard Jet DB\0\0\0 ceci n'est pas un livre", 44);
+    static constexpr char access[] = "Standard Jet DB\0\0\0 ceci n'est pas un livre";
+    n_importe_quoi.write(access, sizeof access - 1);
     return QDir::cleanPath(d.absolutePath()) + QLatin1Char('/');
 }

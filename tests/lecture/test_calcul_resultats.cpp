@@ -1,13 +1,14 @@
 #include "noyau/calcul_resultats.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
 compteurs_fiche fiche(int slot, qint64 exo, qint64 freq)
 {
-    compteurs_fiche f;
-    f.exo[slot - 1] = exo;
-    f.freq[slot - 1] = freq;
+    compteurs_fiche f{};
+    f[slot - 1] = {exo, freq};
     return f;
 }
 } // namespace
@@ -65,4 +66,13 @@ TEST(CalculResultats, SommesDeGroupeSansDebordement)
     EXPECT_EQ(p.lignes[4].moyenne, 10);
     EXPECT_EQ(p.lignes[4].blancs, 20);
     EXPECT_TRUE(resultats_groupe({}).lignes[4].barre == false);
+
+    // At the 64-bit limit the sums stay there instead of wrapping to a negative average.
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    const page_resultats plein = resultats_groupe({fiche(2, max, max / 9), fiche(2, max, 1), fiche(3, -max, 1),
+                                                   fiche(3, -max, 1)});
+    EXPECT_EQ(plein.lignes[1].moyenne, max / (max / 9 + 1));
+    EXPECT_EQ(plein.frequences[1], max / 9 + 1);
+    EXPECT_LT(plein.lignes[2].moyenne, 0);
+    EXPECT_EQ(plein.lignes[2].blancs, 0);
 }

@@ -137,6 +137,29 @@ TEST(GestionEleves, NomsRefusesNeChangentRien)
     EXPECT_EQ(c.fiches(), avant);
 }
 
+// Another PC adds "paul" after this screen read its list: adding "Paul" here
+// is refused by the write itself, and the list then shows the other PC's pupil.
+TEST(GestionEleves, DoublonAjouteAilleursRefuse)
+{
+    classe_essai c;
+    c.groupe(s("CP"));
+    c.etat.groupe_courant = s("CP");
+    gestion_eleves g(c.etat);
+    g.ouvrir(c.etat.dossier_appli);
+    g.activer_mode_enseignant();
+    {
+        JeuEnregistrements autre_pc;
+        ASSERT_TRUE(ouvrir_eleves(autre_pc, c.etat.dossier_appli));
+        ASSERT_TRUE(ajouter_eleve(autre_pc, s("CP"), s("paul")));
+        ASSERT_TRUE(ajouter_groupe(autre_pc, s("CE1")));
+    }
+    EXPECT_EQ(g.ajouter_eleve(s("Paul")), s("Existe déjà!"));
+    EXPECT_EQ(g.eleves(), QStringList{s("paul")});
+    EXPECT_EQ(g.ajouter_groupe(s("ce1")), s("Existe déjà!"));
+    EXPECT_EQ(g.groupes(), (QStringList{s("CP"), s("CE1")}));
+    EXPECT_EQ(c.fiches(), (fiches{P(s("CP"), QString()), P(s("CP"), s("paul")), P(s("CE1"), QString())}));
+}
+
 TEST(GestionEleves, EffacerUnEleve)
 {
     classe_essai c;

@@ -131,12 +131,12 @@ private slots:
 
         // Marks recorded as the exercises record them.
         {
-            JeuEnregistrements jeu;
-            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
-            QVERIFY(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Léa")));
-            QVERIFY(ajouter_a_case(jeu, 3, 17, 2));
-            QVERIFY(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
-            QVERIFY(ajouter_a_case(jeu, 3, 4, 1));
+            BaseEleves base;
+            QVERIFY(base.ouvrir(dossier.path()));
+            QVERIFY(base.choisir(QStringLiteral("CP"), QStringLiteral("Léa")));
+            QCOMPARE(base.ajouter_a_case(3, {17, 2}), BaseEleves::Ecriture::ecrite);
+            QVERIFY(base.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
+            QCOMPARE(base.ajouter_a_case(3, {4, 1}), BaseEleves::Ecriture::ecrite);
         }
 
         // The pupil picked on the exercise page, and her results printed. The pupils

@@ -97,8 +97,9 @@ private slots:
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
         QCOMPARE(results(c.etat).notes[1]->text(), QStringLiteral("5"));
-        trouver_eleve(c.jeu, QStringLiteral("CP"), QStringLiteral("Léa"));
-        ajouter_a_case(c.jeu, 2, 10, 1);
+        BaseEleves autre;
+        QVERIFY(autre.ouvrir(c.etat.dossier_appli) && autre.choisir(QStringLiteral("CP"), QStringLiteral("Léa")));
+        QCOMPARE(autre.ajouter_a_case(2, {10, 1}), BaseEleves::Ecriture::ecrite);
         QCOMPARE(results(c.etat).notes[1]->text(), QStringLiteral("7"));
     }
 

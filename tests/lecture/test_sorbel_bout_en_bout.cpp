@@ -3,6 +3,7 @@
 // and validated, its first page as labels, a pressed word spoken, the next page,
 // quit.
 
+#include "appli_demo.h"
 #include "sorbel_essai.h"
 
 #include "noyau/ch_corp_lec.h"
@@ -28,19 +29,6 @@
 #include <cmath>
 
 namespace {
-
-void copier_dossier(const QString &source, const QString &cible)
-{
-    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        if (QFileInfo(fichier).isExecutable())
-            continue;  // the programs themselves
-        const QString copie = cible + QLatin1Char('/') + QDir(source).relativeFilePath(fichier);
-        QDir().mkpath(QFileInfo(copie).absolutePath());
-        QFile::copy(fichier, copie);
-    }
-}
 
 QStringList wav(const QString &dossier)
 {

@@ -1,5 +1,7 @@
 #include "motdepasse/code_maitre.h"
 
+#include "disque_plein.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,7 +100,16 @@ TEST_F(DossierAppli, LireCodeMaitre)
         {"-12 \r\n", -12},
         {" 4130 \r\n", 4130},
         {"4130", 4130},
-        {" 0 \r\n", 0},
+        // The empty password's code, however written, reads as the default.
+        {" 0 \r\n", 10983},
+        {"0abc", 10983},
+        {"-0", 10983},
+        {"+000\r\n", 10983},
+        // A first value longer than what is read is never taken cut short.
+        {QByteArray(5000, '0') + "4130", 10983},
+        {QByteArray(5000, ' ') + "4130", 10983},
+        {" 4130" + QByteArray(5000, ' '), 10983},
+        {" 4130 \r\n" + QByteArray(5000, 'x'), 4130},
         {"4294967296\r\n", 10983},
         {"\xEF\xBB\xBF 4130\n", 4130},   // saved by a Linux editor with a BOM
     };
@@ -156,7 +167,7 @@ TEST_F(DossierAppli, EcrireCodeMaitre)
         QFile f(pw);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), c.ligne);
-        EXPECT_EQ(lire_code_maitre(appli), c.code);
+        EXPECT_EQ(lire_code_maitre(appli), c.code == 0 ? 10983 : c.code);
     }
 
     // A folder that cannot take the file: failure reported, nothing else touched.
@@ -165,6 +176,23 @@ TEST_F(DossierAppli, EcrireCodeMaitre)
     ASSERT_TRUE(QDir(appli).mkdir("pw.dat"));
     EXPECT_FALSE(ecrire_code_maitre(appli, 4130));
     EXPECT_EQ(lire_code_maitre(appli), 10983);
+}
+
+// A new password on a full disk: refused with a French message, and pw.dat
+// keeps the old code (never emptied, which would bring back the default).
+TEST(EcrireCodeMaitreDisquePlein, AncienCodeGarde)
+{
+    DisquePlein disque(64);
+    if (!disque.pret())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QString appli = disque.path() + u'/';
+    poser(appli + "installation.ini", "[motdepasse]\ncode_defaut=10983\n");
+    ASSERT_TRUE(ecrire_code_maitre(appli, 4130));
+    disque.remplir();
+    QString erreur;
+    EXPECT_FALSE(ecrire_code_maitre(appli, 9999, &erreur));
+    EXPECT_TRUE(erreur.contains(QStringLiteral("pw.dat"))) << erreur.toStdString();
+    EXPECT_EQ(lire_code_maitre(appli), 4130);
 }
 
 TEST(CodeDefautLivre, LeReglageDeDemonstrationDonneEcole)

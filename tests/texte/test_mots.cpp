@@ -38,6 +38,10 @@ TEST(NomFichier, Table)
     };
     for (const auto &c : cas)
         EXPECT_EQ(nom_sur_pour_fichier(QString::fromUtf8(c.nom)), c.sur) << c.nom;
+    // The file system's limit is on the encoded name: 255 bytes.
+    EXPECT_TRUE(nom_sur_pour_fichier(QString(255, u'a')));
+    EXPECT_FALSE(nom_sur_pour_fichier(QString(256, u'a')));
+    EXPECT_FALSE(nom_sur_pour_fichier(QString(128, u'é')));
     EXPECT_FALSE(message_nom_interdit.isEmpty());
 }
 

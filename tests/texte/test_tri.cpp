@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
+#include <clocale>
 #include <ostream>
 
 void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -42,6 +45,9 @@ TEST(Tri, PairesDansLOrdre)
         {"grandmere", "grand-mère"},
         {"Léa", "Lucas"},
         {"zoé", "Ωmega"},           // other scripts after z
+        {"   3-chat", "  12-x"},    // right-aligned numbers sort by value
+        {"côte", "coter"},          // accented forms stay with their base word
+        {"chat", "Chat"},
     };
     for (const auto &c : cas) {
         const QString a = QString::fromUtf8(c.avant), b = QString::fromUtf8(c.apres);
@@ -66,4 +72,18 @@ TEST(Tri, TrierUneListe)
     QStringList renverse(attendu.rbegin(), attendu.rend());
     trier_liste(renverse);
     EXPECT_EQ(renverse, attendu);
+}
+
+TEST(Tri, MemeOrdreQuelleQueSoitLaLangue)
+{
+    const QStringList attendu = {"cote", "coté", "côte", "coter", "île", "Iris", "zèbre", "ıpek"};
+    for (const char *langue : {"C", "fr_FR.UTF-8", "tr_TR.UTF-8", "sv_SE.UTF-8"}) {
+        std::setlocale(LC_ALL, langue);
+        QLocale::setDefault(QLocale(QString::fromLatin1(langue).section(u'.', 0, 0)));
+        QStringList liste(attendu.rbegin(), attendu.rend());
+        trier_liste(liste);
+        EXPECT_EQ(liste, attendu) << langue;
+    }
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale::c());
 }

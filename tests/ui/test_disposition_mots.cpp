@@ -151,6 +151,7 @@ TEST(DispositionMots, VariantesDesAutresEcrans)
     recons.regle_tiret = false;
     recons.legende_encadree = true;
     recons.test_retour = variante_disposition::retour::apres_pose;
+    recons.tailles_selon = variante_disposition::tailles::nombre_jetons;
     const disposition r = disposer_mots({"Dis", "-", "moi", ".#", QString(19, 'x'), "!", "z"}, 10, recons, largeur_fictive);
     EXPECT_EQ(legendes(r), (QStringList{" Dis ", " - ", " moi ", " .# ", " " + QString(19, 'x') + " ", " ! ", " z "}));
     // "xxx…" (2100 wide) stands at 3000, the new left is 5150 and 5150 + 2100 > 5700, but the
@@ -158,6 +159,41 @@ TEST(DispositionMots, VariantesDesAutresEcrans)
     EXPECT_EQ(r.etiquettes[5].haut, 885);
     EXPECT_EQ(r.etiquettes[6].haut, 885 + 580);
     EXPECT_EQ(r.etiquettes[6].gauche, 1100);
+}
+
+// A page far longer than the area: only the lines that can show are laid out,
+// the same as on a page holding just those lines.
+TEST(DispositionMots, RienSousLeBasDeLAire)
+{
+    QStringList jetons;
+    for (int i = 0; i < 100000; ++i)
+        jetons << QStringLiteral("mot") << QStringLiteral(" ");
+    variante_disposition v;
+    v.limite_bas = v.haut_depart + 3 * 400;  // three lines at the small font's step
+    const disposition d = disposer_mots(jetons, 500000, v, largeur_fictive);
+    ASSERT_FALSE(d.etiquettes.isEmpty());
+    EXPECT_LT(d.etiquettes.size(), 100);
+    EXPECT_LT(d.etiquettes.last().haut, v.limite_bas);
+    EXPECT_EQ(d.etiquettes.last().haut, v.haut_depart + 2 * 400);
+    const disposition entiere = disposer_mots(jetons.mid(0, 2 * int(d.etiquettes.size())), 500000, {}, largeur_fictive);
+    ASSERT_GT(entiere.etiquettes.size(), d.etiquettes.size() - 1);
+    for (int i = 0; i < d.etiquettes.size(); ++i)
+        EXPECT_EQ(d.etiquettes.at(i).gauche, entiere.etiquettes.at(i).gauche) << i;
+}
+
+TEST(DispositionMots, TaillesSelonLeNombreDeJetons)
+{
+    // Half the token count: up to 25 at 18 points, above 80 at 10.
+    const struct { int jetons, taille, interligne; } cas[] = {
+        {50, 18, 580}, {51, 13, 400}, {160, 13, 400}, {161, 10, 300},
+    };
+    variante_disposition v;
+    v.tailles_selon = variante_disposition::tailles::nombre_jetons;
+    for (const auto &c : cas) {
+        const disposition d = disposer_mots(QStringList(c.jetons, QStringLiteral("mot")), 5000, v, largeur_fictive);
+        EXPECT_EQ(d.taille_police, c.taille) << c.jetons;
+        EXPECT_EQ(d.interligne, c.interligne) << c.jetons;
+    }
 }
 
 TEST(JoindreLegendes, UnMotEliseSeJointAuSuivant)

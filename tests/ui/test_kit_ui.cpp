@@ -170,6 +170,24 @@ private slots:
         QVERIFY(!e.etiquette(0)->isVisible());
     }
 
+    void page_de_cent_mille_mots_dans_l_aire()
+    {
+        // Only the labels the area can show are made: their number, and the
+        // memory they take, depend on the area, not on the page's length.
+        QWidget aire;
+        aire.resize(655, 468);
+        etiquettes_mots e(&aire, {Qt::black, true, {}, {}});
+        QStringList jetons;
+        for (int i = 0; i < 100000; ++i)
+            jetons << QStringLiteral("maison") << QStringLiteral(" ");
+        e.disposer(jetons, 700000, variante_disposition{});
+        QVERIFY(e.nombre() > 20);
+        QVERIFY(e.nombre() < 1000);
+        QVERIFY(aire.children().size() < 2200);
+        const QLabel *dernier = e.etiquette(e.nombre() - 1);
+        QVERIFY(dernier->y() < aire.height());
+    }
+
     void attente_sur_l_horloge()
     {
         // Timers and repaints go on during the wait; it lasts at least what was asked.

@@ -46,12 +46,15 @@ private slots:
         QVERIFY(!demander_mot_de_passe(etat, nullptr));
         QVERIFY(etat.code_saisi.isEmpty());
 
-        // The empty password opens only a code of 0.
+        // The empty password, or a closed dialog, opens nothing, even where the
+        // code held is the empty password's.
         r.actions.push_back(taper(QString()));
         QVERIFY(!demander_mot_de_passe(etat, nullptr));
         etat.code_maitre = 0;
         r.actions.push_back(taper(QString()));
-        QVERIFY(demander_mot_de_passe(etat, nullptr));
+        QVERIFY(!demander_mot_de_passe(etat, nullptr));
+        r.actions.push_back(repondeur::annuler());
+        QVERIFY(!demander_mot_de_passe(etat, nullptr));
         QVERIFY(r.messages.isEmpty());
     }
 

@@ -1,0 +1,136 @@
+// What a pupil waits for in the word dictation and the known-words list: the
+// dictionary's selection and a new series on the 50,000-word bench dictionary
+// (20,000 words with a picture and a frequency), and a known-words file of
+// 5,000 entries read, written, shown and laid out for printing.
+
+#include "base/dico.h"
+#include "base/schemas.h"
+#include "exercices_texte/partie_dictee.h"
+#include "exercices_texte/serie_dictee.h"
+#include "noyau/etat_sorbel.h"
+#include "noyau/liste_mots_connus.h"
+#include "noyau/mots_connus.h"
+#include "noyau/vues_mots_connus.h"
+#include "outils_bench.h"
+#include "texte/tri.h"
+#include "ui/interface.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray image_png()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return octets;
+}
+
+void bench_selection(const QTemporaryDir &dossier)
+{
+    const QString chemin = dossier.filePath(nom_base_dico);
+    creer_base(chemin, SorteBase::dico);
+    const QStringList mots = mots_francais(50000);
+    const QByteArray image = image_png();
+    // Two words in five have a picture: 20,000.
+    inserer(chemin,
+            "INSERT INTO dico (mot, determinant, theme, categorie, \"icone integree\") VALUES (?, 'le', '/animaux/', 1, ?)",
+            50000, [&](sqlite3_stmt *r, int i) {
+                lier_valeur(r, 1, mots[i]);
+                lier_valeur(r, 2, i % 5 < 2 ? QVariant(image) : QVariant());
+            });
+
+    std::vector<qint64> mesures;
+    QElapsedTimer t;
+    QStringList liste;
+    for (int essai = 0; essai < 15; ++essai) {
+        t.start();
+        JeuEnregistrements dico;
+        ouvrir_dico(dico, dossier.path());
+        liste = lister_mots_dico(dico, QString()).value_or(QStringList());
+        mesures.push_back(t.nsecsElapsed());
+    }
+    sortie << QStringLiteral("  (%1 mots dans la sélection)\n").arg(liste.size());
+    rapport("Dictée, ouverture du dictionnaire et sélection (50 000 mots, 20 000 images)", mesures, 40);
+
+    JeuEnregistrements dico;
+    ouvrir_dico(dico, dossier.path());
+    mesures.clear();
+    for (int essai = 0; essai < 100; ++essai) {
+        t.start();
+        const QList<LigneDictee> lignes = lignes_dico(dico, liste, tirer_indices(static_cast<int>(liste.size())));
+        for (const LigneDictee &l : lignes)
+            QImage::fromData(l.image);
+        mesures.push_back(t.nsecsElapsed());
+    }
+    rapport("Dictée, nouvelle série (six recherches, six images)", mesures, 30);
+}
+
+void bench_mots_connus(const QTemporaryDir &dossier, EtatSorbel &etat)
+{
+    const QStringList mots = mots_francais(5000);
+    QStringList entrees;
+    for (const QString &m : mots)
+        entrees.append(QStringLiteral("le ") + m);
+    trier_liste(entrees);
+    etat.dossier_appli = dossier.path() + u'/';
+    etat.groupe_courant = QStringLiteral("CP");
+    etat.eleve_courant = QStringLiteral("Léa");
+
+    std::vector<qint64> mesures;
+    QElapsedTimer t;
+    for (int essai = 0; essai < 50; ++essai) {
+        t.start();
+        stocker_mots(etat.dossier_appli, etat.groupe_courant, etat.eleve_courant, entrees);
+        mesures.push_back(t.nsecsElapsed());
+    }
+    rapport("Mots connus, 5 000 entrées écrites", mesures, 20);
+
+    mesures.clear();
+    for (int essai = 0; essai < 50; ++essai) {
+        t.start();
+        MotsConnus connus;
+        connus.ajouter_lues(lire_mots_connus(etat.dossier_appli, etat.groupe_courant, etat.eleve_courant).entrees);
+        mesures.push_back(t.nsecsElapsed());
+    }
+    rapport("Mots connus, 5 000 entrées lues et classées", mesures, 20);
+
+    mesures.clear();
+    for (int essai = 0; essai < 100; ++essai) {
+        t.start();
+        disposer_impression(etat.eleve_courant, etat.groupe_courant, entrees, 80, 66);
+        mesures.push_back(t.nsecsElapsed());
+    }
+    rapport("Mots connus, mise en page de l'impression de 5 000 entrées", mesures, 10);
+
+    mesures.clear();
+    for (int essai = 0; essai < 15; ++essai) {
+        t.start();
+        liste_mots_connus fenetre(etat);
+        fenetre.show();
+        QApplication::processEvents();
+        fenetre.repaint();
+        mesures.push_back(t.nsecsElapsed());
+    }
+    rapport("Liste des mots connus ouverte sur 5 000 entrées", mesures, 150);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    preparer_interface();
+    QTemporaryDir dossier;
+    bench_selection(dossier);
+    EtatSorbel etat;
+    bench_mots_connus(dossier, etat);
+    return 0;
+}

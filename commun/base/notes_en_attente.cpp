@@ -1,0 +1,153 @@
+#include "notes_en_attente.h"
+
+#include "connexion_sqlite.h"
+#include "schemas.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace {
+
+const char *const schema_attente =
+    "CREATE TABLE IF NOT EXISTS notes (ordre INTEGER PRIMARY KEY AUTOINCREMENT, cle INTEGER, groupe TEXT, "
+    "eleve TEXT, n INTEGER, somme INTEGER, nombre INTEGER)";
+
+QString guillemets(const QString &nom)
+{
+    return u'"' + QString(nom).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// One statement, stepped to its end; an engine result code.
+int executer(sqlite3 *base, const QByteArray &sql, const QVariantList &valeurs = {})
+{
+    sqlite3_stmt *r = nullptr;
+    int code = sqlite3_prepare_v2(base, sql.constData(), int(sql.size()), &r, nullptr);
+    if (code != SQLITE_OK)
+        return code;
+    for (int i = 0; i < valeurs.size(); ++i)
+        lier_valeur(r, i + 1, valeurs.at(i));
+    while ((code = sqlite3_step(r)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(r);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int lire_notes(sqlite3 *base, QList<NoteEnAttente> &notes)
+{
+    sqlite3_stmt *r = nullptr;
+    int code = sqlite3_prepare_v2(base, "SELECT coalesce(cle,-1), groupe, eleve, n, somme, nombre FROM attente.notes "
+                                        "ORDER BY ordre", -1, &r, nullptr);
+    if (code != SQLITE_OK)
+        return code;
+    while ((code = sqlite3_step(r)) == SQLITE_ROW)
+        notes.append({sqlite3_column_int64(r, 0), lire_colonne(r, 1).toString(), lire_colonne(r, 2).toString(),
+                      sqlite3_column_int(r, 3), sqlite3_column_int64(r, 4), sqlite3_column_int64(r, 5)});
+    sqlite3_finalize(r);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// The pupil's record: the one read, if it still holds the pupil, or, when
+// none was read, the pupil's first record. -1 when there is none.
+int trouver_ligne(sqlite3 *base, const NoteEnAttente &note, qint64 &cle)
+{
+    const QString plier = QLatin1String(fonction_plier);
+    const QString sql = QStringLiteral("SELECT min(rowid) FROM eleves WHERE %1(groupe)=%1(?) AND %1(%2)=%1(?)%3")
+                            .arg(plier, guillemets(champs_eleves::eleve),
+                                 note.cle < 0 ? QString() : QStringLiteral(" AND rowid=?"));
+    const QByteArray texte = sql.toUtf8();
+    sqlite3_stmt *r = nullptr;
+    int code = sqlite3_prepare_v2(base, texte.constData(), int(texte.size()), &r, nullptr);
+    if (code != SQLITE_OK)
+        return code;
+    lier_valeur(r, 1, note.groupe);
+    lier_valeur(r, 2, note.eleve);
+    if (note.cle >= 0)
+        sqlite3_bind_int64(r, 3, note.cle);
+    cle = -1;
+    code = sqlite3_step(r);
+    if (code == SQLITE_ROW && sqlite3_column_type(r, 0) != SQLITE_NULL)
+        cle = sqlite3_column_int64(r, 0);
+    sqlite3_finalize(r);
+    return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+} // namespace
+
+QString chemin_notes_en_attente(const QString &chemin_eleves)
+{
+    return chemin_eleves + QStringLiteral(".attente");
+}
+
+bool mettre_en_attente(const QString &chemin_eleves, const NoteEnAttente &note, QString *erreur)
+{
+    const QString chemin = chemin_notes_en_attente(chemin_eleves);
+    sqlite3 *base = ouvrir_ou_creer_connexion(chemin, erreur);
+    if (!base)
+        return false;
+    int code = executer(base, schema_attente);
+    if (code == SQLITE_OK)
+        code = executer(base, "INSERT INTO notes (cle, groupe, eleve, n, somme, nombre) VALUES (?,?,?,?,?,?)",
+                        {note.cle < 0 ? QVariant() : QVariant(note.cle), note.groupe, note.eleve, note.n, note.somme,
+                         note.nombre});
+    if (code != SQLITE_OK && erreur)
+        *erreur = message_erreur_base(base, code, chemin);
+    fermer_connexion(base);
+    return code == SQLITE_OK;
+}
+
+int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur, const std::function<void()> *pendant)
+{
+    const QString chemin = chemin_notes_en_attente(chemin_eleves);
+    if (!QFileInfo::exists(chemin))
+        return 0;
+    sqlite3 *base = ouvrir_connexion(chemin_eleves, false, erreur, nullptr, pendant);
+    if (!base)
+        return -1;
+    auto finir = [&](int code, int ajoutees) {
+        if (code != SQLITE_OK) {
+            if (erreur)
+                *erreur = message_erreur_base(base, code, chemin_eleves);
+            sqlite3_exec(base, "ROLLBACK", nullptr, nullptr, nullptr);
+            ajoutees = -1;
+        }
+        sqlite3_exec(base, "DETACH attente", nullptr, nullptr, nullptr);
+        fermer_connexion(base);
+        return ajoutees;
+    };
+    int code = executer(base, "ATTACH ? AS attente", {chemin});
+    if (code != SQLITE_OK)
+        return finir(code, 0);
+    code = sqlite3_exec(base, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK)
+        code = executer(base, QByteArray(schema_attente).replace("EXISTS notes", "EXISTS attente.notes"));
+    if (code != SQLITE_OK)
+        return finir(code, 0);
+
+    QList<NoteEnAttente> notes;
+    code = lire_notes(base, notes);
+    int ajoutees = 0;
+    for (const NoteEnAttente &note : std::as_const(notes)) {
+        if (code != SQLITE_OK)
+            break;
+        if (note.n < 1 || note.n > champs_eleves::nb_cases)
+            continue;
+        qint64 cle = -1;
+        code = trouver_ligne(base, note, cle);
+        if (code != SQLITE_OK || cle < 0)
+            continue;
+        const QString sql = QStringLiteral("UPDATE eleves SET %1=%2, %3=%4 WHERE rowid=?")
+                                .arg(champs_eleves::exo(note.n), ajout_sature_sql(champs_eleves::exo(note.n)),
+                                     champs_eleves::freq(note.n), ajout_sature_sql(champs_eleves::freq(note.n)));
+        code = executer(base, sql.toUtf8(), {note.somme, note.nombre, cle});
+        if (code == SQLITE_OK)
+            ++ajoutees;
+    }
+    if (code == SQLITE_OK)
+        code = executer(base, "DELETE FROM attente.notes");
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
+    return finir(code, ajoutees);
+}

@@ -1,0 +1,17 @@
+#include "fichiers_page.h"
+
+#include "base/resoudre_nom.h"
+#include "texte/nom_fichier.h"
+
+#include <QFileInfo>
+
+QString fichier_de_page(const QString &dossier_appli, const QString &sous_dossier, const QString &nom)
+{
+    if (!nom_sur_pour_fichier(nom) || nom.contains(QLatin1String("..")))
+        return {};
+    const QString dossier = resoudre_nom(dossier_appli, sous_dossier);
+    if (dossier.isEmpty())
+        return {};
+    const QString chemin = resoudre_nom(dossier, nom);
+    return QFileInfo(chemin).isFile() ? chemin : QString();
+}

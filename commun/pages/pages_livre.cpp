@@ -1,0 +1,144 @@
+#include "pages_livre.h"
+
+#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
+
+bool PagesLivre::ouvrir(const QString &chemin)
+{
+    page_courante_ = nb_pages_ = 0;
+    if (!ouvrir_livre(jeu_, chemin))
+        return false;
+    jeu_.dernier();
+    jeu_.premier();
+    nb_pages_ = jeu_.nombre();
+    page_courante_ = nb_pages_ > 0 ? 1 : 0;
+    return true;
+}
+
+void PagesLivre::fermer()
+{
+    jeu_.fermer();
+    page_courante_ = nb_pages_ = 0;
+}
+
+bool PagesLivre::ouvert() const
+{
+    return jeu_.est_ouvert();
+}
+
+PagesLivre::Insertion PagesLivre::premiere()
+{
+    if (nb_pages_ == 0)
+        return Insertion::inchangee;
+    page_courante_ = 1;
+    jeu_.premier();
+    return Insertion::montree;
+}
+
+PagesLivre::Insertion PagesLivre::precedente()
+{
+    if (nb_pages_ == 0 || page_courante_ <= 1) {
+        page_courante_ = qMin(1, nb_pages_);
+        return Insertion::inchangee;
+    }
+    --page_courante_;
+    if (!jeu_.precedent())
+        jeu_.premier();
+    return Insertion::montree;
+}
+
+PagesLivre::Insertion PagesLivre::suivante()
+{
+    if (page_courante_ + 1 > nb_pages_) {
+        page_courante_ = nb_pages_;
+        return nb_pages_ == 0 ? Insertion::inchangee : Insertion::cachee;
+    }
+    ++page_courante_;
+    if (!jeu_.suivant())
+        jeu_.dernier();
+    return page_courante_ >= nb_pages_ ? Insertion::cachee : Insertion::montree;
+}
+
+PagesLivre::Insertion PagesLivre::derniere()
+{
+    if (nb_pages_ == 0)
+        return Insertion::inchangee;
+    page_courante_ = nb_pages_;
+    jeu_.dernier();
+    return Insertion::cachee;
+}
+
+void PagesLivre::revenir_au_debut()
+{
+    if (nb_pages_ == 0)
+        return;
+    page_courante_ = 1;
+    jeu_.premier();
+}
+
+bool PagesLivre::page_correspond(const QString &texte, const QString &mot)
+{
+    return mot.isEmpty() ? !texte.isEmpty() : texte.contains(mot, Qt::CaseSensitive);
+}
+
+bool PagesLivre::correspond(const QString &mot) const
+{
+    return page_correspond(texte_page(jeu_), mot);
+}
+
+bool PagesLivre::chercher(const QString &mot)
+{
+    const int depart = page_courante_;
+    if (nb_pages_ == 0 || mot.isEmpty())
+        return false;
+    if (jeu_.premier()) {
+        for (int p = 1; p <= nb_pages_; ++p) {
+            page_courante_ = p;
+            if (correspond(mot))
+                return true;
+            if (!jeu_.suivant())
+                break;
+        }
+    }
+    aller_a(depart);
+    return false;
+}
+
+bool PagesLivre::suite_recherche(const QString &mot)
+{
+    const int depart = page_courante_;
+    if (depart + 1 > nb_pages_)
+        return false;
+    page_courante_ = depart + 1;
+    bool present = jeu_.suivant();
+    while (present && page_courante_ <= nb_pages_) {
+        if (correspond(mot))
+            return true;
+        present = jeu_.suivant();
+        ++page_courante_;
+    }
+    aller_a(depart);
+    return false;
+}
+
+void PagesLivre::aller_a(int page)
+{
+    page_courante_ = page;
+    if (!aller_a_la_page(jeu_, page))
+        jeu_.dernier();
+}
+
+QString PagesLivre::texte() const
+{
+    return texte_page(jeu_);
+}
+
+QString PagesLivre::image() const
+{
+    return image_page(jeu_);
+}
+
+QString PagesLivre::son() const
+{
+    return son_page(jeu_);
+}

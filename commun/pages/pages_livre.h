@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+class JeuEnregistrements;
+
+// The page counters of a page screen over a book's record set, and the moves
+// and searches of its buttons. The screen keeps its own page number and count
+// (page_courante, nb_pages); the book may be changed by another program
+// meanwhile, so a move never goes past the first or last record and a page
+// that has gone reads as empty. A book without any page stays on page 0 of 0,
+// where nothing moves.
+class PagesLivre
+{
+public:
+    explicit PagesLivre(JeuEnregistrements &jeu) : jeu_(jeu) {}
+
+    // What a move does to the "insert a page" button.
+    enum class Insertion { inchangee, montree, cachee };
+
+    // Opens the book, page 1 current and pages counted. False with the record
+    // set's message when it is not a readable book.
+    bool ouvrir(const QString &chemin);
+    void fermer();
+    bool ouvert() const;
+
+    int page_courante() const { return page_courante_; }
+    int nb_pages() const { return nb_pages_; }
+
+    Insertion premiere();
+    Insertion precedente();
+    Insertion suivante();
+    Insertion derniere();
+    // Back to page 1, as after the word count.
+    void revenir_au_debut();
+
+    // "chercher": the first page from page 1 whose text holds `mot`; when none,
+    // back on the page the search started from. True when a page matched.
+    bool chercher(const QString &mot);
+    // "suite recherche": the same from the page after the shown one; from the
+    // last page nothing changes.
+    bool suite_recherche(const QString &mot);
+    // Case and accents count; an empty `mot` matches any text that is not empty.
+    static bool page_correspond(const QString &texte, const QString &mot);
+
+    QString texte() const;
+    QString image() const;
+    QString son() const;
+
+private:
+    // The record of page `page` becomes current (first record, then moves).
+    void aller_a(int page);
+    bool correspond(const QString &mot) const;
+
+    JeuEnregistrements &jeu_;
+    int page_courante_ = 0;
+    int nb_pages_ = 0;
+};

@@ -1,0 +1,83 @@
+#include "demarrage_corpus.h"
+
+#include "analyse_lexicale.h"
+#include "changer_corpus.h"
+#include "form2.h"
+#include "pages/ecran_pages.h"
+#include "texte/version.h"
+#include "ui/modal.h"
+#include "ui/messages.h"
+#include "ui/pointeur.h"
+
+#include <QSignalBlocker>
+
+const QString Corpus::message_livre_illisible = QStringLiteral("Ce livre ne peut pas être ouvert!");
+
+Corpus::Corpus(const QString &dossier_appli, std::function<void()> fin_programme)
+    : fin_programme_(std::move(fin_programme))
+{
+    etat_.dossier_appli = dossier_appli;
+    ecran_pages::Options options;
+    options.legende = QStringLiteral("CORPUS ") + texte_version_programme();
+    ecran_ = std::make_unique<ecran_pages>(etat_.dossier_appli, options);
+    connect(ecran_.get(), &ecran_pages::changer_livre_demande, this, &Corpus::changer_de_livre);
+    connect(ecran_.get(), &ecran_pages::analyse_demandee, this, &Corpus::analyser);
+    connect(ecran_.get(), &ecran_pages::sortie_demandee, this, &Corpus::quitter);
+}
+
+Corpus::~Corpus() = default;
+
+void Corpus::demarrer()
+{
+    pointeur_normal();
+    ecran_->show();
+    choisir_livre(true);
+}
+
+void Corpus::choisir_livre(bool demarrage)
+{
+    while (!etat_.fin) {
+        changer_corpus choix(etat_, *ecran_);
+        QString fichier;
+        connect(&choix, &changer_corpus::livre_choisi, this, [&fichier](const QString &f) { fichier = f; });
+        montrer_modal(choix);
+        if (etat_.fin || fichier.isEmpty())
+            break;
+        ecran_->changer_titre(fichier);
+        if (ecran_->ouvrir_livre(fichier, demarrage))
+            return;
+        message_ok(ecran_.get(), message_livre_illisible);
+    }
+    quitter();
+}
+
+void Corpus::changer_de_livre()
+{
+    // Closed first, so that the chooser may delete it.
+    ecran_->fermer_livre();
+    choisir_livre(false);
+}
+
+void Corpus::analyser()
+{
+    montrer_sablier();
+    AnalyseLexicale analyse;
+    {
+        // The page screen need not show every page read: it goes back to page 1 after.
+        const QSignalBlocker sans_affichage(&ecran_->livre());
+        analyse = analyser_livre(ecran_->livre(), ecran_->pages().nb_pages());
+    }
+    Form2 fenetre(analyse, *ecran_);
+    pointeur_normal();
+    montrer_modal(fenetre);
+    ecran_->revenir_au_debut();
+}
+
+void Corpus::quitter()
+{
+    etat_.fin = true;
+    ecran_->fermer_livre();
+    ecran_->hide();
+    if (fin_programme_)
+        fin_programme_();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "etat_corpus.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class ecran_pages;
+
+// The corpus editor for its whole run: its state, its page screen, the book
+// chooser at start and on "changer de livre", and the word count.
+class Corpus : public QObject
+{
+    Q_OBJECT
+public:
+    // `fin_programme` ends the run (the program's: leave the event loop).
+    Corpus(const QString &dossier_appli, std::function<void()> fin_programme);
+    ~Corpus() override;
+
+    // Shows the page screen, then the chooser until a book opens or the
+    // teacher quits.
+    void demarrer();
+
+    EtatCorpus &etat() { return etat_; }
+    ecran_pages &ecran() { return *ecran_; }
+
+    static const QString message_livre_illisible;
+
+private:
+    void choisir_livre(bool demarrage);
+    void changer_de_livre();
+    void analyser();
+    void quitter();
+
+    EtatCorpus etat_;
+    std::function<void()> fin_programme_;
+    std::unique_ptr<ecran_pages> ecran_;
+};

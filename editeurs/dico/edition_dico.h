@@ -1,0 +1,112 @@
+#pragma once
+
+#include "liste_mots.h"
+
+#include "base/jeu_enregistrements.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// What the record view shows: a draft of the current record, written through
+// the record set only where the editor validates, never by a move.
+struct FicheDico
+{
+    QString determinant, mot, theme;
+    QString categorie;  // digits; empty for none
+    QByteArray icone;   // the picture file's bytes; empty for none
+    QString marque;     // "O", "N" or empty
+
+    bool operator==(const FicheDico &) const = default;
+};
+
+enum class ModeDico { consultation, ajout, modification };
+
+// How an action of the editor ended.
+enum class IssueDico {
+    fait,
+    rien,        // not possible here (no record, wrong mode): nothing done
+    mot_vide,    // "La zone mot est vide!"
+    doublon,     // "Ce mot est déjà dans le dictionnaire!"
+    echec,       // "L'enregistrement dans le dictionnaire a échoué!"
+};
+
+namespace messages_dico {
+inline const QString mot_vide = QStringLiteral("La zone mot est vide!");
+inline const QString doublon = QStringLiteral("Ce mot est déjà dans le dictionnaire!");
+inline const QString echec = QStringLiteral("L'enregistrement dans le dictionnaire a échoué!");
+inline const QString dico_absent = QStringLiteral("Le dictionnaire DICO.MDB est introuvable ou illisible!");
+inline const QString themes_absents =
+    QStringLiteral("Le fichier des thèmes THEME.MDB est introuvable ou illisible!");
+inline const QString supprimer_mot = QStringLiteral("Supprimer le mot? ");
+inline const QString supprimer_icone = QStringLiteral("Supprimer l'icône de ce mot?");
+inline const QString raz = QStringLiteral("Décocher tous les mots marqués?");
+inline const QString importer = QStringLiteral("Ajouter les mots du fichier <listemot.txt> au dictionnaire?");
+}
+
+// The dictionary editor without its window: the word list, the record shown,
+// the three modes and every write into "DICO.MDB".
+class EditionDico : public QObject
+{
+    Q_OBJECT
+public:
+    // Opens the dictionary of the application folder, lists the word of every
+    // record and shows the record of the first listed word. False when the file
+    // is missing or unreadable: the list stays empty and nothing acts.
+    bool ouvrir(const QString &dossier_appli);
+    bool ouvert() const { return jeu_.est_ouvert(); }
+
+    const ListeMots &liste() const { return liste_; }
+    int nbre_mots() const { return nbre_mots_; }
+    ModeDico mode() const { return mode_; }
+    // A record is shown (consultation, modification) or being typed (ajout).
+    bool fiche_presente() const { return mode_ == ModeDico::ajout || jeu_.cle() >= 0; }
+    const FicheDico &fiche() const { return fiche_; }
+    // The view's typed values, in the editing modes.
+    void saisir(const FicheDico &fiche);
+
+    // The first record whose word is exactly `mot` becomes the one shown;
+    // when none is, the view stays.
+    bool choisir(const QString &mot);
+
+    void nouveau();
+    IssueDico valider_ajout();
+    void annuler_ajout();
+    bool modifier();
+    IssueDico valider_modification();
+    void annuler_modification();
+    IssueDico supprimer();
+    void basculer_marque();
+
+    // The picture file's bytes, taken only when they are a picture (editing modes).
+    bool prendre_icone(const QByteArray &octets);
+    // Empties the picture: in the editing modes a change like any other; in
+    // consultation written into the shown record at once.
+    IssueDico vider_icone();
+
+    // Every record's mark "N", in one write; the view on the last record.
+    IssueDico raz();
+    // Adds the words the list lacks, in one write; how many were added.
+    IssueDico importer(const QStringList &mots, int *ajoutes = nullptr);
+
+    // The record set of the view, for tests and the benchmarks.
+    const JeuEnregistrements &jeu() const { return jeu_; }
+
+signals:
+    // The list gained an entry at `indice`, or lost the one there.
+    void entree_ajoutee(int indice, const QString &mot);
+    void entree_retiree(int indice);
+
+private:
+    void lire_fiche();
+    bool ecrire_fiche(const FicheDico &fiche, bool ajout);
+    void retirer_du_liste(const QString &mot);
+    void ajouter_au_liste(const QString &mot);
+
+    JeuEnregistrements jeu_;
+    ListeMots liste_;
+    int nbre_mots_ = 0;
+    ModeDico mode_ = ModeDico::consultation;
+    FicheDico fiche_, sauvegarde_;
+};

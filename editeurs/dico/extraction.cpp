@@ -1,0 +1,115 @@
+#include "extraction.h"
+
+#include "base/dico.h"
+#include "base/motif_comme.h"
+#include "base/schemas.h"
+#include "texte/tri.h"
+
+QString sans_espaces(const QString &texte)
+{
+    qsizetype debut = 0, fin = texte.size();
+    while (debut < fin && texte.at(debut) == u' ')
+        ++debut;
+    while (fin > debut && texte.at(fin - 1) == u' ')
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+std::optional<int> longueur_tapee(const QString &lg)
+{
+    if (lg.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int n = lg.toInt(&ok);
+    if (!ok || n < 1 || n > longueur_max_extraction)
+        return 0;
+    return n;
+}
+
+Critere critere_extraction(SorteRecherche sorte, const QString &lettres, int longueur)
+{
+    const QString mot = champs_dico::mot;
+    const QString litteral = echapper_motif(lettres);
+    switch (sorte) {
+    case SorteRecherche::commence:
+        return Critere::comme(mot, litteral + u'*');
+    case SorteRecherche::contient:
+        return Critere::comme(mot, u'*' + litteral + u'*');
+    case SorteRecherche::termine:
+        return Critere::comme(mot, u'*' + litteral);
+    case SorteRecherche::longueur:
+        // One "?" per character: exactly that many.
+        return Critere::comme(mot, QString(longueur, u'?'));
+    }
+    return Critere::ou({});
+}
+
+QStringList affiner_entrees(const QStringList &entrees, SorteRecherche sorte, const QString &lettres, int longueur)
+{
+    QStringList gardees;
+    for (const QString &e : entrees) {
+        const QString nue = sans_espaces(e);
+        bool garde = false;
+        switch (sorte) {
+        case SorteRecherche::commence: garde = nue.startsWith(lettres); break;
+        case SorteRecherche::contient: garde = e.contains(lettres); break;
+        case SorteRecherche::termine: garde = nue.endsWith(lettres); break;
+        case SorteRecherche::longueur: garde = nue.size() == longueur; break;
+        }
+        if (garde)
+            gardees << nue;
+    }
+    return gardees;
+}
+
+std::optional<QStringList> ExtractionMots::mots_du_dico(const Critere &critere)
+{
+    erreur_.clear();
+    const bool pret = jeu_.est_ouvert() ? jeu_.rafraichir() : ouvrir_dico(jeu_, dossier_appli_);
+    if (!pret) {
+        erreur_ = jeu_.erreur();
+        return std::nullopt;
+    }
+    auto mots = lister_mots(jeu_, critere);
+    if (!mots)
+        erreur_ = jeu_.erreur();
+    return mots;
+}
+
+bool ExtractionMots::chercher(SorteRecherche sorte, const QString &lettres_tapees, int longueur, bool affiner)
+{
+    const QString lettres = sans_espaces(lettres_tapees);
+    if (sorte == SorteRecherche::longueur ? longueur < 1 : lettres.isEmpty())
+        return true;
+    if (affiner) {
+        resultats_ = affiner_entrees(resultats_, sorte, lettres, longueur);
+        trier_liste(resultats_);
+        nb_trouves_ = int(resultats_.size());
+        return true;
+    }
+    auto mots = mots_du_dico(critere_extraction(sorte, lettres, longueur));
+    if (!mots)
+        return false;
+    if (sorte != SorteRecherche::longueur)
+        for (QString &m : *mots)
+            m = u' ' + m + u' ';
+    trier_liste(*mots);
+    resultats_ = std::move(*mots);
+    nb_trouves_ = int(resultats_.size());
+    return true;
+}
+
+bool ExtractionMots::chercher_theme(const QString &theme)
+{
+    if (theme.isEmpty())
+        return true;
+    auto mots = mots_du_dico(critere_du_theme(theme));
+    if (!mots)
+        return false;
+    for (QString &m : *mots)
+        m = u' ' + m + u' ';
+    trier_liste(*mots);
+    resultats_ = std::move(*mots);
+    nb_trouves_ = int(resultats_.size());
+    return true;
+}

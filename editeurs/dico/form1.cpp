@@ -1,0 +1,550 @@
+#include "form1.h"
+
+#include "dossier_icones.h"
+#include "resul_ch.h"
+
+#include "appli/etat_appli.h"
+#include "base/image_enregistrement.h"
+#include "base/themes.h"
+#include "texte/tri.h"
+#include "texte/version.h"
+#include "ui/dessins.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/noms_controles.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStringListModel>
+
+// Outside any namespace, as the resource's own function is.
+static void charger_dessins_dico()
+{
+    // Resources of a static library are only registered when asked for.
+    static bool charge = false;
+    if (!charge) {
+        Q_INIT_RESOURCE(dessins_dico);
+        charge = true;
+    }
+}
+
+namespace dico {
+
+namespace {
+
+QFont sans_serif(double points, bool gras)
+{
+    return police_sans_serif(points, gras);
+}
+
+template <class W>
+W *placer(W *w, int gauche, int haut, int largeur, int hauteur)
+{
+    w->setGeometry(px_rect(gauche, haut, largeur, hauteur));
+    return w;
+}
+
+QLabel *legende(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
+{
+    auto *l = placer(new QLabel(texte, parent), gauche, haut, largeur, hauteur);
+    l->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    l->setFont(sans_serif(8.25, false));
+    return l;
+}
+
+QPushButton *bouton(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
+{
+    auto *b = placer(new QPushButton(texte, parent), gauche, haut, largeur, hauteur);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+Form1::Form1(const EtatAppli &etat, QWidget *parent)
+    : QWidget(parent), m_dossier_appli(etat.dossier_appli), m_dossier_icones(QDir::currentPath())
+{
+    charger_dessins_dico();
+    construire();
+}
+
+Form1::~Form1() = default;
+
+void Form1::construire()
+{
+    setFixedSize(px_taille(7830, 6300));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur_vb(0xC0C0C0));
+    setPalette(p);
+    setFont(sans_serif(8.25, true));
+    setWindowIcon(QIcon(dessin(QStringLiteral("dico/livre_rouge"), QSize(32, 32))));
+
+    auto *fond = placer(new QFrame(this), 45, 45, 7650, 6210);
+    fond->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *cadre = placer(new QFrame(fond), 2745, 60, 4875, 5140);
+    cadre->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    List1 = placer(new QListView(fond), 135, 60, 2535, 4890);
+    modele_List1 = new QStringListModel(this);
+    List1->setModel(modele_List1);
+    List1->setFont(police(police_comic, 12));
+    List1->setUniformItemSizes(true);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    legende(fond, QStringLiteral("article"), 2970, 45, 600, 240);
+    deter = placer(new QLineEdit(fond), 2970, 270, 555, 465);
+    legende(fond, QStringLiteral("mot"), 3690, 45, 690, 240);
+    Text1 = placer(new QLineEdit(fond), 3645, 270, 2445, 465);
+    for (QLineEdit *e : {deter, Text1})
+        e->setFont(police(police_comic, 12));
+    legende(fond, QStringLiteral("icône"), 6165, 30, 690, 240);
+    image1 = placer(new QLabel(fond), 6150, 225, 555, 555);
+    image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    image1->setAlignment(Qt::AlignCenter);
+    image1->setToolTip(QStringLiteral("icône"));
+    Image4 = placer(new QLabel(fond), 6915, 270, 480, 480);
+    Image4->setPixmap(dessin(QStringLiteral("dico/corbeille"), QSize(32, 32)));
+    Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Dir1 = placer(new QListWidget(fond), 5760, 810, 1695, 930);
+    File1 = placer(new QListWidget(fond), 5865, 1755, 1590, 1005);
+    for (QListWidget *l : {Dir1, File1}) {
+        l->setFont(sans_serif(8.25, false));
+        l->hide();
+    }
+
+    legende(fond, QStringLiteral("thème"), 2970, 2475, 690, 240);
+    theme = placer(new QLineEdit(fond), 2970, 2790, 3795, 375);
+    legende(fond, QStringLiteral("mot marqué"), 4035, 2475, 930, 240);
+    mot_marque = placer(new QLabel(fond), 4905, 2445, 345, 285);
+    mot_marque->setAlignment(Qt::AlignCenter);
+    mot_marque->setStyleSheet(QStringLiteral("border: 1px solid black;"));
+    mot_marque->setFont(sans_serif(9.75, true));
+    Command11 = bouton(fond, QStringLiteral("raz"), 5265, 2430, 450, 300);
+    List2 = placer(new QListWidget(fond), 2985, 3285, 1905, 1005);
+    List2->hide();
+    legende(fond, QStringLiteral("fréquence"), 2970, 4275, 1095, 285);
+    cat = placer(new QLineEdit(fond), 2970, 4545, 1095, 375);
+    cat->setFont(sans_serif(8.25, false));
+    // Digits only, at most nine: any such number fits the field.
+    cat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), cat));
+
+    Command8 = bouton(fond, QStringLiteral("Valider modification"), 5400, 3285, 1905, 555);
+    Command1 = bouton(fond, QStringLiteral("Annuler modification"), 5400, 3870, 1905, 555);
+    Command4 = bouton(fond, QStringLiteral("Valider ajout"), 5400, 3915, 1905, 525);
+    Command9 = bouton(fond, QStringLiteral("annuler"), 5400, 4500, 1905, 525);
+    Command6 = bouton(fond, QStringLiteral("modifier"), 6345, 3645, 960, 480);
+    Command3 = bouton(fond, QStringLiteral("suppr"), 6345, 4140, 960, 435);
+    Command5 = bouton(fond, QStringLiteral("nouveau"), 6345, 4590, 960, 435);
+    Command7 = bouton(fond, QStringLiteral("Fin"), 6345, 5460, 1290, 690);
+
+    auto *label6 = placer(new QLabel(QStringLiteral("Le dictionnaire contient:"), fond), 810, 4995, 1740, 240);
+    label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nbre_enr = placer(new QLabel(fond), 1590, 5250, 555, 270);
+    nbre_enr->setAlignment(Qt::AlignCenter);
+    auto *label7 = placer(new QLabel(QStringLiteral("mots"), fond), 2220, 5235, 375, 240);
+    for (QLabel *l : {label6, nbre_enr, label7})
+        l->setFont(sans_serif(8.25, false));
+    // On two lines: the free font is wider than the one the layout was drawn for.
+    Command2 = bouton(fond, QStringLiteral("Extraire des mots\ndu dictionnaire"), 165, 5550, 2505, 600);
+    // Left of "Fin", which it would otherwise hide.
+    Command10 = bouton(fond, QStringLiteral("intégrer listemot.txt au dico"), 3705, 5820, 2535, 330);
+    Command10->hide();
+    for (QPushButton *b : {Command8, Command1, Command4, Command9})
+        b->hide();
+
+    connect(&m_edition, &EditionDico::entree_ajoutee, this, [this](int i, const QString &mot) {
+        modele_List1->insertRows(i, 1);
+        modele_List1->setData(modele_List1->index(i), mot);
+    });
+    connect(&m_edition, &EditionDico::entree_retiree, this, [this](int i) { modele_List1->removeRows(i, 1); });
+    connect(List1, &QListView::clicked, this, &Form1::choisir_entree);
+    connect(List1, &QListView::doubleClicked, this, [this](const QModelIndex &i) {
+        choisir_entree(i);
+        modifier();
+    });
+    for (QLineEdit *e : {deter, Text1, theme, cat}) {
+        connect(e, &QLineEdit::textEdited, this, &Form1::saisir);
+        e->installEventFilter(this);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(image1), static_cast<QWidget *>(Image4),
+                       static_cast<QWidget *>(mot_marque)})
+        w->installEventFilter(this);
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        // Appended as clicked: nothing checks that the word has it already.
+        theme->setText(theme->text() + item->text());
+        saisir();
+    });
+    connect(Dir1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { ouvrir_dossier_icones(item->data(Qt::UserRole).toString()); });
+    connect(File1, &QListWidget::itemClicked, this, &Form1::choisir_icone);
+
+    connect(Command5, &QPushButton::clicked, this, &Form1::nouveau);
+    connect(Command4, &QPushButton::clicked, this, &Form1::valider_ajout);
+    connect(Command9, &QPushButton::clicked, this, &Form1::annuler_ajout);
+    connect(Command6, &QPushButton::clicked, this, &Form1::modifier);
+    connect(Command8, &QPushButton::clicked, this, &Form1::valider_modification);
+    connect(Command1, &QPushButton::clicked, this, &Form1::annuler_modification);
+    connect(Command3, &QPushButton::clicked, this, &Form1::supprimer);
+    connect(Command11, &QPushButton::clicked, this, &Form1::raz);
+    connect(Command10, &QPushButton::clicked, this, &Form1::importer);
+    connect(Command2, &QPushButton::clicked, this, &Form1::extraire);
+    // Ends at once: nothing pending is written, a draft is only a draft.
+    connect(Command7, &QPushButton::clicked, qApp, &QApplication::quit, Qt::QueuedConnection);
+
+    nommer({{List1, "List1"}, {deter, "deter"}, {Text1, "Text1"}, {theme, "theme"}, {cat, "cat"},
+            {image1, "image1"}, {Image4, "Image4"}, {mot_marque, "mot_marque"}, {nbre_enr, "nbre_enr"},
+            {Dir1, "Dir1"}, {File1, "File1"}, {List2, "List2"}, {Command1, "Command1"}, {Command2, "Command2"},
+            {Command3, "Command3"}, {Command4, "Command4"}, {Command5, "Command5"}, {Command6, "Command6"},
+            {Command7, "Command7"}, {Command8, "Command8"}, {Command9, "Command9"}, {Command10, "Command10"},
+            {Command11, "Command11"}});
+    appliquer_mode();
+}
+
+void Form1::demarrer()
+{
+    if (QScreen *ecran = screen()) {
+        const QRect zone = ecran->geometry();
+        move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
+    }
+    setWindowTitle(QStringLiteral("DICO ") + texte_version_programme());
+
+    montrer_sablier();
+    m_dico_ouvert = m_edition.ouvrir(m_dossier_appli);
+    modele_List1->setStringList(m_edition.liste().entrees());
+    const bool themes_lus = remplir_themes();
+    afficher_fiche();
+    nbre_enr->setText(QString::number(m_edition.nbre_mots()));
+    pointeur_normal();
+
+    m_listemot = lire_listemot(QDir(m_dossier_appli).filePath(nom_listemot));
+    Command10->setVisible(m_listemot.presente);
+
+    m_resul_ch = new resul_ch(m_dossier_appli, this);
+    if (!m_dico_ouvert) {
+        tout_bloquer();
+        message_ok(this, messages_dico::dico_absent);
+    }
+    if (!themes_lus)
+        message_ok(this, messages_dico::themes_absents);
+}
+
+bool Form1::remplir_themes()
+{
+    List2->clear();
+    JeuEnregistrements jeu;
+    std::optional<QList<Theme>> themes;
+    if (ouvrir_themes(jeu, m_dossier_appli))
+        themes = lire_themes(jeu);
+    if (!themes)
+        return false;
+    QStringList noms;
+    for (const Theme &t : std::as_const(*themes))
+        noms << t.theme;
+    trier_liste(noms);
+    List2->addItems(noms);
+    return true;
+}
+
+void Form1::tout_bloquer()
+{
+    // Without a dictionary only "Fin" acts.
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w != Command7 && !qobject_cast<QFrame *>(w))
+            w->setEnabled(false);
+    for (QWidget *w : findChildren<QFrame *>())
+        if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractItemView *>(w))
+            w->setEnabled(false);
+}
+
+void Form1::afficher_fiche()
+{
+    const FicheDico &f = m_edition.fiche();
+    deter->setText(f.determinant);
+    Text1->setText(f.mot);
+    theme->setText(f.theme);
+    cat->setText(f.categorie);
+    mot_marque->setText(f.marque);
+    const QImage image = decoder_image(f.icone);
+    if (image.isNull()) {
+        image1->clear();
+    } else {
+        const QSize place = image1->contentsRect().size();
+        const QImage montree = image.width() > place.width() || image.height() > place.height()
+            ? image.scaled(place, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : image;
+        image1->setPixmap(QPixmap::fromImage(montree));
+    }
+    nbre_enr->setText(QString::number(m_edition.nbre_mots()));
+}
+
+void Form1::saisir()
+{
+    FicheDico f = m_edition.fiche();
+    f.determinant = deter->text();
+    f.mot = Text1->text();
+    f.theme = theme->text();
+    f.categorie = cat->text();
+    m_edition.saisir(f);
+}
+
+void Form1::appliquer_mode()
+{
+    const ModeDico mode = m_edition.mode();
+    const bool consultation = mode == ModeDico::consultation;
+    List1->setEnabled(consultation);
+    for (QWidget *w : {static_cast<QWidget *>(deter), static_cast<QWidget *>(Text1),
+                       static_cast<QWidget *>(theme), static_cast<QWidget *>(image1)})
+        w->setEnabled(!consultation);
+    cat->setEnabled(mode == ModeDico::ajout);
+    mot_marque->setEnabled(mode == ModeDico::modification);
+    for (QPushButton *b : {Command5, Command6, Command3})
+        b->setVisible(consultation);
+    Command4->setVisible(mode == ModeDico::ajout);
+    Command9->setVisible(mode == ModeDico::ajout);
+    Command8->setVisible(mode == ModeDico::modification);
+    Command1->setVisible(mode == ModeDico::modification);
+}
+
+void Form1::montrer_navigateur(bool montre)
+{
+    if (montre)
+        ouvrir_dossier_icones(m_dossier_icones);
+    Dir1->setVisible(montre);
+    File1->setVisible(montre);
+}
+
+void Form1::montrer_themes(bool montre)
+{
+    List2->setVisible(montre);
+}
+
+void Form1::ouvrir_dossier_icones(const QString &chemin)
+{
+    const DossierIcones d = lire_dossier_icones(chemin);
+    m_dossier_icones = d.chemin;
+    Dir1->clear();
+    // The folders down to this one, indented, then its own folders.
+    int niveau = 0;
+    for (const QString &a : d.ancetres) {
+        const QString nom = a == u"/" ? a : a.section(u'/', -1);
+        auto *item = new QListWidgetItem(QString(niveau * 2, u' ') + nom, Dir1);
+        item->setData(Qt::UserRole, a);
+        ++niveau;
+    }
+    Dir1->setCurrentRow(Dir1->count() - 1);
+    for (const QString &s : d.sous_dossiers) {
+        auto *item = new QListWidgetItem(QString(niveau * 2, u' ') + s, Dir1);
+        item->setData(Qt::UserRole, QDir(d.chemin).filePath(s));
+    }
+    File1->clear();
+    File1->addItems(d.icones);
+}
+
+void Form1::choisir_icone(QListWidgetItem *item)
+{
+    QFile fichier(QDir(m_dossier_icones).filePath(item->text()));
+    // A file that is no picture changes nothing, with no message.
+    if (fichier.open(QIODevice::ReadOnly) && m_edition.prendre_icone(fichier.readAll()))
+        afficher_fiche();
+}
+
+void Form1::choisir_entree(const QModelIndex &index)
+{
+    if (m_edition.mode() != ModeDico::consultation || !index.isValid())
+        return;
+    montrer_navigateur(false);
+    m_edition.choisir(index.data().toString());
+    afficher_fiche();
+}
+
+void Form1::signaler(IssueDico issue)
+{
+    switch (issue) {
+    case IssueDico::mot_vide: message_ok(this, messages_dico::mot_vide); break;
+    case IssueDico::doublon: message_ok(this, messages_dico::doublon); break;
+    case IssueDico::echec: message_ok(this, messages_dico::echec); break;
+    case IssueDico::fait:
+    case IssueDico::rien: break;
+    }
+}
+
+void Form1::nouveau()
+{
+    m_edition.nouveau();
+    if (m_edition.mode() != ModeDico::ajout)
+        return;
+    afficher_fiche();
+    appliquer_mode();
+    montrer_navigateur(true);
+    montrer_themes(true);
+}
+
+void Form1::valider_ajout()
+{
+    saisir();
+    const IssueDico issue = m_edition.valider_ajout();
+    if (issue == IssueDico::fait) {
+        montrer_navigateur(false);
+        montrer_themes(false);
+        afficher_fiche();
+        appliquer_mode();
+    }
+    signaler(issue);
+}
+
+void Form1::annuler_ajout()
+{
+    m_edition.annuler_ajout();
+    montrer_navigateur(false);
+    montrer_themes(false);
+    afficher_fiche();
+    appliquer_mode();
+}
+
+void Form1::modifier()
+{
+    if (!m_edition.modifier())
+        return;
+    afficher_fiche();
+    appliquer_mode();
+    montrer_navigateur(false);
+    montrer_themes(false);
+}
+
+void Form1::valider_modification()
+{
+    saisir();
+    const IssueDico issue = m_edition.valider_modification();
+    if (issue == IssueDico::fait || issue == IssueDico::doublon) {
+        montrer_navigateur(false);
+        montrer_themes(false);
+        afficher_fiche();
+        appliquer_mode();
+    }
+    signaler(issue);
+}
+
+void Form1::annuler_modification()
+{
+    m_edition.annuler_modification();
+    montrer_navigateur(false);
+    montrer_themes(false);
+    afficher_fiche();
+    appliquer_mode();
+}
+
+void Form1::supprimer()
+{
+    if (m_edition.mode() != ModeDico::consultation || !m_edition.fiche_presente())
+        return;
+    if (!message_oui_non(this, messages_dico::supprimer_mot, icone_message::avertissement))
+        return;
+    signaler(m_edition.supprimer());
+    afficher_fiche();
+}
+
+void Form1::corbeille()
+{
+    if (m_edition.mode() == ModeDico::consultation) {
+        // Irreversible here: asked first, "Non" the default.
+        if (!m_edition.fiche_presente() || m_edition.fiche().icone.isEmpty())
+            return;
+        if (!message_oui_non(this, messages_dico::supprimer_icone, icone_message::avertissement, true))
+            return;
+    }
+    signaler(m_edition.vider_icone());
+    afficher_fiche();
+}
+
+void Form1::raz()
+{
+    if (m_edition.mode() != ModeDico::consultation || !m_dico_ouvert)
+        return;
+    if (!message_oui_non(this, messages_dico::raz, icone_message::aucune))
+        return;
+    montrer_sablier();
+    const IssueDico issue = m_edition.raz();
+    pointeur_normal();
+    afficher_fiche();
+    signaler(issue);
+}
+
+void Form1::importer()
+{
+    if (m_edition.mode() != ModeDico::consultation || !m_dico_ouvert)
+        return;
+    if (!message_oui_non(this, messages_dico::importer, icone_message::aucune))
+        return;
+    montrer_sablier();
+    int ajoutes = 0;
+    const IssueDico issue = m_edition.importer(m_listemot.mots, &ajoutes);
+    pointeur_normal();
+    afficher_fiche();
+    if (issue != IssueDico::fait) {
+        // The button stays for another try.
+        signaler(issue);
+        return;
+    }
+    message_ok(this, message_fin_import(ajoutes));
+    Command10->hide();
+}
+
+void Form1::extraire()
+{
+    if (m_edition.mode() != ModeDico::consultation || !m_dico_ouvert)
+        return;
+    m_resul_ch->exec();
+}
+
+bool Form1::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(objet, evenement);
+    auto *w = static_cast<QWidget *>(objet);
+    // A disabled control takes no click.
+    if (!w->isEnabled())
+        return false;
+    if (objet == deter || objet == Text1) {
+        montrer_navigateur(false);
+        montrer_themes(false);
+    } else if (objet == theme) {
+        montrer_themes(true);
+        montrer_navigateur(false);
+    } else if (objet == image1) {
+        montrer_navigateur(true);
+        montrer_themes(false);
+    } else if (objet == Image4) {
+        if (m_dico_ouvert)
+            corbeille();
+        return true;
+    } else if (objet == mot_marque) {
+        m_edition.basculer_marque();
+        mot_marque->setText(m_edition.fiche().marque);
+        return true;
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+void Form1::closeEvent(QCloseEvent *evenement)
+{
+    // The title bar's close ends the program as "Fin" does.
+    evenement->accept();
+    QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+}
+
+} // namespace dico

@@ -1,0 +1,78 @@
+#include "listemot.h"
+
+#include "texte/fichier_texte.h"
+#include "texte/tri.h"
+
+namespace {
+
+bool blanc(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+} // namespace
+
+QStringList items_listemot(const QString &texte, int maximum)
+{
+    QStringList items;
+    for (const QString &ligne : decouper_lignes(texte)) {
+        qsizetype i = 0;
+        const qsizetype n = ligne.size();
+        // One item at least per line; a comma ends one and starts the next.
+        do {
+            if (items.size() >= maximum)
+                return items;
+            while (i < n && blanc(ligne.at(i)))
+                ++i;
+            QString item;
+            if (i < n && ligne.at(i) == u'"') {
+                const qsizetype fin = ligne.indexOf(u'"', i + 1);
+                item = ligne.mid(i + 1, fin < 0 ? -1 : fin - i - 1);
+                const qsizetype virgule = fin < 0 ? -1 : ligne.indexOf(u',', fin + 1);
+                i = virgule < 0 ? n + 1 : virgule + 1;
+            } else {
+                const qsizetype virgule = ligne.indexOf(u',', i);
+                item = ligne.mid(i, virgule < 0 ? -1 : virgule - i);
+                while (!item.isEmpty() && blanc(item.back()))
+                    item.chop(1);
+                i = virgule < 0 ? n + 1 : virgule + 1;
+            }
+            items << item;
+        } while (i <= n);
+    }
+    return items;
+}
+
+ListeImport lire_listemot(const QString &chemin)
+{
+    ListeImport liste;
+    const auto texte = lire_fichier_texte(chemin);
+    if (!texte)
+        return liste;
+    const QStringList items = items_listemot(*texte);
+    liste.presente = !items.isEmpty();
+    for (const QString &item : items)
+        if (!item.isEmpty())
+            liste.mots << item;
+    trier_liste(liste.mots);
+    return liste;
+}
+
+QStringList mots_nouveaux(const QStringList &mots, const ListeMots &liste)
+{
+    QStringList nouveaux;
+    QSet<QString> vus;
+    for (const QString &m : mots)
+        if (!liste.contient(m) && !vus.contains(m)) {
+            vus.insert(m);
+            nouveaux << m;
+        }
+    return nouveaux;
+}
+
+QString message_fin_import(int ajoutes)
+{
+    if (ajoutes > 0)
+        return u' ' + QString::number(ajoutes) + QStringLiteral(" mots ont été ajoutés au dictionnaire!");
+    return QStringLiteral("Tous les mots de la liste externe, étaient déjà dans le dictionnaire!");
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "liste_mots.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// "listemot.txt", the teacher's list of words to add to the dictionary.
+inline const QString nom_listemot = QStringLiteral("listemot.txt");
+inline constexpr int max_items_listemot = 400;
+
+// The items of a list, as the free-format reading of a text file gives them:
+// separated by line ends and commas, blanks before an item skipped, an item
+// between double quotes taken without them (it may hold commas), an unquoted
+// item without its trailing blanks ("chat " would be a word no search finds).
+// An empty line is one empty item. At most `maximum` items, empty ones included.
+QStringList items_listemot(const QString &texte, int maximum = max_items_listemot);
+
+struct ListeImport
+{
+    bool presente = false;  // at least one item read, empty or not
+    QStringList mots;       // the non-empty items, in list order
+};
+
+// The list file read whole (Windows-1252, or UTF-8 when it is valid UTF-8
+// beyond ASCII). A missing or unreadable file gives no list and no message.
+ListeImport lire_listemot(const QString &chemin);
+
+// The words of `mots` to add, in their order: those the dictionary's list
+// lacks (exact comparison), each once.
+QStringList mots_nouveaux(const QStringList &mots, const ListeMots &liste);
+
+// What the import says when it ends.
+QString message_fin_import(int ajoutes);

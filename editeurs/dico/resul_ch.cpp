@@ -1,0 +1,224 @@
+#include "resul_ch.h"
+
+#include "base/themes.h"
+#include "ui/mesures.h"
+#include "ui/enregistrer_liste.h"
+#include "ui/messages.h"
+#include "ui/noms_controles.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace dico {
+
+namespace {
+
+template <class W>
+W *placer(W *w, int gauche, int haut, int largeur, int hauteur)
+{
+    w->setGeometry(px_rect(gauche, haut, largeur, hauteur));
+    return w;
+}
+
+QLabel *etiquette_bleue(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
+{
+    auto *l = placer(new QLabel(texte, parent), gauche, haut, largeur, hauteur);
+    l->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    return l;
+}
+
+QPushButton *bouton(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
+{
+    auto *b = placer(new QPushButton(texte, parent), gauche, haut, largeur, hauteur);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *case_blanche(QWidget *parent, int gauche, int haut, int largeur, int hauteur)
+{
+    auto *l = placer(new QLabel(parent), gauche, haut, largeur, hauteur);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
+    : QDialog(editeur, Qt::Dialog | Qt::FramelessWindowHint), m_dossier_appli(dossier_appli),
+      m_extraction(dossier_appli)
+{
+    setFont(police_sans_serif(8.25, true));
+    // Over the editor, once: its left edge and width, 350 twips lower, as much less high.
+    if (editeur) {
+        const QRect e = editeur->geometry();
+        setGeometry(e.x(), e.y() + px(350), e.width(), e.height() - px(350));
+    } else {
+        resize(px_taille(7695, 6315));
+    }
+    setFixedSize(size());
+
+    resul_cherch = placer(new QListWidget(this), 255, 345, 2565, 4860);
+    resul_cherch->setFont(police(police_comic, 11.25));
+    resul_cherch->setUniformItemSizes(true);
+
+    auto *panneau = placer(new QFrame(this), 2910, 345, 4695, 4875);
+    panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    etiquette_bleue(panneau, QStringLiteral("extraire les mots "), 165, 135, 1875, 270);
+    extrac_liste = placer(new QRadioButton(QStringLiteral("de la liste ci-contre"), panneau), 150, 435, 1815, 270);
+    Option2 = placer(new QRadioButton(QStringLiteral("du dictionnaire"), panneau), 2085, 420, 1530, 300);
+    etiquette_bleue(panneau, QStringLiteral("extraire les mots *"), 165, 2655, 1800, 330);
+    theme = case_blanche(panneau, 2430, 2985, 2040, 390);
+    theme->setAlignment(Qt::AlignCenter);
+    theme->setFont(police(police_comic, 12));
+    theme->setCursor(Qt::PointingHandCursor);
+    etiquette_bleue(panneau, QStringLiteral("* uniquement à partir du dictionnaire"), 180, 3435, 1875, 390)
+        ->setWordWrap(true);
+    // Only a caption: it takes no click.
+    Label6 = placer(new QLabel(QStringLiteral("au format TXT pour mise"), panneau), 2250, 4035, 2205, 210);
+    placer(new QLabel(QStringLiteral(" en forme et impression avec un traitement de texte"), panneau), 150, 4425,
+           3900, 240);
+
+    commence = bouton(this, QStringLiteral("qui commencent par..."), 3045, 1125, 2000, 360);
+    contient = bouton(this, QStringLiteral("qui contiennent..."), 3045, 1485, 2000, 360);
+    termine = bouton(this, QStringLiteral("qui se terminent par..."), 3045, 1845, 2000, 360);
+    ecrire = placer(new QLineEdit(this), 5340, 1440, 1485, 510);
+    ecrire->setAlignment(Qt::AlignCenter);
+    ecrire->setFont(police(police_comic, 14.25));
+    longueur = bouton(this, QStringLiteral("dont la longueur est..."), 3045, 2325, 2000, 360);
+    lg = placer(new QLineEdit(this), 5355, 2310, 975, 465);
+    lg->setAlignment(Qt::AlignCenter);
+    lg->setFont(police(police_comic, 12));
+    lg->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), lg));
+    lg->installEventFilter(this);
+    theme_cherch = bouton(this, QStringLiteral("dont le thème est..."), 3045, 3360, 2000, 360);
+    List2 = placer(new QListWidget(this), 5340, 3780, 2190, 1230);
+    List2->hide();
+    Command2 = bouton(this, QStringLiteral("enregistrer la liste..."), 3045, 4305, 2000, 360);
+
+    placer(new QLabel(QStringLiteral("nombre de mots trouvés"), this), 330, 5475, 1800, 360);
+    nb_tr = case_blanche(this, 2235, 5460, 600, 285);
+    nb_tr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nb_tr->setText(QStringLiteral("0"));
+    Command1 = bouton(this, QStringLiteral("Ok"), 6855, 5745, 645, 420);
+
+    nommer({{resul_cherch, "resul_cherch"}, {List2, "List2"}, {extrac_liste, "extrac_liste"}, {Option2, "Option2"},
+            {commence, "commence"}, {contient, "contient"}, {termine, "termine"}, {longueur, "longueur"},
+            {theme_cherch, "theme_cherch"}, {Command1, "Command1"}, {Command2, "Command2"}, {ecrire, "ecrire"},
+            {lg, "lg"}, {theme, "theme"}, {nb_tr, "nb_tr"}, {Label6, "Label6"}});
+    theme->installEventFilter(this);
+    connect(commence, &QPushButton::clicked, this, [this] { chercher(SorteRecherche::commence); });
+    connect(contient, &QPushButton::clicked, this, [this] { chercher(SorteRecherche::contient); });
+    connect(termine, &QPushButton::clicked, this, [this] { chercher(SorteRecherche::termine); });
+    connect(longueur, &QPushButton::clicked, this, [this] { chercher(SorteRecherche::longueur); });
+    connect(theme_cherch, &QPushButton::clicked, this, &resul_ch::chercher_theme);
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        theme->setText(item->text());
+        List2->hide();
+        chercher_theme();
+    });
+    connect(Command2, &QPushButton::clicked, this, &resul_ch::enregistrer);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void resul_ch::chercher(SorteRecherche sorte)
+{
+    int n = 0;
+    if (sorte == SorteRecherche::longueur) {
+        const std::optional<int> tapee = longueur_tapee(lg->text());
+        if (!tapee)
+            return;
+        if (*tapee == 0) {
+            lg->clear();
+            return;
+        }
+        n = *tapee;
+    }
+    montrer_sablier();
+    const bool reussi = m_extraction.chercher(sorte, ecrire->text(), n, extrac_liste->isChecked());
+    pointeur_normal();
+    montrer_resultats(reussi);
+}
+
+void resul_ch::chercher_theme()
+{
+    montrer_sablier();
+    const bool reussi = m_extraction.chercher_theme(theme->text());
+    pointeur_normal();
+    montrer_resultats(reussi);
+}
+
+void resul_ch::montrer_resultats(bool reussi)
+{
+    if (!reussi) {
+        message_ok(this, m_extraction.erreur());
+        return;
+    }
+    resul_cherch->setUpdatesEnabled(false);
+    resul_cherch->clear();
+    resul_cherch->addItems(m_extraction.resultats());
+    resul_cherch->setUpdatesEnabled(true);
+    nb_tr->setText(QString::number(m_extraction.nb_trouves()));
+}
+
+void resul_ch::ouvrir_themes()
+{
+    // Read again at each opening, from the application folder's file.
+    List2->clear();
+    JeuEnregistrements jeu;
+    if (::ouvrir_themes(jeu, m_dossier_appli))
+        if (const auto themes = lire_themes(jeu))
+            for (const Theme &t : *themes)
+                List2->addItem(t.theme);
+    List2->show();
+    List2->raise();
+}
+
+void resul_ch::enregistrer()
+{
+    if (resul_cherch->count() == 0)
+        return;
+    QStringList lignes;
+    for (int i = 0; i < resul_cherch->count(); ++i)
+        lignes << resul_cherch->item(i)->text();
+    enregistrer_liste(this, lignes, m_dernier_nom, ListeVide::rien);
+}
+
+void resul_ch::reject()
+{
+    // Left only through its own buttons: Escape does nothing.
+}
+
+bool resul_ch::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == theme && evenement->type() == QEvent::MouseButtonPress) {
+        ouvrir_themes();
+        return true;
+    }
+    if (objet == lg && evenement->type() == QEvent::KeyPress) {
+        auto *touche = static_cast<QKeyEvent *>(evenement);
+        if (touche->key() == Qt::Key_Backspace) {
+            // Empties the whole box, not one digit.
+            lg->clear();
+            return true;
+        }
+        const QString texte = touche->text();
+        if (!texte.isEmpty() && texte.at(0).isPrint() && !(texte.size() == 1 && texte.at(0) >= u'0'
+                                                           && texte.at(0) <= u'9'))
+            return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
+} // namespace dico

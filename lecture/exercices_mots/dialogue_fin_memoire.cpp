@@ -1,0 +1,82 @@
+#include "dialogue_fin_memoire.h"
+
+#include "appli/hasard.h"
+#include "parole/parole.h"
+#include "ui/mesures.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QLabel *ligne(QWidget *parent, const QString &nom, const QString &texte, const QRect &place)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSize(12);
+    police.setBold(true);
+    l->setFont(police);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(px_rect(place.x(), place.y(), place.width(), place.height()));
+    return l;
+}
+
+} // namespace
+
+dialogue_fin_memoire::dialogue_fin_memoire(FinMemoire fin, int n, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    const TexteFinMemoire &t = texte_fin_memoire(fin);
+    setObjectName(t.nom);
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur_vb(0x00C0FFC0));
+    setPalette(p);
+    setFixedSize(px_taille(t.fenetre.width(), t.fenetre.height()));
+    // The fixed single border.
+    setStyleSheet(QStringLiteral("dialogue_fin_memoire { border: 1px solid black; }"));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setStyleSheet(QStringLiteral("background: white; border: 1px solid black;"));
+    Label1->setGeometry(px_rect(t.cadre.x(), t.cadre.y(), t.cadre.width(), t.cadre.height()));
+
+    Etiquette1 = ligne(this, QStringLiteral("Etiquette1"), t.premiere, t.ligne1);
+    Etiquette2 = ligne(this, QStringLiteral("Etiquette2"), t.secondes.at(n - 1), t.ligne2);
+    Etiquette3 = ligne(this, fin == FinMemoire::ordi_gagne ? QStringLiteral("Etiquette3") : QStringLiteral("etiquette3"),
+                       t.troisieme, t.ligne3);
+
+    Commande1 = new QPushButton(QStringLiteral("Ok"), this);
+    Commande1->setObjectName(QStringLiteral("Commande1"));
+    Commande1->setGeometry(px_rect(t.ok.x(), t.ok.y(), t.ok.width(), t.ok.height()));
+    Commande1->setDefault(true);
+    connect(Commande1, &QPushButton::clicked, this, &QDialog::accept);
+
+    texte_parle_ = texte_parle_fin(fin, n);
+}
+
+void dialogue_fin_memoire::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect g = ecran->geometry();
+        move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+    }
+    unsetCursor();
+}
+
+void montrer_fin_memoire(FinMemoire fin, QWidget *parent)
+{
+    const int n = tirer_seconde_ligne(tirage());
+    dialogue_fin_memoire d(fin, n, parent);
+    // The rate stays at 100 for the whole program; nothing waits for the end.
+    regler_vitesse(vitesse_fin_partie);
+    dire(d.texte_parle());
+    d.exec();
+}

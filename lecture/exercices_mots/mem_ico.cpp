@@ -1,0 +1,212 @@
+#include "mem_ico.h"
+
+#include "dialogue_fin_memoire.h"
+#include "ui/bouton_image.h"
+#include "ui/dessins.h"
+#include "ui/mesures.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+
+// Resources of a static library are only registered when asked for.
+static void charger_dessins_memoire()
+{
+    static bool charge = false;
+    if (!charge) {
+        Q_INIT_RESOURCE(cartes_memoire);
+        Q_INIT_RESOURCE(dessins_memoire);
+        charge = true;
+    }
+}
+
+namespace {
+
+QElapsedTimer demarree()
+{
+    QElapsedTimer t;
+    t.start();
+    return t;
+}
+
+QLabel *score(QWidget *parent, const QString &nom, int gauche, int haut, const QColor &couleur)
+{
+    auto *l = new QLabel(QStringLiteral("0"), parent);
+    l->setObjectName(nom);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSize(36);
+    police.setBold(true);
+    l->setFont(police);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(couleur.name()));
+    l->setGeometry(px_rect(gauche, haut, 900, 840));
+    return l;
+}
+
+QFrame *panneau(QWidget *parent, const QString &nom, int haut, QLabel *&image, const QString &dessin)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(nom);
+    f->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    f->setLineWidth(2);
+    f->setAutoFillBackground(true);
+    f->setGeometry(px_rect(8490, haut, 900, 1005));
+    image = new QLabel(f);
+    image->setAlignment(Qt::AlignCenter);
+    image->setPixmap(QPixmap(QStringLiteral(":/memoire/") + dessin));
+    image->setGeometry(f->rect());
+    return f;
+}
+
+void colorer(QWidget *w, QRgb couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(couleur));
+    w->setPalette(p);
+}
+
+const QRgb jaune = rgb_vb(0x0000FFFF);
+const QRgb gris = rgb_vb(0x00C0C0C0);
+const QRgb carte_cachee = rgb_vb(0x0080FFFF);
+const QRgb carte_visible = rgb_vb(0x00FFFFFF);
+
+} // namespace
+
+QPixmap mem_ico::dessin_carte(int dessin)
+{
+    charger_dessins_memoire();
+    return QPixmap(QStringLiteral(":/memoire/carte_%1.png").arg(dessin, 2, 10, QLatin1Char('0')));
+}
+
+mem_ico::mem_ico(const QPixmap &fond2, QWidget *parent, std::function<double()> hasard)
+    : ecran_maximise(parent, 9825, 6990),
+      horloge_(demarree()),
+      partie_([this] { return Instant(horloge_.elapsed()); }, std::move(hasard))
+{
+    charger_dessins_memoire();
+    setObjectName(QStringLiteral("mem_ico"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    colorer(this, gris);
+    setAutoFillBackground(true);
+    if (!fond2.isNull())
+        changer_image_fond2(fond2);
+    changer_image_aire(QStringLiteral("memoire_fond"));
+
+    for (int k = 0; k < nb_cartes; ++k) {
+        auto *carte = new QLabel(fond());
+        carte->setObjectName(QStringLiteral("Etiquette1_%1").arg(k));
+        carte->setFrameStyle(QFrame::Box | QFrame::Plain);
+        carte->setAutoFillBackground(true);
+        carte->setGeometry(px_rect(855 + 1560 * (k / 4), 420 + 1440 * (k % 4), 1395, 1215));
+        carte->installEventFilter(this);
+        Etiquette1 << carte;
+
+        auto *image = new QLabel(fond());
+        image->setObjectName(QStringLiteral("Dessin4_%1").arg(k));
+        image->setAlignment(Qt::AlignCenter);
+        // A click anywhere on a card reaches the card.
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        image->setGeometry(px_rect(855 + 1560 * (k / 4) + 450, 420 + 1440 * (k % 4) + 360, 735, 615));
+        image->setPixmap(dessin_carte(partie_.cartes()[size_t(k)].dessin));
+        Dessin4 << image;
+    }
+
+    etiquette5 = panneau(fond(), QStringLiteral("etiquette5"), 510, dessin2, QStringLiteral("eleve.png"));
+    sc_j_ombr = score(fond(), QStringLiteral("sc_j_ombr"), 8555, 1630, Qt::gray);
+    scorjoueur = score(fond(), QStringLiteral("scorjoueur"), 8490, 1620, Qt::red);
+    etiquette3 = panneau(fond(), QStringLiteral("etiquette3"), 2850, Dessin1, QStringLiteral("ordi.png"));
+    sc_ordi_ombr = score(fond(), QStringLiteral("sc_ordi_ombr"), 8555, 3960, Qt::gray);
+    scordi = score(fond(), QStringLiteral("scordi"), 8490, 3945, Qt::red);
+
+    Image6a = new bouton_image(fond(), QStringLiteral("fleche_retour"), QString(), 30);
+    Image6a->setObjectName(QStringLiteral("Image6a"));
+    Image6a->placer(8505, 5340, 480, 480);
+    connect(Image6a, &bouton_image::clique, this, [this] {
+        partie_.quitter();
+        actualiser();
+    });
+
+    reveil_.setSingleShot(true);
+    reveil_.setTimerType(Qt::PreciseTimer);
+    connect(&reveil_, &QTimer::timeout, this, [this] {
+        partie_.avancer();
+        actualiser();
+    });
+    afficher();
+    actualiser();
+}
+
+bool mem_ico::eventFilter(QObject *objet, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+        const int k = int(Etiquette1.indexOf(static_cast<QLabel *>(objet)));
+        if (k >= 0) {
+            if (e->type() == QEvent::MouseButtonPress)
+                partie_.appuyer(k);
+            else
+                partie_.relacher(k);
+            actualiser();
+            return true;
+        }
+    }
+    return ecran_maximise::eventFilter(objet, e);
+}
+
+void mem_ico::actualiser()
+{
+    if (fin_en_cours_)
+        return;
+    afficher();
+    if (partie_.fermee()) {
+        reveil_.stop();
+        unsetCursor();
+        close();
+        return;
+    }
+    if (const auto fin = partie_.prendre_fin()) {
+        // The game's clocks are stopped: nothing runs behind the dialog.
+        reveil_.stop();
+        fin_en_cours_ = true;
+        montrer_fin_memoire(*fin, this);
+        fin_en_cours_ = false;
+        partie_.quitter();
+        actualiser();
+        return;
+    }
+    if (const auto echeance = partie_.prochaine_echeance())
+        reveil_.start(int(std::max<Instant>(0, *echeance - horloge_.elapsed())));
+    else
+        reveil_.stop();
+}
+
+void mem_ico::afficher()
+{
+    for (int k = 0; k < nb_cartes; ++k) {
+        const Carte &c = partie_.cartes()[size_t(k)];
+        QLabel *carte = Etiquette1.at(k);
+        QLabel *image = Dessin4.at(k);
+        carte->setVisible(c.etat != Carte::Retiree);
+        colorer(carte, c.etat == Carte::Visible ? carte_visible : carte_cachee);
+        image->setVisible(c.etat == Carte::Visible);
+        if (c.etat == Carte::Visible)
+            image->raise();
+    }
+    const bool eleve = partie_.panneau_actif() == PartieMemoire::Joueur::eleve;
+    colorer(etiquette5, eleve ? jaune : gris);
+    colorer(etiquette3, eleve ? gris : jaune);
+    scorjoueur->setText(QString::number(partie_.score_eleve()));
+    sc_j_ombr->setText(scorjoueur->text());
+    scordi->setText(QString::number(partie_.score_ordi()));
+    sc_ordi_ombr->setText(scordi->text());
+    if (partie_.sablier())
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void ouvrir_mem_ico(EtatSorbel &, QWidget *page)
+{
+    auto *jeu = new mem_ico(QPixmap(), page);
+    jeu->afficher_maximise();
+}

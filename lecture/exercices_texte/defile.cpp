@@ -1,0 +1,371 @@
+#include "defile.h"
+
+#include "base/dico.h"
+#include "noyau/etat_sorbel.h"
+#include "parole/parole.h"
+#include "exercices_texte/serie_dictee.h"
+#include "ui/bouton_image.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QColor vert_clair(173, 255, 173);
+const QColor jaune(255, 255, 0);
+const QColor rouge(255, 0, 0);
+
+constexpr int haut_ligne(int i) { return 2145 + 600 * i; }
+
+void colorer(QWidget *w, QPalette::ColorRole role, const QColor &couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(role, couleur);
+    w->setPalette(p);
+}
+
+void colorer_texte(QLineEdit *boite, const QColor &couleur)
+{
+    colorer(boite, QPalette::Text, couleur);
+}
+
+QLineEdit *boite(QWidget *parent, int gauche, int haut, const QColor &fond)
+{
+    auto *b = new QLineEdit(parent);
+    b->setGeometry(px_rect(gauche, haut, gauche == 2190 ? 2430 : 3030, 615));
+    b->setFont(police(police_comic, 18));
+    b->setContextMenuPolicy(Qt::NoContextMenu);
+    colorer(b, QPalette::Base, fond);
+    colorer(b, QPalette::Text, Qt::black);
+    return b;
+}
+
+} // namespace
+
+defile::defile(EtatSorbel &etat, QWidget *parent)
+    : cadre_exercice(etat, 7, QPixmap(), parent)
+{
+    Label5 = new QLabel(QStringLiteral("faire l'exercice avec les mots:"), fond());
+    Label5->setGeometry(px_rect(555, 75, 3330, 300));
+    Label5->setFont(police(police_comic, 8.25, true));
+
+    Frame1 = new QFrame(fond());
+    Frame1->setGeometry(px_rect(570, 345, 3360, 1365));
+    Frame1->setAutoFillBackground(true);
+    colorer(Frame1, QPalette::Window, vert_clair);
+    auto option = [this](const QString &texte, int haut) {
+        auto *o = new QRadioButton(texte, Frame1);
+        o->setGeometry(px_rect(150, haut, 1800, 375));
+        o->setFont(police(police_comic, 11.25));
+        return o;
+    };
+    Option1 = option(QStringLiteral("du dictionnaire"), 90);
+    Option2 = option(QStringLiteral("du groupe"), 555);
+    Option3 = option(QStringLiteral("de l'élève"), 1020);
+    Option1->setChecked(true);
+    Command1 = new QPushButton(QStringLiteral("?"), Frame1);
+    Command1->setGeometry(px_rect(2955, 30, 360, 315));
+    Image9 = new bouton_image(Frame1, QStringLiteral("classe/groupe"), QString(), 30);
+    Image9->placer(1980, 465, 390, 390);
+    Image8 = new bouton_image(Frame1, QStringLiteral("classe/eleve"), QString(), 30);
+    Image8->placer(1980, 930, 390, 390);
+    for (QWidget *w : {static_cast<QWidget *>(Option2), static_cast<QWidget *>(Option3),
+                       static_cast<QWidget *>(Command1), static_cast<QWidget *>(Image9),
+                       static_cast<QWidget *>(Image8)})
+        w->hide();
+
+    Label6 = new QLabel(fond());
+    Label6->setGeometry(px_rect(4125, 1395, 5280, 285));
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setFont(police(police_comic, 9.75, true));
+
+    nom_eleve->setGeometry(px_rect(5685, 795, 3525, 375));
+    score_defile = new QLabel(QStringLiteral("0"), fond());
+    score_defile->setGeometry(px_rect(9240, 300, 405, 435));
+    score_defile->setAlignment(Qt::AlignCenter);
+    score_defile->setFont(police(police_arial, 13.5));
+
+    for (int i = 0; i < nb_lignes_max; ++i) {
+        auto *image = new QLabel(fond());
+        image->setToolTip(QStringLiteral("clique pour écouter"));
+        image->installEventFilter(this);
+        icone.append(image);
+        QLineEdit *article = boite(fond(), 2190, haut_ligne(i), vert_clair);
+        article->setReadOnly(true);
+        article->setFrame(false);
+        article->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Text2.append(article);
+        QLineEdit *saisie = boite(fond(), 4710, haut_ligne(i), jaune);
+        saisie->setToolTip(QStringLiteral("clique pour écouter"));
+        saisie->installEventFilter(this);
+        Text1.append(saisie);
+    }
+
+    de->placer(8355, 2280, 480, 480);
+    de->setToolTip(QString());
+    Image6->placer(8505, 5340, 480, 480);
+    // Neither the dice nor the exit arrow stops the speech here.
+    disconnect(de, nullptr, this, nullptr);
+    disconnect(Image6, nullptr, this, nullptr);
+    connect(de, &bouton_image::clique, this, &defile::de_clique);
+    connect(Image6, &bouton_image::clique, this, &defile::fleche_cliquee);
+    connect(qApp, &QApplication::focusChanged, this, &defile::focus_change);
+
+    if (etat.groupe_courant == QLatin1String("?"))
+        Label6->setText(QStringLiteral("Mots du dictionnaire"));
+    if (etat.eleve_courant != QLatin1String("?")) {
+        Option3->show();
+        Image8->show();
+    }
+    if (etat.groupe_courant != QLatin1String("?")) {
+        Option2->show();
+        Command1->show();
+        Image9->show();
+    }
+    ouvrir_dico(dico_, etat.dossier_appli);
+    ouvrir_exercice(vert_clair);
+    pointeur_normal();
+}
+
+void defile::preparer_partie()
+{
+    lister_mots_dico();
+    tirer_mots_dico();
+}
+
+defile::~defile()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void defile::lister_mots_dico()
+{
+    liste_images_ = ::lister_mots_dico(dico_, etat().theme_choisi).value_or(QStringList());
+}
+
+void defile::demarrer()
+{
+    if (!dico_.est_ouvert() || !dico_.erreur().isEmpty())
+        message_ok(this, QStringLiteral("Le fichier <%1> n'est pas disponible, ou est vide!").arg(nom_base_dico),
+                   icone_message::avertissement);
+    mots_connus_.vider();
+    if (etat().eleve_courant != QLatin1String("?")) {
+        const LectureMotsConnus lecture =
+            lire_mots_connus(etat().dossier_appli, etat().groupe_courant, etat().eleve_courant);
+        mots_connus_lus_ = lecture.lue;
+        mots_connus_.ajouter_lues(lecture.entrees);
+        if (!lecture.lue)
+            message_ok(this, message_erreur_mots_connus(lecture.erreur));
+    }
+    afficher_voyants();
+    regler_vitesse(etat().vitesse_defaut);
+    if (partie_.nb_lignes() > 0)
+        donner_focus(0);
+}
+
+void defile::tirer_mots_dico()
+{
+    semer_hasard_horloge();
+    partie_.commencer(lignes_dico(dico_, liste_images_, tirer_indices(static_cast<int>(liste_images_.size()))));
+    score_defile->setText(QStringLiteral("0"));
+    montrer_lignes();
+}
+
+void defile::montrer_lignes()
+{
+    for (int i = 0; i < nb_lignes_max; ++i) {
+        const bool visible = i < partie_.nb_lignes();
+        QLineEdit *saisie = Text1.at(i);
+        saisie->clear();
+        saisie->setReadOnly(false);
+        colorer_texte(saisie, Qt::black);
+        saisie->setVisible(visible);
+        Text2.at(i)->setText(visible ? partie_.ligne(i).article : QString());
+        Text2.at(i)->setVisible(visible);
+        QLabel *image = icone.at(i);
+        QPixmap dessin;
+        if (visible)
+            dessin.loadFromData(partie_.ligne(i).image);
+        image->setPixmap(dessin);
+        image->setGeometry(QRect(px(1500, haut_ligne(i)), dessin.isNull() ? QSize() : dessin.size()));
+        image->setVisible(visible && !dessin.isNull());
+        image->raise();
+    }
+}
+
+void defile::donner_focus(int i)
+{
+    // The word is said here: the focus event this causes says nothing.
+    focus_donne_ = true;
+    Text1.at(i)->setFocus(Qt::OtherFocusReason);
+    focus_donne_ = false;
+    entrer_ligne(i);
+}
+
+void defile::entrer_ligne(int i)
+{
+    if (const std::optional<QString> a_dire = partie_.a_dire_en_entrant(i))
+        dire(*a_dire);
+}
+
+void defile::cliquer_image(int i)
+{
+    if (i >= partie_.nb_lignes())
+        return;
+    dire(partie_.repondue(i) ? Text1.at(i)->text() : partie_.ligne(i).attendu);
+    attendre_fin_parole();
+}
+
+void defile::montrer_jugement(int i, const PartieDictee::Jugement &j)
+{
+    QLineEdit *saisie = Text1.at(i);
+    saisie->setText(j.texte);
+    colorer_texte(saisie, j.juste ? QColor(Qt::black) : rouge);
+    saisie->setReadOnly(true);
+    score_defile->setText(QString::number(partie_.score()));
+    if (partie_.de_visible())
+        de->show();
+}
+
+void defile::touche(int i, QKeyEvent *evenement, bool *consommee)
+{
+    QLineEdit *saisie = Text1.at(i);
+    QChar caractere;
+    const int k = evenement->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter)
+        caractere = u'\r';
+    else if (k == Qt::Key_Backspace)
+        caractere = u'\b';
+    else if (k == Qt::Key_Tab || k == Qt::Key_Backtab || evenement->text().isEmpty()
+             || evenement->text().at(0) == QChar(0x7F))
+        return;   // moves and keys without a character go their usual way
+    else
+        caractere = evenement->text().at(0);
+
+    const EffetTouche effet = partie_.touche(i, saisie->text(), caractere);
+    *consommee = effet != EffetTouche::Acceptee;
+    if (effet == EffetTouche::Ignoree)
+        return;
+    colorer_texte(saisie, Qt::black);
+    switch (effet) {
+    case EffetTouche::PremiereLettre:
+        saisie->setText(partie_.premiere_lettre(i));
+        colorer_texte(saisie, rouge);
+        saisie->end(false);
+        break;
+    case EffetTouche::Validation:
+        if (const auto j = partie_.verifier_mot(i, saisie->text(), mots_connus_)) {
+            montrer_jugement(i, *j);
+            if (j->suivante >= 0)
+                donner_focus(j->suivante);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void defile::focus_change(QWidget *ancien, QWidget *nouveau)
+{
+    // Only a move to another control of this screen judges the row left:
+    // a message box, another window or the screen closing do not.
+    if (fermeture_ || !ancien || !nouveau || !isAncestorOf(nouveau))
+        return;
+    const int i = static_cast<int>(Text1.indexOf(qobject_cast<QLineEdit *>(ancien)));
+    if (i < 0)
+        return;
+    if (const auto j = partie_.quitter_ligne(i, Text1.at(i)->text(), mots_connus_))
+        montrer_jugement(i, *j);
+}
+
+bool defile::eventFilter(QObject *objet, QEvent *evenement)
+{
+    const int saisie = static_cast<int>(Text1.indexOf(qobject_cast<QLineEdit *>(objet)));
+    if (saisie >= 0) {
+        switch (evenement->type()) {
+        case QEvent::KeyPress: {
+            bool consommee = false;
+            touche(saisie, static_cast<QKeyEvent *>(evenement), &consommee);
+            if (consommee)
+                return true;
+            break;
+        }
+        case QEvent::FocusIn: {
+            const Qt::FocusReason raison = static_cast<QFocusEvent *>(evenement)->reason();
+            if (!focus_donne_ && raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+                entrer_ligne(saisie);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            Frame1->hide();
+            Label5->hide();
+            break;
+        default:
+            break;
+        }
+    } else if (evenement->type() == QEvent::MouseButtonRelease) {
+        const int image = static_cast<int>(icone.indexOf(qobject_cast<QLabel *>(objet)));
+        if (image >= 0)
+            cliquer_image(image);
+    }
+    return cadre_exercice::eventFilter(objet, evenement);
+}
+
+std::optional<int> defile::note_partie() const
+{
+    return partie_.note();
+}
+
+void defile::nouvelle_partie()
+{
+    tirer_mots_dico();
+}
+
+void defile::de_clique()
+{
+    montrer_sablier();
+    enregistrer_note(note_partie());
+    pointeur_normal();
+    nouvelle_partie();
+    if (partie_.nb_lignes() > 0)
+        donner_focus(0);
+    de->hide();
+    afficher_voyants();
+}
+
+void defile::fleche_cliquee()
+{
+    montrer_sablier();
+    if (etat().eleve_courant != QLatin1String("?") && partie_.complete()) {
+        enregistrer_note(note_partie());
+        if (mots_connus_lus_) {
+            const QString erreur = stocker_mots(etat().dossier_appli, etat().groupe_courant,
+                                                etat().eleve_courant, mots_connus_.entrees());
+            if (!erreur.isEmpty())
+                message_ok(this, message_erreur_mots_connus(erreur));
+        }
+        mots_connus_.vider();
+    }
+    fermeture_ = true;
+    close();
+    pointeur_normal();
+}
+
+void ouvrir_defile(EtatSorbel &etat, QWidget *page)
+{
+    auto *ecran = new defile(etat, page);
+    montrer_exercice(ecran);
+    // The pupil types at once: the screen takes the keyboard.
+    ecran->activateWindow();
+    ecran->demarrer();
+}

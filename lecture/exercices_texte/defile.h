@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/jeu_enregistrements.h"
+#include "exercices/cadre_exercice.h"
+#include "exercices_texte/partie_dictee.h"
+#include "noyau/mots_connus.h"
+
+#include <QStringList>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QPushButton;
+
+// Word dictation (slot 7): up to six rows, each the picture of a word, its
+// article and a box where the pupil types the word said when the box takes the
+// focus. Words written right join the pupil's known words, kept in "eleves".
+class defile : public cadre_exercice
+{
+    Q_OBJECT
+public:
+    explicit defile(EtatSorbel &etat, QWidget *parent = nullptr);
+    ~defile() override;
+
+    QLabel *Label5;
+    QFrame *Frame1;
+    QRadioButton *Option1, *Option2, *Option3;
+    QPushButton *Command1;
+    bouton_image *Image9, *Image8;
+    QLabel *Label6;
+    QLabel *score_defile;
+    QList<QLabel *> icone;
+    QList<QLineEdit *> Text2;   // articles
+    QList<QLineEdit *> Text1;   // typing boxes
+
+    const PartieDictee &partie() const { return partie_; }
+    const MotsConnus &mots_connus() const { return mots_connus_; }
+    const QStringList &liste_images() const { return liste_images_; }
+
+    // What the opening does once the screen is shown: the known words, the
+    // lights, the rate, and the focus on the first row.
+    void demarrer();
+
+    void tirer_mots_dico();
+    void cliquer_image(int i);
+
+protected:
+    void preparer_partie() override;
+    std::optional<int> note_partie() const override;
+    void nouvelle_partie() override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    void de_clique();
+    void fleche_cliquee();
+    void montrer_lignes();
+    void touche(int i, QKeyEvent *evenement, bool *consommee);
+    void montrer_jugement(int i, const PartieDictee::Jugement &j);
+    void focus_change(QWidget *ancien, QWidget *nouveau);
+    void lister_mots_dico();
+    // Row i's box takes the focus and says its word.
+    void donner_focus(int i);
+    void entrer_ligne(int i);
+
+    JeuEnregistrements dico_;
+    QStringList liste_images_;
+    PartieDictee partie_;
+    MotsConnus mots_connus_;
+    bool mots_connus_lus_ = true;   // a failed read leaves the file alone at the exit
+    bool focus_donne_ = false;
+    bool fermeture_ = false;
+};
+
+// Opens the screen over the exercise page, without waiting.
+void ouvrir_defile(EtatSorbel &etat, QWidget *page);

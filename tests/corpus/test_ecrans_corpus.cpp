@@ -1,0 +1,333 @@
+// The corpus editor's screens, as the teacher uses them.
+
+#include "appli_demo.h"
+#include "repondeur.h"
+#include "sorbel_essai.h"
+
+#include "corpus/analyse_lexicale.h"
+#include "corpus/changer_corpus.h"
+#include "corpus/demarrage_corpus.h"
+#include "corpus/form2.h"
+#include "corpus/regles_livres.h"
+#include "base/copie_modele.h"
+#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
+#include "base/schemas.h"
+#include "pages/ecran_pages.h"
+#include "texte/fichier_texte.h"
+#include "texte/nom_fichier.h"
+#include "texte/version.h"
+#include "ui/interface.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+template<typename T = QWidget> T *controle(QWidget *w, const char *nom)
+{
+    return w->findChild<T *>(QString::fromLatin1(nom));
+}
+
+void cliquer(QWidget *w, const char *nom)
+{
+    auto *b = controle<QAbstractButton>(w, nom);
+    QVERIFY2(b && b->isVisible(), nom);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QString numero(ecran_pages &e)
+{
+    return controle<QLabel>(&e, "enr_cour")->text();
+}
+
+bool insertion_montree(ecran_pages &e)
+{
+    return !controle(&e, "Command15")->isHidden();
+}
+
+void creer_livre_pages(const QString &chemin, const QList<QPair<QString, QString>> &pages)
+{
+    QString erreur;
+    QVERIFY(creer_base(chemin, SorteBase::livre, &erreur));
+    JeuEnregistrements jeu;
+    QVERIFY(jeu.ouvrir(chemin, champs_livre::table));
+    for (const auto &[texte, image] : pages) {
+        QVERIFY(jeu.ajouter());
+        jeu.ecrire(champs_livre::texte, texte);
+        jeu.ecrire(champs_livre::fichier_image, image);
+        QVERIFY(jeu.mettre_a_jour());
+    }
+}
+
+// The chooser's state as the teacher sees it: the chosen name and its two buttons.
+bool choix_montre(QWidget *choix)
+{
+    return !controle(choix, "Label1")->isHidden() && !controle(choix, "Command1")->isHidden() &&
+           !controle(choix, "suppr_livre")->isHidden();
+}
+
+QStringList liste(QWidget *choix)
+{
+    QStringList l;
+    auto *File1 = controle<QListWidget>(choix, "File1");
+    for (int i = 0; i < File1->count(); ++i)
+        l << File1->item(i)->text();
+    return l;
+}
+
+QByteArray octets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class test_ecrans_corpus : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+    QString appli() const { return dossier.path() + u'/'; }
+
+private slots:
+    void initTestCase()
+    {
+        preparer_interface();
+        QDir(dossier.path()).mkdir(QStringLiteral("images"));
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(dossier.filePath(QStringLiteral("images/Chat.png"))));
+        creer_livre_pages(dossier.filePath(QStringLiteral("cinq.bib")),
+                          {{"un chien", ""}, {"le chat dort", "chat.png"}, {"", "../cinq.bib"},
+                           {"un chien", "absent.png"}, {"un chaton", ""}});
+        creer_livre_pages(dossier.filePath(QStringLiteral("une.bib")), {{"seule", ""}});
+    }
+
+    void navigation_et_etiquettes()
+    {
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("cinq.bib"), true));
+        auto *Image1 = controle<QLabel>(&e, "Image1");
+        QCOMPARE(numero(e), QStringLiteral("page 1"));
+        QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QStringLiteral("5"));
+        QVERIFY(!insertion_montree(e));
+        cliquer(&e, "Command1");  // "<" on page 1: nothing
+        QCOMPARE(numero(e), QStringLiteral("page 1"));
+        cliquer(&e, "Command2");
+        QCOMPARE(numero(e), QStringLiteral("page 2"));
+        QVERIFY(insertion_montree(e));
+        QVERIFY(!Image1->pixmap().isNull());  // "chat.png" found as "Chat.png"
+        cliquer(&e, "Command2");              // a name leaving "images": no picture
+        QVERIFY(Image1->pixmap().isNull());
+        QCOMPARE(controle<QLineEdit>(&e, "nom_image")->text(), QStringLiteral("../cinq.bib"));
+        cliquer(&e, "der_enr");
+        QCOMPARE(numero(e), QStringLiteral("page 5"));
+        QVERIFY(!insertion_montree(e));
+        cliquer(&e, "Command2");
+        QCOMPARE(numero(e), QStringLiteral("page 5"));
+        QCOMPARE(controle<QPlainTextEdit>(&e, "Text1")->toPlainText(), QStringLiteral("un chaton"));
+        cliquer(&e, "prem_enr");
+        QCOMPARE(numero(e), QStringLiteral("page 1"));
+        QVERIFY(insertion_montree(e));
+        e.revenir_au_debut();
+        QCOMPARE(numero(e), QStringLiteral("1"));
+
+        // A one-page book: "l<" offers the insertion, ">" takes it back.
+        e.fermer_livre();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("une.bib"), false));
+        QCOMPARE(numero(e), QStringLiteral("1"));
+        cliquer(&e, "prem_enr");
+        QVERIFY(insertion_montree(e));
+        cliquer(&e, "Command2");
+        QVERIFY(!insertion_montree(e));
+        QCOMPARE(numero(e), QStringLiteral("page 1"));
+
+        // The window manager cannot close it.
+        QVERIFY(!e.close());
+        QVERIFY(e.isVisible());
+    }
+
+    void recherche()
+    {
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("cinq.bib"), true));
+        repondeur r;
+        QVERIFY(controle(&e, "Command11")->isHidden());
+        r.actions.push_back(repondeur::annuler());
+        cliquer(&e, "Command10");
+        QVERIFY(!controle(&e, "Command11")->isHidden());
+        QCOMPARE(numero(e), QStringLiteral("page 1"));
+        r.actions.push_back(repondeur::saisir(QStringLiteral("chat")));
+        cliquer(&e, "Command10");
+        QCOMPARE(numero(e), QStringLiteral("2"));
+        QVERIFY(!controle<QLabel>(&e, "Image1")->pixmap().isNull());
+        cliquer(&e, "Command11");
+        QCOMPARE(numero(e), QStringLiteral("5"));
+        cliquer(&e, "Command11");
+        QCOMPARE(numero(e), QStringLiteral("5"));
+        r.actions.push_back(repondeur::saisir(QStringLiteral("Chat")));
+        cliquer(&e, "Command10");
+        QCOMPARE(numero(e), QStringLiteral("5"));
+        QVERIFY(r.messages.isEmpty());
+    }
+
+    void livre_illisible_puis_livre_vide()
+    {
+        QTemporaryDir d;
+        QFile f(d.filePath(QStringLiteral("abime.bib")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Standard Jet DB pas une base");
+        f.close();
+        QString erreur;
+        QVERIFY(creer_base(d.filePath(QStringLiteral("vide.bib")), SorteBase::livre, &erreur));
+
+        Corpus corpus(d.path() + u'/', {});
+        repondeur r;
+        auto choisir = [](const char *livre) {
+            return [livre](QWidget *choix) {
+                choisir_dans(controle<QListWidget>(choix, "File1"), QString::fromLatin1(livre));
+                cliquer(choix, "Command1");
+            };
+        };
+        r.actions.push_back(choisir("abime.bib"));
+        r.actions.push_back(choisir("vide.bib"));
+        corpus.demarrer();
+        QCOMPARE(r.messages, QStringList{Corpus::message_livre_illisible});
+        ecran_pages &e = corpus.ecran();
+        QCOMPARE(numero(e), QStringLiteral("page 0"));
+        QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QStringLiteral("0"));
+        cliquer(&e, "Command2");
+        cliquer(&e, "der_enr");
+        cliquer(&e, "ana_corpus");  // empty page: no count
+        QCOMPARE(numero(e), QStringLiteral("page 0"));
+        QVERIFY(r.titres_fenetres.size() == 2);
+    }
+
+    // The road of a teacher on the demo folder: a new book, a demo book paged
+    // through, a word found, the words counted and saved, a book change, the
+    // new book deleted, and a book another program holds refused.
+    void bout_en_bout_demo()
+    {
+        QTemporaryDir d;
+        copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), d.path());
+        const QString appli = d.path() + u'/';
+        const QString livre = QStringLiteral("Pompon le chat.bib");
+        QVERIFY(QFile::exists(appli + livre));
+        bool fini = false;
+        Corpus corpus(appli, [&fini] { fini = true; });
+        repondeur r;
+
+        r.actions.push_back([&](QWidget *choix) {
+            QCOMPARE(QString::fromLatin1(choix->metaObject()->className()), QStringLiteral("changer_corpus"));
+            QVERIFY(!choix_montre(choix));
+            r.actions.push_front(repondeur::saisir(QStringLiteral("Le chat vert (Tavelin)")));
+            cliquer(choix, "Command2");
+            QVERIFY(liste(choix).contains(QStringLiteral("Le chat vert (Tavelin).bib")));
+            QVERIFY(!choix_montre(choix));
+            choisir_dans(controle<QListWidget>(choix, "File1"), livre);
+            QVERIFY(choix_montre(choix));
+            QCOMPARE(controle<QLabel>(choix, "Label1")->text(), livre);
+            cliquer(choix, "Command1");
+        });
+        corpus.demarrer();
+        ecran_pages &e = corpus.ecran();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QCOMPARE(e.windowTitle(), QStringLiteral("CORPUS ") + texte_version_programme());
+        QCOMPARE(controle<QLabel>(&e, "titre")->text(), livre);
+        QCOMPARE(numero(e), QStringLiteral("page 1"));
+        QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QStringLiteral("5"));
+        QVERIFY(!controle<QLabel>(&e, "Image1")->pixmap().isNull());
+        cliquer(&e, "Command2");
+        cliquer(&e, "Command2");
+        QCOMPARE(numero(e), QStringLiteral("page 3"));
+        QVERIFY(controle<QPlainTextEdit>(&e, "Text1")->toPlainText().contains(QStringLiteral("Oh là là")));
+        QVERIFY(!controle<QLabel>(&e, "Image1")->pixmap().isNull());
+
+        r.actions.push_back(repondeur::saisir(QStringLiteral("échelle")));
+        cliquer(&e, "Command10");
+        QCOMPARE(numero(e), QStringLiteral("4"));
+
+        // The count, its views, and the alphabetical view saved.
+        const QString sauvegarde = d.filePath(QStringLiteral("mots pompon.txt"));
+        QStringList attendu;
+        {
+            JeuEnregistrements jeu;
+            QVERIFY(ouvrir_livre(jeu, appli + livre));
+            attendu = analyser_livre(jeu, 5).vue_alphabetique();
+        }
+        r.actions.push_back([&](QWidget *f) {
+            QCOMPARE(QString::fromLatin1(f->metaObject()->className()), QStringLiteral("Form2"));
+            QCOMPARE(controle<QLabel>(f, "Label1")->text(), QString::number(attendu.size()));
+            cliquer(f, "Option2");
+            QVERIFY(controle(f, "Listdef")->isHidden() && !controle(f, "Listdef2")->isHidden());
+            cliquer(f, "Option3");
+            QVERIFY(controle(f, "Listdef2")->isHidden() && !controle(f, "Listdef3")->isHidden());
+            cliquer(f, "Option1");
+            QVERIFY(!controle(f, "Listdef")->isHidden() && controle(f, "Listdef3")->isHidden());
+            r.actions.push_front([&](QWidget *w) {
+                auto *dialogue = qobject_cast<QFileDialog *>(w);
+                QVERIFY(dialogue);
+                dialogue->setDirectory(d.path());
+                controle<QLineEdit>(dialogue, "fileNameEdit")->setText(QStringLiteral("mots pompon.txt"));
+                static_cast<QDialog *>(dialogue)->accept();
+            });
+            cliquer(f, "Command2");
+            cliquer(f, "Command1");
+        });
+        cliquer(&e, "ana_corpus");
+        QCOMPARE(octets(sauvegarde), en_windows1252(attendu.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        QVERIFY(attendu.contains(QStringLiteral("   Pompon") + QString(15, u' ') + QStringLiteral("7")));
+        QCOMPARE(numero(e), QStringLiteral("1"));
+
+        // Another program holds a demo book open: its deletion is refused.
+        QProcess autre;
+        autre.start(QStringLiteral(AIDE_BASE), {QStringLiteral("tenir"), appli + QStringLiteral("La petite graine.bib")});
+        QVERIFY(autre.waitForReadyRead(10000));
+        QCOMPARE(autre.readLine().trimmed(), QByteArray("pret"));
+
+        r.actions.push_back([&](QWidget *choix) {
+            // The book that was open can be deleted now it is closed.
+            choisir_dans(controle<QListWidget>(choix, "File1"), livre);
+            r.boutons = {QMessageBox::Yes};
+            cliquer(choix, "suppr_livre");
+            QVERIFY(!liste(choix).contains(livre));
+            QVERIFY(!choix_montre(choix));
+
+            choisir_dans(controle<QListWidget>(choix, "File1"), QStringLiteral("La petite graine.bib"));
+            r.boutons = {QMessageBox::Yes, QMessageBox::Ok};
+            cliquer(choix, "suppr_livre");
+            QVERIFY(liste(choix).contains(QStringLiteral("La petite graine.bib")));
+            QVERIFY(choix_montre(choix));
+
+            choisir_dans(controle<QListWidget>(choix, "File1"), QStringLiteral("Le chat vert (Tavelin).bib"));
+            r.boutons = {QMessageBox::Yes};
+            cliquer(choix, "suppr_livre");
+            QVERIFY(!liste(choix).contains(QStringLiteral("Le chat vert (Tavelin).bib")));
+            cliquer(choix, "Command3");
+        });
+        cliquer(&e, "Command14");
+        QCOMPARE(r.messages, (QStringList{changer_corpus::question_suppression, changer_corpus::question_suppression,
+                                          message_livre_utilise, changer_corpus::question_suppression}));
+        QVERIFY(fini);
+        QVERIFY(!e.isVisible());
+        QVERIFY(QFile::exists(appli + QStringLiteral("La petite graine.bib")));
+        QVERIFY(!QFile::exists(appli + livre));
+        autre.closeWriteChannel();
+        QVERIFY(autre.waitForFinished(10000));
+    }
+};
+
+QTEST_MAIN(test_ecrans_corpus)
+#include "test_ecrans_corpus.moc"

@@ -1,0 +1,106 @@
+#include "corpus/regles_livres.h"
+
+#include "../base/base_test.h"
+
+#include "base/copie_modele.h"
+#include "base/liste_livres.h"
+#include "base/livre.h"
+#include "texte/nom_fichier.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace {
+
+QByteArray octets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Choix : ::testing::Test
+{
+    QTemporaryDir dossier;
+    QString d() const { return dossier.path(); }
+    QStringList fichiers() const { return QDir(d()).entryList(QDir::Files | QDir::Hidden); }
+    void SetUp() override { creer_livre(dossier, nom_modele_livre, {QStringLiteral(" ")}); }
+};
+
+} // namespace
+
+TEST_F(Choix, CreationDepuisUnTitre)
+{
+    creer_livre(dossier, QStringLiteral("Chat.bib"), {QStringLiteral("miaou")});
+    const QByteArray chat = octets(dossier.filePath(QStringLiteral("Chat.bib")));
+    const QString longue(300, u'a');
+    const struct { QString titre; bool cree; QString message; } cas[] = {
+        {QStringLiteral("Le chat vert (Tavelin)"), true, {}},
+        {QStringLiteral("x.bib"), true, {}},
+        {QStringLiteral("Il était une fois..."), true, {}},
+        {QStringLiteral("Chat"), false, QStringLiteral("Existe déjà!")},
+        {QStringLiteral("chat"), false, QStringLiteral("Existe déjà!")},
+        {QString(), false, {}},
+        {QStringLiteral("a/b"), false, message_nom_interdit},
+        {QStringLiteral("..\\x"), false, message_nom_interdit},
+        {QStringLiteral("a\tb"), false, message_nom_interdit},
+        {longue, false, message_nom_interdit},
+    };
+    for (const auto &c : cas) {
+        const CreationLivre r = creer_livre_titre(d(), c.titre);
+        EXPECT_EQ(r.cree, c.cree) << c.titre.toStdString();
+        EXPECT_EQ(r.message, c.message) << c.titre.toStdString();
+    }
+    EXPECT_EQ(fichiers_livres(d()), (QStringList{"Chat.bib", "Il était une fois....bib",
+                                                   "Le chat vert (Tavelin).bib", "x.bib.bib"}));
+    EXPECT_EQ(octets(dossier.filePath(QStringLiteral("Chat.bib"))), chat);
+    // A new book is a copy of the template; nothing else was left anywhere.
+    JeuEnregistrements jeu;
+    ASSERT_TRUE(ouvrir_livre(jeu, dossier.filePath(QStringLiteral("Le chat vert (Tavelin).bib"))));
+    EXPECT_EQ(jeu.nombre(), 1);
+    EXPECT_EQ(texte_page(jeu), QStringLiteral(" "));
+    jeu.fermer();
+    EXPECT_EQ(fichiers().filter(QStringLiteral(".tmp")), QStringList());
+    EXPECT_TRUE(QDir(d()).entryList({QStringLiteral("b*")}).isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(d()).absoluteFilePath(QStringLiteral("../x.bib"))));
+}
+
+TEST_F(Choix, ModeleAbsentOuAbime)
+{
+    QFile::remove(dossier.filePath(nom_modele_livre));
+    EXPECT_EQ(creer_livre_titre(d(), QStringLiteral("t")).message, message_creation_impossible);
+    QFile f(dossier.filePath(nom_modele_livre));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("pas une base");
+    f.close();
+    EXPECT_EQ(creer_livre_titre(d(), QStringLiteral("t")).message, message_creation_impossible);
+    EXPECT_TRUE(fichiers_livres(d()).isEmpty());
+    EXPECT_EQ(fichiers().filter(QStringLiteral(".tmp")), QStringList());
+}
+
+TEST_F(Choix, ListeDesLivres)
+{
+    EXPECT_TRUE(fichiers_livres(d()).isEmpty());
+    for (const char *nom : {"b.BIB", ".cache.bib", "a.bib", "notes.txt", "c.bib.txt"})
+        QFile(dossier.filePath(QString::fromUtf8(nom))).open(QIODevice::WriteOnly);
+    QDir(d()).mkdir(QStringLiteral("dossier.bib"));
+    EXPECT_EQ(fichiers_livres(d()), (QStringList{".cache.bib", "a.bib", "b.BIB"}));
+}
+
+TEST_F(Choix, SuppressionRefuseeTantQuUnAutreProgrammeLeTient)
+{
+    const QString chemin = creer_livre(dossier, QStringLiteral("Lu.bib"), {QStringLiteral("page")});
+    QProcess autre;
+    autre.start(QStringLiteral(AIDE_BASE), {QStringLiteral("tenir"), chemin});
+    ASSERT_TRUE(autre.waitForReadyRead(10000));
+    ASSERT_EQ(autre.readLine().trimmed(), QByteArray("pret"));
+
+    EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), message_livre_utilise);
+    EXPECT_TRUE(fichiers_livres(d()).contains(QStringLiteral("Lu.bib")));
+
+    autre.closeWriteChannel();
+    ASSERT_TRUE(autre.waitForFinished(10000));
+    EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), QString());
+    EXPECT_FALSE(fichiers_livres(d()).contains(QStringLiteral("Lu.bib")));
+    // Already gone: nothing to delete, the same answer.
+    EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), message_livre_utilise);
+}

@@ -1,0 +1,613 @@
+// The dictionary editor's rules, without a screen: the import list, the word
+// list, the record editing and the extraction searches.
+
+#include "../base/base_test.h"
+#include "dico_essai.h"
+
+#include "dico/edition_dico.h"
+#include "dico/extraction.h"
+#include "dico/listemot.h"
+
+#include "base/image_enregistrement.h"
+#include "texte/fichier_texte.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include <sqlite3.h>
+
+using namespace champs_dico;
+
+// ---- "listemot.txt" ----
+
+TEST(Listemot, LectureLibre)
+{
+    struct Cas {
+        const char *nom;
+        QString texte;
+        QStringList items;
+    };
+    const QList<Cas> cas{
+        {"une ligne, deux mots", QStringLiteral("le chat, la souris\r\n"), {"le chat", "la souris"}},
+        {"entre guillemets", QStringLiteral("\"a, b\", c\n"), {"a, b", "c"}},
+        {"blancs autour", QStringLiteral("  chat  \n\tchien\t\n"), {"chat", "chien"}},
+        {"guillemets gardant les blancs", QStringLiteral("\" chat \"\n"), {" chat "}},
+        {"lignes vides", QStringLiteral("a\n\n\nb\n"), {"a", "", "", "b"}},
+        {"virgule finale", QStringLiteral("a,\n"), {"a", ""}},
+        {"sans fin de ligne", QStringLiteral("a\r\nb"), {"a", "b"}},
+        {"vide", QString(), {}},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(items_listemot(c.texte), c.items) << c.nom;
+}
+
+TEST(Listemot, QuatreCentsItemsAuPlusLesVidesComptes)
+{
+    QStringList lignes;
+    for (int i = 0; i < 450; ++i)
+        lignes << QStringLiteral("mot%1").arg(i, 3, 10, QLatin1Char('0'));
+    QStringList items = items_listemot(lignes.join(u'\n'));
+    ASSERT_EQ(items.size(), 400);
+    EXPECT_EQ(items.last(), "mot399");
+
+    lignes.insert(0, QString());
+    lignes.insert(0, QString());
+    items = items_listemot(lignes.join(u'\n'));
+    ASSERT_EQ(items.size(), 400);
+    EXPECT_EQ(items.last(), "mot397");
+}
+
+TEST(Listemot, FichierWindows1252OuUtf8)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(nom_listemot);
+    const QStringList attendus{"chat", "élève", "œuf"};
+    for (const QByteArray &octets : {en_windows1252(QStringLiteral("élève\r\nœuf\r\n\r\nchat\r\n")),
+                                     QStringLiteral("élève\nœuf\n\nchat\n").toUtf8()}) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+        f.close();
+        const ListeImport liste = lire_listemot(chemin);
+        EXPECT_TRUE(liste.presente);
+        EXPECT_EQ(liste.mots, attendus);  // sorted, the empty item dropped
+    }
+    EXPECT_FALSE(lire_listemot(dossier.filePath("absent.txt")).presente);
+
+    // Only empty items: the button is offered, and the import will add nothing.
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("\r\n\r\n");
+    f.close();
+    const ListeImport vide = lire_listemot(chemin);
+    EXPECT_TRUE(vide.presente);
+    EXPECT_TRUE(vide.mots.isEmpty());
+}
+
+TEST(Listemot, MessagesDeFin)
+{
+    EXPECT_EQ(message_fin_import(3), " 3 mots ont été ajoutés au dictionnaire!");
+    EXPECT_EQ(message_fin_import(0), "Tous les mots de la liste externe, étaient déjà dans le dictionnaire!");
+}
+
+// ---- the word list ----
+
+TEST(ListeMots, TrieeEtExacte)
+{
+    ListeMots liste;
+    liste.remplir({"souris", "chat", "Chat", "âne", "chat"});
+    EXPECT_EQ(liste.entrees(), QStringList({"âne", "chat", "chat", "Chat", "souris"}));
+    EXPECT_TRUE(liste.contient("Chat"));
+    EXPECT_FALSE(liste.contient("CHAT"));
+    EXPECT_FALSE(liste.contient("chat "));
+
+    EXPECT_EQ(liste.inserer("Éléphant"), 4);
+    // One entry goes, not every entry equal to it.
+    EXPECT_EQ(liste.retirer_un("chat"), 1);
+    EXPECT_TRUE(liste.contient("chat"));
+    EXPECT_EQ(liste.retirer_un("chat"), 1);
+    EXPECT_FALSE(liste.contient("chat"));
+    EXPECT_EQ(liste.retirer_un("chat"), -1);
+    EXPECT_EQ(liste.entrees(), QStringList({"âne", "Chat", "Éléphant", "souris"}));
+}
+
+// ---- the record editing ----
+
+class EditionEssai : public ::testing::Test
+{
+protected:
+    QTemporaryDir dossier;
+    EditionDico edition;
+
+    void ouvrir(const QList<MotEssai> &mots)
+    {
+        ASSERT_TRUE(creer_dico(dossier.path(), mots));
+        ASSERT_TRUE(edition.ouvrir(dossier.path()));
+    }
+    void taper_mot(const QString &mot)
+    {
+        FicheDico f = edition.fiche();
+        f.mot = mot;
+        edition.saisir(f);
+    }
+    QVariantList colonne(const QString &champ) const { return colonne_dico(dossier.path(), champ); }
+};
+
+TEST_F(EditionEssai, DemarrageSansLimiteDeMots)
+{
+    QList<MotEssai> mots;
+    for (int i = 0; i < 6000; ++i)
+        mots << MotEssai{QStringLiteral("mot%1").arg(i, 4, 10, QLatin1Char('0'))};
+    mots << MotEssai{QString()} << MotEssai{QStringLiteral("aujourd'hui'")};
+    ouvrir(mots);
+    EXPECT_EQ(edition.nbre_mots(), 6002);  // the empty word counts…
+    EXPECT_EQ(edition.liste().taille(), 6001);  // …but is not listed
+    EXPECT_EQ(edition.liste().entrees().first(), "aujourd'hui'");
+    // The first word shows at start, even with two apostrophes.
+    EXPECT_EQ(edition.fiche().mot, "aujourd'hui'");
+    ASSERT_TRUE(edition.choisir("mot5999"));
+    EXPECT_EQ(edition.fiche().mot, "mot5999");
+}
+
+TEST_F(EditionEssai, TableVide)
+{
+    ouvrir({});
+    EXPECT_EQ(edition.nbre_mots(), 0);
+    EXPECT_EQ(edition.liste().taille(), 0);
+    EXPECT_FALSE(edition.fiche_presente());
+    EXPECT_FALSE(edition.modifier());
+    EXPECT_EQ(edition.supprimer(), IssueDico::rien);
+    EXPECT_EQ(edition.raz(), IssueDico::fait);
+    EXPECT_EQ(edition.nbre_mots(), 0);
+}
+
+TEST(Edition, DictionnaireAbsentOuIllisible)
+{
+    QTemporaryDir dossier;
+    EditionDico edition;
+    EXPECT_FALSE(edition.ouvrir(dossier.path()));
+    EXPECT_FALSE(QFile::exists(dossier.filePath(nom_base_dico)));  // never created
+    QFile f(dossier.filePath(nom_base_dico));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("pas une base");
+    f.close();
+    EXPECT_FALSE(edition.ouvrir(dossier.path()));
+    EXPECT_EQ(edition.liste().taille(), 0);
+    EXPECT_EQ(edition.raz(), IssueDico::rien);
+    edition.nouveau();
+    EXPECT_EQ(edition.mode(), ModeDico::consultation);
+}
+
+TEST_F(EditionEssai, ChaqueCasseMontreSonEnregistrement)
+{
+    ouvrir({{"Chat", "le", "/a/"}, {"chat", "un", "/b/"}});
+    EXPECT_EQ(edition.liste().entrees(), QStringList({"chat", "Chat"}));
+    ASSERT_TRUE(edition.choisir("chat"));
+    EXPECT_EQ(edition.fiche().determinant, "un");
+    ASSERT_TRUE(edition.choisir("Chat"));
+    EXPECT_EQ(edition.fiche().determinant, "le");
+    // A word no record holds exactly leaves the view where it was.
+    EXPECT_FALSE(edition.choisir("CHAT"));
+    EXPECT_EQ(edition.fiche().determinant, "le");
+    ASSERT_TRUE(edition.modifier());
+    EXPECT_EQ(edition.fiche().mot, "Chat");
+}
+
+TEST_F(EditionEssai, ValiderAjout)
+{
+    ouvrir({{"chat", "le"}, {"zèbre", "le"}});
+    ASSERT_TRUE(edition.choisir("zèbre"));
+    QSignalSpy ajouts(&edition, &EditionDico::entree_ajoutee);
+
+    edition.nouveau();
+    ASSERT_EQ(edition.mode(), ModeDico::ajout);
+    EXPECT_EQ(edition.fiche(), FicheDico());
+    for (const QString &vide : {QString(), QStringLiteral("  ")}) {
+        taper_mot(vide);
+        EXPECT_EQ(edition.valider_ajout(), IssueDico::mot_vide);
+    }
+    taper_mot("chat");
+    EXPECT_EQ(edition.valider_ajout(), IssueDico::doublon);
+    EXPECT_EQ(edition.mode(), ModeDico::ajout);
+    EXPECT_EQ(edition.fiche().mot, "chat");  // kept, to be changed
+    EXPECT_EQ(ajouts.count(), 0);
+
+    FicheDico f;
+    f.mot = "Chat";
+    f.determinant = "le";
+    f.theme = "/a//b/";
+    f.categorie = "7";
+    f.icone = icone_ico({16});
+    f.marque = "O";  // not editable in this mode
+    edition.saisir(f);
+    ASSERT_EQ(edition.valider_ajout(), IssueDico::fait);
+    EXPECT_EQ(edition.mode(), ModeDico::consultation);
+    EXPECT_EQ(edition.liste().entrees(), QStringList({"chat", "Chat", "zèbre"}));
+    EXPECT_EQ(edition.nbre_mots(), 3);
+    ASSERT_EQ(ajouts.count(), 1);
+    EXPECT_EQ(ajouts.at(0).at(0).toInt(), 1);
+    // The record current before "nouveau" is shown again.
+    EXPECT_EQ(edition.fiche().mot, "zèbre");
+
+    EXPECT_EQ(mots_dico(dossier.path()), QStringList({"chat", "zèbre", "Chat"}));
+    EXPECT_EQ(colonne(categorie).last().toLongLong(), 7);
+    EXPECT_EQ(colonne(theme).last().toString(), "/a//b/");
+    EXPECT_FALSE(colonne(mot_marque).last().isValid());
+    EXPECT_EQ(colonne(icone_integree).last().toByteArray(), f.icone);
+}
+
+TEST_F(EditionEssai, AnnulerAjoutMontreLeDernier)
+{
+    ouvrir({{"chat"}, {"abeille"}});
+    edition.nouveau();
+    taper_mot("zèbre");
+    edition.annuler_ajout();
+    EXPECT_EQ(edition.fiche().mot, "abeille");
+    EXPECT_EQ(mots_dico(dossier.path()), QStringList({"chat", "abeille"}));
+}
+
+TEST_F(EditionEssai, ModificationDeLaCasseSeule)
+{
+    ouvrir({{"chat"}, {"chien"}});
+    ASSERT_TRUE(edition.choisir("chat"));
+    ASSERT_TRUE(edition.modifier());
+    taper_mot("Chat");
+    ASSERT_EQ(edition.valider_modification(), IssueDico::fait);
+    EXPECT_EQ(edition.liste().entrees(), QStringList({"Chat", "chien"}));
+    EXPECT_EQ(mots_dico(dossier.path()), QStringList({"Chat", "chien"}));
+}
+
+TEST_F(EditionEssai, ModificationVersUnMotListe)
+{
+    const QByteArray ancienne = icone_ico({16}, Qt::blue);
+    ouvrir({{"chat", "le", "/a/", 3, "N", ancienne}, {"chien", "le"}});
+    ASSERT_TRUE(edition.modifier());
+    FicheDico f = edition.fiche();
+    f.mot = "chien";
+    f.determinant = "un";
+    f.theme = "/b/";
+    f.icone = icone_ico({32}, Qt::green);
+    edition.saisir(f);
+    edition.basculer_marque();
+    EXPECT_EQ(edition.valider_modification(), IssueDico::doublon);
+    EXPECT_EQ(edition.mode(), ModeDico::consultation);
+    // The old values come back and are written; the mark stays as changed.
+    EXPECT_EQ(edition.fiche().mot, "chat");
+    EXPECT_EQ(edition.fiche().determinant, "le");
+    EXPECT_EQ(edition.fiche().icone, ancienne);
+    EXPECT_EQ(edition.fiche().marque, "O");
+    EXPECT_EQ(colonne(determinant).first().toString(), "le");
+    EXPECT_EQ(colonne(theme).first().toString(), "/a/");
+    EXPECT_EQ(colonne(icone_integree).first().toByteArray(), ancienne);
+    EXPECT_EQ(colonne(mot_marque).first().toString(), "O");
+    EXPECT_EQ(edition.liste().entrees(), QStringList({"chat", "chien"}));
+}
+
+TEST_F(EditionEssai, ModificationAvecMotVideRefusee)
+{
+    ouvrir({{"chat", "le"}});
+    ASSERT_TRUE(edition.modifier());
+    FicheDico f = edition.fiche();
+    f.mot.clear();
+    f.determinant = "un";
+    edition.saisir(f);
+    EXPECT_EQ(edition.valider_modification(), IssueDico::mot_vide);
+    EXPECT_EQ(edition.mode(), ModeDico::modification);
+    EXPECT_EQ(edition.fiche().determinant, "un");
+    EXPECT_EQ(mots_dico(dossier.path()), QStringList({"chat"}));
+    EXPECT_EQ(edition.liste().entrees(), QStringList({"chat"}));
+}
+
+TEST_F(EditionEssai, AnnulerModificationNEcritRien)
+{
+    const QByteArray icone = icone_ico({16});
+    ouvrir({{"chat", "le", "/a/", 3, "N", icone}});
+    ASSERT_TRUE(edition.modifier());
+    FicheDico f = edition.fiche();
+    f.determinant = "un";
+    f.icone = icone_ico({48}, Qt::green);
+    edition.saisir(f);
+    edition.basculer_marque();
+    EXPECT_EQ(edition.fiche().marque, "O");
+    edition.annuler_modification();
+    EXPECT_EQ(edition.mode(), ModeDico::consultation);
+    EXPECT_EQ(edition.fiche().determinant, "le");
+    EXPECT_EQ(edition.fiche().marque, "N");
+    EXPECT_EQ(edition.fiche().icone, icone);
+    EXPECT_EQ(colonne(determinant), QVariantList({"le"}));
+    EXPECT_EQ(colonne(mot_marque), QVariantList({"N"}));
+    EXPECT_EQ(colonne(icone_integree).first().toByteArray(), icone);
+}
+
+TEST_F(EditionEssai, LaFrequenceComptéeAilleursSurvitALaModification)
+{
+    ouvrir({{"chat", "le", {}, 3}});
+    ASSERT_TRUE(edition.modifier());
+    {
+        // A page update in another program counts the word meanwhile.
+        JeuEnregistrements autre;
+        ASSERT_TRUE(ouvrir_dico(autre, dossier.path()));
+        ASSERT_TRUE(trouver_mot(autre, "chat"));
+        ASSERT_TRUE(autre.incrementer({{categorie, 2}}));
+    }
+    FicheDico f = edition.fiche();
+    f.determinant = "un";
+    f.categorie = "99";  // not editable in this mode
+    edition.saisir(f);
+    ASSERT_EQ(edition.valider_modification(), IssueDico::fait);
+    EXPECT_EQ(colonne(categorie), QVariantList({5}));
+    EXPECT_EQ(colonne(determinant), QVariantList({"un"}));
+    EXPECT_EQ(edition.fiche().categorie, "5");
+}
+
+TEST_F(EditionEssai, MarqueBasculee)
+{
+    ouvrir({{"a", {}, {}, {}, "O"}, {"b", {}, {}, {}, "N"}, {"c"}});
+    const QList<QPair<QString, QString>> cas{{"a", "N"}, {"b", "O"}, {"c", "O"}};
+    for (const auto &[mot_, attendue] : cas) {
+        ASSERT_TRUE(edition.choisir(mot_));
+        edition.basculer_marque();  // no effect outside a modification
+        ASSERT_TRUE(edition.modifier());
+        edition.basculer_marque();
+        ASSERT_EQ(edition.valider_modification(), IssueDico::fait);
+        EXPECT_EQ(edition.fiche().marque, attendue) << mot_.toStdString();
+    }
+    EXPECT_EQ(colonne(mot_marque), QVariantList({"N", "O", "O"}));
+}
+
+TEST_F(EditionEssai, SupprimerDesLeDemarrage)
+{
+    ouvrir({{"zèbre"}, {"chat"}, {"chat"}, {"âne"}});
+    ASSERT_EQ(edition.fiche().mot, "âne");  // the first listed word, shown without a click
+    ASSERT_EQ(edition.supprimer(), IssueDico::fait);
+    EXPECT_EQ(mots_dico(dossier.path()), QStringList({"zèbre", "chat", "chat"}));
+    EXPECT_EQ(edition.nbre_mots(), 3);
+    EXPECT_EQ(edition.fiche().mot, "zèbre");  // the first record
+    ASSERT_TRUE(edition.choisir("chat"));
+    ASSERT_EQ(edition.supprimer(), IssueDico::fait);
+    // One entry goes with its record.
+    EXPECT_EQ(edition.liste().entrees(), QStringList({"chat", "zèbre"}));
+}
+
+TEST_F(EditionEssai, Icones)
+{
+    const QByteArray ancienne = icone_ico({16}, Qt::blue);
+    ouvrir({{"chat", {}, {}, {}, {}, ancienne}, {"chien"}});
+    // Consultation: no picture is taken from a file.
+    EXPECT_FALSE(edition.prendre_icone(icone_ico({32})));
+
+    ASSERT_TRUE(edition.modifier());
+    EXPECT_FALSE(edition.prendre_icone("pas une icône"));
+    EXPECT_EQ(edition.fiche().icone, ancienne);
+    const QByteArray plusieurs = icone_ico({16, 48, 32}, Qt::green);
+    ASSERT_TRUE(edition.prendre_icone(plusieurs));
+    edition.annuler_modification();
+    EXPECT_EQ(colonne(icone_integree).first().toByteArray(), ancienne);
+
+    ASSERT_TRUE(edition.modifier());
+    ASSERT_TRUE(edition.prendre_icone(plusieurs));
+    ASSERT_EQ(edition.valider_modification(), IssueDico::fait);
+    // Stored as the file's bytes; every reader decodes its largest picture.
+    const QByteArray stockee = colonne(icone_integree).first().toByteArray();
+    EXPECT_EQ(stockee, plusieurs);
+    const QImage image = decoder_image(stockee);
+    EXPECT_EQ(image.size(), QSize(48, 48));
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::green));
+
+    // The waste bin: in consultation the record loses its picture at once.
+    ASSERT_EQ(edition.vider_icone(), IssueDico::fait);
+    EXPECT_FALSE(colonne(icone_integree).first().isValid());
+    EXPECT_EQ(edition.vider_icone(), IssueDico::rien);  // nothing left to empty
+    // While editing it is a change like any other.
+    ASSERT_TRUE(edition.choisir("chien"));
+    ASSERT_TRUE(edition.modifier());
+    ASSERT_TRUE(edition.prendre_icone(plusieurs));
+    ASSERT_EQ(edition.vider_icone(), IssueDico::fait);
+    EXPECT_TRUE(edition.fiche().icone.isEmpty());
+    EXPECT_FALSE(colonne(icone_integree).last().isValid());
+}
+
+TEST_F(EditionEssai, RazEnUneEcriture)
+{
+    ouvrir({{"a", {}, {}, {}, "O"}, {"b"}, {"c", {}, {}, {}, "O"}});
+    ASSERT_EQ(edition.raz(), IssueDico::fait);
+    EXPECT_EQ(colonne(mot_marque), QVariantList({"N", "N", "N"}));
+    EXPECT_EQ(edition.fiche().mot, "c");  // the last record
+    EXPECT_EQ(edition.fiche().marque, "N");
+}
+
+TEST_F(EditionEssai, ImportDesMotsAbsents)
+{
+    ouvrir({{"chat", "le"}});
+    int ajoutes = -1;
+    ASSERT_EQ(edition.importer({"chien", "Chat", "chat", "chien", "souris"}, &ajoutes), IssueDico::fait);
+    EXPECT_EQ(ajoutes, 3);
+    EXPECT_EQ(edition.nbre_mots(), 4);
+    EXPECT_EQ(edition.liste().entrees(), QStringList({"chat", "Chat", "chien", "souris"}));
+    EXPECT_EQ(mots_dico(dossier.path()), QStringList({"chat", "chien", "Chat", "souris"}));
+    EXPECT_EQ(colonne(determinant), QVariantList({"le", {}, {}, {}}));
+    EXPECT_EQ(edition.fiche().mot, "chat");  // the view stays
+
+    ASSERT_EQ(edition.importer({"chien", "souris"}, &ajoutes), IssueDico::fait);
+    EXPECT_EQ(ajoutes, 0);
+}
+
+// Writes refused by the file: nothing half done, the mode and view as they were.
+TEST_F(EditionEssai, EcrituresEchoueesSansEffet)
+{
+    ouvrir({{"chat", "le", {}, {}, "O"}, {"chien"}});
+    {
+        // The file refuses "zèbre" and any change of the mark of "chien".
+        sqlite3 *base = nullptr;
+        ASSERT_EQ(sqlite3_open(dossier.filePath(nom_base_dico).toUtf8().constData(), &base), SQLITE_OK);
+        const char *sql = "CREATE TRIGGER refus_ajout BEFORE INSERT ON dico WHEN NEW.mot = 'zèbre' "
+                          "BEGIN SELECT RAISE(ABORT, 'refus'); END;"
+                          "CREATE TRIGGER refus_marque BEFORE UPDATE OF \"mot marque\" ON dico "
+                          "WHEN OLD.mot = 'chien' BEGIN SELECT RAISE(ABORT, 'refus'); END;";
+        EXPECT_EQ(sqlite3_exec(base, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(base);
+    }
+    int ajoutes = -1;
+    EXPECT_EQ(edition.importer({"souris", "zèbre"}, &ajoutes), IssueDico::echec);
+    EXPECT_EQ(edition.liste().taille(), 2);
+    EXPECT_EQ(edition.nbre_mots(), 2);
+    EXPECT_EQ(edition.raz(), IssueDico::echec);
+    EXPECT_EQ(edition.fiche().mot, "chat");
+
+    edition.nouveau();
+    taper_mot("zèbre");
+    EXPECT_EQ(edition.valider_ajout(), IssueDico::echec);
+    EXPECT_EQ(edition.mode(), ModeDico::ajout);
+    EXPECT_EQ(edition.fiche().mot, "zèbre");
+    EXPECT_EQ(mots_dico(dossier.path()), QStringList({"chat", "chien"}));
+    EXPECT_EQ(colonne(mot_marque), QVariantList({"O", {}}));
+
+    // Nothing pending is left to be written by a later move.
+    taper_mot("souris");
+    ASSERT_EQ(edition.valider_ajout(), IssueDico::fait);
+    ASSERT_TRUE(edition.choisir("chien"));
+    ASSERT_TRUE(edition.modifier());
+    edition.basculer_marque();
+    EXPECT_EQ(edition.valider_modification(), IssueDico::echec);
+    EXPECT_EQ(edition.mode(), ModeDico::modification);
+    edition.annuler_modification();
+    ASSERT_TRUE(edition.choisir("chat"));
+    EXPECT_EQ(mots_dico(dossier.path()), QStringList({"chat", "chien", "souris"}));
+    EXPECT_EQ(colonne(mot_marque), QVariantList({"O", {}, {}}));
+}
+
+// ---- the extraction ----
+
+TEST(Extraction, LongueurTapee)
+{
+    EXPECT_EQ(longueur_tapee(""), std::nullopt);
+    EXPECT_EQ(longueur_tapee("5"), 5);
+    EXPECT_EQ(longueur_tapee("20"), 20);
+    for (const char *a_vider : {"0", "21", "99999999999999"})
+        EXPECT_EQ(longueur_tapee(a_vider), 0) << a_vider;
+}
+
+TEST(Extraction, Affinage)
+{
+    const QStringList entrees{" chat ", " cheval ", " Chien ", " hache ", " ruche ", " sandwich "};
+    struct Cas {
+        SorteRecherche sorte;
+        QString lettres;
+        int longueur;
+        QStringList gardees;
+    };
+    const QList<Cas> cas{
+        {SorteRecherche::commence, "ch", 0, {"chat", "cheval"}},
+        {SorteRecherche::commence, "Ch", 0, {"Chien"}},
+        {SorteRecherche::contient, "e", 0, {"cheval", "Chien", "hache", "ruche"}},
+        {SorteRecherche::termine, "ch", 0, {"sandwich"}},
+        {SorteRecherche::termine, "l", 0, {"cheval"}},
+        {SorteRecherche::longueur, {}, 5, {"Chien", "hache", "ruche"}},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(affiner_entrees(entrees, c.sorte, c.lettres, c.longueur), c.gardees) << c.lettres.toStdString();
+    EXPECT_TRUE(affiner_entrees({}, SorteRecherche::contient, "e").isEmpty());
+}
+
+class ExtractionEssai : public ::testing::Test
+{
+protected:
+    QTemporaryDir dossier;
+    std::optional<ExtractionMots> extraction;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(creer_dico(dossier.path(),
+                   {{"chat", {}, "/animaux//maison/"},
+                    {"Cheval", {}, "/animaux//ferme/"},
+                    {"CHOU", {}, "/légumes/"},
+                    {"sandwich", {}, "/aliments/"},
+                    {"aujourd'hui", {}, "/temps/"},
+                    {"a*b", {}, "/signes/"},
+                    {"a[b", {}, "/l'été/"},
+                    {"100%", {}, "/signes/"},
+                    {"douze lettres", {}, "/a[b]/"},
+                    {"abcdefghijklmnopqrst"},
+                    {{}}}));
+        extraction.emplace(dossier.path());
+    }
+    QStringList chercher(SorteRecherche sorte, const QString &lettres, int longueur = 0, bool affiner = false)
+    {
+        EXPECT_TRUE(extraction->chercher(sorte, lettres, longueur, affiner)) << extraction->erreur().toStdString();
+        return extraction->resultats();
+    }
+};
+
+TEST_F(ExtractionEssai, RecherchesDansLeDictionnaire)
+{
+    using S = SorteRecherche;
+    struct Cas {
+        S sorte;
+        QString lettres;
+        int longueur;
+        QStringList resultats;
+    };
+    const QList<Cas> cas{
+        {S::commence, "ch", 0, {" chat ", " Cheval ", " CHOU "}},
+        {S::commence, "  ch ", 0, {" chat ", " Cheval ", " CHOU "}},
+        {S::termine, "ch", 0, {" sandwich "}},
+        {S::contient, "aujourd'", 0, {" aujourd'hui "}},
+        {S::contient, "*", 0, {" a*b "}},
+        {S::contient, "[", 0, {" a[b "}},
+        {S::contient, "%", 0, {" 100% "}},
+        {S::commence, "?", 0, {}},
+        {S::commence, "#", 0, {}},
+        {S::longueur, {}, 6, {"Cheval"}},
+        {S::longueur, {}, 3, {"a*b", "a[b"}},
+        {S::longueur, {}, 4, {"100%", "chat", "CHOU"}},
+        {S::longueur, {}, 20, {"abcdefghijklmnopqrst"}},
+    };
+    for (const Cas &c : cas) {
+        EXPECT_EQ(chercher(c.sorte, c.lettres, c.longueur), c.resultats) << c.lettres.toStdString();
+        EXPECT_EQ(extraction->nb_trouves(), c.resultats.size());
+    }
+}
+
+TEST_F(ExtractionEssai, AffinerLaListeMontree)
+{
+    chercher(SorteRecherche::commence, "ch");
+    // Exact: "Ch" keeps only what is written so.
+    EXPECT_EQ(chercher(SorteRecherche::commence, "Ch", 0, true), QStringList({"Cheval"}));
+    EXPECT_EQ(extraction->nb_trouves(), 1);
+    EXPECT_EQ(chercher(SorteRecherche::contient, "z", 0, true), QStringList());
+    EXPECT_EQ(chercher(SorteRecherche::contient, "z", 0, true), QStringList());
+    EXPECT_EQ(extraction->nb_trouves(), 0);
+
+    // Empty letters or length: nothing happens.
+    chercher(SorteRecherche::contient, "a");
+    const QStringList avant = extraction->resultats();
+    EXPECT_EQ(chercher(SorteRecherche::contient, "   "), avant);
+    EXPECT_EQ(chercher(SorteRecherche::longueur, {}, 0), avant);
+}
+
+TEST_F(ExtractionEssai, Themes)
+{
+    chercher(SorteRecherche::commence, "ch");
+    ASSERT_TRUE(extraction->chercher_theme("/animaux/"));
+    EXPECT_EQ(extraction->resultats(), QStringList({" chat ", " Cheval "}));
+    ASSERT_TRUE(extraction->chercher_theme("/ferme/"));
+    EXPECT_EQ(extraction->resultats(), QStringList({" Cheval "}));
+    ASSERT_TRUE(extraction->chercher_theme("/l'été/"));
+    EXPECT_EQ(extraction->resultats(), QStringList({" a[b "}));
+    ASSERT_TRUE(extraction->chercher_theme("/a[b]/"));
+    EXPECT_EQ(extraction->resultats(), QStringList({" douze lettres "}));
+    EXPECT_EQ(extraction->nb_trouves(), 1);
+}
+
+TEST_F(ExtractionEssai, MotsAjoutesEntreDeuxRecherches)
+{
+    chercher(SorteRecherche::commence, "ch");
+    EditionDico edition;
+    ASSERT_TRUE(edition.ouvrir(dossier.path()));
+    edition.nouveau();
+    FicheDico f;
+    f.mot = "chèvre";
+    edition.saisir(f);
+    ASSERT_EQ(edition.valider_ajout(), IssueDico::fait);
+    EXPECT_EQ(chercher(SorteRecherche::commence, "ch"), QStringList({" chat ", " Cheval ", " chèvre ", " CHOU "}));
+}

@@ -1,0 +1,326 @@
+#include "application_test.h"
+#include "classe_essai.h"
+#include "parole_enregistree.h"
+#include "repondeur.h"
+#include "base/dico.h"
+#include "exercices_texte/defile.h"
+#include "ui/bouton_image.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray image_png(QColor couleur)
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(couleur);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return octets;
+}
+
+// A dictionary of three words with a picture and a frequency, and one without picture.
+void creer_dico(const QString &dossier)
+{
+    const QString chemin = QDir(dossier).filePath(nom_base_dico);
+    ASSERT_TRUE(creer_base(chemin, SorteBase::dico));
+    JeuEnregistrements jeu;
+    ASSERT_TRUE(jeu.ouvrir(chemin, champs_dico::table));
+    const struct { const char *mot, *article; bool image; } mots[] = {
+        {"chat", "le", true}, {"vélo", "le", false}, {"souris", "la", true}, {"arbre", "l'", true}};
+    for (const auto &m : mots) {
+        ASSERT_TRUE(jeu.ajouter());
+        jeu.ecrire(champs_dico::mot, QString::fromUtf8(m.mot));
+        jeu.ecrire(champs_dico::determinant, QString::fromUtf8(m.article));
+        jeu.ecrire(champs_dico::categorie, 1);
+        if (m.image)
+            jeu.ecrire(champs_dico::icone_integree, image_png(Qt::red));
+        ASSERT_TRUE(jeu.mettre_a_jour());
+    }
+}
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+void poser(const QString &chemin, const QByteArray &octets)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+QColor couleur_texte(QLineEdit *boite)
+{
+    return boite->palette().color(QPalette::Text);
+}
+
+struct EcranDefile : AvecApplication, ::testing::Test {
+    classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Léa")}};
+    repondeur boites;
+    parole_enregistree parole;
+    QString fichier_connus() const { return classe.dossier.filePath(QStringLiteral("eleves/CP_Léa.dat")); }
+
+    void SetUp() override { creer_dico(classe.dossier.path()); }
+
+    std::unique_ptr<defile> ouvrir()
+    {
+        auto ecran = std::make_unique<defile>(classe.etat);
+        ecran->afficher_maximise();
+        ecran->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ecran.get()));
+        ecran->demarrer();
+        return ecran;
+    }
+
+    // Types the answer in row i's box and presses Enter.
+    static void repondre(defile &ecran, int i, const QString &reponse)
+    {
+        QTest::keyClicks(ecran.Text1.at(i), reponse);
+        QTest::keyClick(ecran.Text1.at(i), Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+TEST_F(EcranDefile, OuvertureEtRangees)
+{
+    auto ecran = ouvrir();
+    // The words with a picture, in table order (three: no draw).
+    EXPECT_EQ(ecran->liste_images(), (QStringList{"chat", "souris", "arbre"}));
+    ASSERT_EQ(ecran->partie().nb_lignes(), 3);
+    const char *articles[] = {"le", "la", "l'"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(ecran->Text1.at(i)->isVisible(), i < 3) << i;
+        EXPECT_EQ(ecran->icone.at(i)->isVisible(), i < 3) << i;
+        if (i < 3) {
+            EXPECT_EQ(ecran->Text2.at(i)->text(), QString::fromUtf8(articles[i]));
+            EXPECT_EQ(ecran->Text1.at(i)->y(), px(2145 + 600 * i));
+            EXPECT_EQ(ecran->icone.at(i)->size(), QSize(32, 32));
+        }
+    }
+    EXPECT_TRUE(ecran->Text1.at(0)->hasFocus());
+    EXPECT_FALSE(ecran->de->isVisible());
+    // A group and a pupil are chosen: their choices are offered, the source is not named yet.
+    EXPECT_TRUE(ecran->Option2->isVisible());
+    EXPECT_TRUE(ecran->Option3->isVisible());
+    EXPECT_TRUE(ecran->Image9->isVisible());
+    EXPECT_TRUE(ecran->Option1->isChecked());
+    EXPECT_EQ(ecran->Label6->text(), QString());
+    EXPECT_EQ(ecran->nom_eleve->text(), QStringLiteral("Léa"));
+    EXPECT_TRUE(boites.messages.isEmpty());
+}
+
+TEST_F(EcranDefile, Frappe)
+{
+    auto ecran = ouvrir();
+    QLineEdit *boite = ecran->Text1.at(0);
+    // A first key C for chat: dropped, a red c shown.
+    QTest::keyClick(boite, 'C');
+    EXPECT_EQ(boite->text(), QStringLiteral("c"));
+    EXPECT_EQ(couleur_texte(boite), QColor(255, 0, 0));
+    EXPECT_EQ(boite->cursorPosition(), 1);
+    // The next key is typed in black.
+    QTest::keyClick(boite, Qt::Key_H);
+    EXPECT_EQ(boite->text(), QStringLiteral("ch"));
+    EXPECT_EQ(couleur_texte(boite), QColor(Qt::black));
+
+    // Enter and Backspace in an empty box show the red first letter.
+    QLineEdit *deux = ecran->Text1.at(1);
+    QTest::keyClick(deux, Qt::Key_Return);
+    EXPECT_EQ(deux->text(), QStringLiteral("s"));
+    EXPECT_EQ(couleur_texte(deux), QColor(255, 0, 0));
+    deux->clear();
+    QTest::keyClick(deux, Qt::Key_Backspace);
+    EXPECT_EQ(deux->text(), QStringLiteral("s"));
+
+    // A first key s is taken as typed.
+    QLineEdit *trois = ecran->Text1.at(2);
+    QTest::keyClicks(trois, QStringLiteral("ar"));
+    EXPECT_EQ(trois->text(), QStringLiteral("ar"));
+
+    // In an answered row keys change neither the text nor its colour.
+    boite->setText(QStringLiteral("chien"));
+    QTest::keyClick(boite, Qt::Key_Return);
+    EXPECT_EQ(boite->text(), QStringLiteral("chat"));
+    for (Qt::Key k : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Delete}) {
+        QTest::keyClick(boite, k);
+        EXPECT_EQ(boite->text(), QStringLiteral("chat"));
+        EXPECT_EQ(couleur_texte(boite), QColor(255, 0, 0));
+    }
+}
+
+TEST_F(EcranDefile, SerieEtFichier)
+{
+    poser(fichier_connus(), "le chat\r\nzoo\r\n\r\n");
+    auto ecran = ouvrir();
+    EXPECT_EQ(ecran->mots_connus().entrees(), (QStringList{"le chat", "zoo"}));
+
+    // Wrong, right, right: 0, 1, 2; Enter moves to the next row.
+    repondre(*ecran, 0, QStringLiteral("Chien"));
+    EXPECT_EQ(ecran->Text1.at(0)->text(), QStringLiteral("chat"));
+    EXPECT_EQ(couleur_texte(ecran->Text1.at(0)), QColor(255, 0, 0));
+    EXPECT_EQ(ecran->score_defile->text(), QStringLiteral("0"));
+    EXPECT_TRUE(ecran->Text1.at(1)->hasFocus());
+    repondre(*ecran, 1, QStringLiteral("Souris"));
+    EXPECT_EQ(ecran->Text1.at(1)->text(), QStringLiteral("souris"));
+    EXPECT_EQ(couleur_texte(ecran->Text1.at(1)), QColor(Qt::black));
+    EXPECT_FALSE(ecran->de->isVisible());
+    repondre(*ecran, 2, QStringLiteral("arbre"));
+    EXPECT_EQ(ecran->score_defile->text(), QStringLiteral("2"));
+    EXPECT_TRUE(ecran->de->isVisible());
+    EXPECT_EQ(ecran->partie().note(), 6);
+
+    // The exit records the mark and rewrites the file.
+    ecran->Image6->clique();
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{6, 1}));
+    EXPECT_EQ(contenu(fichier_connus()), QByteArray("l' arbre\r\nla souris\r\nzoo\r\n\r\n"));
+    EXPECT_TRUE(boites.messages.isEmpty());
+}
+
+TEST_F(EcranDefile, SortieSansSerieFinie)
+{
+    poser(fichier_connus(), "le chat\r\n");
+    {
+        // Mid-series: nothing recorded, the file unchanged.
+        auto ecran = ouvrir();
+        repondre(*ecran, 0, QStringLiteral("chien"));
+        repondre(*ecran, 1, QStringLiteral("souris"));
+        ecran->Image6->clique();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{0, 0}));
+    EXPECT_EQ(contenu(fichier_connus()), QByteArray("le chat\r\n"));
+
+    // No pupil: a finished series writes nothing either.
+    classe.etat.eleve_courant = QStringLiteral("?");
+    auto ecran = ouvrir();
+    EXPECT_FALSE(ecran->Option3->isVisible());
+    for (int i = 0; i < 3; ++i)
+        repondre(*ecran, i, QStringLiteral("x"));
+    EXPECT_TRUE(ecran->de->isVisible());
+    ecran->Image6->clique();
+    EXPECT_EQ(contenu(fichier_connus()), QByteArray("le chat\r\n"));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{0, 0}));
+}
+
+TEST_F(EcranDefile, QuitterUneCaseLaJuge)
+{
+    auto ecran = ouvrir();
+    QLineEdit *boite = ecran->Text1.at(0);
+    QTest::keyClick(boite, Qt::Key_X);
+    ASSERT_EQ(boite->text(), QStringLiteral("c"));
+
+    // A message box takes the focus away: the row is not judged.
+    message_ok(ecran.get(), QStringLiteral("une question"));
+    EXPECT_FALSE(ecran->partie().repondue(0));
+    EXPECT_EQ(boite->text(), QStringLiteral("c"));
+    // Coming back to the screen does not judge it either.
+    ecran->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ecran.get()));
+    EXPECT_FALSE(ecran->partie().repondue(0));
+
+    // A move to another control of the screen judges it.
+    ecran->Text1.at(2)->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(ecran->partie().repondue(0));
+    EXPECT_EQ(boite->text(), QStringLiteral("chat"));
+    EXPECT_EQ(ecran->partie().nb_repondues(), 1);
+}
+
+TEST_F(EcranDefile, LeDeEnregistreEtRallumeLesVoyants)
+{
+    classe.fixer(QStringLiteral("Léa"), 7, {4, 1});
+    auto ecran = ouvrir();
+    EXPECT_EQ(ecran->voyants_verts(), 4);
+    repondre(*ecran, 0, QStringLiteral("chat"));
+    repondre(*ecran, 1, QStringLiteral("souris"));
+    repondre(*ecran, 2, QStringLiteral("arbre"));
+    ecran->de->clique();
+    // (4 + 10) ÷ 2: the lights follow the recording at once.
+    EXPECT_EQ(ecran->voyants_verts(), 7);
+    EXPECT_FALSE(ecran->de->isVisible());
+    EXPECT_EQ(ecran->partie().nb_repondues(), 0);
+    EXPECT_EQ(ecran->Text1.at(0)->text(), QString());
+    EXPECT_TRUE(ecran->Text1.at(0)->hasFocus());
+    ecran->close();
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{14, 2}));
+}
+
+TEST_F(EcranDefile, EcritureRatee)
+{
+    // A file stands where the folder "eleves" should be.
+    poser(classe.dossier.filePath(QStringLiteral("eleves")), "pas un dossier");
+    auto ecran = ouvrir();
+    for (int i = 0; i < 3; ++i)
+        repondre(*ecran, i, QStringLiteral("x"));
+    ecran->Image6->clique();
+    EXPECT_EQ(boites.messages, QStringList{"Erreur=dossier introuvable"});
+    EXPECT_EQ(contenu(classe.dossier.filePath(QStringLiteral("eleves"))), QByteArray("pas un dossier"));
+    // The mark is recorded all the same.
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{0, 1}));
+}
+
+TEST_F(EcranDefile, LectureRateeNeReecritPas)
+{
+    ASSERT_TRUE(QDir().mkpath(fichier_connus()));
+    auto ecran = ouvrir();
+    EXPECT_EQ(boites.messages, QStringList{"Erreur=un dossier porte ce nom"});
+    for (int i = 0; i < 3; ++i)
+        repondre(*ecran, i, QStringLiteral("chat"));
+    ecran->Image6->clique();
+    EXPECT_EQ(boites.messages.size(), 1);
+    EXPECT_TRUE(QFileInfo(fichier_connus()).isDir());
+}
+
+TEST_F(EcranDefile, SansDictionnaire)
+{
+    QDir(classe.dossier.path()).remove(nom_base_dico);
+    auto ecran = ouvrir();
+    EXPECT_EQ(boites.messages, QStringList{"Le fichier <DICO.MDB> n'est pas disponible, ou est vide!"});
+    EXPECT_EQ(ecran->partie().nb_lignes(), 0);
+    for (QLineEdit *b : ecran->Text1)
+        EXPECT_FALSE(b->isVisible());
+    EXPECT_FALSE(ecran->de->isVisible());
+    ecran->Image6->clique();
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CompteSlot{0, 0}));
+    EXPECT_EQ(contenu(fichier_connus()), QByteArray("<absent>"));
+}
+
+TEST_F(EcranDefile, ParoleDesMots)
+{
+    classe.etat.vitesse_defaut = 80;
+    auto ecran = ouvrir();
+    // The first row says its article and word once the rate is set.
+    ASSERT_FALSE(parole.dits.isEmpty());
+    EXPECT_EQ(parole.dits.last(), (parole_enregistree::Dit{"le  chat", 80}));
+    repondre(*ecran, 0, QStringLiteral("chat"));
+    EXPECT_EQ(parole.textes().last(), QStringLiteral("la  souris"));
+    // Back to an answered row: nothing said; its picture says the word shown.
+    parole.dits.clear();
+    ecran->Text1.at(0)->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(parole.dits.isEmpty());
+    QTest::mouseClick(ecran->icone.at(0), Qt::LeftButton);
+    EXPECT_EQ(parole.textes(), QStringList{"chat"});
+    // Neither the dice nor the exit stops what is being said.
+    repondre(*ecran, 1, QStringLiteral("souris"));
+    repondre(*ecran, 2, QStringLiteral("arbre"));
+    ecran->de->clique();
+    EXPECT_EQ(parole.textes().last(), QStringLiteral("le  chat"));
+    ecran->Image6->clique();
+    EXPECT_EQ(parole.arrets, 0);
+}

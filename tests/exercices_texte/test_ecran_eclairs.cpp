@@ -1,0 +1,124 @@
+#include "application_test.h"
+#include "classe_essai.h"
+#include "exercices_texte/eclairs.h"
+#include "appli/attente.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+struct EcranEclairs : AvecApplication, ::testing::Test {
+    classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
+
+    // The text as the exercise page hands it over.
+    TexteExercice texte_essai(const QString &t)
+    {
+        classe.etat.texte_copie = t;
+        return texte_exercice(classe.etat);
+    }
+};
+
+int etiquette_du(const eclairs &ecran, const QString &mot)
+{
+    return int(ecran.partie().mots().indexOf(mot));
+}
+
+// A click that the window system hands over while a handler still runs.
+void clic_du_systeme(QWidget *cible)
+{
+    const QPointF ici = cible->mapTo(cible->window(), QPointF(cible->rect().center()));
+    QWindow *fenetre = cible->window()->windowHandle();
+    for (auto genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            fenetre, ici, cible->window()->mapToGlobal(ici), genre == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+            Qt::LeftButton, genre);
+}
+
+} // namespace
+
+TEST_F(EcranEclairs, EtiquettesEtDurees)
+{
+    {
+        eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis. Le chien aboie.")));
+        EXPECT_EQ(ecran.partie().mots(), (QStringList{u("aboie"), u("chat"), u("chien"), u("dort"), u("sur"), u("tapis")}));
+        EXPECT_EQ(ecran.Etiquette1.at(1)->text(), u("chat"));
+        EXPECT_TRUE(ecran.Etiquette1.at(5)->isEnabled());
+        EXPECT_EQ(ecran.Etiquette1.at(6)->text(), QString());
+        EXPECT_FALSE(ecran.Etiquette1.at(6)->isEnabled());
+
+        QList<int> durees;
+        ecran.attendre = [&](int ms) {
+            durees.append(ms);
+            EXPECT_EQ(ecran.flash->text(), ecran.partie().mot_flashe());  // the word shows during the wait
+        };
+        // Five right answers, then a wrong one, then the last right one.
+        for (int k = 0; k < 5; ++k) {
+            ecran.flash->relachee();
+            EXPECT_EQ(ecran.flash->text(), QString(17, u'*'));
+            EXPECT_TRUE(ecran.Image2haut->isVisibleTo(&ecran));
+            ecran.Etiquette1.at(etiquette_du(ecran, ecran.partie().mot_flashe()))->relachee();
+            EXPECT_TRUE(ecran.Image4->isVisibleTo(&ecran));
+        }
+        ecran.flash->relachee();
+        const int juste = etiquette_du(ecran, ecran.partie().mot_flashe());
+        ecran.Etiquette1.at((juste + 1) % 6)->relachee();
+        EXPECT_TRUE(ecran.Image3->isVisibleTo(&ecran));
+        ecran.Label1->relachee();
+        ecran.Etiquette1.at(juste)->relachee();
+        EXPECT_EQ(durees, (QList<int>{1000, 950, 900, 850, 800, 750, 800}));
+        EXPECT_EQ(ecran.flashscore->text(), u("6"));
+        // Over: the flash is gone and the words are disabled.
+        EXPECT_FALSE(ecran.flash->isVisibleTo(&ecran));
+        EXPECT_FALSE(ecran.Etiquette1.at(0)->isEnabled());
+        ecran.Image6->clique();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CompteSlot{8, 1}));  // 6 right of 7
+}
+
+TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
+{
+    {
+        eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis.")));
+        ecran.resize(1024, 768);
+        ecran.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+        ecran.attendre = [](int) {};
+        // A Space flash hides the results button and allows no answer.
+        QTest::keyClick(&ecran, Qt::Key_Space);
+        EXPECT_FALSE(ecran.Image1->isVisible());
+        EXPECT_FALSE(ecran.partie().mot_flashe().isEmpty());
+        ecran.Etiquette1.at(etiquette_du(ecran, ecran.partie().mot_flashe()))->relachee();
+        EXPECT_EQ(ecran.partie().nb_essais(), 0);
+
+        // A click made on the right word while a flash from the label shows counts after it.
+        ecran.attendre = [&](int ms) {
+            QWidget *cible = ecran.Etiquette1.at(etiquette_du(ecran, ecran.partie().mot_flashe()));
+            QTimer::singleShot(ms / 4, [cible] { clic_du_systeme(cible); });
+            attendre_ms(ms / 2);
+            EXPECT_EQ(ecran.partie().nb_essais(), 0);
+        };
+        QTest::mouseClick(ecran.flash, Qt::LeftButton);
+        QTest::qWait(50);
+        EXPECT_EQ(ecran.partie().nb_essais(), 1);
+        EXPECT_EQ(ecran.partie().score(), 1);
+        ecran.Image6->clique();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CompteSlot{10, 1}));
+
+    // Leaving before any answer records nothing.
+    {
+        eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis.")));
+        ecran.attendre = [](int) {};
+        ecran.flash->relachee();
+        ecran.Image6->clique();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CompteSlot{10, 1}));
+}

@@ -1,0 +1,173 @@
+#include "application_test.h"
+#include "configuration_essai.h"
+#include "classe_essai.h"
+#include "exercices_texte/recons.h"
+#include "exercices_texte/zone_saisie.h"
+#include "parole/parole.h"
+#include "son/fichier_wav.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/mesures.h"
+#include "ui/polices.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+struct EcranRecons : AvecApplication, ::testing::Test {
+    classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
+    QWidget page;  // stands for the exercise page the screen covers
+
+    // Opened as the exercise page opens its screens, on the current text.
+    recons *ouvrir(const QString &texte)
+    {
+        classe.etat.texte_copie = texte;
+        ouvrir_recons(classe.etat, &page);
+        auto *ecran = page.findChild<recons *>();
+        if (ecran)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(ecran));
+        return ecran;
+    }
+};
+
+int etiquette_de(const recons &ecran, const char *mot)
+{
+    return int(ecran.etiquette1->legendes().indexOf(QLatin1Char(' ') + u(mot) + QLatin1Char(' ')));
+}
+
+QColor couleur(QLabel *e)
+{
+    return e->palette().color(QPalette::WindowText);
+}
+
+// The exit arrow; the screen is deleted once closed.
+void fermer(QPointer<recons> &ecran)
+{
+    ecran->Image6->clique();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void taper(recons &ecran, const QString &texte)
+{
+    QTest::keyClicks(ecran.saisie, texte);
+    QTest::keyClick(ecran.saisie, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST_F(EcranRecons, UnePartieEntiere)
+{
+    QPointer<recons> ecran = ouvrir(u("Le petit chat dort sur la maison. Paris est une ville."));
+    ASSERT_TRUE(ecran);
+    EXPECT_EQ(ecran->partie().nb_caches(), 5);  // petit, chat, dort, maison, ville
+    const int petit = etiquette_de(*ecran, "petit"), maison = etiquette_de(*ecran, "maison");
+    EXPECT_EQ(ecran->etiquette1->etiquette(petit)->text(), QString(28, u'_'));
+    EXPECT_EQ(ecran->etiquette1->etiquette(etiquette_de(*ecran, "Paris"))->text(), u(" Paris "));
+
+    // The box stands over the first hidden word, at its top, shorter, 3 points smaller.
+    QLabel *e = ecran->etiquette1->etiquette(petit);
+    ASSERT_TRUE(ecran->saisie->isVisible());
+    EXPECT_EQ(ecran->saisie->geometry(), QRect(e->pos(), QSize(e->width(), e->height() - px(50))));
+    EXPECT_EQ(ecran->saisie->font(), police(police_comic, 15));
+
+    taper(*ecran, u("Petit"));  // a space cannot be typed, and the case counts
+    EXPECT_EQ(e->text(), u(" petit "));
+    EXPECT_EQ(couleur(e), QColor(255, 0, 0));
+    EXPECT_FALSE(ecran->bonus.at(0)->isVisible());
+
+    // A click on a hidden word: the box over it, raised by 50 twips, full height.
+    QLabel *m = ecran->etiquette1->etiquette(maison);
+    QTest::mouseClick(m, Qt::LeftButton);
+    EXPECT_EQ(ecran->saisie->geometry(), QRect(m->pos() - QPoint(0, px(50)), m->size()));
+    EXPECT_EQ(ecran->focusWidget(), ecran->saisie);
+    QTest::keyClicks(ecran->saisie, u("mai son"));
+    EXPECT_EQ(ecran->saisie->text(), u("maison"));
+    QTest::keyClick(ecran->saisie, Qt::Key_Return);
+    EXPECT_EQ(couleur(m), QColor(0, 128, 0));
+    EXPECT_TRUE(ecran->bonus.at(0)->isVisible());
+
+    for (const char *mot : {"chat", "dort"})
+        taper(*ecran, u(mot));
+    EXPECT_EQ(ecran->fiche().valeurs(), (CompteSlot{0, 0}));  // nothing mid-run
+    taper(*ecran, u("ville"));
+    EXPECT_FALSE(ecran->saisie->isVisible());
+    EXPECT_EQ(ecran->score_recons->text(), u("4"));
+    EXPECT_EQ(ecran->fiche().valeurs(), (CompteSlot{0, 0}));
+    fermer(ecran);
+    EXPECT_FALSE(ecran);  // closed and gone
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CompteSlot{8, 1}));
+}
+
+TEST_F(EcranRecons, RienNEstEnregistreSansFin)
+{
+    // Left before the end.
+    QPointer<recons> ecran = ouvrir(u("Le petit chat dort."));
+    ASSERT_TRUE(ecran);
+    taper(*ecran, u("petit"));
+    fermer(ecran);
+    // No hidden word at all: the box stays hidden and leaving records nothing.
+    ecran = ouvrir(u("Le lit de Paul."));
+    ASSERT_TRUE(ecran);
+    EXPECT_EQ(ecran->partie().nb_caches(), 0);
+    EXPECT_FALSE(ecran->saisie->isVisible());
+    QTest::mouseClick(ecran->etiquette1->etiquette(1), Qt::LeftButton);
+    EXPECT_FALSE(ecran->saisie->isVisible());
+    fermer(ecran);
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CompteSlot{0, 0}));
+}
+
+namespace {
+
+// Frames of the sound of the last thing said.
+qint64 dernier_son(const configuration_essai &c)
+{
+    attendre_fin_parole();
+    const QDir d(c.sortie());
+    const QStringList sons = d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
+    const auto son = sons.isEmpty() ? std::nullopt : lire_fichier_wav(d.filePath(sons.last()));
+    return son ? son->nb_trames() : 0;
+}
+
+} // namespace
+
+TEST_F(EcranRecons, MessageDeFinAttenduPuisVitesse85)
+{
+    configuration_essai config;
+    ASSERT_GE(ouvrir_parole(config.chemin()), 1);
+    QPointer<recons> ecran = ouvrir(u("Le petit chat dort."));
+    ASSERT_TRUE(ecran);
+    for (const char *mot : {"petit", "chat", "dort"})
+        taper(*ecran, u(mot));
+    // The end message was waited for: it is over when the last answer returns.
+    EXPECT_EQ(etat_parole(), 2);
+    const QString bravo = u("Bravo Léa, tu as terminé l'exercice! Tu as écris correctement toutes les étiquettes!"
+                            "Pour faire un autre exercice, clique sur la flêche!");
+    const qint64 message = dernier_son(config);
+    ecran->Image6->clique();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The rate stays at 85 afterwards: a word lasts as long as at 85, longer than at 127.
+    dire(u("maison"));
+    const qint64 apres_ecran = dernier_son(config);
+    regler_vitesse(vitesse_apres_recons);
+    dire(u("maison"));
+    const qint64 a_85 = dernier_son(config);
+    regler_vitesse(vitesse_normale);
+    dire(u("maison"));
+    const qint64 a_127 = dernier_son(config);
+    EXPECT_NEAR(double(apres_ecran), double(a_85), 0.01 * double(a_85));
+    EXPECT_LT(a_127, a_85);
+
+    // The message was the end text, said at the normal rate.
+    dire(bravo);
+    EXPECT_GT(message, 0);
+    EXPECT_NEAR(double(message), double(dernier_son(config)), 0.01 * double(message));
+    fermer_parole();
+}

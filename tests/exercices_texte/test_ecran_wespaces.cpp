@@ -1,0 +1,144 @@
+#include "application_test.h"
+#include "classe_essai.h"
+#include "repondeur.h"
+#include "exercices_texte/Wespaces.h"
+#include "ui/bouton_image.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char *t) { return QString::fromUtf8(t); }
+
+struct EcranWespaces : AvecApplication, ::testing::Test {
+    classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
+
+    // The text as the exercise page hands it over.
+    TexteExercice texte_essai(const QString &t)
+    {
+        classe.etat.texte_copie = t;
+        return texte_exercice(classe.etat);
+    }
+};
+
+// A left click with the caret landing before character `position`.
+void cliquer_avant(Wespaces &ecran, int position)
+{
+    QTextCursor c(ecran.Texte1->document());
+    c.setPosition(position);
+    const QRect r = ecran.Texte1->cursorRect(c);
+    QTest::mouseClick(ecran.Texte1->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
+}
+
+} // namespace
+
+TEST_F(EcranWespaces, CouperPuisCorriger)
+{
+    {
+        Wespaces ecran(classe.etat, texte_essai(u("Oui. Le chat dort. Il pleut fort.")));
+        ecran.resize(1024, 768);
+        ecran.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+        EXPECT_EQ(ecran.Texte1->toPlainText(), u("Lechatdort."));
+        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_FALSE(ecran.affscore->isVisibleTo(&ecran));
+
+        cliquer_avant(ecran, 2);
+        EXPECT_EQ(ecran.Texte1->toPlainText(), u("Le chatdort."));
+        EXPECT_EQ(ecran.Texte1->textCursor().position(), 3);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(ecran.Texte1, Qt::Key_Right);
+        QTest::keyClick(ecran.Texte1, Qt::Key_Space);
+        EXPECT_EQ(ecran.Texte1->toPlainText(), u("Le chat dort."));
+
+        // Letters never change: typing, Delete, Backspace after a letter, paste, undo.
+        QApplication::clipboard()->setText(u("xyz"));
+        QTest::keyClick(ecran.Texte1, Qt::Key_Left);
+        QTest::keyClicks(ecran.Texte1, u("ab"));
+        QTest::keyClick(ecran.Texte1, Qt::Key_Delete);
+        QTest::keyClick(ecran.Texte1, Qt::Key_Backspace);
+        QTest::keyClick(ecran.Texte1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(ecran.Texte1, Qt::Key_Z, Qt::ControlModifier);
+        ecran.Texte1->paste();
+        ecran.Texte1->undo();
+        EXPECT_EQ(ecran.Texte1->toPlainText(), u("Le chat dort."));
+
+        ecran.correction->clique();
+        EXPECT_EQ(ecran.affscore->text(), u("3"));
+        EXPECT_EQ(ecran.totscore->text(), u("3"));
+        EXPECT_TRUE(ecran.affscore->isVisible());
+        EXPECT_TRUE(ecran.dessin_correction->isVisible());
+        EXPECT_FALSE(ecran.correction->isVisible());
+        EXPECT_TRUE(ecran.de->isVisible());
+        EXPECT_TRUE(ecran.sound->isVisible());
+        ASSERT_TRUE(ecran.derniere_correction());
+        EXPECT_TRUE(ecran.derniere_correction()->message.startsWith(u("Bravo Léa, Tu as découpé")));
+        EXPECT_EQ(ecran.voyants_verts(), 10);
+
+        // The dice: the next sentence, caret at 0, nothing recorded.
+        ecran.de->clique();
+        EXPECT_EQ(ecran.Texte1->toPlainText(), u("Ilpleutfort."));
+        EXPECT_EQ(ecran.Texte1->textCursor().position(), 0);
+        EXPECT_TRUE(ecran.Texte1->isVisible());
+        EXPECT_FALSE(ecran.affscore->isVisible());
+        EXPECT_TRUE(ecran.correction->isVisible());
+        EXPECT_EQ(ecran.fiche().valeurs(), (CompteSlot{10, 1}));
+
+        ecran.correction->clique();  // no blank: nothing found, one more run
+        EXPECT_EQ(ecran.affscore->text(), u("0"));
+        EXPECT_EQ(ecran.fiche().valeurs(), (CompteSlot{10, 2}));
+        ecran.Image6->clique();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CompteSlot{10, 2}));
+}
+
+TEST_F(EcranWespaces, BoutonDeDroite)
+{
+    repondeur boites;
+    Wespaces ecran(classe.etat, texte_essai(u("Le chat dort.")));
+    ecran.resize(1024, 768);
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    QTest::mouseClick(ecran.Texte1->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(boites.messages, QStringList{u("Utilisez le bouton de gauche svp!")});
+    EXPECT_EQ(ecran.Texte1->toPlainText(), u("Lechatdort."));
+    EXPECT_EQ(ecran.Texte1->contextMenuPolicy(), Qt::NoContextMenu);
+    // One sentence: after the correction only results and exit remain.
+    ecran.correction->clique();
+    EXPECT_FALSE(ecran.correction->isVisible());
+    EXPECT_FALSE(ecran.de->isVisible());
+    ecran.close();
+}
+
+TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
+{
+    repondeur boites;
+    {
+        Wespaces ecran(classe.etat, texte_essai(u("Oui. Non!")));
+        EXPECT_EQ(boites.messages, QStringList{u("Ce texte ne permet pas de faire cet execice!")});
+        EXPECT_EQ(ecran.Texte1->toPlainText(), QString());
+        ecran.correction->clique();  // nothing to correct, nothing recorded
+        EXPECT_FALSE(ecran.derniere_correction().has_value());
+        EXPECT_FALSE(ecran.affscore->isVisibleTo(&ecran));
+        ecran.Image6->clique();
+    }
+    boites.messages.clear();
+    {
+        Wespaces ecran(classe.etat, texte_essai(u("Oui. Le chat dort. Non.")));
+        QTest::keyClick(ecran.Texte1, Qt::Key_Space);
+        EXPECT_EQ(ecran.Texte1->toPlainText(), u("L echatdort."));
+        ecran.correction->clique();
+        ecran.de->clique();
+        EXPECT_EQ(boites.messages, QStringList{u("Ce texte ne permet pas de faire cet exercice!")});
+        // The same sentence with the pupil's cut; a new correction records again.
+        EXPECT_EQ(ecran.Texte1->toPlainText(), u("L echatdort."));
+        ecran.correction->clique();
+        EXPECT_EQ(ecran.fiche().valeurs(), (CompteSlot{0, 2}));
+        ecran.Image6->clique();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CompteSlot{0, 2}));
+}

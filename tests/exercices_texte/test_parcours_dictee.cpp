@@ -1,0 +1,192 @@
+// The road of a word dictation in the real program, in-process under X: Sorbel
+// starts on a copy of the demo folder whose dictionary holds three words with a
+// picture, a pupil is picked on the exercise page, the dictation is answered at
+// the keyboard (one wrong, two right), the pupil leaves, and the mark and the
+// known words are found in the files, on the results page, in the known-words
+// list and on its printout.
+
+#include "repondeur.h"
+#include "sorbel_essai.h"
+
+#include "base/dico.h"
+#include "base/eleves.h"
+#include "base/jeu_enregistrements.h"
+#include "base/schemas.h"
+#include "exercices_texte/defile.h"
+#include "noyau/exo.h"
+#include "noyau/liste_mots_connus.h"
+#include "noyau/etat_sorbel.h"
+#include "noyau/results.h"
+#include "ui/bouton_image.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestParcoursDictee : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+
+    static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
+
+    // Typed where the focus is, key after key, accented letters included.
+    static void taper(const QString &texte)
+    {
+        for (QChar c : texte)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+
+    template<typename Ecran>
+    static QPointer<Ecran> ecran_ouvert()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *c = qobject_cast<Ecran *>(w); c && c->isVisible())
+                return c;
+        return nullptr;
+    }
+
+    static QByteArray image_png()
+    {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QByteArray octets;
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::WriteOnly);
+        image.save(&tampon, "PNG");
+        return octets;
+    }
+
+    // The demo dictionary replaced by three words with a picture and a frequency.
+    bool trois_mots()
+    {
+        const QString chemin = dossier.filePath(nom_base_dico);
+        QFile::remove(chemin);
+        if (!creer_base(chemin, SorteBase::dico))
+            return false;
+        JeuEnregistrements jeu;
+        if (!jeu.ouvrir(chemin, champs_dico::table))
+            return false;
+        for (const auto &[article, mot] : {std::pair{"le", "chat"}, {"la", "pomme"}, {"l'", "école"}}) {
+            jeu.ajouter();
+            jeu.ecrire(champs_dico::mot, QString::fromUtf8(mot));
+            jeu.ecrire(champs_dico::determinant, QString::fromUtf8(article));
+            jeu.ecrire(champs_dico::categorie, 3);
+            jeu.ecrire(champs_dico::icone_integree, image_png());
+            if (!jeu.mettre_a_jour())
+                return false;
+        }
+        return true;
+    }
+
+    static QString texte_pdf(const QString &chemin)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+private slots:
+    void parcours()
+    {
+        QVERIFY(dossier.isValid());
+        QVERIFY(copier_demo(dossier.path()));
+        QVERIFY(trois_mots());
+        const auto sorbel = passer_accueil(dossier.path());
+        QVERIFY(sorbel);
+        Form1 *f = sorbel->lecture.get();
+        ch_corp_lec *choix = f->chooser();
+        QTRY_VERIFY(choix->isVisible());
+        QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
+        QTRY_VERIFY(!choix->isVisible());
+
+        // The pupil, picked on the exercise page.
+        cliquer(f->picture1);
+        QPointer<exo> page;
+        QTRY_VERIFY((page = ecran_ouvert<exo>()));
+        cliquer(page->Image7);
+        QTRY_VERIFY(page->List2->isVisible());
+        choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
+        cliquer(page->Image3);
+        QTRY_VERIFY(page->List1->isVisible());
+        choisir_dans(page->List1, QStringLiteral("Lina"));
+
+        // "dictée de mots".
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("Image10")));
+        QPointer<defile> ecran;
+        QTRY_VERIFY((ecran = ecran_ouvert<defile>()));
+        QVERIFY(QTest::qWaitForWindowActive(ecran));
+        QCOMPARE(ecran->partie().nb_lignes(), 3);
+        QTRY_VERIFY(ecran->Text1.at(0)->hasFocus());
+
+        // Wrong on the first row, right on the two others, typed where the focus is.
+        taper(QStringLiteral("xat"));
+        QCOMPARE(ecran->Text1.at(0)->text(), QStringLiteral("cat"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(ecran->Text1.at(0)->text(), QStringLiteral("chat"));
+        QVERIFY(ecran->Text1.at(1)->hasFocus());
+        taper(QStringLiteral("pomme"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        taper(QStringLiteral("école"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(ecran->score_defile->text(), QStringLiteral("2"));
+        QVERIFY(ecran->de->isVisible());
+
+        cliquer(ecran->Image6);
+        QTRY_VERIFY(!ecran);
+        {
+            JeuEnregistrements jeu;
+            QVERIFY(ouvrir_eleves(jeu, dossier.path()));
+            QVERIFY(trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
+            const CaseExercice c = lire_case(jeu, 7);
+            QCOMPARE(c.somme, 6);
+            QCOMPARE(c.nombre, 1);
+        }
+        QFile connus(dossier.filePath(QStringLiteral("eleves/Les Hiboux_Lina.dat")));
+        QVERIFY(connus.open(QIODevice::ReadOnly));
+        QCOMPARE(connus.readAll(), QByteArray("l' \xE9" "cole\r\nla pomme\r\n\r\n"));
+
+        // The results page, then its known-words list, shown and printed.
+        repondeur boites;
+        const QString pdf = dossier.filePath(QStringLiteral("mots.pdf"));
+        QString compte, texte_imprime;
+        QStringList entrees;
+        boites.actions.push_back([](QWidget *w) {
+            if (auto *r = qobject_cast<results *>(w)) {
+                r->Command1->click();
+                r->close();
+            }
+        });
+        boites.actions.push_back([&](QWidget *w) {
+            if (auto *l = qobject_cast<liste_mots_connus *>(w)) {
+                compte = l->Label1->text();
+                entrees = l->entrees_affichees();
+                QPrinter imprimante(QPrinter::HighResolution);
+                imprimante.setOutputFormat(QPrinter::PdfFormat);
+                imprimante.setOutputFileName(pdf);
+                l->imprimer(imprimante);
+                l->close();
+            }
+        });
+        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QCOMPARE(boites.titres_fenetres, (QStringList{"results", "liste_mots_connus"}));
+        QCOMPARE(compte, QStringLiteral("2 mot(s)"));
+        QCOMPARE(entrees, (QStringList{"l' école", "la pomme"}));
+        texte_imprime = texte_pdf(pdf);
+        QVERIFY2(texte_imprime.contains(QStringLiteral("Lina du groupe Les Hiboux")), qPrintable(texte_imprime));
+        QVERIFY(texte_imprime.contains(QStringLiteral("l' école")));
+        QVERIFY(texte_imprime.contains(QStringLiteral("la pomme")));
+    }
+};
+
+QTEST_MAIN(TestParcoursDictee)
+#include "test_parcours_dictee.moc"

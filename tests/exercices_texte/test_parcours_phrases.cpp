@@ -1,0 +1,230 @@
+// The road of a pupil through the two exercises on sentences and words of the
+// real program, in-process under X, on a copy of the demo application folder
+// with the speech kit writing WAV files: a demo pupil is picked, a sentence is
+// cut back into words with clicks and the Space bar and corrected (the "Bravo"
+// message is heard), a word is flashed and found, and both marks are found in
+// ELEVES.MDB and on the results page.
+
+#include "sorbel_essai.h"
+
+#include "base/eleves.h"
+#include "base/jeu_enregistrements.h"
+#include "exercices_texte/Wespaces.h"
+#include "exercices_texte/eclairs.h"
+#include "noyau/etat_sorbel.h"
+#include "noyau/exo.h"
+#include "noyau/results.h"
+#include "parole/parole.h"
+#include "son/fichier_wav.h"
+#include "ui/etiquettes_mots.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+QStringList wav(const QString &dossier)
+{
+    QStringList l;
+    const QDir d(dossier);
+    for (const QString &n : d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
+        l << d.filePath(n);
+    return l;
+}
+
+double niveau(const son_pcm &s)
+{
+    double somme = 0;
+    for (qint16 e : s.echantillons)
+        somme += double(e) * e;
+    return s.echantillons.isEmpty() ? 0 : std::sqrt(somme / s.echantillons.size());
+}
+
+CaseExercice case_de(const QString &dossier, int slot)
+{
+    JeuEnregistrements jeu;
+    if (!ouvrir_eleves(jeu, dossier) || !trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")))
+        return {-1, -1};
+    return lire_case(jeu, slot);
+}
+
+} // namespace
+
+class TestParcoursPhrases : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+    QString sortie_parole;
+
+    static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
+
+    template<typename Ecran>
+    static QPointer<Ecran> ecran_ouvert()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *c = qobject_cast<Ecran *>(w); c && c->isVisible())
+                return c;
+        return nullptr;
+    }
+
+    // A left click that leaves the caret before character `position`.
+    static void cliquer_avant(QTextEdit *texte, int position)
+    {
+        QTextCursor c(texte->document());
+        c.setPosition(position);
+        const QRect r = texte->cursorRect(c);
+        QTest::mouseClick(texte->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier.isValid());
+        const QDir demo(QStringLiteral(DOSSIER_APPLI_DEMO));
+        QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            if (QFileInfo(source).isExecutable())
+                continue;
+            const QString cible = QDir(dossier.path()).filePath(demo.relativeFilePath(source));
+            QDir().mkpath(QFileInfo(cible).path());
+            QVERIFY(QFile::copy(source, cible));
+        }
+        QFile ini(QDir(dossier.path()).filePath(QStringLiteral("Gravoni30.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QByteArray config = ini.readAll();
+        ini.close();
+        QVERIFY(config.contains("sortie=carte"));
+        config.replace("sortie=carte", "sortie=wav");
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(config);
+        ini.close();
+        sortie_parole = QDir(dossier.path()).filePath(QStringLiteral("parole_wav"));
+        QDir().mkpath(sortie_parole);
+    }
+
+    void parcours()
+    {
+        const CaseExercice avant4 = case_de(dossier.path(), 4), avant5 = case_de(dossier.path(), 5);
+        QVERIFY(avant4.nombre >= 0);
+        const auto sorbel = passer_accueil(dossier.path());
+        QVERIFY(sorbel);
+        Form1 *f = sorbel->lecture.get();
+        ch_corp_lec *choix = f->chooser();
+        QTRY_VERIFY(choix->isVisible());
+        QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
+        QTRY_VERIFY(!choix->isVisible());
+
+        cliquer(f->picture1);
+        QPointer<exo> page;
+        QTRY_VERIFY((page = ecran_ouvert<exo>()));
+        cliquer(page->Image7);
+        QTRY_VERIFY(page->List2->isVisible());
+        choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
+        cliquer(page->Image3);
+        QTRY_VERIFY(page->List1->isVisible());
+        choisir_dans(page->List1, QStringLiteral("Lina"));
+        QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("Lina"));
+
+        // "phrase sans espaces": the first usable sentence cut right, a blank by a
+        // click, the next by the Space bar, and so on.
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture5")));
+        QPointer<Wespaces> phrase;
+        QTRY_VERIFY((phrase = ecran_ouvert<Wespaces>()));
+        QVERIFY(QTest::qWaitForWindowExposed(phrase));
+        QVERIFY(phrase->partie().a_une_phrase());
+        QString juste = phrase->partie().phrase_courante();
+        juste.remove(QLatin1Char(','));
+        QTextEdit *texte = phrase->Texte1;
+        bool par_clic = true;
+        for (int i = 0; i < juste.size(); ++i) {
+            const QString t = texte->toPlainText();
+            if (juste.at(i) != u' ' || (i < t.size() && t.at(i) == u' '))
+                continue;
+            if (par_clic) {
+                cliquer_avant(texte, i);
+            } else {
+                QTest::keyClick(texte, Qt::Key_Home, Qt::ControlModifier);
+                for (int k = 0; k < i; ++k)
+                    QTest::keyClick(texte, Qt::Key_Right);
+                QTest::keyClick(texte, Qt::Key_Space);
+            }
+            par_clic = !par_clic;
+        }
+        QCOMPARE(texte->toPlainText(), juste);
+
+        attendre_fin_parole();
+        const int sons_avant = int(wav(sortie_parole).size());
+        cliquer(phrase->correction);
+        QVERIFY(phrase->affscore->isVisible());
+        QCOMPARE(phrase->affscore->text(), phrase->totscore->text());
+        QCOMPARE(phrase->totscore->text(), QString::number(phrase->partie().mots_phrase().size()));
+        const QString bravo = QStringLiteral("Bravo Lina, Tu as découpé la phrase sans faire d'erreur!Si tu veux découper "
+                                             "une autre phrase, clique sur les dés, si tu veux faire un autre exercice, "
+                                             "clique sur la flêche!");
+        QCOMPARE(phrase->derniere_correction()->message, bravo);
+        attendre_fin_parole();
+        QStringList sons = wav(sortie_parole);
+        QCOMPARE(int(sons.size()), sons_avant + 1);
+        const auto son_bravo = lire_fichier_wav(sons.last());
+        QVERIFY(son_bravo);
+        QVERIFY(son_bravo->duree_secondes() > 3);
+        QVERIFY(niveau(*son_bravo) > 300);
+        // The same text said again lasts as long, within a breath: the message was that text.
+        regler_vitesse(vitesse_normale);
+        dire(bravo);
+        attendre_fin_parole();
+        const auto son_seul = lire_fichier_wav(wav(sortie_parole).last());
+        QVERIFY(son_seul);
+        QVERIFY(std::abs(double(son_bravo->nb_trames()) - double(son_seul->nb_trames())) < 0.01 * son_seul->nb_trames());
+        cliquer(phrase->Image6);
+        QTRY_VERIFY(!phrase);
+
+        // "mots éclairs": one flash from the flash label, one answer.
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("Image5")));
+        QPointer<eclairs> eclair;
+        QTRY_VERIFY((eclair = ecran_ouvert<eclairs>()));
+        QVERIFY(QTest::qWaitForWindowExposed(eclair));
+        QVERIFY(eclair->partie().nb_mots_eclairs() > 0);
+        cliquer(eclair->flash);
+        QCOMPARE(eclair->flash->text(), QString(17, u'*'));
+        const int i = int(eclair->partie().mots().indexOf(eclair->partie().mot_flashe()));
+        QVERIFY(i >= 0);
+        cliquer(eclair->Etiquette1.at(i));
+        QCOMPARE(eclair->flashscore->text(), QStringLiteral("1"));
+        cliquer(eclair->Image6);
+        QTRY_VERIFY(!eclair);
+
+        // The pupils database holds both runs.
+        const CaseExercice apres4 = case_de(dossier.path(), 4), apres5 = case_de(dossier.path(), 5);
+        QCOMPARE(apres4.somme, avant4.somme + 10);
+        QCOMPARE(apres4.nombre, avant4.nombre + 1);
+        QCOMPARE(apres5.somme, avant5.somme + 10);
+        QCOMPARE(apres5.nombre, avant5.nombre + 1);
+
+        // The results page shows them.
+        QVERIFY(page && page->isVisible());
+        QStringList notes, runs;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
+            auto *r = qobject_cast<results *>(QApplication::activeModalWidget());
+            notes = QStringList{r->notes[3]->text(), r->notes[4]->text()};
+            runs = QStringList{r->frequences[3]->text(), r->frequences[4]->text()};
+            r->close();
+        });
+        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QCOMPARE(notes, (QStringList{QString::number(apres4.somme / apres4.nombre),
+                                     QString::number(apres5.somme / apres5.nombre)}));
+        QCOMPARE(runs, (QStringList{QString::number(apres4.nombre), QString::number(apres5.nombre)}));
+    }
+};
+
+QTEST_MAIN(TestParcoursPhrases)
+#include "test_parcours_phrases.moc"
