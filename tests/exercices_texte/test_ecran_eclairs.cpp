@@ -1,5 +1,6 @@
 #include "application_test.h"
 #include "classe_essai.h"
+#include "parole_enregistree.h"
 #include "exercices_texte/eclairs.h"
 #include "appli/attente.h"
 #include "ui/bouton_image.h"
@@ -46,6 +47,7 @@ void clic_du_systeme(QWidget *cible)
 
 TEST_F(EcranEclairs, EtiquettesEtDurees)
 {
+    parole_enregistree parole;
     {
         eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis. Le chien aboie.")));
         EXPECT_EQ(ecran.partie().mots(), (QStringList{u("aboie"), u("chat"), u("chien"), u("dort"), u("sur"), u("tapis")}));
@@ -80,6 +82,7 @@ TEST_F(EcranEclairs, EtiquettesEtDurees)
         EXPECT_FALSE(ecran.Etiquette1.at(0)->isEnabled());
         ecran.Image6->clique();
     }
+    EXPECT_TRUE(parole.dits.isEmpty());  // the exercise is silent
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CompteSlot{8, 1}));  // 6 right of 7
 }
 

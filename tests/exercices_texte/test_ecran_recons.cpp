@@ -1,16 +1,14 @@
 #include "application_test.h"
-#include "configuration_essai.h"
+#include "parole_enregistree.h"
 #include "classe_essai.h"
 #include "exercices_texte/recons.h"
 #include "exercices_texte/zone_saisie.h"
 #include "parole/parole.h"
-#include "son/fichier_wav.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
 #include "ui/polices.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -123,51 +121,18 @@ TEST_F(EcranRecons, RienNEstEnregistreSansFin)
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CompteSlot{0, 0}));
 }
 
-namespace {
-
-// Frames of the sound of the last thing said.
-qint64 dernier_son(const configuration_essai &c)
-{
-    attendre_fin_parole();
-    const QDir d(c.sortie());
-    const QStringList sons = d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
-    const auto son = sons.isEmpty() ? std::nullopt : lire_fichier_wav(d.filePath(sons.last()));
-    return son ? son->nb_trames() : 0;
-}
-
-} // namespace
-
 TEST_F(EcranRecons, MessageDeFinAttenduPuisVitesse85)
 {
-    configuration_essai config;
-    ASSERT_GE(ouvrir_parole(config.chemin()), 1);
+    parole_enregistree parole;
     QPointer<recons> ecran = ouvrir(u("Le petit chat dort."));
     ASSERT_TRUE(ecran);
     for (const char *mot : {"petit", "chat", "dort"})
         taper(*ecran, u(mot));
-    // The end message was waited for: it is over when the last answer returns.
-    EXPECT_EQ(etat_parole(), 2);
+    // Said at the normal rate, then the rate left at 85 for the rest of the program.
     const QString bravo = u("Bravo Léa, tu as terminé l'exercice! Tu as écris correctement toutes les étiquettes!"
                             "Pour faire un autre exercice, clique sur la flêche!");
-    const qint64 message = dernier_son(config);
-    ecran->Image6->clique();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    // The rate stays at 85 afterwards: a word lasts as long as at 85, longer than at 127.
-    dire(u("maison"));
-    const qint64 apres_ecran = dernier_son(config);
-    regler_vitesse(vitesse_apres_recons);
-    dire(u("maison"));
-    const qint64 a_85 = dernier_son(config);
-    regler_vitesse(vitesse_normale);
-    dire(u("maison"));
-    const qint64 a_127 = dernier_son(config);
-    EXPECT_NEAR(double(apres_ecran), double(a_85), 0.01 * double(a_85));
-    EXPECT_LT(a_127, a_85);
-
-    // The message was the end text, said at the normal rate.
-    dire(bravo);
-    EXPECT_GT(message, 0);
-    EXPECT_NEAR(double(message), double(dernier_son(config)), 0.01 * double(message));
-    fermer_parole();
+    EXPECT_EQ(parole.dits, (QList<parole_enregistree::Dit>{{bravo, vitesse_normale}}));
+    EXPECT_EQ(parole.vitesse, vitesse_apres_recons);
+    EXPECT_FALSE(ecran->sound->isVisible());
+    fermer(ecran);
 }

@@ -1,5 +1,6 @@
 #include "application_test.h"
 #include "classe_essai.h"
+#include "parole_enregistree.h"
 #include "repondeur.h"
 #include "exercices_texte/Wespaces.h"
 #include "ui/bouton_image.h"
@@ -38,6 +39,7 @@ void cliquer_avant(Wespaces &ecran, int position)
 
 TEST_F(EcranWespaces, CouperPuisCorriger)
 {
+    parole_enregistree parole;
     {
         Wespaces ecran(classe.etat, texte_essai(u("Oui. Le chat dort. Il pleut fort.")));
         ecran.resize(1024, 768);
@@ -77,10 +79,14 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
         EXPECT_TRUE(ecran.sound->isVisible());
         ASSERT_TRUE(ecran.derniere_correction());
         EXPECT_TRUE(ecran.derniere_correction()->message.startsWith(u("Bravo Léa, Tu as découpé")));
+        // Said at the normal rate, not waited for.
+        EXPECT_EQ(parole.dits, (QList<parole_enregistree::Dit>{{ecran.derniere_correction()->message, vitesse_normale}}));
         EXPECT_EQ(ecran.voyants_verts(), 10);
 
-        // The dice: the next sentence, caret at 0, nothing recorded.
+        // The dice: speech stops; the next sentence, caret at 0, nothing recorded.
+        const int arrets = parole.arrets;
         ecran.de->clique();
+        EXPECT_GT(parole.arrets, arrets);
         EXPECT_EQ(ecran.Texte1->toPlainText(), u("Ilpleutfort."));
         EXPECT_EQ(ecran.Texte1->textCursor().position(), 0);
         EXPECT_TRUE(ecran.Texte1->isVisible());
