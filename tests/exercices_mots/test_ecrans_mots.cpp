@@ -107,7 +107,7 @@ TEST_F(EcransMots, PhraseMelangeeDeuxPhrasesPuisSortie)
         ecran.quitter_exercice();
     }
     // 10 by the dice, then 10 by the exit (the wrong drop came at score 0), written once at close.
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CompteSlot{20, 2}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CaseExercice{20, 2}));
 }
 
 TEST_F(EcransMots, PhraseMelangeeReprendApresLaDerniereOfferte)
@@ -204,7 +204,7 @@ TEST_F(EcransMots, SansEleveRienNEstEnregistre)
     }
     for (const QString eleve : {"Tom", "Léa"})
         for (int slot : {3, 6})
-            EXPECT_EQ(classe.lire(eleve, slot), (CompteSlot{0, 0})) << slot;
+            EXPECT_EQ(classe.lire(eleve, slot), (CaseExercice{0, 0})) << slot;
 }
 
 TEST_F(EcransMots, SyllabesCadenas)
@@ -311,7 +311,7 @@ TEST_F(EcransMots, SyllabesToutLesMotsPuisLaFleche)
         ecran.quitter_exercice();
     }
     // Two by the dice, the last by the exit, each 10: 60 + 30 over 5 + 3.
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 6), (CompteSlot{90, 8}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 6), (CaseExercice{90, 8}));
 }
 
 TEST_F(EcransMots, SyllabesUneLigneSansSyllabe)
@@ -323,7 +323,7 @@ TEST_F(EcransMots, SyllabesUneLigneSansSyllabe)
         EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
         ecran.quitter_exercice();
     }
-    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 6), (CompteSlot{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 6), (CaseExercice{0, 0}));
 }
 
 TEST_F(EcransMots, SyllabesListeAbsenteEtAide)

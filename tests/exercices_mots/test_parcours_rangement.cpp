@@ -28,22 +28,6 @@
 
 namespace {
 
-bool copier_demo(const QString &vers)
-{
-    const QDir demo(QStringLiteral(DOSSIER_APPLI_DEMO));
-    QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        if (QFileInfo(source).isExecutable())
-            continue;
-        const QString cible = QDir(vers).filePath(demo.relativeFilePath(source));
-        QDir().mkpath(QFileInfo(cible).path());
-        if (!QFile::copy(source, cible))
-            return false;
-    }
-    return QFile::exists(QDir(vers).filePath(nom_base_eleves));
-}
-
 QStringList wav(const QString &dossier)
 {
     QDir d(dossier);
@@ -88,10 +72,10 @@ void tout_ranger(ecran_rangement &e)
 
 CaseExercice case_de(const QString &dossier, int slot)
 {
-    JeuEnregistrements jeu;
-    if (!ouvrir_eleves(jeu, dossier) || !trouver_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Lina")))
+    BaseEleves base;
+    if (!base.ouvrir(dossier) || !base.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")))
         return {-1, -1};
-    return lire_case(jeu, slot);
+    return base.lire_case(slot);
 }
 
 } // namespace
