@@ -17,10 +17,183 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+QTextStream sortie(stdout);
+
+// Counts the disk flushes the engine asks for: a file flush is a call of the
+// files' xSync; a folder flush goes through the system call "openDirectory".
+struct compteur_vidages {
+    std::atomic<int> fichiers{0}, dossiers{0};
+} vidages;
+
+sqlite3_vfs *vfs_reel = nullptr;
+sqlite3_syscall_ptr ouvrir_dossier_reel = nullptr;
+sqlite3_vfs vfs_compte;
+sqlite3_io_methods methodes_comptees;
+
+struct fichier_compte {
+    sqlite3_file base;
+    sqlite3_file *reel;
+};
+
+sqlite3_file *reel(sqlite3_file *f)
+{
+    return reinterpret_cast<fichier_compte *>(f)->reel;
+}
+
+int ouvrir_dossier_compte(const char *chemin, int *fd)
+{
+    ++vidages.dossiers;
+    return reinterpret_cast<int (*)(const char *, int *)>(ouvrir_dossier_reel)(chemin, fd);
+}
+
+int ouvrir_compte(sqlite3_vfs *, sqlite3_filename nom, sqlite3_file *f, int drapeaux, int *sortie_drapeaux)
+{
+    auto *c = reinterpret_cast<fichier_compte *>(f);
+    c->reel = reinterpret_cast<sqlite3_file *>(c + 1);
+    const int code = vfs_reel->xOpen(vfs_reel, nom, c->reel, drapeaux, sortie_drapeaux);
+    if (code != SQLITE_OK || !c->reel->pMethods) {
+        c->base.pMethods = nullptr;
+        return code;
+    }
+    const sqlite3_io_methods *m = c->reel->pMethods;
+    methodes_comptees = *m;
+    methodes_comptees.xClose = [](sqlite3_file *f) { return reel(f)->pMethods->xClose(reel(f)); };
+    methodes_comptees.xRead = [](sqlite3_file *f, void *d, int n, sqlite3_int64 o) {
+        return reel(f)->pMethods->xRead(reel(f), d, n, o);
+    };
+    methodes_comptees.xWrite = [](sqlite3_file *f, const void *d, int n, sqlite3_int64 o) {
+        return reel(f)->pMethods->xWrite(reel(f), d, n, o);
+    };
+    methodes_comptees.xTruncate = [](sqlite3_file *f, sqlite3_int64 t) {
+        return reel(f)->pMethods->xTruncate(reel(f), t);
+    };
+    methodes_comptees.xSync = [](sqlite3_file *f, int d) {
+        ++vidages.fichiers;
+        return reel(f)->pMethods->xSync(reel(f), d);
+    };
+    methodes_comptees.xFileSize = [](sqlite3_file *f, sqlite3_int64 *t) {
+        return reel(f)->pMethods->xFileSize(reel(f), t);
+    };
+    methodes_comptees.xLock = [](sqlite3_file *f, int n) { return reel(f)->pMethods->xLock(reel(f), n); };
+    methodes_comptees.xUnlock = [](sqlite3_file *f, int n) { return reel(f)->pMethods->xUnlock(reel(f), n); };
+    methodes_comptees.xCheckReservedLock = [](sqlite3_file *f, int *r) {
+        return reel(f)->pMethods->xCheckReservedLock(reel(f), r);
+    };
+    methodes_comptees.xFileControl = [](sqlite3_file *f, int op, void *a) {
+        return reel(f)->pMethods->xFileControl(reel(f), op, a);
+    };
+    methodes_comptees.xSectorSize = [](sqlite3_file *f) { return reel(f)->pMethods->xSectorSize(reel(f)); };
+    methodes_comptees.xDeviceCharacteristics = [](sqlite3_file *f) {
+        return reel(f)->pMethods->xDeviceCharacteristics(reel(f));
+    };
+    // Rollback journal only: no shared memory, no memory-mapped pages.
+    methodes_comptees.iVersion = 1;
+    c->base.pMethods = &methodes_comptees;
+    return code;
+}
+
+// Every connection opened after this goes through the counting layer.
+void compter_vidages()
+{
+    vfs_reel = sqlite3_vfs_find(nullptr);
+    vfs_compte = *vfs_reel;
+    vfs_compte.zName = "compte";
+    vfs_compte.szOsFile = int(sizeof(fichier_compte)) + vfs_reel->szOsFile;
+    vfs_compte.xOpen = ouvrir_compte;
+    ouvrir_dossier_reel = vfs_reel->xGetSystemCall(vfs_reel, "openDirectory");
+    vfs_reel->xSetSystemCall(vfs_reel, "openDirectory", reinterpret_cast<sqlite3_syscall_ptr>(ouvrir_dossier_compte));
+    sqlite3_vfs_register(&vfs_compte, 1);
+}
+
+double ms(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+
+void rapport(const char *nom, std::vector<qint64> mesures, double limite_ms)
+{
+    std::sort(mesures.begin(), mesures.end());
+    const double mediane = ms(mesures[mesures.size() / 2]);
+    const double p90 = ms(mesures[mesures.size() * 9 / 10]);
+    const double pire = ms(mesures.back());
+    sortie << QStringLiteral("%1: médiane %2 ms, 90e centile %3 ms, max %4 ms (%5 mesures)")
+                  .arg(QString::fromUtf8(nom))
+                  .arg(mediane, 0, 'f', 3)
+                  .arg(p90, 0, 'f', 3)
+                  .arg(pire, 0, 'f', 3)
+                  .arg(mesures.size());
+    // A negative limit marks a figure given for reference only.
+    if (limite_ms >= 0)
+        sortie << QStringLiteral(", cible ≤ %1 ms %2").arg(limite_ms).arg(mediane <= limite_ms ? u"OK" : u"TROP LENT");
+    sortie << '\n';
+}
+
+// Bulk filling in one transaction (the programs add one record at a time;
+// the figures measured are reads and single writes).
+void inserer(const QString &chemin, const char *sql, int n, const std::function<void(sqlite3_stmt *, int)> &lier)
+{
+    sqlite3 *base = ouvrir_connexion(chemin, false, nullptr);
+    sqlite3_exec(base, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt *r = nullptr;
+    sqlite3_prepare_v2(base, sql, -1, &r, nullptr);
+    for (int i = 0; i < n; ++i) {
+        lier(r, i);
+        sqlite3_step(r);
+        sqlite3_reset(r);
+    }
+    sqlite3_finalize(r);
+    sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
+    fermer_connexion(base);
+}
+
+// Word-like strings made of French syllables, some accented, some capitalised.
+QStringList mots_generes(int n)
+{
+    static const char *syllabes[] = {"ba", "be", "bi", "bo", "ca", "ché", "cho", "da", "dé", "fa", "fi", "ga", "gè",
+                                      "la", "le", "li", "lo", "ma", "mé", "mi", "mo", "na", "ni", "pa", "pe", "po",
+                                      "ra", "ré", "ri", "ro", "sa", "se", "ta", "té", "to", "va", "vi", "ab", "on",
+                                      "ou", "an", "in", "eau", "oi", "ê", "ç", "tre", "pla", "bra", "gri"};
+    QRandomGenerator hasard(20261214);
+    QStringList mots;
+    QSet<QString> vus;
+    while (mots.size() < n) {
+        QString m;
+        const int nb = 2 + int(hasard.bounded(3));
+        for (int i = 0; i < nb; ++i)
+            m += QString::fromUtf8(syllabes[hasard.bounded(int(std::size(syllabes)))]);
+        if (hasard.bounded(20) == 0)
+            m[0] = m[0].toUpper();
+        if (!vus.contains(m)) {
+            vus.insert(m);
+            mots << m;
+        }
+    }
+    return mots;
+}
+
+// 50,000 words spread over the system's French word list (package wfrench),
+// or generated ones when it is missing.
+QStringList mots_francais(int n)
+{
+    QFile f(QStringLiteral("/usr/share/dict/french"));
+    if (!f.open(QIODevice::ReadOnly))
+        return mots_generes(n);
+    QStringList tous = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    if (tous.size() < n)
+        return mots_generes(n);
+    QStringList mots;
+    const double pas = double(tous.size()) / n;
+    for (int i = 0; i < n; ++i)
+        mots << tous.at(qsizetype(i * pas));
+    sortie << "mots de /usr/share/dict/french\n";
+    return mots;
+}
 
 void bench_dico(const QTemporaryDir &dossier)
 {
@@ -124,17 +297,21 @@ void bench_eleves(const QString &dossier)
 
     std::vector<qint64> mesures;
     QElapsedTimer t;
-    for (int i = 0; i < 200; ++i) {
+    const int fichiers_avant = vidages.fichiers, dossiers_avant = vidages.dossiers;
+    const int n = 200;
+    for (int i = 0; i < n; ++i) {
         t.start();
         base.ajouter_a_case(3, {7, 1});
         mesures.push_back(t.nsecsElapsed());
     }
-    rapport("ELEVES, écriture d'une case (BEGIN IMMEDIATE, journal gardé, synchronous FULL)", mesures, 10);
+    rapport("ELEVES, écriture d'une note (BEGIN IMMEDIATE, journal gardé)", mesures, 10);
+    sortie << QStringLiteral("  vidages du disque par note : %1 de fichier, %2 de dossier\n")
+                  .arg(double(vidages.fichiers - fichiers_avant) / n)
+                  .arg(double(vidages.dossiers - dossiers_avant) / n);
 }
 
 // What one flush of a rewritten block costs here, the load of the machine
-// included: a durable commit makes five (journal, its folder, journal header,
-// database, journal emptied).
+// included.
 void bench_disque(const QString &dossier)
 {
     QFile f(dossier + QStringLiteral("/vidage"));
@@ -157,6 +334,7 @@ void bench_disque(const QString &dossier)
 
 int main()
 {
+    compter_vidages();
     // On the build's disk, not a memory file system: the slot write must reach the disk.
     QTemporaryDir dossier(QStringLiteral(DOSSIER_APPLI_DEMO "/../bench_base_XXXXXX"));
     bench_dico(dossier);

@@ -1,94 +1,134 @@
-// From the start of the process to the splash painted: the parent starts this
-// program again as Sorbel's start-up and reads the moment the splash was first
-// painted (both on the system's monotonic clock). Median of 15 starts.
-// Run under an X server (xvfb-run).
+// Start-up as the user sees it: from starting the program to its splash on
+// screen, that is mapped by the X server and holding what the program drew
+// (not a blank window). Measured from outside on `Sorbel` itself, beside a bare
+// Qt window of the splash's size started the same way in the same run.
+// Median, 90th percentile and the ratio of the medians. Run under an X server
+// (xvfb-run), Sorbel's application folder as built.
 
-#include "lecture/exercices_sorbel.h"
-#include "appli/une_seule_instance.h"
-#include "noyau/demarrage.h"
-#include "noyau/intro.h"
-#include "ui/interface.h"
-
-#include <QApplication>
-#include <QLockFile>
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
+#include <QThread>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-qint64 maintenant_ns()
+// The splash: 5640 × 4065 twips at 15 twips a pixel.
+constexpr int largeur = 376, hauteur = 271;
+
+double maintenant_ms()
 {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Reports the first paint of the splash.
-class guetteur : public QObject
+// True when the window's middle row holds more than one colour: drawn.
+bool dessinee(xcb_connection_t *x, xcb_window_t fenetre)
 {
-public:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (e->type() == QEvent::Paint && w && qobject_cast<intro *>(w->window())) {
-            std::printf("%lld\n", static_cast<long long>(maintenant_ns()));
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
+    auto *image = xcb_get_image_reply(
+        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, fenetre, 0, hauteur / 2, largeur, 1, ~0u), nullptr);
+    if (!image)
         return false;
+    const auto *octets = reinterpret_cast<const quint32 *>(xcb_get_image_data(image));
+    const int n = xcb_get_image_data_length(image) / 4;
+    bool plusieurs = false;
+    for (int i = 1; i < n && !plusieurs; ++i)
+        plusieurs = octets[i] != octets[0];
+    free(image);
+    return plusieurs;
+}
+
+// Starts the program and returns the milliseconds until its splash-sized
+// window is mapped and drawn; -1 on failure.
+double demarrer(xcb_connection_t *x, const QString &programme)
+{
+    while (xcb_generic_event_t *e = xcb_poll_for_event(x))
+        free(e);
+    QProcess enfant;
+    const double depart = maintenant_ms();
+    enfant.start(programme, {});
+    double duree = -1;
+    xcb_window_t fenetre = 0;
+    while (maintenant_ms() - depart < 20000 && enfant.state() != QProcess::NotRunning) {
+        if (!fenetre) {
+            xcb_generic_event_t *e = xcb_poll_for_event(x);
+            if (!e) {
+                QThread::usleep(200);
+                continue;
+            }
+            if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const auto w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
+                auto *g = xcb_get_geometry_reply(x, xcb_get_geometry(x, w), nullptr);
+                if (g && g->width == largeur && g->height == hauteur)
+                    fenetre = w;
+                free(g);
+            }
+            free(e);
+            continue;
+        }
+        if (dessinee(x, fenetre)) {
+            duree = maintenant_ms() - depart;
+            break;
+        }
+        QThread::usleep(200);
     }
+    enfant.kill();
+    enfant.waitForFinished(5000);
+    return duree;
+}
+
+struct chiffres {
+    double mediane, p90;
 };
 
-int demarrer()
+chiffres resumer(std::vector<double> v)
 {
-    std::fprintf(stderr, "%lld\n", static_cast<long long>(maintenant_ns()));
-    int argc = 1;
-    char nom[] = "Sorbel";
-    char *argv[] = {nom, nullptr};
-    // As Sorbel's main does.
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Sorbel"));
-    const auto verrou = une_seule_instance(QStringLiteral("Sorbel"));
-    if (!verrou)
-        return 1;
-    guetteur g;
-    app.installEventFilter(&g);
-    preparer_interface();
-    const auto sorbel = demarrer_sorbel(exercices_sorbel(), QStringLiteral(DOSSIER_APPLI_DEMO));
-    return app.exec();
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v[v.size() * 9 / 10]};
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--enfant") == 0)
-        return demarrer();
-
-    std::vector<double> durees, avant_main;
-    for (int i = 0; i < 15; ++i) {
-        QProcess enfant;
-        const qint64 depart = maintenant_ns();
-        enfant.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--enfant")});
-        if (!enfant.waitForFinished(30000))
-            return 1;
-        const qint64 peint = enfant.readAllStandardOutput().trimmed().toLongLong();
-        const qint64 entree = enfant.readAllStandardError().split('\n').first().trimmed().toLongLong();
-        if (peint > depart && entree > depart) {
-            durees.push_back(double(peint - depart) / 1e6);
-            avant_main.push_back(double(entree - depart) / 1e6);
-        }
-    }
-    if (durees.empty())
+    QCoreApplication app(argc, argv);
+    xcb_connection_t *x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::printf("pas de serveur X : lancer sous xvfb-run\n");
         return 1;
-    std::sort(durees.begin(), durees.end());
-    std::sort(avant_main.begin(), avant_main.end());
-    std::printf("démarrage jusqu'à l'accueil peint : médiane %.1f ms, max %.1f ms (%zu démarrages) ;"
-                " dont chargement du programme jusqu'à main : médiane %.1f ms\n",
-                durees[durees.size() / 2], durees.back(), durees.size(), avant_main[avant_main.size() / 2]);
+    }
+    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const uint32_t masque = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, racine, XCB_CW_EVENT_MASK, &masque);
+    xcb_flush(x);
+
+    const QString sorbel = QStringLiteral(DOSSIER_APPLI_DEMO "/Sorbel");
+    const QString nue = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fenetre_nue"));
+    std::vector<double> t_sorbel, t_nue;
+    // Alternated, so that the load of the machine weighs on both alike.
+    for (int i = 0; i < 15; ++i) {
+        const double a = demarrer(x, nue), b = demarrer(x, sorbel);
+        if (a > 0)
+            t_nue.push_back(a);
+        if (b > 0)
+            t_sorbel.push_back(b);
+    }
+    xcb_disconnect(x);
+    if (t_sorbel.empty() || t_nue.empty()) {
+        std::printf("une fenêtre n'est jamais apparue (Sorbel : %zu, fenêtre nue : %zu)\n", t_sorbel.size(), t_nue.size());
+        return 1;
+    }
+    const chiffres s = resumer(t_sorbel), n = resumer(t_nue);
+    std::printf("Sorbel jusqu'à l'accueil à l'écran : médiane %.1f ms, 90e centile %.1f ms (%zu démarrages)\n",
+                s.mediane, s.p90, t_sorbel.size());
+    std::printf("fenêtre Qt nue de même taille      : médiane %.1f ms, 90e centile %.1f ms (%zu démarrages)\n",
+                n.mediane, n.p90, t_nue.size());
+    std::printf("rapport des médianes : %.2f (cible ≤ 1,3)\n", s.mediane / n.mediane);
     return 0;
 }

@@ -1,8 +1,10 @@
-// Reading screen figures:
-//  - page turn ("next") on pages of 90 words, from the click to the labels laid
-//    out, the picture shown and the screen painted (median of many turns);
-//  - resident memory once the first page is shown.
-// Run under an X server (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
+// Reading screen figures, on an X server only (xvfb-run): the offscreen platform
+// paints into memory and would flatter both figures.
+//  - page turn ("next") on pages of 90 and of 300 words of French text, from the
+//    press on the arrow to the screen painted and the X server done with it:
+//    median and 90th percentile;
+//  - resident memory once the first page is shown, and where it goes
+//    (--memoire: the largest mappings).
 
 #include "noyau/ch_corp_lec.h"
 #include "lecture/exercices_sorbel.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
+#include <QMap>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -31,20 +34,48 @@
 
 namespace {
 
-const QStringList mots = {
-    "le", "petit", "chat", "dort", "sur", "la", "chaise", "bleue", "et", "il", "rêve", "d'une", "souris",
-    "grise", "qui", "court", "dans", "le", "jardin", "sous", "les", "grands", "arbres", "verts", "du", "matin"};
+// An original story: pages are cut from it, 90 or 300 words each, so that every
+// page holds real French sentences with their punctuation, elisions and accents.
+const char *histoire =
+    "Ce matin-là, Lili s'est levée avant le soleil. Dans la cuisine, sa grand-mère préparait déjà le café "
+    "et une grande tartine de confiture d'abricots. « Aujourd'hui, nous allons au marché du village », "
+    "dit-elle en souriant. Lili a enfilé son manteau rouge, ses bottes jaunes et son bonnet de laine. "
+    "Sur le chemin, elles ont croisé le facteur, qui sifflait une chanson, et le chien du voisin, qui "
+    "courait après un papillon. Au marché, il y avait des pommes, des poires, des œufs frais et des "
+    "fromages qui sentaient très fort. Le marchand de légumes a donné une carotte à Lili : « Pour ton "
+    "lapin ! » Elle a dit merci et l'a rangée dans son panier. Plus loin, un vieux monsieur jouait de "
+    "l'accordéon près de la fontaine. Les enfants dansaient autour de lui en riant. Lili a voulu danser "
+    "aussi, mais elle a glissé dans une flaque d'eau. Tout le monde a ri, et elle aussi ! Sa grand-mère "
+    "l'a aidée à se relever et lui a essuyé les genoux avec son mouchoir. Ensuite, elles ont acheté du "
+    "pain, un poulet rôti et un bouquet de tulipes pour décorer la table. Sur le chemin du retour, le "
+    "ciel est devenu gris et quelques gouttes de pluie sont tombées. Elles ont couru jusqu'à la maison "
+    "en tenant le panier bien serré. Quand elles sont arrivées, le chat dormait près de la cheminée et "
+    "le lapin attendait sa carotte. Lili l'a posée dans la cage, puis elle a regardé la pluie tomber "
+    "derrière la fenêtre. « Demain, a-t-elle demandé, est-ce qu'on pourra retourner au marché ? » Sa "
+    "grand-mère a répondu que oui, s'il ne pleuvait plus. Le soir, après le dîner, Lili a dessiné le "
+    "marché, la fontaine, le monsieur à l'accordéon et la flaque d'eau. Elle a accroché son dessin au mur "
+    "de sa chambre, juste au-dessus de son lit. Puis elle s'est endormie en pensant aux tulipes, aux "
+    "pommes et à la musique. Pendant la nuit, le vent a soufflé très fort, mais Lili n'a rien entendu. "
+    "Elle rêvait qu'elle dansait sur la place du village avec tous ses amis.";
 
-QString page_de_90_mots(int graine)
+QString page(int mots_par_page, int numero)
 {
-    QRandomGenerator g{quint32(graine)};
-    QString t;
-    for (int i = 0; i < 90; ++i) {
-        if (i)
-            t += (i % 15 == 0) ? QStringLiteral(". ") : (i % 7 == 0 ? QStringLiteral(", ") : QStringLiteral(" "));
-        t += mots.at(int(g.bounded(mots.size())));
-    }
-    return t + QLatin1Char('.');
+    static const QStringList mots = QString::fromUtf8(histoire).split(u' ');
+    QStringList page;
+    const int depart = (numero * 37) % int(mots.size());
+    for (int i = 0; i < mots_par_page; ++i)
+        page << mots.at((depart + i) % mots.size());
+    return page.join(u' ');
+}
+
+struct chiffres {
+    double mediane, p90, max;
+};
+
+chiffres mesurer(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v[v.size() * 9 / 10], v.back()};
 }
 
 long memoire_residente_ko()
@@ -57,15 +88,56 @@ long memoire_residente_ko()
     return -1;
 }
 
+// The largest mappings of the process by resident size (from /proc/self/smaps).
+void detailler_memoire()
+{
+    QFile f(QStringLiteral("/proc/self/smaps"));
+    f.open(QIODevice::ReadOnly);
+    QMap<QString, long> par_nom;
+    QString nom;
+    for (const QByteArray &l : f.readAll().split('\n')) {
+        const QList<QByteArray> champs = l.simplified().split(' ');
+        if (champs.size() >= 5 && champs[0].contains('-') && !l.startsWith("Rss")) {
+            nom = champs.size() >= 6 ? QString::fromUtf8(champs[5]) : QStringLiteral("[anonyme]");
+        } else if (l.startsWith("Rss:")) {
+            par_nom[nom] += champs.value(1).toLong();
+        }
+    }
+    QList<QPair<long, QString>> tri;
+    for (auto it = par_nom.begin(); it != par_nom.end(); ++it)
+        tri.append({it.value(), it.key()});
+    std::sort(tri.begin(), tri.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < std::min<qsizetype>(12, tri.size()); ++i)
+        std::printf("  %7.1f Mo  %s\n", tri[i].first / 1024.0, qPrintable(tri[i].second));
+}
+
+void creer_livre_de_banc(const QString &chemin, int mots_par_page, int nb_pages)
+{
+    QFile::remove(chemin);
+    creer_base(chemin, SorteBase::livre);
+    JeuEnregistrements jeu;
+    jeu.ouvrir(chemin, champs_livre::table);
+    for (int i = 0; i < nb_pages; ++i) {
+        jeu.ajouter();
+        jeu.ecrire(champs_livre::texte, page(mots_par_page, i));
+        jeu.ecrire(champs_livre::fichier_image, QStringLiteral("banc%1.jpg").arg(i % 4));
+        jeu.mettre_a_jour();
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != u"xcb") {
+        std::printf("à lancer sur un serveur X (xvfb-run), pas sur « %s »\n", qPrintable(QGuiApplication::platformName()));
+        return 1;
+    }
     app.setApplicationName(QStringLiteral("Sorbel"));
     preparer_interface();
 
-    // The demo folder, plus a book of 90-word pages with pictures.
+    // The demo folder, plus two books with pictures.
     QTemporaryDir dossier;
     QDirIterator it(QStringLiteral(DOSSIER_APPLI_DEMO), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -77,7 +149,6 @@ int main(int argc, char **argv)
         QFile::copy(f, c);
     }
     QDir().mkpath(dossier.filePath(QStringLiteral("images")));
-    const int nb_pages = 60;
     for (int i = 0; i < 4; ++i) {
         QImage image(640, 480, QImage::Format_RGB32);
         image.fill(QColor::fromHsv(i * 80, 120, 240));
@@ -87,49 +158,51 @@ int main(int argc, char **argv)
         p.end();
         image.save(dossier.filePath(QStringLiteral("images/banc%1.jpg").arg(i)), "JPG", 85);
     }
-    const QString livre = dossier.filePath(QStringLiteral("banc d'essai.bib"));
-    QFile::remove(livre);
-    creer_base(livre, SorteBase::livre);
-    {
-        JeuEnregistrements jeu;
-        jeu.ouvrir(livre, champs_livre::table);
-        for (int i = 0; i < nb_pages; ++i) {
-            jeu.ajouter();
-            jeu.ecrire(champs_livre::texte, page_de_90_mots(i));
-            jeu.ecrire(champs_livre::fichier_image, QStringLiteral("banc%1.jpg").arg(i % 4));
-            jeu.mettre_a_jour();
-        }
-    }
+    const int nb_pages = 40;
+    const struct {
+        int mots;
+        QString fichier;
+    } livres[] = {{90, QStringLiteral("quatre-vingt-dix mots.bib")}, {300, QStringLiteral("trois cents mots.bib")}};
+    for (const auto &l : livres)
+        creer_livre_de_banc(dossier.filePath(l.fichier), l.mots, nb_pages);
 
     const auto sorbel = demarrer_sorbel(exercices_sorbel(), dossier.path());
     Form1 *f = sorbel->lecture.get();
     f->afficher_maximise();
-    ch_corp_lec *choix = f->chooser();
-    choix->montrer();
     QTest::qWaitForWindowExposed(f);
-    choix->choisir_livre(int(choix->File1.indexOf(QStringLiteral("banc d'essai.bib"))));
-    choix->valider_livre();
-    f->repaint();
-    QCoreApplication::processEvents();
-    const long memoire = memoire_residente_ko();
+    long memoire = -1;
+    for (const auto &l : livres) {
+        ch_corp_lec *choix = f->chooser();
+        choix->montrer();
+        choix->choisir_livre(int(choix->File1.indexOf(l.fichier)));
+        choix->valider_livre();
+        f->repaint();
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+        if (memoire < 0)
+            memoire = memoire_residente_ko();
 
-    std::vector<double> durees;
-    for (int tour = 0; tour < 3; ++tour) {
-        f->aller_au_texte(1);
-        QTest::qWait(150);
-        for (int i = 1; i < nb_pages; ++i) {
-            QElapsedTimer t;
-            t.start();
-            QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
-            QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
-            f->repaint();
-            durees.push_back(double(t.nsecsElapsed()) / 1e6);
+        std::vector<double> durees;
+        for (int tour = 0; tour < 3; ++tour) {
+            f->aller_au_texte(1);
+            QTest::qWait(150);
+            for (int i = 1; i < nb_pages; ++i) {
+                QElapsedTimer t;
+                t.start();
+                QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
+                QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
+                f->repaint();
+                QGuiApplication::sync();  // the X server has drawn what was sent
+                durees.push_back(double(t.nsecsElapsed()) / 1e6);
+            }
         }
+        const chiffres c = mesurer(durees);
+        std::printf("page suivante, %d mots (image, écran dessiné) : médiane %.2f ms, 90e centile %.2f ms, "
+                    "max %.2f ms (%zu tours, %d étiquettes)\n",
+                    l.mots, c.mediane, c.p90, c.max, durees.size(), sorbel->etat.nb_etiquettes);
     }
-    std::sort(durees.begin(), durees.end());
-    std::printf("page suivante (90 mots, image, dessin de l'écran) : médiane %.2f ms, 90e centile %.2f ms, max %.2f ms (%zu tours, %d étiquettes)\n",
-                durees[durees.size() / 2], durees[durees.size() * 9 / 10], durees.back(), durees.size(),
-                sorbel->etat.nb_etiquettes);
     std::printf("mémoire résidente après la première page : %.1f Mo\n", memoire / 1024.0);
+    if (app.arguments().contains(QStringLiteral("--memoire")))
+        detailler_memoire();
     return 0;
 }

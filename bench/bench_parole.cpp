@@ -1,4 +1,6 @@
-// Speech kit figures: latency of a word, silence after a stop, synthesis speed.
+// Speech kit figures: from a word label's press to the first sample handed to
+// the output, from a stop to the last sample heard (the output's own remaining
+// latency included), synthesis speed.
 //
 //   bench_parole           WAV output in a temporary folder
 //   bench_parole --carte   the sound card (PulseAudio; PULSE_SERVER may name a server)
@@ -43,8 +45,8 @@ double delai_ms(const std::atomic<std::int64_t> &sonde_moment, std::int64_t depu
 void afficher(const char *quoi, std::vector<double> v, const char *unite, const char *cible)
 {
     std::sort(v.begin(), v.end());
-    std::printf("%-46s median %8.2f %s   max %8.2f %s   (target %s, %zu runs)\n", quoi, v[v.size() / 2], unite,
-                v.back(), unite, cible, v.size());
+    std::printf("%-52s median %8.2f %s   p90 %8.2f %s   max %8.2f %s   (target %s, %zu runs)\n", quoi,
+                v[v.size() / 2], unite, v[v.size() * 9 / 10], unite, v.back(), unite, cible, v.size());
 }
 
 const char *cent_mots =
@@ -79,14 +81,16 @@ int main(int argc, char **argv)
     }
     std::printf("output: %s\n", carte ? "sound card (PulseAudio)" : "WAV files");
 
+    // A word label's press: what is being said is stopped, the word is handed over.
     std::vector<double> premiers;
     for (int i = 0; i < 30; ++i) {
         const std::int64_t t0 = maintenant_ns();
+        kit_arreter(canal);
         kit_dire(canal, QStringLiteral("chat "));
         premiers.push_back(delai_ms(sonde().premiers_echantillons, t0));
         attendre_fin(canal);
     }
-    afficher("dire(\"chat \") to first samples handed over", premiers, "ms", "<= 20 ms");
+    afficher("press -> first sample handed to the output", premiers, "ms", "p90 <= 10 ms");
 
     std::vector<double> silences;
     for (int i = 0; i < 15; ++i) {
@@ -97,7 +101,7 @@ int main(int argc, char **argv)
         silences.push_back(delai_ms(sonde().silence, t0));
         attendre_fin(canal);
     }
-    afficher("arreter_parole during a long text to silence", silences, "ms", "<= 50 ms");
+    afficher("stop during a long text -> last sample heard", silences, "ms", "p90 <= 20 ms");
     kit_fermer(canal);
 
     std::vector<double> vitesses;

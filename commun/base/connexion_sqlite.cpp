@@ -213,9 +213,14 @@ sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *er
     // A rollback journal kept from one write to the next: creating and deleting
     // it at every commit costs the file system's metadata flushes, four times
     // the price of the write itself, for the same durability.
+    // A commit flushes the journal once, the database, then the emptied journal
+    // header (the commit itself): what durability needs. The full mode's second
+    // flush of the journal only orders its header after its records, which the
+    // records' checksums already guard.
     if (!lecture_seule) {
-        code = sqlite3_exec(base, "PRAGMA journal_mode=PERSIST; PRAGMA journal_size_limit=1048576", nullptr, nullptr,
-                            nullptr);
+        code = sqlite3_exec(base,
+                            "PRAGMA journal_mode=PERSIST; PRAGMA journal_size_limit=1048576; PRAGMA synchronous=NORMAL",
+                            nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             if (erreur)
                 *erreur = message_erreur_base(base, code, chemin);

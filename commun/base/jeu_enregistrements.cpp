@@ -1,6 +1,7 @@
 #include "jeu_enregistrements.h"
 
 #include "connexion_sqlite.h"
+#include "index_plie.h"
 #include "motif_comme.h"
 #include "resoudre_nom.h"
 
@@ -149,6 +150,7 @@ void JeuEnregistrements::liberer()
     base_ = nullptr;
     verrou_.rendre();
     champs_.clear();
+    champs_plies_.clear();
     liste_colonnes_sql_.clear();
     cles_.clear();
     position_ = -1;
@@ -204,6 +206,7 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
     for (const QString &c : std::as_const(champs_))
         colonnes << entre_guillemets(c);
     liste_colonnes_sql_ = colonnes.join(u',');
+    champs_plies_ = champs_indexes_plies(base_, table_, champs_);
     if (!charger_cles())
         return echec_ouverture(erreur_);
     return true;
@@ -565,6 +568,11 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
         const bool texte = v.typeId() == QMetaType::QString;
         if (!v.isValid() || v.isNull() || (texte && v.toString().isEmpty())) {
             sql = QStringLiteral("%1 IS NULL OR length(CAST(%1 AS BLOB))=0").arg(champ);
+        } else if (texte && champs_plies_.contains(champs_.at(c)) && index_plie_suffit(v.toString())) {
+            // The index narrows the search; the full fold decides.
+            sql = QStringLiteral("%1=? AND %2(%3)=%2(?)")
+                      .arg(expression_pliee(champ), QLatin1String(fonction_plier), champ);
+            valeurs << plier_pour_index(v.toString()) << v;
         } else if (texte) {
             sql = QStringLiteral("%1(%2)=%1(?)").arg(QLatin1String(fonction_plier), champ);
             valeurs << v;

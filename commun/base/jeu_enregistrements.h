@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -185,6 +186,7 @@ private:
     sqlite3 *base_ = nullptr;
     QString chemin_, table_;
     QStringList champs_;
+    QSet<QString> champs_plies_;  // fields with a case-folding index
     QString liste_colonnes_sql_;
     std::vector<qint64> cles_;
     // -1 before the first record, cles_.size() after the last.

@@ -1,6 +1,7 @@
 #include "schemas.h"
 
 #include "connexion_sqlite.h"
+#include "index_plie.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -21,12 +22,13 @@ QByteArray schema(SorteBase sorte)
         return "CREATE TABLE textes (ordre INTEGER PRIMARY KEY AUTOINCREMENT, texte TEXT, \"fichier image\" TEXT, "
                "\"fichier wav\" TEXT);";
     case SorteBase::dico:
-        // The folded word is indexed: every program looks words up by mot.
+        // Every program looks words up by mot, whatever its letter case.
         return QByteArray("CREATE TABLE dico (ordre INTEGER PRIMARY KEY AUTOINCREMENT, mot TEXT, determinant TEXT, theme TEXT, "
                           "categorie INTEGER, \"mot marque\" TEXT, \"icone integree\" BLOB, "
-                          "\"fichier son associe\" TEXT);"
-                          "CREATE INDEX dico_mot ON dico(")
-            + fonction_plier + "(mot));";
+                          "\"fichier son associe\" TEXT);")
+            + QStringLiteral("CREATE INDEX %1 ON dico(%2);")
+                  .arg(nom_index_plie(champs_dico::table, champs_dico::mot), expression_pliee(QStringLiteral("\"mot\"")))
+                  .toUtf8();
     case SorteBase::themes:
         return "CREATE TABLE themes (ordre INTEGER PRIMARY KEY AUTOINCREMENT, theme TEXT, icone BLOB);";
     case SorteBase::eleves: {

@@ -98,12 +98,12 @@ struct kit {
             while (n > 0) {
                 if (arrete())
                     return false;
-                if (premiers) {
-                    sonde().premiers_echantillons = maintenant_ns();
-                    premiers = false;
-                }
                 const int p = std::min(n, piece_sortie);
                 sortie->ecrire(e, p);
+                if (premiers) {
+                    sonde().premiers_echantillons = maintenant_ns();  // handed to the output
+                    premiers = false;
+                }
                 e += p;
                 n -= p;
             }
@@ -113,7 +113,7 @@ struct kit {
             sortie->attendre_fin(arrete);
         if (arrete()) {
             sortie->couper();
-            sonde().silence = maintenant_ns();
+            sonde().silence = maintenant_ns() + sortie->retard_restant_us() * 1000;  // last sample heard
         }
         sortie->terminer();
     }

@@ -9,6 +9,7 @@ namespace {
 
 int poignee = 0;
 int vitesse_lue = 0;
+qint16 active = 0;
 canal_parole_substitut *remplacant = nullptr;
 
 } // namespace
@@ -24,6 +25,7 @@ int ouvrir_parole(const QString &configuration)
     poignee = kit_ouvrir();
     kit_charger_parametres(poignee);
     vitesse_lue = kit_lire_vitesse(poignee);
+    active = 1;
     return vitesse_lue;
 }
 
@@ -95,4 +97,9 @@ std::optional<reglage_sortie> sortie_parole()
     if (!configuration)
         return std::nullopt;
     return configuration->sortie;
+}
+
+qint16 parole_active()
+{
+    return active;
 }

@@ -59,6 +59,11 @@ int vitesse_defaut();
 // The kit's status of the channel: 2 finished, 1 speaking, below 1 no speech.
 int etat_parole();
 
+// 1 from the first opening of the channel on (the main screen's load), with or
+// without a working kit, and never changed afterwards; 0 before. Speaking
+// handlers speak only while it is 1.
+qint16 parole_active();
+
 // The output the kit's configuration names (sound card or WAV files), for the
 // page sounds to go where the speech goes; nothing without a readable configuration.
 std::optional<reglage_sortie> sortie_parole();

@@ -163,9 +163,35 @@ public:
 
     void couper() override
     {
+        pa_operation *o;
+        {
+            verrou v(boucle_);
+            o = pa_stream_flush(flux_, nullptr, nullptr);
+        }
+        if (!o)
+            return;
+        // The server's answer: what it held is dropped. Bounded, as a server may hang.
+        const auto limite = horloge::now() + std::chrono::milliseconds(50);
+        for (;;) {
+            {
+                verrou v(boucle_);
+                if (pa_operation_get_state(o) != PA_OPERATION_RUNNING || horloge::now() > limite) {
+                    pa_operation_unref(o);
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    qint64 retard_restant_us() override
+    {
         verrou v(boucle_);
-        if (pa_operation *o = pa_stream_flush(flux_, nullptr, nullptr))
-            pa_operation_unref(o);
+        pa_usec_t retard = 0;
+        int negatif = 0;
+        if (pa_stream_get_latency(flux_, &retard, &negatif) < 0 || negatif)
+            return 0;
+        return qint64(retard);
     }
 
     void terminer() override { cadence_.trames = 0; }

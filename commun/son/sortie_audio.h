@@ -26,8 +26,11 @@ public:
     virtual bool ecrire(const qint16 *echantillons, int nb_trames) = 0;
     // Waits until what was handed over has been heard, or until arret() is true.
     virtual void attendre_fin(const std::function<bool()> &arret) = 0;
-    // Drops what is still to be heard.
+    // Drops what is still to be heard; returns once the output has dropped it.
     virtual void couper() = 0;
+    // Microseconds until the last sample already in the device is heard
+    // (after couper(): until silence).
+    virtual qint64 retard_restant_us() { return 0; }
     // The sound ends (the WAV output closes its file).
     virtual void terminer() = 0;
 };

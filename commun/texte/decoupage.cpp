@@ -4,14 +4,19 @@
 
 namespace {
 
-#define QUOBREL_CARACTERES_MOT u"0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbnéèêôâîÄËÏÖÜäöïëüßûàçù'-"
+// Every French letter in both cases; the typographic apostrophe acts as the
+// straight one, since texts typed in other programs carry it.
+#define QUOBREL_CARACTERES_MOT                                                                                        \
+    u"0123456789AZERTYUIOPMLKJHGFDSQWXCVBNazertyuiopmlkjhgfdsqwxcvbnéèêôâîÄËÏÖÜäöïëüßûàçù'-"                        \
+    u"ÀÂÇÈÉÊÎÔÙÛŸÆŒæœÿ\u2019"
 
-// Every word character lies below 256: one table lookup per character.
+// Word characters below 256 take one table lookup; the four above it (Œ œ Ÿ ’) a comparison.
 constexpr std::array<bool, 256> table_caracteres_mot()
 {
     std::array<bool, 256> table{};
     for (const char16_t *p = QUOBREL_CARACTERES_MOT; *p; ++p)
-        table[*p] = true;
+        if (*p < 256)
+            table[*p] = true;
     return table;
 }
 constexpr std::array<bool, 256> table_mot = table_caracteres_mot();
@@ -19,7 +24,9 @@ constexpr std::array<bool, 256> table_mot = table_caracteres_mot();
 inline bool est_mot(QChar c)
 {
     const char16_t u = c.unicode();
-    return u < 256 && table_mot[u];
+    if (u < 256)
+        return table_mot[u];
+    return u == u'\u0152' || u == u'\u0153' || u == u'\u0178' || u == u'\u2019';
 }
 
 // Used as one string: the pronoun rule is a substring test against it.
@@ -39,7 +46,8 @@ bool elision_qui_continue(QStringView mot)
         if (mot.size() != forme.size())
             continue;
         qsizetype i = 0;
-        while (i < mot.size() && minuscule_ascii(mot[i]) == forme[i])
+        while (i < mot.size()
+               && (minuscule_ascii(mot[i]) == forme[i] || (est_apostrophe(mot[i]) && est_apostrophe(forme[i]))))
             ++i;
         if (i == mot.size())
             return true;
@@ -49,7 +57,7 @@ bool elision_qui_continue(QStringView mot)
 
 inline bool est_d_elide(const QString &item)
 {
-    return item.size() == 2 && (item[0] == u'D' || item[0] == u'd') && item[1] == u'\'';
+    return item.size() == 2 && (item[0] == u'D' || item[0] == u'd') && est_apostrophe(item[1]);
 }
 
 // Finishes a word token (truncation already done) and appends it.
@@ -136,14 +144,14 @@ qsizetype fin_mot(QStringView texte, qsizetype debut, bool *apostrophe_finale)
     qsizetype pos = debut;
     bool finale = false;
     for (;;) {
-        if (t[pos] == u'\'' && !elision_qui_continue(QStringView(t + debut, pos + 1 - debut))) {
+        if (est_apostrophe(t[pos]) && !elision_qui_continue(QStringView(t + debut, pos + 1 - debut))) {
             ++pos;
             finale = true;
             break;
         }
         ++pos;
         if (pos >= n) {
-            finale = t[pos - 1] == u'\'';
+            finale = est_apostrophe(t[pos - 1]);
             break;
         }
         if (!est_mot(t[pos]))

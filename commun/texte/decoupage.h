@@ -10,7 +10,8 @@
 // A tab becomes four spaces in every mode.
 enum class ModeFinDeLigne { lecture, ecriture, edition };
 
-// The 85 characters that make up words, compared exactly (case and accents count).
+// The characters that make up words: digits, every French letter in both
+// cases, the apostrophes and the hyphen; compared exactly (case and accents count).
 extern const QString caracteres_mot;
 
 bool est_caractere_mot(QChar c);
@@ -29,6 +30,12 @@ qsizetype fin_mot(QStringView texte, qsizetype debut, bool *apostrophe_finale = 
 bool pronom_detache(QStringView depuis_tiret);
 // Position of the euphonic "-t-" in a word ("va-t-il"), -1 when none.
 inline qsizetype position_t_euphonique(QStringView mot) { return mot.indexOf(u"-t-"); }
+
+// The straight apostrophe and the typographic one (’), which acts exactly as it.
+inline bool est_apostrophe(QChar c)
+{
+    return c == u'\'' || c == u'\u2019';
+}
 
 // Cuts a French text into word and separator tokens, in text order; the token
 // count is the list's size. Word tokens hold only word characters (at most 25,

@@ -1,17 +1,20 @@
 #include "disposition_mots.h"
 
+#include "texte/decoupage.h"
+#include "texte/espaces.h"
+
 namespace {
 
 bool est_ponctuation_de_fin(const QString &legende)
 {
     // A caption of spaces only counts as punctuation: it never starts a line either.
-    const QString t = legende.trimmed();
+    const QString t = sans_espaces_autour(legende);
     return t.isEmpty() || QStringLiteral(",;:!?.-").contains(t.at(0));
 }
 
 bool est_ponctuation_suivante(const QString &jeton)
 {
-    const QString t = jeton.trimmed();
+    const QString t = sans_espaces_autour(jeton);
     return t == u"." || t == u"," || t == u"!" || t == u"?";
 }
 
@@ -146,9 +149,9 @@ QString joindre_legendes(const QStringList &legendes)
 {
     QString texte;
     for (int i = 0; i < legendes.size(); ++i) {
-        const QString mot = legendes.at(i).trimmed();
+        const QString mot = sans_espaces_autour(legendes.at(i));
         texte += mot;
-        if (i + 1 < legendes.size() && !mot.endsWith(QLatin1Char('\'')))
+        if (i + 1 < legendes.size() && (mot.isEmpty() || !est_apostrophe(mot.back())))
             texte += QLatin1Char(' ');
     }
     return texte;

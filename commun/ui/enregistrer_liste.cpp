@@ -32,7 +32,7 @@ bool enregistrer_liste(QWidget *parent, const QStringList &lignes, QString &dern
         return false;
     dernier_nom = nom;
 
-    if (QFileInfo::exists(nom) && !message_oui_non(parent, question_ecraser_fichier, icone_message::aucune, true))
+    if (QFileInfo::exists(nom) && !message_oui_non(parent, question_ecraser_fichier, icone_message::aucune, reponse_defaut::non))
         return false;
     if (!ecrire_lignes(nom, lignes)) {
         message_ok(parent, message_echec_enregistrement_liste, icone_message::avertissement);

@@ -30,13 +30,22 @@ void etiquette_mot::changer_couleur(const QColor &couleur)
 void etiquette_mot::mousePressEvent(QMouseEvent *e)
 {
     e->accept();
+    if (e->button() != Qt::LeftButton)
+        return;
+    appui_gauche_ = true;
     emit appuyee();
 }
 
 void etiquette_mot::mouseReleaseEvent(QMouseEvent *e)
 {
     e->accept();
+    if (e->button() != Qt::LeftButton || !appui_gauche_)
+        return;
+    appui_gauche_ = false;
+    const bool dessus = rect().contains(e->position().toPoint());
     emit relachee();
+    if (dessus)
+        emit cliquee();
 }
 
 etiquettes_mots::etiquettes_mots(QWidget *aire, const apparence &a)
@@ -98,6 +107,7 @@ void etiquettes_mots::preparer(int nombre)
         const int indice = int(m_etiquettes.size());
         connect(e, &etiquette_mot::appuyee, this, [this, indice] { emit appuyee(indice); });
         connect(e, &etiquette_mot::relachee, this, [this, indice] { emit relachee(indice); });
+        connect(e, &etiquette_mot::cliquee, this, [this, indice] { emit cliquee(indice); });
 
         m_ombres.append(ombre);
         m_etiquettes.append(e);

@@ -9,7 +9,8 @@
 #include <QList>
 #include <QObject>
 
-// One word label: its caption in its font, and the press and release of any mouse button.
+// One word label: its caption in its font, and its left button's press and
+// release. A click is a left press released over the label.
 class etiquette_mot : public QLabel
 {
     Q_OBJECT
@@ -19,11 +20,15 @@ public:
 
 signals:
     void appuyee();
-    void relachee();
+    void relachee();  // wherever the pointer is
+    void cliquee();   // after relachee(), when the pointer is still over the label
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    bool appui_gauche_ = false;
 };
 
 // The word labels of a screen and their light grey shadows (15 twips right of and
@@ -62,6 +67,7 @@ public:
 signals:
     void appuyee(int indice);
     void relachee(int indice);
+    void cliquee(int indice);
 
 private:
     void preparer(int nombre);

@@ -1,5 +1,7 @@
 #include "impression_texte.h"
 
+#include "messages.h"
+
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -27,6 +29,18 @@ bool commence_pas_une_ligne(const QString &legende)
 bool imprimante_disponible()
 {
     return !QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+std::unique_ptr<QPrinter> imprimante_pour(QWidget *parent)
+{
+    QPrinterInfo choisie = QPrinterInfo::defaultPrinter();
+    if (choisie.isNull() && !QPrinterInfo::availablePrinterNames().isEmpty())
+        choisie = QPrinterInfo::printerInfo(QPrinterInfo::availablePrinterNames().first());
+    if (choisie.isNull()) {
+        message_ok(parent, message_sans_imprimante, icone_message::avertissement);
+        return nullptr;
+    }
+    return std::make_unique<QPrinter>(choisie, QPrinter::HighResolution);
 }
 
 int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const QFont &police)

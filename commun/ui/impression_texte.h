@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QPrinter;
+class QWidget;
 
 // Error number shown after "Erreur imprimante! " when printing fails.
 constexpr int erreur_imprimante = 482;
@@ -19,3 +23,11 @@ QString message_erreur_imprimante(int erreur = erreur_imprimante);
 
 // Whether the machine has a printer to print to without asking.
 bool imprimante_disponible();
+
+// The one message every screen gives when no printer is installed.
+inline const QString message_sans_imprimante = QStringLiteral("Aucune imprimante n'est installée.");
+
+// The printer every screen prints to without asking: the default one, else the
+// first installed. With none, says message_sans_imprimante and returns null:
+// screens call it before any other dialog of their printing.
+std::unique_ptr<QPrinter> imprimante_pour(QWidget *parent);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -27,19 +28,30 @@ QMessageBox::Icon icone_qt(icone_message icone)
     return QMessageBox::NoIcon;
 }
 
+// Fixed size, with no minimise or maximise button under a window manager.
+void fixer(QDialog &boite)
+{
+    boite.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (boite.layout())
+        boite.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 } // namespace
 
 void message_ok(QWidget *parent, const QString &texte, icone_message icone, const QString &titre)
 {
     QMessageBox boite(icone_qt(icone), titre.isEmpty() ? titre_boite() : titre, texte, QMessageBox::Ok, parent);
+    fixer(boite);
     boite.exec();
 }
 
-bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone, bool non_par_defaut)
+bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone, reponse_defaut defaut)
 {
     QMessageBox boite(icone_qt(icone), titre_boite(), texte, QMessageBox::Yes | QMessageBox::No, parent);
-    boite.setDefaultButton(non_par_defaut ? QMessageBox::No : QMessageBox::Yes);
+    boite.setDefaultButton(defaut == reponse_defaut::non ? QMessageBox::No : QMessageBox::Yes);
     boite.setEscapeButton(QMessageBox::No);
+    fixer(boite);
     return boite.exec() == QMessageBox::Yes;
 }
 
@@ -49,6 +61,7 @@ QString boite_saisie(QWidget *parent, const QString &invite, const QString &defa
     boite.setWindowTitle(titre_boite());
     boite.setLabelText(invite);
     boite.setTextValue(defaut);
+    fixer(boite);
     const bool accepte = boite.exec() == QDialog::Accepted;
     if (ok)
         *ok = accepte;

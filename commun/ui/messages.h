@@ -12,10 +12,14 @@ enum class icone_message { aucune, information, avertissement, question, critiqu
 void message_ok(QWidget *parent, const QString &texte, icone_message icone = icone_message::aucune,
                 const QString &titre = {});
 
+// Which button Enter presses: a question whose "Oui" destroys something
+// defaults to "Non".
+enum class reponse_defaut { oui, non };
+
 // "Oui" and "Non"; true for "Oui". Escape or closing the box answers "Non".
-// Enter answers "Oui" unless `non_par_defaut` (questions before a loss).
+// Enter answers "Oui" unless `defaut` is "Non" (questions before a loss).
 bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone = icone_message::question,
-                     bool non_par_defaut = false);
+                     reponse_defaut defaut = reponse_defaut::oui);
 
 // A line to type, with "OK" and "Annuler". Cancelling gives an empty string
 // and *ok false.

@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -40,4 +42,12 @@ void montrer_modal(QWidget &fenetre)
     if (fenetre.isVisible())
         boucle.exec();
     fenetre.removeEventFilter(&guetteur);
+}
+
+void centrer_sur_ecran(QWidget &fenetre, QPoint decalage)
+{
+    QWidget *parent = fenetre.parentWidget();
+    const QRect ecran = (parent ? parent->screen() : QGuiApplication::primaryScreen())->geometry();
+    fenetre.move(ecran.x() + (ecran.width() - fenetre.width()) / 2 + decalage.x(),
+                 ecran.y() + (ecran.height() - fenetre.height()) / 2 + decalage.y());
 }

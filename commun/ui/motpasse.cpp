@@ -5,6 +5,7 @@
 #include "dessins.h"
 #include "mesures.h"
 #include "messages.h"
+#include "modal.h"
 #include "polices.h"
 
 #include <QApplication>
@@ -63,10 +64,7 @@ motpasse::motpasse(EtatAppli &etat, variante_mot_de_passe variante, QWidget *par
     ok->setObjectName(QStringLiteral("Command1"));
 
     m_etat.code_saisi.clear();
-    const QRect ecran = (parent ? parent->screen() : QGuiApplication::primaryScreen())->geometry();
-    const QPoint decalage = variante == variante_mot_de_passe::lecture ? px(100, 800) : QPoint();
-    move(ecran.x() + (ecran.width() - width()) / 2 + decalage.x(),
-         ecran.y() + (ecran.height() - height()) / 2 + decalage.y());
+    centrer_sur_ecran(*this, variante == variante_mot_de_passe::lecture ? px(100, 800) : QPoint());
     mp->setFocus();
 }
 

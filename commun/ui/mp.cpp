@@ -1,5 +1,7 @@
 #include "mp.h"
 
+#include "modal.h"
+
 #include "motpasse.h"
 #include "appli/etat_appli.h"
 #include "motdepasse/code_maitre.h"
@@ -50,6 +52,7 @@ mp::mp(EtatAppli &etat, QWidget *parent)
     , m_etat(etat)
 {
     preparer_dialogue_mot_de_passe(*this, largeur, hauteur);
+    centrer_sur_ecran(*this);  // now that it has its final size
 
     Label1 = etiquette(this, QStringLiteral("mot de passe actuel"), 105, 90);
     Text1 = boite_secrete(this, 315, 495, 2340, 435);

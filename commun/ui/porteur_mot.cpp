@@ -36,10 +36,25 @@ void PorteurMot::porter(QWidget *source, const QPixmap &icone, QPoint point_acti
     QGuiApplication::setOverrideCursor(icone.isNull() ? QCursor(Qt::DragMoveCursor)
                                                       : QCursor(icone, point_actif.x(), point_actif.y()));
     suivre_filtre();
+    survoler(QApplication::widgetAt(QCursor::pos()));
+}
+
+void PorteurMot::survoler(QWidget *cible)
+{
+    if (cible == survol_)
+        return;
+    if (QPointer<QWidget> ancien = survol_) {
+        survol_.clear();
+        emit quitte(ancien);
+    }
+    survol_ = cible;
+    if (cible)
+        emit entre(cible);
 }
 
 void PorteurMot::annuler()
 {
+    survoler(nullptr);
     if (porte_) {
         porte_ = false;
         QGuiApplication::restoreOverrideCursor();
@@ -59,6 +74,22 @@ void PorteurMot::deposer(QWidget *cible)
 
 bool PorteurMot::eventFilter(QObject *objet, QEvent *evenement)
 {
+    // Moves without a button reach the window, not the widgets that do not
+    // track the mouse: the widget under the pointer is looked up.
+    if (porte_) {
+        switch (evenement->type()) {
+        case QEvent::MouseMove:
+            survoler(QApplication::widgetAt(static_cast<QMouseEvent *>(evenement)->globalPosition().toPoint()));
+            break;
+        case QEvent::Leave:
+            // The pointer left one of the program's windows.
+            if (!objet->isWidgetType())
+                survoler(nullptr);
+            break;
+        default:
+            break;
+        }
+    }
     if (!objet->isWidgetType())
         return false;
     switch (evenement->type()) {

@@ -7,7 +7,9 @@
 
 // Carrying a word from one label to another: a click picks the source, the
 // pointer then shows the drag icon until the next click, which drops the word
-// on the widget under the pointer. That click does nothing else.
+// on the widget under the pointer. That click does nothing else. While a word
+// is carried, entre() and quitte() tell which widget the pointer is over, so a
+// target can light up while the word is over it.
 class PorteurMot : public QObject
 {
     Q_OBJECT
@@ -25,17 +27,26 @@ public:
     // Ends the carrying without a drop (the screen closes).
     void annuler();
 
+    // The widget under the pointer while a word is carried (null otherwise).
+    QWidget *survol() const { return survol_; }
+
 signals:
     void depose(QWidget *source, QWidget *cible);
+    // The pointer carrying a word entered or left `cible`; a carrying that
+    // ends (drop or cancel) leaves the widget it was over first.
+    void entre(QWidget *cible);
+    void quitte(QWidget *cible);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void suivre_filtre();
+    void survoler(QWidget *cible);
 
     bool porte_ = false;
     bool filtre_ = false;
     bool avaler_relache_ = false;   // the release of the dropping click
     QPointer<QWidget> source_;
+    QPointer<QWidget> survol_;
 };

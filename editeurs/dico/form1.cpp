@@ -464,7 +464,7 @@ void Form1::corbeille()
         // Irreversible here: asked first, "Non" the default.
         if (!m_edition.fiche_presente() || m_edition.fiche().icone.isEmpty())
             return;
-        if (!message_oui_non(this, messages_dico::supprimer_icone, icone_message::avertissement, true))
+        if (!message_oui_non(this, messages_dico::supprimer_icone, icone_message::avertissement, reponse_defaut::non))
             return;
     }
     signaler(m_edition.vider_icone());

@@ -47,10 +47,8 @@ closure::closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
         r->move(px(7000, hauts_reponses[k]));
         colorer_reponse(r, jaune_reponse);
         connect(r, &etiquette_mot::appuyee, this, [r] { colorer_reponse(r, rouge_clair); });
-        connect(r, &etiquette_mot::relachee, this, [this, r, k] {
-            colorer_reponse(r, jaune_reponse);
-            choisir_reponse(k);
-        });
+        connect(r, &etiquette_mot::relachee, this, [r] { colorer_reponse(r, jaune_reponse); });
+        connect(r, &etiquette_mot::cliquee, this, [this, k] { choisir_reponse(k); });
         reponse.append(r);
     }
     score_closure = new QLabel(QStringLiteral("0"), fond());
@@ -61,7 +59,7 @@ closure::closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     Image5->placer(2250, 240, 480, 480);
     main_ = dessin(QStringLiteral("exo_main"), QSize(32, 32));
 
-    connect(etiquette1, &etiquettes_mots::relachee, this, &closure::cliquer_mot);
+    connect(etiquette1, &etiquettes_mots::cliquee, this, &closure::cliquer_mot);
     connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(this->etat().texte_copie); });
     connect(&porteur_, &PorteurMot::depose, this, [this](QWidget *source, QWidget *cible) {
         const int r = static_cast<int>(reponse.indexOf(source));

@@ -51,7 +51,7 @@ closureB::closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
     Image5->placer(2220, 240, 480, 480);
     de->placer(8160, 3000, 480, 480);
 
-    connect(etiquette1, &etiquettes_mots::relachee, this, &closureB::cliquer_mot);
+    connect(etiquette1, &etiquettes_mots::cliquee, this, &closureB::cliquer_mot);
     connect(saisie, &zone_saisie::entree, this, &closureB::valider_saisie);
     connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(this->etat().texte_copie); });
 

@@ -45,7 +45,7 @@ recons::recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     score_recons->setAlignment(Qt::AlignCenter);
     score_recons->setFont(police(police_comic, 9.75));
 
-    connect(etiquette1, &etiquettes_mots::relachee, this, &recons::cliquer_mot);
+    connect(etiquette1, &etiquettes_mots::cliquee, this, &recons::cliquer_mot);
     connect(saisie, &zone_saisie::entree, this, &recons::valider_saisie);
 
     ouvrir_exercice(QColor(255, 231, 41));

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
 
@@ -72,6 +73,13 @@ ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *rea
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         choisir_livre(List1->row(item));
     });
+    // A keyboard move chooses as a click does; the focus arriving chooses nothing
+    // (it makes a book current without selecting it).
+    connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        if (item && item->isSelected() && List1->hasFocus() && File1.value(List1->row(item)) != m_etat.livre_choisi)
+            choisir_livre(List1->row(item));
+    });
+    List1->installEventFilter(this);
 
     command1 = new bouton_image(this, QStringLiteral("fleche_rouge"), QStringLiteral("Valider et aller à la page principale"), 30);
     command1->setObjectName(QStringLiteral("command1"));
@@ -113,6 +121,22 @@ void ch_corp_lec::lister_livres()
     List1->clear();
     for (const QString &fichier : std::as_const(File1))
         List1->addItem(fichier.left(fichier.size() - 4));
+    // Nothing is chosen yet: nothing is highlighted.
+    List1->setCurrentRow(-1);
+    List1->clearSelection();
+}
+
+bool ch_corp_lec::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == List1 && evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent *>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            if (!Label1->text().isEmpty())
+                valider_livre();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void ch_corp_lec::montrer()

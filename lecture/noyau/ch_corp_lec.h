@@ -47,6 +47,10 @@ public:
     bouton_image *quitter = nullptr;
     QWidget *vide = nullptr;
 
+protected:
+    // Enter in the list validates once a book is chosen.
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
 private:
     EtatSorbel &m_etat;
     lecteur_livres &m_lecteur;

@@ -186,15 +186,15 @@ void eleve::demander_nom(const QString &question, QString (gestion_eleves::*ajou
 void eleve::effacer_eleve()
 {
     const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + m_gestion.eleve_affiche() + QLatin1Char('?');
-    signaler(message_oui_non(this, question, icone_message::question) ? m_gestion.effacer_eleve()
-                                                                      : m_gestion.relire_eleves());
+    const bool effacer = message_oui_non(this, question, icone_message::question, reponse_defaut::non);
+    signaler(effacer ? m_gestion.effacer_eleve() : m_gestion.relire_eleves());
     actualiser();
 }
 
 void eleve::effacer_groupe()
 {
     const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + m_gestion.groupe_affiche() + QLatin1Char('?');
-    if (!message_oui_non(this, question, icone_message::question))
+    if (!message_oui_non(this, question, icone_message::question, reponse_defaut::non))
         return;
     signaler(m_gestion.effacer_groupe());
     actualiser();

@@ -134,14 +134,15 @@ void exo::construire()
 
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_eleve(i->text()); });
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_groupe(i->text()); });
-    // A change of selection by the keyboard chooses as well.
-    connect(List1, &QListWidget::currentTextChanged, this, [this](const QString &t) {
-        if (!m_remplissage && !t.isEmpty() && List1->hasFocus())
-            choisir_eleve(t);
+    // A keyboard move of the selection chooses as well. Focus arriving by Tab
+    // makes an entry current without selecting it: that chooses nothing.
+    connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *i) {
+        if (!m_remplissage && i && i->isSelected() && List1->hasFocus())
+            choisir_eleve(i->text());
     });
-    connect(List2, &QListWidget::currentTextChanged, this, [this](const QString &t) {
-        if (!m_remplissage && !t.isEmpty() && List2->hasFocus())
-            choisir_groupe(t);
+    connect(List2, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *i) {
+        if (!m_remplissage && i && i->isSelected() && List2->hasFocus())
+            choisir_groupe(i->text());
     });
 
     Image1->installEventFilter(this);

@@ -429,25 +429,22 @@ void Form1::basculer_image()
 
 void Form1::imprimer_texte()
 {
-    montrer_sablier();
+    // No printer: said before the font is asked for.
+    const std::unique_ptr<QPrinter> imprimante = imprimante_pour(this);
+    if (!imprimante)
+        return;
     bool choisi = false;
     // The dialog lists real families: offer the one the labels are drawn with, in points.
     const QFont depart(QFontInfo(police(police_comic, 18)).family(), 18);
     const QFont police_choisie = QFontDialog::getFont(&choisi, depart, this, QStringLiteral("Police"));
-    if (!choisi) {
-        pointeur_normal();
+    if (!choisi)
         return;
-    }
-    int erreur = 0;
-    if (!imprimante_disponible()) {
-        erreur = erreur_imprimante;
-    } else {
-        QPrinter imprimante(QPrinter::HighResolution);
-        QFont f(police_choisie.family());
-        f.setPointSizeF(police_choisie.pointSizeF() > 0 ? police_choisie.pointSizeF()
-                                                        : police_choisie.pixelSize() * 15.0 / 20.0);
-        erreur = imprimer_legendes(imprimante, etiquette1->legendes(), f);
-    }
+    // The hourglass once the teacher has chosen: it would cover the dialog.
+    montrer_sablier();
+    QFont f(police_choisie.family());
+    f.setPointSizeF(police_choisie.pointSizeF() > 0 ? police_choisie.pointSizeF()
+                                                    : police_choisie.pixelSize() * 15.0 / 20.0);
+    const int erreur = imprimer_legendes(*imprimante, etiquette1->legendes(), f);
     pointeur_normal();
     if (erreur)
         message_ok(this, message_erreur_imprimante(erreur));

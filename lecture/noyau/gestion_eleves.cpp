@@ -127,8 +127,18 @@ QString gestion_eleves::effacer_eleve()
 QString gestion_eleves::effacer_groupe()
 {
     const QString groupe = m_groupe;
-    m_groupes.removeOne(groupe);
     const QString erreur = supprimer_groupe(m_jeu, groupe) ? QString() : m_jeu.erreur();
+    if (!erreur.isEmpty()) {
+        // The lists show what the table holds: a group whose deletion failed
+        // stays, with its pupils and the current names.
+        lister_groupes();
+        if (m_groupes.contains(groupe)) {
+            lister_eleves();
+            return erreur;
+        }
+    } else {
+        m_groupes.removeOne(groupe);
+    }
     m_etat.changer_groupe(aucun);
     m_groupe = m_eleve = aucun;
     m_eleves.clear();

@@ -1,5 +1,7 @@
 #include "results.h"
 
+#include "ui/impression_texte.h"
+
 #include "outils_classe.h"
 #include "ui/modal.h"
 #include "etat_sorbel.h"
@@ -171,13 +173,8 @@ void results::imprimer(QPrinter &imprimante)
 
 void results::imprimer_sur_imprimante_par_defaut()
 {
-    const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
-    if (defaut.isNull()) {
-        message_ok(this, QStringLiteral("Aucune imprimante n'est installée."), icone_message::avertissement);
-        return;
-    }
-    QPrinter imprimante(defaut, QPrinter::HighResolution);
-    imprimer(imprimante);
+    if (const std::unique_ptr<QPrinter> imprimante = imprimante_pour(this))
+        imprimer(*imprimante);
 }
 
 void results::mots_connus()

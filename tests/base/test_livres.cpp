@@ -152,6 +152,17 @@ TEST(CopieModele, RestesDeCopiesInterrompues)
     EXPECT_EQ(nettoyer_restes_copies(dossier.path()), 2);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               QStringList({".mes-notes.tmp", ".qbcopie-en-cours.tmp", "Contes.bib"}));
+TEST(ListeLivres, UnLivreIlisibleResteDansLaListe)
+{
+    // Choosing it then gives the damaged book's warning: it must not vanish.
+    QTemporaryDir dossier;
+    creer_livre(dossier, QStringLiteral("Contes.bib"), {"Il était une fois."});
+    QFile interdit(dossier.filePath(QStringLiteral("interdit.bib")));
+    ASSERT_TRUE(interdit.open(QIODevice::WriteOnly));
+    interdit.close();
+    interdit.setPermissions({});
+    QFile(dossier.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(fichiers_livres(dossier.path()), QStringList({"Contes.bib", "interdit.bib"}));
 }
 
 TEST(ResoudreNom, CasseIgnoree)

@@ -79,3 +79,33 @@ TEST_F(Porteur, DeposerDirectementEtAnnuler)
     QTest::mouseClick(a, Qt::LeftButton);
     EXPECT_EQ(a->appuis, 1);
 }
+
+TEST_F(Porteur, EntreeEtSortieDUneCibleTantQuUnMotEstPorte)
+{
+    QStringList vu;
+    QObject::connect(&porteur, &PorteurMot::entre, [&](QWidget *w) { vu << "entre " + w->objectName(); });
+    QObject::connect(&porteur, &PorteurMot::quitte, [&](QWidget *w) { vu << "quitte " + w->objectName(); });
+    a->setObjectName(QStringLiteral("a"));
+    b->setObjectName(QStringLiteral("b"));
+    ecran.setObjectName(QStringLiteral("ecran"));
+
+    QTest::mouseMove(b, {5, 5});
+    QTest::mouseMove(a, {5, 5});
+    EXPECT_TRUE(vu.isEmpty()) << "nothing carried";
+
+    porteur.porter(a, main);  // picked where the pointer is
+    QTest::mouseMove(b, {5, 5});
+    QTest::mouseMove(b, {6, 6});  // still over b: no new notice
+    QTest::mouseMove(&ecran, {250, 80});
+    QTest::mouseMove(a, {5, 5});
+    EXPECT_EQ(vu, (QStringList{"entre a", "quitte a", "entre b", "quitte b", "entre ecran", "quitte ecran", "entre a"}));
+    EXPECT_EQ(porteur.survol(), a);
+
+    // The drop leaves the target before it is reported.
+    vu.clear();
+    QObject::connect(&porteur, &PorteurMot::depose, [&](QWidget *, QWidget *c) { vu << "dépose " + c->objectName(); });
+    QTest::mouseMove(b, {5, 5});
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(vu, (QStringList{"quitte a", "entre b", "quitte b", "dépose b"}));
+    EXPECT_EQ(porteur.survol(), nullptr);
+}

@@ -129,6 +129,8 @@ private slots:
         QCOMPARE(choix->File1, (QStringList{"abimé.bib", "animaux.bib", "contes.bib", "Contes.du.soir.bib", "vide.bib"}));
         QCOMPARE(choix->List1->item(1)->text(), QStringLiteral("animaux"));
         QCOMPARE(choix->List1->item(3)->text(), QStringLiteral("Contes.du.soir"));
+        QVERIFY(choix->List1->selectedItems().isEmpty());  // nothing chosen, nothing highlighted
+        QCOMPARE(choix->List1->currentRow(), -1);
     }
 
     void ok_montre_la_lecture_puis_le_choix()
@@ -175,6 +177,24 @@ private slots:
         // Its picture hides the panel; a click on another book hides it too.
         cliquer(choix->vide->findChild<bouton_image *>(QStringLiteral("Image1")));
         QVERIFY(!choix->vide->isVisible());
+    }
+
+    void au_clavier_le_choix_se_fait_comme_au_clic()
+    {
+        if (!choix->isVisible())
+            cliquer(f->Image8);
+        choix->vide->hide();
+        QApplication::setActiveWindow(choix);
+        choix->List1->setFocus();
+        choix->List1->setCurrentRow(1);  // animaux
+        QTest::keyClick(choix->List1, Qt::Key_Down);
+        QCOMPARE(choix->Label1->text(), QStringLiteral("contes.bib"));
+        QVERIFY(choix->command1->isVisible());
+        QTest::keyClick(choix->List1, Qt::Key_Return);  // validates as the red arrow does
+        QVERIFY(!choix->isVisible());
+        QCOMPARE(sorbel->etat.base_courante, QStringLiteral("contes.bib"));
+        cliquer(f->Image8);  // back to the chooser for what follows
+        QVERIFY(choix->isVisible());
     }
 
     void le_second_livre_clique_est_valide()
@@ -320,25 +340,30 @@ private slots:
         }
     }
 
-    void sans_imprimante_un_message()
+    void sans_imprimante_un_message_avant_tout_dialogue()
     {
         if (imprimante_disponible())
             QSKIP("a printer is installed on this machine");
-        QTimer::singleShot(0, [] {
-            auto *dialogue = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialogue);
-            dialogue->accept();
+        QStringList fenetres;
+        QTimer::singleShot(0, [&] {
+            fenetres << QApplication::activeModalWidget()->metaObject()->className();
         });
         boite.armer();
         cliquer(f->picture4);
         QTRY_VERIFY(boite.vue);
-        QCOMPARE(boite.texte, QStringLiteral("Erreur imprimante! 482"));
+        QCOMPARE(boite.texte, message_sans_imprimante);
+        QCOMPARE(fenetres, QStringList{QStringLiteral("QMessageBox")});  // no font dialog first
         QVERIFY(!QApplication::overrideCursor());
     }
 
     void annuler_la_police_n_imprime_rien()
     {
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        if (!imprimante_disponible())
+            QSKIP("no printer on this machine: the font is never asked for");
+        QTimer::singleShot(0, [] {
+            QVERIFY(!QApplication::overrideCursor());  // the hourglass does not cover the dialog
+            QApplication::activeModalWidget()->close();
+        });
         boite.armer();
         cliquer(f->picture4);
         QTest::qWait(50);

@@ -98,6 +98,26 @@ private slots:
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CE2"));
     }
 
+    void le_focus_qui_arrive_ne_choisit_pas_le_clavier_si()
+    {
+        classe_essai c;
+        c.groupe(QStringLiteral("CE1"));
+        c.groupe(QStringLiteral("CP"));
+        exo page(c.etat, boutons_exercices(), lecture);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        cliquer(page.Image7);
+        QVERIFY(!page.groupe_liste->isHidden());
+        page.List2->clearFocus();
+        page.List2->setFocus(Qt::TabFocusReason);  // as Tab brings it
+        QVERIFY(page.List2->hasFocus());
+        QCOMPARE(c.etat.groupe_courant, QStringLiteral("?"));
+        QVERIFY(!page.groupe_liste->isHidden());
+
+        QTest::keyClick(page.List2, Qt::Key_Down);  // a keyboard move of the selection
+        QVERIFY(c.etat.groupe_courant != QStringLiteral("?"));
+    }
+
     void clic_droit_sans_eleve_ouvre_les_resultats()
     {
         classe_essai c;

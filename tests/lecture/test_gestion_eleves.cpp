@@ -1,7 +1,11 @@
 #include "classe_essai.h"
 #include "noyau/gestion_eleves.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 using fiches = QList<QPair<QString, QString>>;
 using P = QPair<QString, QString>;
@@ -206,6 +210,35 @@ TEST(GestionEleves, EffacerUnGroupeEffaceToutesSesFichesEtLesNomsCourants)
     const auto &v = g.visibles();
     EXPECT_FALSE(v.ajout || v.effac || v.effac_gr || v.resul_groupe);
     EXPECT_TRUE(v.ajout_gr && v.Command2);
+}
+
+TEST(GestionEleves, UnEffacementDeGroupeEchoueLaisseLaListeCommeLaTable)
+{
+    classe_essai c;
+    c.eleve(s("CP"), s("Léa"));
+    c.eleve(s("CE1"), s("Zoé"));
+    c.etat.groupe_courant = s("CP");
+    c.etat.eleve_courant = s("Léa");
+    gestion_eleves g(c.etat);
+    g.ouvrir(c.etat.dossier_appli);
+    g.activer_mode_enseignant();
+    g.choisir_groupe(s("CP"));
+    g.choisir_eleve(s("Léa"));
+
+    // Another program holds the write lock past the wait.
+    sqlite3 *autre = nullptr;
+    sqlite3_open(QFile::encodeName(c.etat.dossier_appli + nom_base_eleves).constData(), &autre);
+    ASSERT_EQ(sqlite3_exec(autre, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(g.effacer_groupe().isEmpty());
+    sqlite3_exec(autre, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(autre);
+
+    EXPECT_EQ(c.fiches(), (fiches{P(s("CP"), s("Léa")), P(s("CE1"), s("Zoé"))}));
+    EXPECT_EQ(g.groupes(), (QStringList{s("CP"), s("CE1")}));
+    EXPECT_EQ(g.groupe_affiche(), s("CP"));
+    EXPECT_EQ(g.eleves(), QStringList{s("Léa")});
+    EXPECT_EQ(c.etat.groupe_courant, s("CP"));
+    EXPECT_EQ(c.etat.eleve_courant, s("Léa"));
 }
 
 TEST(GestionEleves, TableVideEtBaseAbsente)

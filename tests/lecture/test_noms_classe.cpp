@@ -22,8 +22,13 @@ TEST(NomsClasse, TableDesRefus)
         {QStringLiteral("a\\b"), refus_nom::caractere_interdit},
         {QStringLiteral("Tom\tB"), refus_nom::caractere_interdit},
         {QStringLiteral("Tom\nB"), refus_nom::caractere_interdit},
-        {QStringLiteral(" "), refus_nom::aucun},                // spaces are ordinary characters
-        {QStringLiteral("  Paul "), refus_nom::aucun},          // kept, not trimmed
+        {QStringLiteral(" "), refus_nom::vide},                 // blanks only: the empty name
+        {QStringLiteral("   "), refus_nom::vide},
+        {QStringLiteral("  Paul "), refus_nom::existe_deja},    // surrounding blanks ignored
+        {QStringLiteral("Léa  Martin"), refus_nom::aucun},      // inner blanks count
+        {QStringLiteral("?"), refus_nom::aucun_nom},            // "?" means none
+        {QStringLiteral(" ? "), refus_nom::aucun_nom},
+        {QStringLiteral("??"), refus_nom::aucun},
         {QStringLiteral("Zoé"), refus_nom::aucun},
     };
     for (const auto &c : cas)
@@ -36,6 +41,7 @@ TEST(NomsClasse, MessagesEnFrancais)
     EXPECT_EQ(message_refus(refus_nom::trop_long), QStringLiteral("Maximum 30 caractères SVP!"));
     EXPECT_EQ(message_refus(refus_nom::existe_deja), QStringLiteral("Existe déjà!"));
     EXPECT_FALSE(message_refus(refus_nom::caractere_interdit).isEmpty());
+    EXPECT_FALSE(message_refus(refus_nom::aucun_nom).isEmpty());
     EXPECT_TRUE(message_refus(refus_nom::vide).isEmpty());
     EXPECT_TRUE(message_refus(refus_nom::aucun).isEmpty());
 }

@@ -41,7 +41,7 @@ qint64 trames_seul(const configuration_essai &c, const QString &texte)
     return trames(fichiers_wav(c.sortie()).last());
 }
 
-class canal_ouvert : public ::testing::Test {
+class canal_parole_kit : public ::testing::Test {
 protected:
     configuration_essai c{112};
     void SetUp() override { ASSERT_EQ(ouvrir_parole(c.chemin()), 112); }
@@ -50,13 +50,24 @@ protected:
 
 } // namespace
 
-TEST_F(canal_ouvert, opening_reports_the_saved_rate)
+// First of the file: the channel has not been opened yet in this process.
+TEST(parole_active, zero_until_the_channel_is_first_opened_then_one_for_good)
+{
+    EXPECT_EQ(parole_active(), 0);
+    configuration_essai c;
+    ouvrir_parole(c.dossier.filePath(QStringLiteral("absent.ini")));  // no kit: still active
+    EXPECT_EQ(parole_active(), 1);
+    fermer_parole();
+    EXPECT_EQ(parole_active(), 1);
+}
+
+TEST_F(canal_parole_kit, opening_reports_the_saved_rate)
 {
     EXPECT_EQ(vitesse_defaut(), 112);
     EXPECT_EQ(etat_parole(), 2);
 }
 
-TEST_F(canal_ouvert, dire_never_stops_what_is_being_spoken)
+TEST_F(canal_parole_kit, dire_never_stops_what_is_being_spoken)
 {
     const qint64 premier = trames_seul(c, long_texte);
     const qint64 second = trames_seul(c, QStringLiteral("chat "));
@@ -69,7 +80,7 @@ TEST_F(canal_ouvert, dire_never_stops_what_is_being_spoken)
     EXPECT_PRED2(a_peu_pres, trames(f[3]), second);
 }
 
-TEST_F(canal_ouvert, a_second_word_cuts_the_first)
+TEST_F(canal_parole_kit, a_second_word_cuts_the_first)
 {
     const qint64 entier = trames_seul(c, long_texte);
     const qint64 chat = trames_seul(c, QStringLiteral("chat "));
@@ -88,7 +99,7 @@ TEST_F(canal_ouvert, a_second_word_cuts_the_first)
     EXPECT_PRED2(a_peu_pres, trames(f[3]), chat);
 }
 
-TEST_F(canal_ouvert, wait_lets_timers_run_and_keeps_clicks_for_afterwards)
+TEST_F(canal_parole_kit, wait_lets_timers_run_and_keeps_clicks_for_afterwards)
 {
     QWidget fenetre;
     fenetre.resize(200, 100);

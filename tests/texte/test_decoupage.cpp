@@ -38,7 +38,7 @@ const Cas cas[] = {
     {"C'est un arc-en-ciel.", "⟨C'⟩⟨ ⟩⟨est⟩⟨ ⟩⟨un⟩⟨ ⟩⟨arc-en-ciel⟩⟨.⟩"},
     {"Donne-le-moi", "⟨Donne-le-moi⟩"},
     {"a - b", "⟨a⟩⟨ ⟩⟨⟩⟨-⟩⟨⟩⟨ ⟩⟨b⟩"},
-    {"L'École", "⟨L'⟩⟨ É⟩⟨cole⟩"},
+    {"L'École", "⟨L'⟩⟨ ⟩⟨École⟩"},
     {"\tIl", "⟨    ⟩⟨Il⟩"},
     {"fin\nDébut", "⟨fin⟩⟨Début⟩"},
     {"hippopotomonstrosesquippedaliophobie", "⟨hippopotomonstrosesquippe⟩"},
@@ -51,7 +51,7 @@ const Cas cas[] = {
     {"aujourd' hui", "⟨aujourd'⟩⟨ ⟩⟨hui⟩"},     // no space added: the run went on past the apostrophe
     {"Quelqu'un AUJOURD'HUI", "⟨Quelqu'un⟩⟨ ⟩⟨AUJOURD'HUI⟩"},
     {"jusqu'à", "⟨jusqu'⟩⟨ ⟩⟨à⟩"},
-    {"l'’", "⟨l'⟩⟨ ’⟩"},
+    {"l'’", "⟨l'⟩⟨ ⟩⟨’⟩⟨ ⟩"},
     {"D' abord", "⟨D'abord⟩"},
     {"d'Abord", "⟨d'⟩⟨ ⟩⟨Abord⟩"},
     {"l'abord", "⟨l'⟩⟨ ⟩⟨abord⟩"},
@@ -70,9 +70,13 @@ const Cas cas[] = {
     {"anticonstitutionnellement anticonstitutionnellements",
      "⟨anticonstitutionnellement⟩⟨ ⟩⟨anticonstitutionnellement⟩"},
     {"abcdefghijklmnopqrstuvwxyz'x", "⟨abcdefghijklmnopqrstuvwxy⟩⟨ ⟩⟨x⟩"},  // the cut word still elides
-    {"l’arbre", "⟨l⟩⟨’⟩⟨arbre⟩"},
-    // œ, capital accented letters, guillemets and the no-break space separate words.
-    {"cœur\u00a0«\u00a0Ça »", "⟨c⟩⟨œ⟩⟨ur⟩⟨\u00a0«\u00a0Ç⟩⟨a⟩⟨ »⟩"},
+    // Every French letter in both cases; ’ acts as '.
+    {"trois œufs, Œdipe, cæcum, Ærø", "⟨trois⟩⟨ ⟩⟨œufs⟩⟨, ⟩⟨Œdipe⟩⟨, ⟩⟨cæcum⟩⟨, ⟩⟨Ær⟩⟨ø⟩"},
+    {"ÀÂÇÈÉÊËÎÏÔÖÙÛÜŸ àâçèéêëîïôöùûüÿ", "⟨ÀÂÇÈÉÊËÎÏÔÖÙÛÜŸ⟩⟨ ⟩⟨àâçèéêëîïôöùûüÿ⟩"},
+    {"l’arbre", "⟨l’⟩⟨ ⟩⟨arbre⟩"},
+    {"D’abord, aujourd’hui QUELQU’UN", "⟨D’abord⟩⟨, ⟩⟨aujourd’hui⟩⟨ ⟩⟨QUELQU’UN⟩"},
+    // Guillemets and the no-break space separate words.
+    {"cœur\u00a0«\u00a0Ça »", "⟨cœur⟩⟨\u00a0«\u00a0⟩⟨Ça⟩⟨ »⟩"},
     // A dash at the very start has no separator before it: it stays a token of its own.
     {"-Bonjour, Paul.", "⟨-⟩⟨Bonjour⟩⟨, ⟩⟨Paul⟩⟨.⟩"},
     {"-Bonjour", "⟨-⟩⟨Bonjour⟩"},
@@ -100,10 +104,12 @@ TEST(Decoupage, Table)
 
 TEST(Decoupage, Alphabet)
 {
-    EXPECT_EQ(caracteres_mot.size(), 85);
+    EXPECT_EQ(caracteres_mot.size(), 102);
     for (QChar c : caracteres_mot)
         EXPECT_TRUE(est_caractere_mot(c)) << int(c.unicode());
-    for (QChar c : QString::fromUtf8("ÉÈÊÀÂÇÎÔÛÙœæÿ’ \u00a0«».,;:!?#\r\n\t"))
+    for (QChar c : QString::fromUtf8("ÉÈÊÀÂÇÎÔÛÙŸŒÆœæÿ’"))
+        EXPECT_TRUE(caracteres_mot.contains(c)) << int(c.unicode());
+    for (QChar c : QString::fromUtf8("ø‘ \u00a0«».,;:!?#\r\n\t"))
         EXPECT_FALSE(est_caractere_mot(c)) << int(c.unicode());
 }
 

@@ -71,9 +71,12 @@ TEST(DispositionMots, LaPonctuationNeCommenceJamaisUneLigne)
         EXPECT_EQ(dernier.haut, 885) << p.toStdString();
         EXPECT_GT(dernier.gauche + dernier.largeur, 6500) << p.toStdString();
     }
-    // A word in the same place does wrap.
-    const disposition mot = lecture({QString(53, 'x'), "mot"});
-    EXPECT_EQ(mot.etiquettes.last().haut, 885 + 580);
+    // A word in the same place does wrap, and so does a caption that only a
+    // no-break space holds before its mark: only spaces are trimmed.
+    for (const QString p : {"mot", "\u00a0!", "\u00a0"}) {
+        const disposition d = lecture({QString(53, 'x'), p});
+        EXPECT_EQ(d.etiquettes.last().haut, 885 + 580) << p.toStdString();
+    }
 }
 
 TEST(DispositionMots, UnMotTropLargeLaisseUneLigneVide)
@@ -200,6 +203,8 @@ TEST(JoindreLegendes, UnMotEliseSeJointAuSuivant)
 {
     EXPECT_EQ(joindre_legendes({"L' ", "oiseau ", "chante ", ". "}), "L'oiseau chante .");
     EXPECT_EQ(joindre_legendes({"aujourd'hui ", "il ", "pleut "}), "aujourd'hui il pleut");
+    EXPECT_EQ(joindre_legendes({"D’ ", "abord "}), "D’abord");
+    EXPECT_EQ(joindre_legendes({"Oui ", "\u00a0! "}), "Oui \u00a0!");
     EXPECT_EQ(joindre_legendes({}), "");
     EXPECT_EQ(joindre_legendes({"Dis", "-", "moi "}), "Dis - moi");
 }

@@ -149,6 +149,17 @@ private slots:
         QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("abc"))));
     }
 
+    void changement_centre_sur_l_ecran_meme_avec_un_parent_decale()
+    {
+        QWidget parent;
+        parent.setGeometry(10, 10, 200, 150);
+        parent.show();
+        mp d(etat, &parent);
+        d.show();
+        const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY((d.geometry().center() - ecran.center()).manhattanLength() <= 2);
+    }
+
     void variante_de_l_atelier_d_ecriture()
     {
         // Red, centred on the screen, with its help picture Image10.

@@ -1,0 +1,127 @@
+#include "index_plie.h"
+
+#include "connexion_sqlite.h"
+
+#include <QList>
+#include <QPair>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Capital, then small: the French capitals beyond ASCII (NOCASE folds ASCII).
+// The engine's parser takes about twenty nested calls: this list is near it.
+QList<QPair<QChar, QChar>> paires()
+{
+    QList<QPair<QChar, QChar>> p;
+    for (const QChar c : QStringLiteral("ÀÂÄÇÈÉÊËÎÏÔÖÙÛÜŸÆŒ"))
+        p.append({c, c.toLower()});
+    return p;
+}
+
+const QList<QPair<QChar, QChar>> &paires_pliees()
+{
+    static const QList<QPair<QChar, QChar>> p = paires();
+    return p;
+}
+
+QString entre_guillemets(const QString &nom)
+{
+    QString n = nom;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+QString texte_colonne(sqlite3_stmt *r, int i)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(r, i)));
+}
+
+} // namespace
+
+QString expression_pliee(const QString &colonne_sql)
+{
+    QString e = colonne_sql;
+    for (const auto &[grande, petite] : paires_pliees())
+        e = QStringLiteral("replace(%1,'%2','%3')").arg(e, grande, petite);
+    return e + QStringLiteral(" COLLATE NOCASE");
+}
+
+QString plier_pour_index(const QString &texte)
+{
+    QString t = texte;
+    for (const auto &[grande, petite] : paires_pliees())
+        t.replace(grande, petite);
+    for (QChar &c : t)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(char16_t(c.unicode() + 32));
+    return t;
+}
+
+bool index_plie_suffit(const QString &texte)
+{
+    for (const QChar c : texte) {
+        if (c.unicode() < 0x80)
+            continue;
+        const bool sans_casse = c.toLower() == c && c.toUpper() == c;
+        if (sans_casse)
+            continue;
+        bool connue = false;
+        for (const auto &[grande, petite] : paires_pliees())
+            if (c == grande || c == petite) {
+                connue = true;
+                break;
+            }
+        if (!connue)
+            return false;
+    }
+    return true;
+}
+
+QString nom_index_plie(const QString &table, const QString &champ)
+{
+    QString nom = table + u'_' + champ + QStringLiteral("_plie");
+    nom.replace(u' ', u'_');
+    return nom;
+}
+
+QSet<QString> champs_indexes_plies(sqlite3 *base, const QString &table, const QStringList &champs)
+{
+    struct Index {
+        QString nom, sql;
+    };
+    QList<Index> index;
+    sqlite3_stmt *r = nullptr;
+    if (sqlite3_prepare_v2(base, "SELECT name, sql FROM sqlite_master WHERE type='index' AND tbl_name=?1", -1, &r,
+                           nullptr)
+        != SQLITE_OK)
+        return {};
+    const QByteArray nom_table = table.toUtf8();
+    sqlite3_bind_text(r, 1, nom_table.constData(), int(nom_table.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(r) == SQLITE_ROW)
+        index.append({texte_colonne(r, 0), texte_colonne(r, 1)});
+    sqlite3_finalize(r);
+
+    QSet<QString> indexes;
+    const QString ancienne_fonction = QLatin1String(fonction_plier) + u'(';
+    for (const QString &champ : champs) {
+        for (const Index &i : std::as_const(index)) {
+            if (i.nom == nom_index_plie(table, champ)) {
+                indexes.insert(champ);
+                continue;
+            }
+            // The older form, "<table>_<champ>" over the suite's own fold.
+            if (i.nom != table + u'_' + champ || !i.sql.contains(ancienne_fonction))
+                continue;
+            const QString remplacement
+                = QStringLiteral("BEGIN IMMEDIATE; DROP INDEX %1; CREATE INDEX %2 ON %3(%4); COMMIT;")
+                      .arg(entre_guillemets(i.nom), entre_guillemets(nom_index_plie(table, champ)),
+                           entre_guillemets(table), expression_pliee(entre_guillemets(champ)));
+            if (sqlite3_exec(base, remplacement.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+                indexes.insert(champ);
+            else if (!sqlite3_get_autocommit(base))
+                sqlite3_exec(base, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    return indexes;
+}
