@@ -4,7 +4,7 @@
 //  - the same length of short sentences that each begin in lower case, so that
 //    they all join into one sentence;
 //  - correcting a 5,000-word sentence: cut, found words, line breaking.
-#include "exercices_texte/decoupage_phrases.h"
+#include "exercices/decoupage_phrases.h"
 #include "exercices_texte/partie_sans_espaces.h"
 
 #include <QElapsedTimer>

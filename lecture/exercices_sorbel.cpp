@@ -2,6 +2,8 @@
 
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
+#include "exercices_mots/mot_mel.h"
+#include "exercices_mots/ph_mel.h"
 #include "exercices_texte/eclairs.h"
 #include "exercices_texte/Wespaces.h"
 #include "exercices_texte/defile.h"
@@ -19,6 +21,8 @@ QList<LigneExercice> exercices_sorbel()
     };
     brancher("picture1", ouvrir_closure);
     brancher("picture2", ouvrir_closureB);
+    brancher("picture4", ouvrir_ph_mel);
+    brancher("picture7", ouvrir_mot_mel);
     brancher("picture5", ouvrir_Wespaces);
     brancher("Image5", ouvrir_eclairs);
     brancher("Image10", ouvrir_defile);

@@ -66,7 +66,9 @@ void bouton_image::mousePressEvent(QMouseEvent *e)
     if (!m_enfonce) {
         m_enfonce = true;
         m_repos = pos();
-        if (m_decalage)
+        if (!m_saut.isNull())
+            move(m_repos + QPoint(px(m_saut.x()), px(m_saut.y())));
+        else if (m_decalage)
             move(m_repos + QPoint(px(m_decalage), px(m_decalage)));
         if (m_cadre)
             m_cadre->montrer_derriere(this, m_repos);
@@ -80,7 +82,7 @@ void bouton_image::mouseReleaseEvent(QMouseEvent *e)
     if (!m_enfonce)
         return;
     m_enfonce = false;
-    if (m_decalage)
+    if (m_decalage || !m_saut.isNull())
         move(m_repos);
     if (m_cadre && !m_garder_cadre)
         m_cadre->cacher();

@@ -28,6 +28,8 @@ public:
 
     void placer(int gauche, int haut, int largeur, int hauteur);  // twips
     void changer_dessin(const QString &dessin);
+    // While pressed the picture jumps by this much (twips) instead of its offset.
+    void regler_saut(int dx, int dy) { m_saut = {dx, dy}; }
     const QString &nom_dessin() const { return m_dessin; }
 
     // With `garder_apres_relache`, the frame stays after release: the screen hides it
@@ -51,6 +53,7 @@ private:
 
     QString m_dessin;
     int m_decalage;
+    QPoint m_saut;
     QPoint m_repos;
     bool m_enfonce = false;
     cadre_rouge *m_cadre = nullptr;

@@ -52,6 +52,43 @@ tailles_texte tailles_pour_jetons(int nb_jetons)
     return {18, 580};
 }
 
+void rangeur_lignes::nouvelle_ligne()
+{
+    gauche_ = regle_.gauche_depart;
+    haut_ += regle_.interligne;
+}
+
+QPoint rangeur_lignes::poser(const element_ligne &e)
+{
+    for (int k = 0; k < e.sauts_avant; ++k)
+        nouvelle_ligne();
+    if (regle_.quand == regle_lignes::test::avant_pose) {
+        if (e.teste && gauche_ + e.largeur_retour > regle_.limite_droite)
+            nouvelle_ligne();
+        const QPoint place(gauche_, haut_ + e.decalage_haut);
+        gauche_ += e.largeur + e.ecart_apres;
+        return place;
+    }
+    const QPoint place(gauche_, haut_ + e.decalage_haut);
+    gauche_ += e.largeur + e.ecart_apres;
+    // The rebuilding screen tests the new left plus the width: kept as it lays out.
+    const int bord = (regle_.quand == regle_lignes::test::apres_pose ? place.x() : gauche_) + e.largeur;
+    if (e.teste && bord > regle_.limite_droite)
+        nouvelle_ligne();
+    return place;
+}
+
+lignes_rangees ranger_en_lignes(const QList<element_ligne> &elements, const regle_lignes &regle)
+{
+    lignes_rangees r;
+    r.positions.reserve(elements.size());
+    rangeur_lignes rangeur(regle);
+    for (const element_ligne &e : elements)
+        r.positions.append(rangeur.poser(e));
+    r.suite = rangeur.suite();
+    return r;
+}
+
 disposition disposer_mots(const QStringList &jetons, int longueur_texte,
                           const variante_disposition &v, const mesure_legende &mesure,
                           const mesure_legende &mesure_retour)
@@ -63,18 +100,28 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
     d.taille_police = tailles.taille_police;
     d.interligne = tailles.interligne;
 
-    int gauche = v.gauche_depart;
-    int haut = v.haut_depart;
-    auto nouvelle_ligne = [&] {
-        gauche = v.gauche_depart;
-        haut += d.interligne;
-    };
-    auto poser = [&](const QString &legende, int largeur, int jeton) {
-        if (haut < v.limite_bas)
-            d.etiquettes.append({legende, gauche, haut, largeur, jeton});
+    const bool avant_pose = v.test_retour == variante_disposition::retour::avant_pose;
+    regle_lignes regle;
+    regle.gauche_depart = v.gauche_depart;
+    regle.haut_depart = v.haut_depart;
+    regle.limite_droite = v.limite_droite;
+    regle.interligne = d.interligne;
+    regle.quand = avant_pose ? regle_lignes::test::avant_pose : regle_lignes::test::apres_pose_suivant;
+    rangeur_lignes rangeur(regle);
+
+    auto poser = [&](const QString &legende, int jeton, int ecart, bool teste) {
+        const int indice = int(d.etiquettes.size());
+        element_ligne e;
+        e.largeur = mesure(legende, d.taille_police, indice);
+        e.largeur_retour = avant_pose && teste && mesure_retour ? mesure_retour(legende, d.taille_police, indice) : e.largeur;
+        e.ecart_apres = ecart;
+        e.teste = teste;
+        const QPoint place = rangeur.poser(e);
+        if (place.y() < v.limite_bas)
+            d.etiquettes.append({legende, place.x(), place.y(), e.largeur, jeton});
     };
 
-    for (int j = 0; j < jetons.size() && haut < v.limite_bas; ++j) {
+    for (int j = 0; j < jetons.size() && rangeur.haut() < v.limite_bas; ++j) {
         const QString &jeton = jetons.at(j);
         if (jeton == u" " || jeton == u"  ")
             continue;
@@ -82,35 +129,18 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
         if (v.paragraphe_a_part && jeton.contains(QLatin1Char('#'))) {
             // No wrap test inside such a token: its characters follow each other.
             for (const QChar c : jeton) {
-                if (c == u'#') {
-                    nouvelle_ligne();
-                    continue;
-                }
-                const QString legende = QString(c) + QLatin1Char(' ');
-                const int largeur = mesure(legende, d.taille_police, int(d.etiquettes.size()));
-                poser(legende, largeur, j);
-                gauche += largeur + v.ecart_paragraphe;
+                if (c == u'#')
+                    rangeur.nouvelle_ligne();
+                else
+                    poser(QString(c) + QLatin1Char(' '), j, v.ecart_paragraphe, false);
             }
             continue;
         }
 
         const QString legende = legende_du_jeton(jetons, j, v);
-        const int indice = int(d.etiquettes.size());
-        const int largeur = mesure(legende, d.taille_police, indice);
-        if (v.test_retour == variante_disposition::retour::avant_pose) {
-            const int largeur_retour = mesure_retour ? mesure_retour(legende, d.taille_police, indice) : largeur;
-            if (!est_ponctuation_de_fin(legende) && gauche + largeur_retour > v.limite_droite)
-                nouvelle_ligne();
-            poser(legende, largeur, j);
-            gauche += largeur + v.ecart_mot;
-        } else {
-            poser(legende, largeur, j);
-            gauche += largeur + v.ecart_mot;
-            const bool suivant_ponctuation = j + 1 < jetons.size() && est_ponctuation_suivante(jetons.at(j + 1));
-            // The rebuilding screen adds the width once more to the new left: kept as it lays out.
-            if (!suivant_ponctuation && gauche + largeur > v.limite_droite)
-                nouvelle_ligne();
-        }
+        const bool teste = avant_pose ? !est_ponctuation_de_fin(legende)
+                                      : !(j + 1 < jetons.size() && est_ponctuation_suivante(jetons.at(j + 1)));
+        poser(legende, j, v.ecart_mot, teste);
     }
     return d;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,55 @@ struct tailles_texte {
     int taille_police;  // points
     int interligne;     // twips
 };
+
+// The one walk that puts labels or slots left to right in lines, in twips. Every
+// layout of the suite goes through it; each screen gives its own measures and rules.
+struct element_ligne {
+    int largeur = 0;
+    int largeur_retour = 0;    // width the test before placing looks at
+    int ecart_apres = 0;       // gap to the next element on the same line
+    int decalage_haut = 0;     // added to the line's top for this element only
+    int sauts_avant = 0;       // lines started before it, whatever the test says
+    bool teste = true;         // the wrap test runs for this element
+};
+
+struct regle_lignes {
+    int gauche_depart = 0;
+    int haut_depart = 0;
+    int limite_droite = 0;
+    int interligne = 0;
+    enum class test {
+        avant_pose,          // a new line before the element when left + its test width passes the limit
+        apres_pose,          // after placing: the next element starts a new line when its right edge passes
+        apres_pose_suivant,  // after placing: when the next left plus its width passes
+    };
+    test quand = test::avant_pose;
+};
+
+// The walk one element at a time, for a caller that stops early.
+class rangeur_lignes
+{
+public:
+    explicit rangeur_lignes(const regle_lignes &regle)
+        : regle_(regle), gauche_(regle.gauche_depart), haut_(regle.haut_depart) {}
+    // Where the element stands; the walk moves on past it.
+    QPoint poser(const element_ligne &e);
+    void nouvelle_ligne();
+    int haut() const { return haut_; }
+    QPoint suite() const { return {gauche_, haut_}; }   // where a next element would stand
+
+private:
+    regle_lignes regle_;
+    int gauche_;
+    int haut_;
+};
+
+struct lignes_rangees {
+    QList<QPoint> positions;   // left and top of each element
+    QPoint suite;              // where a next element would have stood
+};
+
+lignes_rangees ranger_en_lignes(const QList<element_ligne> &elements, const regle_lignes &regle);
 
 // Font size and line step by the text's length in characters, line ends included.
 tailles_texte tailles_pour_longueur(int longueur_texte);

@@ -39,9 +39,9 @@ void fixer(QDialog &boite)
 
 } // namespace
 
-void message_ok(QWidget *parent, const QString &texte, icone_message icone)
+void message_ok(QWidget *parent, const QString &texte, icone_message icone, const QString &titre)
 {
-    QMessageBox boite(icone_qt(icone), titre_boite(), texte, QMessageBox::Ok, parent);
+    QMessageBox boite(icone_qt(icone), titre.isEmpty() ? titre_boite() : titre, texte, QMessageBox::Ok, parent);
     fixer(boite);
     boite.exec();
 }

@@ -8,8 +8,9 @@ class QWidget;
 
 enum class icone_message { aucune, information, avertissement, question, critique };
 
-// One OK button.
-void message_ok(QWidget *parent, const QString &texte, icone_message icone = icone_message::aucune);
+// One OK button; the program's name as title unless another is given.
+void message_ok(QWidget *parent, const QString &texte, icone_message icone = icone_message::aucune,
+                const QString &titre = {});
 
 // Which button Enter presses: a question whose "Oui" destroys something
 // defaults to "Non".

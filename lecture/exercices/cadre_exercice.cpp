@@ -235,14 +235,55 @@ void cadre_exercice::message_fin(const QString &texte, int vitesse)
     dire(texte);
 }
 
+void cadre_exercice::regler_cadre(const reglages_cadre &r)
+{
+    if (r.nom_centre) {
+        nom_eleve->setGeometry(px_rect(3690, 360, 1815, 285));
+        nom_eleve->setAlignment(Qt::AlignCenter);
+        nom_eleve->setFont(police(police_comic, 8.25));
+    }
+    if (!r.saut_sound.isNull())
+        sound->regler_saut(r.saut_sound.x(), r.saut_sound.y());
+    if (r.figures_creees) {
+        qDeleteAll(bonus);
+        bonus.clear();
+        const QRect &place = *r.figures_creees;
+        QLabel *b0 = image_fixe(fond(), QStringLiteral("exo_figure"), place.left(), place.top(), place.width(),
+                                place.height());
+        b0->hide();
+        bonus.append(b0);
+        figures_.emplace(place, QSize(885, 1245));
+    }
+}
+
 void cadre_exercice::montrer_bonus(int k)
 {
+    if (figures_) {
+        const std::optional<figure_bonus> f = figures_->ajouter(k + 1);
+        if (!f)
+            return;
+        if (k >= bonus.size())
+            bonus.append(new QLabel(fond()));
+        QLabel *b = bonus.at(k);
+        b->setGeometry(px_rect(f->place.left(), f->place.top(), f->place.width(), f->place.height()));
+        b->setPixmap(dessin_twips(f->mascotte ? QStringLiteral("exo_mascotte") : QStringLiteral("exo_figure"),
+                                  f->place.width(), f->place.height()));
+        b->show();
+        b->raise();
+        return;
+    }
     if (k >= 0 && k < bonus.size())
         bonus.at(k)->show();
 }
 
 void cadre_exercice::cacher_bonus()
 {
+    if (figures_) {
+        // The created figures go; bonus(0) stays, hidden.
+        while (bonus.size() > 1)
+            delete bonus.takeLast();
+        figures_->vider();
+    }
     for (QLabel *b : bonus)
         b->hide();
 }

@@ -2,6 +2,7 @@
 
 #include "base/eleves.h"
 #include "fiche_exercice.h"
+#include "figures_bonus.h"
 #include "noyau/etat_sorbel.h"
 #include "ui/ecran_maximise.h"
 
@@ -12,6 +13,17 @@
 class QFrame;
 class QLabel;
 class bouton_image;
+
+// What a screen changes of the frame beyond the places of its pieces.
+struct reglages_cadre {
+    // The pupil's name centred in small blue Comic Sans, as the word exercises show it.
+    bool nom_centre = false;
+    // Where `sound` jumps while pressed, in twips (none: 30 right and down).
+    QPoint saut_sound;
+    // The reward figures created as right answers come, from `bonus(0)` at this
+    // place: eight with random heights, then the mascot (none: the eight fixed figures).
+    std::optional<QRect> figures_creees;
+};
 
 // The shell every exercise screen is built in: the maximised screen over the
 // reading screen's background, the centred play area, the pupil's name, the ten
@@ -58,10 +70,13 @@ public:
     void dire_mot(const QString &mot);
     // Said at `vitesse`, not waited for.
     void message_fin(const QString &texte, int vitesse);
+    // Figure k (from 0) after the (k + 1)-th right answer.
     void montrer_bonus(int k);
     void cacher_bonus();
 
 protected:
+    // Set by a screen's constructor, before it opens the exercise.
+    void regler_cadre(const reglages_cadre &reglages);
     // The opening every exercise screen ends its construction with: the frame
     // in the lights' colour, the pupil's record, the run laid out, the lights.
     void ouvrir_exercice(const QColor &couleur_voyants);
@@ -81,6 +96,7 @@ private:
     BaseEleves eleves_;
     int voyants_verts_ = 0;
     bool fermeture_faite_ = false;
+    std::optional<FiguresBonus> figures_;
 };
 
 // Pictures of the exercise screens, in the forms kit's artwork.

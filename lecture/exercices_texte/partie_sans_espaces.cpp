@@ -1,6 +1,6 @@
 #include "partie_sans_espaces.h"
 
-#include "decoupage_phrases.h"
+#include "exercices/decoupage_phrases.h"
 
 #include <algorithm>
 

@@ -25,6 +25,7 @@ struct EtatSorbel : EtatAppli {
     bool sans_image = false;        // current page has no loadable picture
     QString theme_choisi;           // theme chosen in the theme chooser
     int nb_mots_theme = 0;
+    int num_phrase = 0;             // scrambled sentence: the sentence to try next
 
     // A file of the application folder, named as the screens name it.
     QString chemin(const QString &nom) const { return dossier_appli + nom; }

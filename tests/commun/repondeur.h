@@ -22,6 +22,8 @@ class repondeur : public QObject
 {
 public:
     QStringList messages;
+    QStringList titres_messages;              // the title of each message box met
+    QList<QMessageBox::Icon> icones_messages; // and its icon
     std::deque<QMessageBox::StandardButton> boutons;
     std::deque<std::function<void(QWidget *)>> actions;
     QStringList titres_fenetres; // class names of the other modal windows met
@@ -86,6 +88,8 @@ private:
             if (deja_vue(w))
                 return;
             messages << b->text();
+            titres_messages << b->windowTitle();
+            icones_messages << b->icon();
             QMessageBox::StandardButton choix = b->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
             if (!boutons.empty()) {
                 choix = boutons.front();

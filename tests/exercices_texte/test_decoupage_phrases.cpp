@@ -1,4 +1,4 @@
-#include "exercices_texte/decoupage_phrases.h"
+#include "exercices/decoupage_phrases.h"
 
 #include <gtest/gtest.h>
 

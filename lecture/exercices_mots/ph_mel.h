@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ecran_rangement.h"
+#include "exercices/texte_exercice.h"
+
+class bouton_image;
+
+// Scrambled sentence (slot 3): the current text is offered one sentence at a
+// time; its words, in sorted order, are carried onto the slots of the sentence.
+class ph_mel : public ecran_rangement
+{
+    Q_OBJECT
+public:
+    ph_mel(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
+
+    bouton_image *Image5;   // listen to the sentence
+
+    // No sentence of the text can be offered: the screen closes at once.
+    bool aucune_phrase() const { return aucune_phrase_; }
+    const QString &phrase_courante() const { return phrase_courante_; }
+
+    void cliquer_mot(int i) { clic_etiquette(i); }
+
+protected:
+    void preparer_partie() override;
+    void nouvelle_partie() override;
+    rangee disposer_etiquettes(const QStringList &legendes) const override;
+    rangee disposer_cases(const QStringList &legendes) const override;
+    rangee replacer_cases(const QStringList &legendes, double taille) const override;
+    void fin_de_partie() override;
+    void clic_etiquette(int i) override;
+
+private:
+    TexteExercice texte_;
+    QString phrase_courante_;
+    bool aucune_phrase_ = false;
+};
+
+// Opens the screen over the exercise page, without waiting; nothing opens when
+// no sentence of the current text can be offered.
+void ouvrir_ph_mel(EtatSorbel &etat, QWidget *page);

@@ -1,0 +1,430 @@
+#include "classe_essai.h"
+#include "dossier_verrouille.h"
+#include "repondeur.h"
+#include "exercices_mots/mot_mel.h"
+#include "exercices_mots/ph_mel.h"
+#include "motdepasse/code_maitre.h"
+#include "parole_enregistree.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/mesures.h"
+#include "ui/polices.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EcransMots : ::testing::Test {
+    classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
+    parole_enregistree parole;
+
+    void SetUp() override { semer_hasard(11); }
+    void oublier_parole()
+    {
+        parole.dits.clear();
+        parole.arrets = 0;
+    }
+
+    TexteExercice texte(const QString &t)
+    {
+        classe.etat.texte_copie = t;
+        return texte_exercice(classe.etat);
+    }
+    void liste(const QByteArray &octets)
+    {
+        QFile f(classe.etat.chemin(QStringLiteral("syllabes.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    QByteArray contenu_liste() const
+    {
+        QFile f(classe.etat.chemin(QStringLiteral("syllabes.txt")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+    const QList<parole_enregistree::Dit> &dits() const { return parole.dits; }
+};
+
+parole_enregistree::Dit dit(const QString &texte, int vitesse) { return {texte, vitesse}; }
+
+// The label showing `mot`, still to place.
+int etiquette_de(const ecran_rangement &e, const QString &mot)
+{
+    for (int i = 0; i < e.partie().nb_a_placer(); ++i)
+        if (e.partie().etiquette_visible(i) && e.partie().legendes_etiquettes().at(i).trimmed() == mot)
+            return i;
+    return -1;
+}
+
+// Every word onto its slot, in order.
+void tout_ranger(ecran_rangement &e)
+{
+    for (int c = 0; c < e.partie().nb_elements(); ++c)
+        if (e.partie().case_vide(c))
+            e.deposer(etiquette_de(e, e.partie().elements().jetons.at(c)), c);
+}
+
+} // namespace
+
+TEST_F(EcransMots, PhraseMelangeeDeuxPhrasesPuisSortie)
+{
+    {
+        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien.\r\nLa pie vole haut.")));
+        ASSERT_FALSE(ecran.aucune_phrase());
+        EXPECT_EQ(ecran.phrase_courante(), "Le chat dort bien.");
+        EXPECT_EQ(ecran.nom_eleve->text(), "Léa");
+        EXPECT_TRUE(ecran.nom_eleve->alignment() & Qt::AlignHCenter);
+        EXPECT_EQ(ecran.triee.at(4)->text(), ".");
+        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+
+        tout_ranger(ecran);
+        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_TRUE(ecran.sound->isVisibleTo(&ecran));
+        EXPECT_EQ(ecran.score_phmel->text(), "4");
+        EXPECT_EQ(dits().last(), dit(message_fin_phrase(QStringLiteral("Léa"), 0), vitesse_moyenne));
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(ecran.bonus.at(k)->isVisibleTo(&ecran)) << k;
+
+        // The dice records 10 and offers the next sentence.
+        ecran.recommencer_exercice();
+        EXPECT_EQ(ecran.voyants_verts(), 10);
+        EXPECT_EQ(ecran.phrase_courante(), "La pie vole haut.");
+        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_FALSE(ecran.bonus.at(0)->isVisibleTo(&ecran));
+        EXPECT_EQ(ecran.bonus.size(), 1);
+        EXPECT_EQ(ecran.score_phmel->text(), "0");
+
+        // One wrong drop, corrected at the normal rate and waited for.
+        oublier_parole();
+        ecran.deposer(etiquette_de(ecran, QStringLiteral("pie")), 0);
+        EXPECT_EQ(dits(), (QList<parole_enregistree::Dit>{dit(QStringLiteral("Non! Ici c'est le mot, La"), vitesse_normale)}));
+        tout_ranger(ecran);
+        EXPECT_EQ(dits().last(), dit(message_fin_phrase(QStringLiteral("Léa"), 1), vitesse_moyenne));
+        ecran.quitter_exercice();
+    }
+    // 10 by the dice, then 10 by the exit (the wrong drop came at score 0), written once at close.
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CaseExercice{20, 2}));
+}
+
+TEST_F(EcransMots, PhraseMelangeeReprendApresLaDerniereOfferte)
+{
+    const QString t = QStringLiteral("Le chat dort bien. Oui. La pie vole haut. Il pleut fort ici.");
+    QStringList offertes;
+    for (int visite = 0; visite < 4; ++visite) {
+        ph_mel ecran(classe.etat, texte(t));
+        offertes.append(ecran.phrase_courante());
+        ecran.close();
+    }
+    EXPECT_EQ(offertes, (QStringList{"Le chat dort bien.", "La pie vole haut.", "Il pleut fort ici.", "Le chat dort bien."}));
+
+    // A text with one sentence to offer offers it again at the dice.
+    ph_mel une(classe.etat, texte(QStringLiteral("Oui. Le chat dort bien.")));
+    tout_ranger(une);
+    une.recommencer_exercice();
+    EXPECT_EQ(une.phrase_courante(), "Le chat dort bien.");
+    EXPECT_FALSE(une.aucune_phrase());
+    une.close();
+
+    // None to offer: the page opens nothing.
+    const int avant = int(QApplication::topLevelWidgets().size());
+    texte(QStringLiteral("Oui. Non! Au revoir\r\n"));
+    ouvrir_ph_mel(classe.etat, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), avant);
+}
+
+TEST_F(EcransMots, PhraseMelangeeALaSouris)
+{
+    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat # dort bien.")));
+    ecran.resize(800, 600);
+    ecran.show();
+    QTest::qWait(0);
+    // "#" stands in its slot like a mark: nothing is left to drop there.
+    EXPECT_EQ(ecran.triee.at(2)->text(), "#");
+    EXPECT_EQ(ecran.partie().nb_a_placer(), 4);
+
+    const int chat = etiquette_de(ecran, QStringLiteral("chat"));
+    oublier_parole();
+    QTest::mouseClick(ecran.etiquette1.at(chat), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(ecran.porteur().porte());
+    EXPECT_EQ(parole.arrets, 1);
+    EXPECT_EQ(parole.textes(), (QStringList{" chat "}));
+    // A click elsewhere than on a slot: nothing changes.
+    QTest::mouseClick(ecran.score_phmel, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(ecran.porteur().porte());
+    EXPECT_TRUE(ecran.etiquette1.at(chat)->isVisible());
+    QTest::mouseClick(ecran.etiquette1.at(chat), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(ecran.triee.at(1), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(ecran.etiquette1.at(chat)->isVisible());
+    EXPECT_EQ(ecran.triee.at(1)->text(), " chat ");
+    EXPECT_TRUE(ecran.bonus.at(0)->isVisible());
+    ecran.close();
+}
+
+TEST_F(EcransMots, PhraseMelangeeLongueEn13PointsPuisRetourA18)
+{
+    const QString longue = QStringLiteral(
+        "Le gentil boulanger emporte des croissants dorés, des baguettes croustillantes et des brioches "
+        "chaudes.");
+    ph_mel ecran(classe.etat, texte(longue + QStringLiteral(" Le chat dort bien.")));
+    EXPECT_EQ(ecran.taille_etiquettes(), 13);
+    EXPECT_EQ(ecran.etiquette1.at(0)->font(), police(police_comic, 13));
+    tout_ranger(ecran);
+    ecran.recommencer_exercice();
+    EXPECT_EQ(ecran.phrase_courante(), "Le chat dort bien.");
+    EXPECT_EQ(ecran.taille_etiquettes(), 18);
+    EXPECT_EQ(ecran.etiquette1.at(0)->font(), police(police_comic, 18));
+    ecran.close();
+}
+
+TEST_F(EcransMots, SansEleveRienNEstEnregistre)
+{
+    classe.etat.eleve_courant = QStringLiteral("?");
+    liste("ca/de/nas\r\ndo/mi/no\r\n");
+    {
+        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")));
+        tout_ranger(ecran);
+        EXPECT_EQ(dits().last().texte, message_fin_phrase(QStringLiteral("?"), 0));
+        ecran.recommencer_exercice();
+        ecran.voir_resultats();  // nothing opens: the test would hang on a modal page
+        tout_ranger(ecran);
+        ecran.quitter_exercice();
+    }
+    {
+        mot_mel ecran(classe.etat);
+        tout_ranger(ecran);
+        EXPECT_TRUE(dits().last().texte.startsWith(QStringLiteral("Bravo ?! Tu as rangé les syllabes du mot, ")));
+        ecran.recommencer_exercice();
+        tout_ranger(ecran);
+        ecran.quitter_exercice();
+    }
+    for (const QString eleve : {"Tom", "Léa"})
+        for (int slot : {3, 6})
+            EXPECT_EQ(classe.lire(eleve, slot), (CaseExercice{0, 0})) << slot;
+}
+
+TEST_F(EcransMots, SyllabesCadenas)
+{
+    liste("ca/de/nas\r\n");
+    mot_mel ecran(classe.etat);
+    ASSERT_EQ(ecran.partie().legendes_etiquettes(), (QStringList{" nas ", " de ", " ca "}));
+    const auto gauche = [](QWidget *w) { return w->x(); };
+    EXPECT_LT(gauche(ecran.etiquette1.at(0)), gauche(ecran.etiquette1.at(1)));
+    EXPECT_LT(gauche(ecran.etiquette1.at(1)), gauche(ecran.etiquette1.at(2)));
+    EXPECT_NEAR(ecran.etiquette1.at(0)->y() - ecran.etiquette1.at(1)->y(), px(500), 1);
+    EXPECT_EQ(ecran.etiquette1.at(2)->y(), ecran.etiquette1.at(0)->y());
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(ecran.triee.at(c)->text(), "     ");
+        EXPECT_EQ(ecran.triee.at(c)->y(), px(3400));
+    }
+    EXPECT_EQ(ecran.triee.at(1)->x(), ecran.triee.at(0)->x() + ecran.triee.at(0)->width());
+    const int suite = twips(ecran.triee.at(2)->x() + ecran.triee.at(2)->width());
+    const place_camion c = placer_camion(suite);
+    EXPECT_NEAR(ecran.Label1->width(), px(c.largeur_chargement), 1);
+    EXPECT_NEAR(ecran.camion->x(), px(c.gauche_cabine), 1);
+
+    // The whole word, the syllables joined.
+    oublier_parole();
+    ecran.entendre_mot();
+    EXPECT_EQ(parole.arrets, 0);
+    EXPECT_EQ(parole.textes(), (QStringList{"cadenas"}));
+    ecran.close();
+}
+
+TEST_F(EcransMots, SyllabesCliquerPorterDeposer)
+{
+    liste("im/por/ter\r\n");
+    mot_mel ecran(classe.etat);
+    ecran.resize(800, 600);
+    ecran.show();
+    QTest::qWait(0);
+    const int im = etiquette_de(ecran, QStringLiteral("im"));
+    const int ter = etiquette_de(ecran, QStringLiteral("ter"));
+
+    // A syllable said as in the word, over what is being said: no stop.
+    oublier_parole();
+    QTest::mouseClick(ecran.etiquette1.at(im), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(parole.arrets, 0);
+    EXPECT_EQ(parole.textes(), (QStringList{" ein"}));
+    EXPECT_TRUE(ecran.porteur().porte());
+
+    // Carried: the click on a slot only drops, here wrongly.
+    oublier_parole();
+    QTest::mouseClick(ecran.triee.at(2), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(dits(), (QList<parole_enregistree::Dit>{dit(QStringLiteral("Non! Ici c'est la syllabe, ter"), vitesse_normale)}));
+    EXPECT_EQ(ecran.partie().nb_erreurs(), 1);
+
+    // Nothing carried: a press on a slot stops speech and says the word.
+    oublier_parole();
+    QTest::mousePress(ecran.triee.at(0), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(ecran.triee.at(0), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(parole.arrets, 1);
+    EXPECT_EQ(parole.textes(), (QStringList{"importer"}));
+
+    QTest::mouseClick(ecran.etiquette1.at(ter), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(dits().last().texte, " tée");
+    QTest::mouseClick(ecran.triee.at(2), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(ecran.triee.at(2)->text(), "ter");
+    EXPECT_FALSE(ecran.etiquette1.at(ter)->isVisible());
+    ecran.close();
+}
+
+TEST_F(EcransMots, SyllabesEntendreDansLOrdre)
+{
+    liste("ca/de/nas\r\n");
+    mot_mel ecran(classe.etat);
+    oublier_parole();
+    ecran.entendre_syllabes();
+    EXPECT_EQ(parole.textes(), (QStringList{"ca", "de", "nas"}));
+    tout_ranger(ecran);
+    oublier_parole();
+    ecran.entendre_syllabes();
+    EXPECT_TRUE(parole.dits.isEmpty());
+    ecran.close();
+}
+
+TEST_F(EcransMots, SyllabesToutLesMotsPuisLaFleche)
+{
+    classe.fixer(QStringLiteral("Léa"), 6, {60, 5});
+    liste("ca/de/nas\r\ndo/mi/no\r\nsa/la/de\r\n");
+    {
+        mot_mel ecran(classe.etat);
+        QStringList mots;
+        for (int k = 0; k < 3; ++k) {
+            mots.append(ecran.seance().mot_entier());
+            tout_ranger(ecran);
+            if (k < 2) {
+                EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+                EXPECT_EQ(dits().last(), dit(message_fin_syllabes(QStringLiteral("Léa"), mots.last(), 0), vitesse_moyenne));
+                ecran.recommencer_exercice();
+            }
+        }
+        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_FALSE(ecran.sound->isVisibleTo(&ecran));
+        EXPECT_EQ(dits().last(), dit(QStringLiteral("Tu as rangé tous les mots! Clique sur la flêche!"), vitesse_moyenne));
+        mots.sort();
+        EXPECT_EQ(mots, (QStringList{"cadenas", "domino", "salade"}));
+        ecran.quitter_exercice();
+    }
+    // Two by the dice, the last by the exit, each 10: 60 + 30 over 5 + 3.
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 6), (CaseExercice{90, 8}));
+}
+
+TEST_F(EcransMots, SyllabesUneLigneSansSyllabe)
+{
+    liste(", ; . !\r\n");
+    {
+        mot_mel ecran(classe.etat);
+        EXPECT_EQ(ecran.partie().nb_a_placer(), 0);
+        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+        ecran.quitter_exercice();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 6), (CaseExercice{0, 0}));
+}
+
+TEST_F(EcransMots, SyllabesListeAbsenteEtAide)
+{
+    repondeur r;
+    mot_mel ecran(classe.etat);
+    ASSERT_EQ(r.messages, (QStringList{"Le fichier <syllabes.txt> n'est pas disponible, ou est vide!"}));
+    EXPECT_EQ(r.titres_messages, (QStringList{"!"}));
+    EXPECT_EQ(r.icones_messages, (QList<QMessageBox::Icon>{QMessageBox::Warning}));
+    EXPECT_EQ(ecran.partie().nb_elements(), 0);
+
+    ecran.show();
+    QTest::mouseClick(ecran.Command1, Qt::LeftButton);
+    EXPECT_EQ(r.messages.last(), aide_syllabes());
+    EXPECT_FALSE(ecran.edit_zone->isVisible());
+    ecran.close();
+}
+
+TEST_F(EcransMots, EditeurDeLaListe)
+{
+    classe.etat.code_maitre = static_cast<qint32>(calculer_code(QStringLiteral("maitre")));
+    const QByteArray ancienne = "ca/de/nas\r\ndo/mi/no\r\nsa/la/de\r\n";
+    liste(ancienne);
+    repondeur r;
+    mot_mel ecran(classe.etat);
+    ecran.show();
+    QTest::qWait(0);
+    const QString en_jeu = ecran.seance().ligne_mot();
+    const QStringList restants = ecran.seance().restants();
+
+    // Any button but the left one opens the editor on the file as it stands.
+    QTest::mousePress(ecran.Command1, Qt::RightButton);
+    QTest::mouseRelease(ecran.Command1, Qt::RightButton);
+    ASSERT_TRUE(ecran.edit_zone->isVisible());
+    EXPECT_EQ(ecran.edit_liste->toPlainText(), "ca/de/nas\ndo/mi/no\nsa/la/de\n");
+    // Covered, the syllables are not taken.
+    ecran.cliquer_syllabe(0);
+    EXPECT_FALSE(ecran.porteur().porte());
+
+    struct cas {
+        QString boite;
+        QString mot;                 // typed in the password dialog (none: no dialog)
+        bool verrou = false;
+        QStringList messages;
+        QByteArray fichier;
+        bool ouvert;
+    };
+    const QList<cas> table = {
+        {QString(), {}, false, {}, ancienne, true},
+        {QStringLiteral("ca/ma/ra/de"), QStringLiteral("faux"), false, {"Mot de passe incorrect!"}, ancienne, true},
+        {QStringLiteral("ca/ma/ra/de\ncœ/ur"), QStringLiteral("maitre"), true,
+         {"Le fichier <syllabes.txt> n'a pas pu être enregistré!"}, ancienne, true},
+        {QStringLiteral("ca/ma/ra/de\ncœ/ur"), QStringLiteral("maitre"), false, {}, "ca/ma/ra/de\r\nc\x9C/ur\r\n", false},
+    };
+    for (const cas &c : table) {
+        ecran.edit_zone->show();
+        ecran.edit_liste->setPlainText(c.boite);
+        r.messages.clear();
+        if (!c.mot.isEmpty())
+            r.actions.push_back(repondeur::mot_de_passe(c.mot));
+        {
+            std::optional<DossierVerrouille> verrou;
+            if (c.verrou) {
+                verrou.emplace(classe.dossier.path());
+                if (!verrou->actif())
+                    continue;
+            }
+            QTest::mouseClick(ecran.sauver_liste, Qt::LeftButton);
+        }
+        EXPECT_TRUE(r.actions.empty()) << c.boite.toStdString();
+        EXPECT_EQ(r.messages, c.messages) << c.boite.toStdString();
+        EXPECT_EQ(contenu_liste(), c.fichier) << c.boite.toStdString();
+        EXPECT_EQ(ecran.edit_zone->isVisible(), c.ouvert) << c.boite.toStdString();
+        if (c.ouvert)
+            EXPECT_EQ(ecran.edit_liste->toPlainText(), c.boite);
+    }
+    // The visit goes on with the list it read.
+    EXPECT_EQ(ecran.seance().ligne_mot(), en_jeu);
+    EXPECT_EQ(ecran.seance().restants(), restants);
+
+    // Emptied, then closed without saving.
+    ecran.edit_zone->show();
+    QTest::mouseClick(ecran.Command5, Qt::LeftButton);
+    EXPECT_TRUE(ecran.edit_liste->toPlainText().isEmpty());
+    QTest::mouseClick(ecran.Image8, Qt::LeftButton);
+    EXPECT_FALSE(ecran.edit_zone->isVisible());
+    EXPECT_EQ(contenu_liste(), "ca/ma/ra/de\r\nc\x9C/ur\r\n");
+    ecran.close();
+
+    // A missing file: the warning, an empty box, and a save creates it.
+    QFile::remove(classe.etat.chemin(QStringLiteral("syllabes.txt")));
+    r.messages.clear();
+    mot_mel autre(classe.etat);
+    autre.show();
+    r.messages.clear();
+    QTest::mousePress(autre.Command1, Qt::MiddleButton);
+    EXPECT_EQ(r.messages, (QStringList{"Le fichier <syllabes.txt> n'est pas disponible, ou est vide!"}));
+    EXPECT_TRUE(autre.edit_liste->toPlainText().isEmpty());
+    autre.edit_liste->setPlainText(QStringLiteral("to/ma/te"));
+    r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("maitre")));
+    QTest::mouseClick(autre.sauver_liste, Qt::LeftButton);
+    EXPECT_EQ(contenu_liste(), "to/ma/te\r\n");
+    autre.close();
+}

@@ -1,0 +1,226 @@
+// The road of the word exercises in the real program, in-process under X, on a
+// copy of the demo application folder with speech written to WAV files: a demo
+// book and a demo pupil, the scrambled sentence done with the mouse (one wrong
+// drop heard), the syllables exercise over two words, then the teacher's list
+// replaced behind the password and found at the next opening.
+
+#include "repondeur.h"
+#include "sorbel_essai.h"
+
+#include "base/eleves.h"
+#include "base/jeu_enregistrements.h"
+#include "exercices_mots/mot_mel.h"
+#include "exercices_mots/ph_mel.h"
+#include "noyau/exo.h"
+#include "noyau/results.h"
+#include "parole/parole.h"
+#include "son/fichier_wav.h"
+#include "ui/etiquettes_mots.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+QStringList wav(const QString &dossier)
+{
+    QDir d(dossier);
+    QStringList l;
+    for (const QString &n : d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
+        l << d.filePath(n);
+    return l;
+}
+
+void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
+
+template<typename Ecran>
+QPointer<Ecran> ecran_ouvert()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *c = qobject_cast<Ecran *>(w); c && c->isVisible())
+            return c;
+    return nullptr;
+}
+
+int etiquette_de(const ecran_rangement &e, const QString &mot)
+{
+    for (int i = 0; i < e.partie().nb_a_placer(); ++i)
+        if (e.partie().etiquette_visible(i) && e.partie().legendes_etiquettes().at(i).trimmed() == mot)
+            return i;
+    return -1;
+}
+
+// Every word carried onto its slot with the mouse.
+void tout_ranger(ecran_rangement &e)
+{
+    for (int c = 0; c < e.partie().nb_elements(); ++c) {
+        if (!e.partie().case_vide(c))
+            continue;
+        const int i = etiquette_de(e, e.partie().elements().jetons.at(c));
+        QVERIFY(i >= 0);
+        cliquer(e.etiquette1.at(i));
+        QVERIFY(e.porteur().porte());
+        cliquer(e.triee.at(c));
+    }
+}
+
+CaseExercice case_de(const QString &dossier, int slot)
+{
+    BaseEleves base;
+    if (!base.ouvrir(dossier) || !base.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")))
+        return {-1, -1};
+    return base.lire_case(slot);
+}
+
+} // namespace
+
+class TestParcoursRangement : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+
+private slots:
+    void parcours()
+    {
+        QVERIFY(dossier.isValid());
+        QVERIFY(copier_demo(dossier.path()));
+        QFile ini(dossier.filePath(QStringLiteral("Gravoni30.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QByteArray config = ini.readAll();
+        ini.close();
+        config.replace("sortie=carte", "sortie=wav");
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(config);
+        ini.close();
+        const QString sortie = dossier.filePath(QStringLiteral("parole_wav"));
+        QDir().mkpath(sortie);
+
+        const auto sorbel = passer_accueil(dossier.path());
+        QVERIFY(sorbel);
+        Form1 *f = sorbel->lecture.get();
+        ch_corp_lec *choix = f->chooser();
+        QTRY_VERIFY(choix->isVisible());
+        QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
+        QTRY_VERIFY(!choix->isVisible());
+
+        cliquer(f->picture1);
+        QPointer<exo> page;
+        QTRY_VERIFY((page = ecran_ouvert<exo>()));
+        cliquer(page->Image7);
+        QTRY_VERIFY(page->List2->isVisible());
+        choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
+        cliquer(page->Image3);
+        QTRY_VERIFY(page->List1->isVisible());
+        choisir_dans(page->List1, QStringLiteral("Lina"));
+
+        // The scrambled sentence: one wrong drop, heard, then every word right.
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture4")));
+        QPointer<ph_mel> phrase;
+        QTRY_VERIFY((phrase = ecran_ouvert<ph_mel>()));
+        QVERIFY(QTest::qWaitForWindowExposed(phrase));
+        QCOMPARE(phrase->nom_eleve->text(), QStringLiteral("Lina"));
+        const QStringList &jetons = phrase->partie().elements().jetons;
+        int faux = -1, cible = -1;
+        for (int c = 0; c < jetons.size() && faux < 0; ++c) {
+            if (!phrase->partie().case_vide(c))
+                continue;
+            for (int i = 0; i < phrase->partie().nb_a_placer() && faux < 0; ++i)
+                if (phrase->partie().legendes_etiquettes().at(i).trimmed() != jetons.at(c))
+                    faux = i, cible = c;
+        }
+        QVERIFY(faux >= 0);
+        const int avant = int(wav(sortie).size());
+        cliquer(phrase->etiquette1.at(faux));
+        cliquer(phrase->triee.at(cible));
+        QCOMPARE(phrase->partie().nb_erreurs(), 1);
+        const QStringList apres = wav(sortie);
+        QVERIFY(int(apres.size()) > avant);
+        const auto correction = lire_fichier_wav(apres.last());
+        QVERIFY(correction);
+        QVERIFY(correction->duree_secondes() > 0.5);
+        double energie = 0;
+        for (qint16 e : correction->echantillons)
+            energie += double(e) * e;
+        QVERIFY(std::sqrt(energie / correction->echantillons.size()) > 300);
+
+        tout_ranger(*phrase);
+        QVERIFY(phrase->partie().fini());
+        QCOMPARE(phrase->partie().note(), 10);
+        QVERIFY(phrase->de->isVisible());
+        cliquer(phrase->Image6);
+        QTRY_VERIFY(!phrase);
+        QCOMPARE(case_de(dossier.path(), 3).somme, 10);
+        QCOMPARE(case_de(dossier.path(), 3).nombre, 1);
+
+        // The syllables: a word, the dice, the next word, and out.
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
+        QPointer<mot_mel> syllabes;
+        QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
+        QVERIFY(QTest::qWaitForWindowExposed(syllabes));
+        const QString premier = syllabes->seance().ligne_mot();
+        tout_ranger(*syllabes);
+        QVERIFY(syllabes->de->isVisible());
+        cliquer(syllabes->de);
+        QVERIFY(syllabes->seance().ligne_mot() != premier);
+        QCOMPARE(syllabes->voyants_verts(), 10);
+        QCOMPARE(case_de(dossier.path(), 6).nombre, 0);  // written at close only
+        tout_ranger(*syllabes);
+        cliquer(syllabes->Image6);
+        QTRY_VERIFY(!syllabes);
+        QCOMPARE(case_de(dossier.path(), 6).somme, 20);
+        QCOMPARE(case_de(dossier.path(), 6).nombre, 2);
+
+        // The results page shows both slots.
+        QString note3, note6;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
+            auto *r = qobject_cast<results *>(QApplication::activeModalWidget());
+            note3 = r->notes[2]->text();
+            note6 = r->notes[5]->text();
+            r->close();
+        });
+        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QCOMPARE(note3, QStringLiteral("10"));
+        QCOMPARE(note6, QStringLiteral("10"));
+
+        // The teacher adds a word with a right click on "?" and the README's password.
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
+        QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
+        QTest::mousePress(syllabes->Command1, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseRelease(syllabes->Command1, Qt::RightButton, {}, QPoint(4, 4));
+        QVERIFY(syllabes->edit_zone->isVisible());
+        QTest::keyClick(syllabes->edit_liste, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(syllabes->edit_liste, QStringLiteral("pa/ra/pluie"));
+        repondeur r;
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+        cliquer(syllabes->sauver_liste);
+        QVERIFY(r.messages.isEmpty());
+        QVERIFY(!syllabes->edit_zone->isVisible());
+        QFile liste(dossier.filePath(QStringLiteral("syllabes.txt")));
+        QVERIFY(liste.open(QIODevice::ReadOnly));
+        const QByteArray octets = liste.readAll();
+        QVERIFY(octets.endsWith("\r\npa/ra/pluie\r\n"));
+        QCOMPARE(octets.count("\n"), octets.count("\r\n"));
+        QVERIFY(!octets.contains("\xC3"));   // no UTF-8 accents
+        cliquer(syllabes->Image6);
+        QTRY_VERIFY(!syllabes);
+
+        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
+        QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
+        QStringList mots = syllabes->seance().restants();
+        mots.append(syllabes->seance().ligne_mot());
+        QVERIFY(mots.contains(QStringLiteral("pa/ra/pluie ")));
+        cliquer(syllabes->Image6);
+        QTRY_VERIFY(!syllabes);
+    }
+};
+
+QTEST_MAIN(TestParcoursRangement)
+#include "test_parcours_rangement.moc"
