@@ -6,6 +6,7 @@
 #include "lecture/exercices_sorbel.h"
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
+#include "noyau/exo.h"
 #include "noyau/form1.h"
 #include "noyau/intro.h"
 #include "ui/bouton_image.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QApplication>
+#include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -60,6 +63,47 @@ inline bool choisir_livre(ch_corp_lec *choix, const QString &fichier)
         return false;
     QTest::mouseClick(choix->command1, Qt::LeftButton, {}, QPoint(4, 4));
     return true;
+}
+
+// A left click in the corner of a control, as a user would.
+inline void cliquer_coin(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+// The shown top-level screen of type Ecran, or null.
+template<typename Ecran>
+QPointer<Ecran> ecran_ouvert()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *c = qobject_cast<Ecran *>(w); c && c->isVisible())
+            return c;
+    return nullptr;
+}
+
+// The road every run of an exercise starts on: the book `livre` chosen in the
+// chooser, the exercise page opened from the reading screen, then the group and
+// the pupil picked in its lists. The page, or null when a step did not come.
+inline QPointer<exo> page_avec_eleve(Sorbel &sorbel, const QString &livre, const QString &groupe,
+                                     const QString &eleve)
+{
+    ch_corp_lec *choix = sorbel.lecture->chooser();
+    if (!QTest::qWaitFor([&] { return choix->isVisible(); }) || !choisir_livre(choix, livre)
+        || !QTest::qWaitFor([&] { return !choix->isVisible(); }))
+        return nullptr;
+    cliquer_coin(sorbel.lecture->picture1);
+    QPointer<exo> page;
+    if (!QTest::qWaitFor([&] { return bool(page = ecran_ouvert<exo>()); }))
+        return nullptr;
+    cliquer_coin(page->Image7);
+    if (!QTest::qWaitFor([&] { return page->List2->isVisible(); }))
+        return nullptr;
+    choisir_dans(page->List2, groupe);
+    cliquer_coin(page->Image3);
+    if (!QTest::qWaitFor([&] { return page->List1->isVisible(); }))
+        return nullptr;
+    choisir_dans(page->List1, eleve);
+    return sorbel.etat.eleve_courant == eleve ? page : nullptr;
 }
 
 #ifdef DOSSIER_APPLI_DEMO

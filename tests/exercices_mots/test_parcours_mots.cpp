@@ -54,15 +54,6 @@ void cliquer(QWidget *w, Qt::MouseButton b = Qt::LeftButton)
     QTest::mouseClick(w, b, {}, QPoint(4, 4));
 }
 
-template<typename Ecran>
-QPointer<Ecran> ecran_ouvert()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *c = qobject_cast<Ecran *>(w); c && c->isVisible())
-            return c;
-    return nullptr;
-}
-
 int jumelle(const Plateau &p, int k)
 {
     for (int i = 0; i < nb_cartes; ++i)

@@ -39,15 +39,6 @@ QStringList wav(const QString &dossier)
 
 void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
 
-template<typename Ecran>
-QPointer<Ecran> ecran_ouvert()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *c = qobject_cast<Ecran *>(w); c && c->isVisible())
-            return c;
-    return nullptr;
-}
-
 int etiquette_de(const ecran_rangement &e, const QString &mot)
 {
     for (int i = 0; i < e.partie().nb_a_placer(); ++i)
@@ -104,21 +95,10 @@ private slots:
 
         const auto sorbel = passer_accueil(dossier.path());
         QVERIFY(sorbel);
-        Form1 *f = sorbel->lecture.get();
-        ch_corp_lec *choix = f->chooser();
-        QTRY_VERIFY(choix->isVisible());
-        QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
-        QTRY_VERIFY(!choix->isVisible());
-
-        cliquer(f->picture1);
-        QPointer<exo> page;
-        QTRY_VERIFY((page = ecran_ouvert<exo>()));
-        cliquer(page->Image7);
-        QTRY_VERIFY(page->List2->isVisible());
-        choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
-        cliquer(page->Image3);
-        QTRY_VERIFY(page->List1->isVisible());
-        choisir_dans(page->List1, QStringLiteral("Lina"));
+        // The book, then the pupil picked on the exercise page.
+        const QPointer<exo> page = page_avec_eleve(*sorbel, QStringLiteral("Pompon le chat.bib"),
+                                                   QStringLiteral("Les Hiboux"), QStringLiteral("Lina"));
+        QVERIFY(page);
 
         // The scrambled sentence: one wrong drop, heard, then every word right.
         cliquer(page->findChild<bouton_image *>(QStringLiteral("picture4")));

@@ -32,16 +32,8 @@ class TestParcoursClosure : public QObject
 
     QTemporaryDir dossier;
 
-    static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
+    static void cliquer(QWidget *w) { cliquer_coin(w); }
 
-    template<typename Ecran>
-    static QPointer<Ecran> ecran_ouvert()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *c = qobject_cast<Ecran *>(w); c && c->isVisible())
-                return c;
-        return nullptr;
-    }
 
 private slots:
     void parcours()
@@ -50,24 +42,12 @@ private slots:
         QVERIFY(copier_demo(dossier.path()));
         const auto sorbel = passer_accueil(dossier.path());
         QVERIFY(sorbel);
-        Form1 *f = sorbel->lecture.get();
 
         // The book.
-        ch_corp_lec *choix = f->chooser();
-        QTRY_VERIFY(choix->isVisible());
-        QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
-        QTRY_VERIFY(!choix->isVisible());
-
-        // The exercise page, where the pupil is picked.
-        cliquer(f->picture1);
-        QPointer<exo> page;
-        QTRY_VERIFY((page = ecran_ouvert<exo>()));
-        cliquer(page->Image7);
-        QTRY_VERIFY(page->List2->isVisible());
-        choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
-        cliquer(page->Image3);
-        QTRY_VERIFY(page->List1->isVisible());
-        choisir_dans(page->List1, QStringLiteral("Lina"));
+        // The book, then the pupil picked on the exercise page.
+        const QPointer<exo> page = page_avec_eleve(*sorbel, QStringLiteral("Pompon le chat.bib"),
+                                                   QStringLiteral("Les Hiboux"), QStringLiteral("Lina"));
+        QVERIFY(page);
         QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("Lina"));
 
         cliquer(page->findChild<bouton_image *>(QStringLiteral("picture1")));

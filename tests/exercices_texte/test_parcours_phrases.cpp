@@ -63,16 +63,8 @@ class TestParcoursPhrases : public QObject
     QTemporaryDir dossier;
     QString sortie_parole;
 
-    static void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
+    static void cliquer(QWidget *w) { cliquer_coin(w); }
 
-    template<typename Ecran>
-    static QPointer<Ecran> ecran_ouvert()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *c = qobject_cast<Ecran *>(w); c && c->isVisible())
-                return c;
-        return nullptr;
-    }
 
     // A left click that leaves the caret before character `position`.
     static void cliquer_avant(QTextEdit *texte, int position)
@@ -116,21 +108,10 @@ private slots:
         QVERIFY(avant4.nombre >= 0);
         const auto sorbel = passer_accueil(dossier.path());
         QVERIFY(sorbel);
-        Form1 *f = sorbel->lecture.get();
-        ch_corp_lec *choix = f->chooser();
-        QTRY_VERIFY(choix->isVisible());
-        QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
-        QTRY_VERIFY(!choix->isVisible());
-
-        cliquer(f->picture1);
-        QPointer<exo> page;
-        QTRY_VERIFY((page = ecran_ouvert<exo>()));
-        cliquer(page->Image7);
-        QTRY_VERIFY(page->List2->isVisible());
-        choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
-        cliquer(page->Image3);
-        QTRY_VERIFY(page->List1->isVisible());
-        choisir_dans(page->List1, QStringLiteral("Lina"));
+        // The book, then the pupil picked on the exercise page.
+        const QPointer<exo> page = page_avec_eleve(*sorbel, QStringLiteral("Pompon le chat.bib"),
+                                                   QStringLiteral("Les Hiboux"), QStringLiteral("Lina"));
+        QVERIFY(page);
         QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("Lina"));
 
         // "phrase sans espaces": the first usable sentence cut right, a blank by a
