@@ -53,8 +53,8 @@ ecran_rangement::ecran_rangement(EtatSorbel &etat, int num_exo, const regles_ran
     modele_case_ = modele(fond(), true);
 
     connect(&porteur_, &PorteurMot::depose, this, [this](QWidget *source, QWidget *cible) {
-        const int e = int(etiquette1.indexOf(static_cast<etiquette_mot *>(source)));
-        const int c = int(triee.indexOf(static_cast<etiquette_mot *>(cible)));
+        const int e = int(etiquette1.indexOf(qobject_cast<etiquette_mot *>(source)));
+        const int c = int(triee.indexOf(qobject_cast<etiquette_mot *>(cible)));
         if (e >= 0 && c >= 0)
             deposer(e, c);
     });
