@@ -3,6 +3,7 @@
 // game against the computer from the exercise page to its end dialog, then
 // the picture test opened as the exercise page opens an exercise.
 
+#include "analyse_son.h"
 #include "sorbel_essai.h"
 
 #include "base/eleves.h"
@@ -30,23 +31,6 @@ QByteArray contenu(const QString &chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList wav(const QString &dossier)
-{
-    QDir d(dossier);
-    QStringList l;
-    for (const QString &n : d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Time | QDir::Reversed))
-        l << d.filePath(n);
-    return l;
-}
-
-double niveau(const son_pcm &s)
-{
-    double somme = 0;
-    for (qint16 e : s.echantillons)
-        somme += double(e) * e;
-    return s.echantillons.isEmpty() ? 0 : std::sqrt(somme / s.echantillons.size());
 }
 
 void cliquer(QWidget *w, Qt::MouseButton b = Qt::LeftButton)
@@ -144,7 +128,7 @@ private slots:
             }
         });
         regard.start(20);
-        const int sons_avant = int(wav(sortie_parole).size());
+        const int sons_avant = int(fichiers_wav(sortie_parole).size());
 
         // The remaining pairs, as a pupil who remembers.
         for (int tours = 0; tours < 40 && jeu && nom.isEmpty(); ++tours) {
@@ -173,12 +157,12 @@ private slots:
         QTRY_VERIFY(jeu.isNull());
         QVERIFY(page && page->isVisible());
         attendre_fin_parole();
-        const QStringList sons = wav(sortie_parole);
+        const QStringList sons = fichiers_wav(sortie_parole);
         QCOMPARE(int(sons.size()), sons_avant + 1);
         const auto son = lire_fichier_wav(sons.last());
         QVERIFY(son);
         QVERIFY(son->duree_secondes() > 2);
-        QVERIFY(niveau(*son) > 300);
+        QVERIFY(niveau_efficace(*son) > 300);
 
         QCOMPARE(contenu(dossier.filePath(nom_base_eleves)), eleves_avant);
     }

@@ -5,6 +5,7 @@
 // message is heard), a word is flashed and found, and both marks are found in
 // ELEVES.MDB and on the results page.
 
+#include "analyse_son.h"
 #include "sorbel_essai.h"
 
 #include "base/eleves.h"
@@ -28,23 +29,6 @@
 #include <cmath>
 
 namespace {
-
-QStringList wav(const QString &dossier)
-{
-    QStringList l;
-    const QDir d(dossier);
-    for (const QString &n : d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
-        l << d.filePath(n);
-    return l;
-}
-
-double niveau(const son_pcm &s)
-{
-    double somme = 0;
-    for (qint16 e : s.echantillons)
-        somme += double(e) * e;
-    return s.echantillons.isEmpty() ? 0 : std::sqrt(somme / s.echantillons.size());
-}
 
 CaseExercice case_de(const QString &dossier, int slot)
 {
@@ -142,7 +126,7 @@ private slots:
         QCOMPARE(texte->toPlainText(), juste);
 
         attendre_fin_parole();
-        const int sons_avant = int(wav(sortie_parole).size());
+        const int sons_avant = int(fichiers_wav(sortie_parole).size());
         cliquer(phrase->correction);
         QVERIFY(phrase->affscore->isVisible());
         QCOMPARE(phrase->affscore->text(), phrase->totscore->text());
@@ -152,17 +136,17 @@ private slots:
                                              "clique sur la flêche!");
         QCOMPARE(phrase->derniere_correction()->message, bravo);
         attendre_fin_parole();
-        QStringList sons = wav(sortie_parole);
+        QStringList sons = fichiers_wav(sortie_parole);
         QCOMPARE(int(sons.size()), sons_avant + 1);
         const auto son_bravo = lire_fichier_wav(sons.last());
         QVERIFY(son_bravo);
         QVERIFY(son_bravo->duree_secondes() > 3);
-        QVERIFY(niveau(*son_bravo) > 300);
+        QVERIFY(niveau_efficace(*son_bravo) > 300);
         // The same text said again lasts as long, within a breath: the message was that text.
         regler_vitesse(vitesse_normale);
         dire(bravo);
         attendre_fin_parole();
-        const auto son_seul = lire_fichier_wav(wav(sortie_parole).last());
+        const auto son_seul = lire_fichier_wav(fichiers_wav(sortie_parole).last());
         QVERIFY(son_seul);
         QVERIFY(std::abs(double(son_bravo->nb_trames()) - double(son_seul->nb_trames())) < 0.01 * son_seul->nb_trames());
         cliquer(phrase->Image6);

@@ -4,6 +4,7 @@
 // quit.
 
 #include "appli_demo.h"
+#include "analyse_son.h"
 #include "sorbel_essai.h"
 
 #include "noyau/ch_corp_lec.h"
@@ -29,23 +30,6 @@
 #include <cmath>
 
 namespace {
-
-QStringList wav(const QString &dossier)
-{
-    QDir d(dossier);
-    QStringList l;
-    for (const QString &n : d.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
-        l << d.filePath(n);
-    return l;
-}
-
-double niveau(const son_pcm &s)
-{
-    double somme = 0;
-    for (qint16 e : s.echantillons)
-        somme += double(e) * e;
-    return s.echantillons.isEmpty() ? 0 : std::sqrt(somme / s.echantillons.size());
-}
 
 } // namespace
 
@@ -121,24 +105,24 @@ private slots:
         QVERIFY(mot->isVisible());
 
         // Pressing a word speaks it: a sound, and the sound of that word said alone.
-        const int avant = int(wav(sortie_parole).size());
+        const int avant = int(fichiers_wav(sortie_parole).size());
         QTest::mousePress(mot, Qt::LeftButton);
         QTest::mouseRelease(mot, Qt::LeftButton);
         attendre_fin_parole();
-        const QStringList apres = wav(sortie_parole);
+        const QStringList apres = fichiers_wav(sortie_parole);
         QCOMPARE(int(apres.size()), avant + 1);
         const auto son_mot = lire_fichier_wav(apres.last());
         QVERIFY(son_mot);
         QVERIFY(son_mot->duree_secondes() > 0.15);
-        QVERIFY(niveau(*son_mot) > 300);
+        QVERIFY(niveau_efficace(*son_mot) > 300);
 
         dire(mot->text());
         attendre_fin_parole();
-        const auto son_seul = lire_fichier_wav(wav(sortie_parole).last());
+        const auto son_seul = lire_fichier_wav(fichiers_wav(sortie_parole).last());
         QVERIFY(son_seul);
         // The female voice breathes a little noise: same length, nearly the same level.
         QCOMPARE(son_mot->nb_trames(), son_seul->nb_trames());
-        QVERIFY(std::abs(niveau(*son_mot) - niveau(*son_seul)) < 0.15 * niveau(*son_seul));
+        QVERIFY(std::abs(niveau_efficace(*son_mot) - niveau_efficace(*son_seul)) < 0.15 * niveau_efficace(*son_seul));
 
         // Next page.
         if (sorbel->etat.nb_textes >= 2) {
