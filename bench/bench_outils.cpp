@@ -194,7 +194,13 @@ int main(int argc, char **argv)
     int k = 0;
     rapport("clic sur un mot de la liste (article cherché)",
             mesurer(
-                30, [&] { cliquer_item(List1, (k++ * 7) % 20); }, [&] { h.porteur.annuler(); }),
+                30,
+                [&] {
+                    QListWidgetItem *item = List1->item(int((k++ * 997L) % List1->count()));
+                    List1->scrollToItem(item);
+                    cliquer_item(List1, List1->row(item));
+                },
+                [&] { h.porteur.annuler(); }),
             20);
     h.porteur.annuler();
 

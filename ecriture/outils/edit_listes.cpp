@@ -43,7 +43,7 @@ edit_listes::edit_listes(const QString &dossier_appli, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("listes personnelles pour Ouvrane d'Ecriture"));
     setFixedSize(px_taille(6885, 5160));
-    setFont(police_sans_serif(8.25, true));
+    setFont(police_sans_serif(8.25));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(p);
@@ -61,7 +61,11 @@ edit_listes::edit_listes(const QString &dossier_appli, QWidget *parent)
     mod_outils = bouton(this, QStringLiteral("modifier"), px_rect(180, 3855, 810, 315));
     sup_outils = bouton(this, QStringLiteral("supprimer *"), px_rect(1035, 3855, 930, 315));
     ajout_outils = bouton(this, QStringLiteral("ajouter"), px_rect(2025, 3855, 810, 315));
-    etiquette(this, QStringLiteral("* dernier intitulé de la liste uniquement"), px_rect(285, 4290, 2715, 180));
+    // One line, as long as its text: the place given is a little short for the font.
+    QLabel *Label7 = etiquette(this, QStringLiteral("* dernier intitulé de la liste uniquement"),
+                               px_rect(285, 4290, 2715, 180));
+    Label7->setWordWrap(false);
+    Label7->adjustSize();
     Command1 = bouton(this, QStringLiteral("Retour à l'Ouvrane"), px_rect(135, 4575, 1965, 510));
     Command1->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128); font-weight: bold;"));
     Command3 = bouton(this, QStringLiteral("?"), px_rect(2775, 30, 285, 345));
@@ -77,6 +81,7 @@ edit_listes::edit_listes(const QString &dossier_appli, QWidget *parent)
     etiquette(this, QStringLiteral("mots de ce fichier"), px_rect(3510, 615, 3285, 315));
     liste_mots = new QListWidget(this);
     liste_mots->setGeometry(px_rect(3510, 885, 2835, 2790));
+    liste_mots->setUniformItemSizes(true);  // a list file may hold thousands of words
     etiquette(this, QStringLiteral("édition du mot cliqué ou saisie d'un mot nouveau"), px_rect(3510, 3780, 2850, 420));
     mot = new QLineEdit(this);
     mot->setGeometry(px_rect(3510, 4275, 2865, 360));

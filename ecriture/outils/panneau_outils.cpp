@@ -130,6 +130,8 @@ panneau_outils::panneau_outils(EtatAppli &etat, QLineEdit &ecrire, PorteurMot &p
     List1 = new QListWidget(this);
     List1->setFont(police(police_comic, 12));
     List1->setToolTip(QStringLiteral("clique sur un mot pour le prendre"));
+    // One line a word: tens of thousands of words found by a search lay out at once.
+    List1->setUniformItemSizes(true);
     placer_liste_mots(false);
 
     fenetre_icones = creer_grille(this, nb_lignes_images, nb_colonnes_images, largeur_colonne_image);

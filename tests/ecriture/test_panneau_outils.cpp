@@ -5,6 +5,7 @@
 #include "outils/edit_listes.h"
 #include "outils/panneau_outils.h"
 
+#include "appli_demo.h"
 #include "dico_essai.h"
 #include "dossier_protege.h"
 #include "repondeur.h"
@@ -547,6 +548,27 @@ private slots:
         mot->clear();
         e.done(QDialog::Accepted);
         QCOMPARE(lire_fichier(chemin("liste2.txt")), QByteArray("\r\n"));
+    }
+
+    void donnees_de_demonstration()
+    {
+        temporaire = std::make_unique<QTemporaryDir>();  // without the small fixture
+        copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), dossier());
+        auto h = ouvrir();
+        QVERIFY(h->panneau->erreur_ouverture().isEmpty());
+        QCOMPARE(h->th(), QStringLiteral("animaux"));
+        QVERIFY(h->items().contains(QStringLiteral(" chat ")));
+        h->cliquer(h->option(true));
+        QVERIFY(h->nb_images() >= 10);
+        QVERIFY(!h->images()->item(1, 1)->data(Qt::DecorationRole).isNull());
+        h->panneau->deposer_sur_themes(QStringLiteral("presqu'île"));
+        QCOMPARE(h->th(), QStringLiteral("  mer"));
+        h->cliquer(h->option(false));
+        QVERIFY(h->items().contains(QStringLiteral(" presqu'île ")));
+        h->cliquer(h->image("outils"));
+        QVERIFY(h->liste("Liste_outils")->count() >= 3);
+        h->cliquer_item("Liste_outils", 0);
+        QVERIFY(h->items().contains(QStringLiteral(" aujourd'hui")));
     }
 
     void editeur_dossier_protege()
