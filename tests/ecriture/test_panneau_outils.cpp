@@ -202,8 +202,22 @@ private slots:
         QVERIFY(creer_themes(dossier(), noms_themes(45)));
         ecrire_fichier(chemin("outils.txt"), "  verbes\r\n\r\nnoms\r\nvides\r\nabsents\r\n\r\n\r\n");
         ecrire_fichier(chemin("liste1.txt"), "courir\r\n");
-        ecrire_fichier(chemin("liste2.txt"), "  chat\r\nchat, chien\r\nlicorne  \r\n\xE9l\xE9phant\r\n");
+        ecrire_fichier(chemin("liste2.txt"), "  Chat\r\nchat, chien\r\nlicorne  \r\n\xE9l\xE9phant\r\n");
         ecrire_fichier(chemin("liste3.txt"), "");
+    }
+
+    void sans_bases()
+    {
+        QFile::remove(chemin(nom_base_dico));
+        QFile::remove(chemin(nom_base_themes));
+        auto h = ouvrir();
+        QVERIFY(!h->panneau->erreur_ouverture().isEmpty());
+        QVERIFY(h->items().isEmpty());
+        h->chercher(QStringLiteral("ch"), "commence_par");
+        QVERIFY(h->items().isEmpty());
+        h->cliquer_cellule(h->themes(), 1, 1);
+        h->panneau->deposer_sur_themes(QStringLiteral("chat"));
+        QCOMPARE(h->th(), QStringLiteral("ch---"));
     }
 
     void demarrage()
@@ -245,6 +259,14 @@ private slots:
         QCOMPARE(h->items(), (QStringList{" requin "}));
         QTest::mouseClick(h->controle<QLabel>("th"), Qt::LeftButton);
         QVERIFY(h->liste("List2")->isVisible());
+        // It stays over the panel whatever else is used, until a name is chosen.
+        h->cliquer(h->image("image11"));
+        h->cliquer(h->option(true));
+        QVERIFY(h->liste("List2")->isVisible());
+        h->cliquer(h->image("outils"));
+        QVERIFY(h->liste("List2")->isVisible());
+        h->cliquer(h->image("image11"));
+        h->option(false)->setChecked(true);
         h->cliquer_item("List2", 1);  // "  mer": every theme holding the name
         QVERIFY(!h->liste("List2")->isVisible());
         QCOMPARE(h->th(), QStringLiteral("mer"));
@@ -283,8 +305,9 @@ private slots:
         QList<MotEssai> mots;
         for (int i = 0; i < 151; ++i)
             mots << MotEssai{QStringLiteral("grand%1").arg(i), "le", "/grand/", {}, {}, png()};
-        for (int i = 0; i < 17; ++i)
-            mots << MotEssai{QStringLiteral("dixsept%1").arg(i), "le", "/dixsept/", {}, {}, png()};
+        for (int i = 0; i < 18; ++i)
+            mots << MotEssai{QStringLiteral("dixsept%1").arg(i), "le", i < 17 ? "/dixsept//dixhuit/" : "/dixhuit/",
+                             {}, {}, png()};
         mots << MotEssai{"un", "", "/trois/", {}, {}, png()} << MotEssai{"deux", "", "/trois/", {}, {}, "abîmé"}
              << MotEssai{"trois", "", "/trois/", {}, {}, png()};
         QVERIFY(creer_dico(dossier(), mots));
@@ -301,17 +324,17 @@ private slots:
         QVERIFY(!h->images()->item(1, 1)->data(Qt::DecorationRole).isNull());
 
         h->panneau->remplir_icones_theme(QStringLiteral("/dixsept/"));
+        QCOMPARE(h->nb_images(), 17);
         QCOMPARE(h->images()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        h->panneau->remplir_icones_theme(QStringLiteral("/dixhuit/"));
+        QCOMPARE(h->images()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        h->panneau->remplir_icones_theme(QStringLiteral("/dixsept/"));
+        QCOMPARE(h->images()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);  // kept
 
         h->panneau->remplir_icones_theme(QStringLiteral("/grand/"));
         QCOMPARE(h->nb_images(), 150);
         QCOMPARE(h->images()->rowCount(), 51);
         QCOMPARE(h->texte_cellule(h->images(), 50, 3), QString(16, u' ') + QStringLiteral("grand149 "));
-        QCOMPARE(h->images()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-
-        h->panneau->remplir_icones_theme(QStringLiteral("/trois/"));  // the scroll bar stays
-        QCOMPARE(h->nb_images(), 3);
-        QCOMPARE(h->images()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
     void prendre_une_image()
@@ -447,9 +470,9 @@ private slots:
         QVERIFY(h->ecrire->text().isEmpty());
         QCOMPARE(h->parole.dits.last(), QStringLiteral(" licorne  "));
         h->cliquer_item("List1", 0);  // the dropping click lands on the list: nothing
-        h->cliquer_item("List1", 0);  // " chat"
+        h->cliquer_item("List1", 0);  // " Chat": "chat" in the dictionary
         QCOMPARE(h->ecrire->text(), QStringLiteral("le"));
-        QCOMPARE(h->parole.dits.last(), QStringLiteral(" chat"));
+        QCOMPARE(h->parole.dits.last(), QStringLiteral(" Chat"));
     }
 
     void listes_personnelles()
@@ -463,7 +486,7 @@ private slots:
         QVERIFY(h->th().isEmpty());
 
         h->cliquer_item("Liste_outils", 1);  // " noms": heading 2 despite the empty line
-        QCOMPARE(h->items(), (QStringList{" chat", " chat, chien", " licorne  ", " éléphant"}));
+        QCOMPARE(h->items(), (QStringList{" Chat", " chat, chien", " licorne  ", " éléphant"}));
         QCOMPARE(h->th(), QStringLiteral("->  noms"));
 
         repondeur r;
@@ -536,7 +559,7 @@ private slots:
         QCOMPARE(e.findChild<QLabel *>(QStringLiteral("nom_liste"))->text(), QStringLiteral("liste2.txt"));
         QCOMPARE(e.findChild<QLineEdit *>(QStringLiteral("nom_outil"))->text(), QStringLiteral("noms"));
         auto *mots = e.findChild<QListWidget *>(QStringLiteral("liste_mots"));
-        QCOMPARE(mots->item(0)->text(), QStringLiteral("   chat "));
+        QCOMPARE(mots->item(0)->text(), QStringLiteral("   Chat "));
         // "vider liste", then "modifier" with no word selected does nothing.
         repondeur r;
         QTest::mouseClick(e.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
