@@ -12,7 +12,6 @@
 #include "ui/dessins.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
-#include "ui/modal.h"
 #include "ui/motpasse.h"
 #include "ui/noms_controles.h"
 #include "ui/pointeur.h"
