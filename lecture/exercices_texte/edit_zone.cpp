@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -43,8 +44,15 @@ edit_zone::edit_zone(EtatSorbel &etat, QWidget *parent)
     edit_liste->setGeometry(px_rect(315, 465, 3990, 3420));
     edit_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit_liste->setLineWrapMode(QPlainTextEdit::NoWrap);
-    sauver_liste = new QPushButton(QStringLiteral("remplacer le contenu du fichier par la liste affichée"), this);
+    // A button's own text never wraps: its caption is a label laid over it.
+    sauver_liste = new QPushButton(this);
     sauver_liste->setGeometry(px_rect(5010, 450, 3360, 630));
+    auto *legende = new QLabel(QStringLiteral("remplacer le contenu du fichier par la liste affichée"), sauver_liste);
+    legende->setWordWrap(true);
+    legende->setAlignment(Qt::AlignCenter);
+    legende->setAttribute(Qt::WA_TransparentForMouseEvents);
+    (new QVBoxLayout(sauver_liste))->addWidget(legende);
+    sauver_liste->setAccessibleName(legende->text());
     QPalette rose = sauver_liste->palette();
     rose.setColor(QPalette::Button, QColor(255, 128, 128));
     sauver_liste->setPalette(rose);
