@@ -521,22 +521,36 @@ TEST_F(ListesDefile, EnregistrerLaListe)
 TEST_F(ListesDefile, EcritureRateeGardeLAncienneListe)
 {
     classe.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+    const QString texte = QStringLiteral("le chat\n").repeated(8);
+    // The editor is left open with its text after the message.
+    const auto enregistrer = [&](const QString &cause) {
+        boites.messages.clear();
+        boites.actions.push_back(repondeur::mot_de_passe(QStringLiteral("abc")));
+        auto ecran = ouvrir();
+        clic_droit(ecran->Image9);
+        boites.messages.clear();
+        ecran->editeur->edit_liste->setPlainText(texte);
+        ecran->editeur->sauver_liste->click();
+        EXPECT_EQ(boites.messages, QStringList{QStringLiteral("Erreur=Le fichier « CP.txt » n'a pas pu être enregistré "
+                                                              "(%1) : l'ancien est resté tel quel.").arg(cause)});
+        EXPECT_TRUE(ecran->editeur->isVisible());
+        EXPECT_EQ(ecran->editeur->edit_liste->toPlainText(), texte);
+    };
+
+    // A folder stands where the list should be.
+    ASSERT_TRUE(QDir().mkpath(fichier("CP.txt")));
+    poser(fichier("CP.txt/garde"), "x");
+    enregistrer(QStringLiteral("c'est un dossier"));
+    EXPECT_EQ(contenu(fichier("CP.txt/garde")), QByteArray("x"));
+    QDir(fichier("CP.txt")).removeRecursively();
+
+    // A folder nothing can be written into, as a read-only share.
     poser(fichier("CP.txt"), "vieux\r\n");
     dossier_protege protege(classe.dossier.filePath(QStringLiteral("eleves")));
     if (!protege.actif())
         GTEST_SKIP() << "this file system cannot refuse a write here";
-    boites.actions.push_back(repondeur::mot_de_passe(QStringLiteral("abc")));
-    auto ecran = ouvrir();
-    clic_droit(ecran->Image9);
-    const QString texte = QStringLiteral("le chat\n").repeated(8);
-    ecran->editeur->edit_liste->setPlainText(texte);
-    ecran->editeur->sauver_liste->click();
-    ASSERT_EQ(boites.messages.size(), 1);
-    EXPECT_TRUE(boites.messages.first().startsWith(QStringLiteral("Erreur=Le fichier « CP.txt » n'a pas pu être enregistré")))
-        << boites.messages.first().toStdString();
+    enregistrer(QStringLiteral("l'accès est refusé"));
     EXPECT_EQ(contenu(fichier("CP.txt")), QByteArray("vieux\r\n"));
-    EXPECT_TRUE(ecran->editeur->isVisible());
-    EXPECT_EQ(ecran->editeur->edit_liste->toPlainText(), texte);
 }
 
 TEST_F(ListesDefile, SeriesEnregistrees)
