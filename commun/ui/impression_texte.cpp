@@ -1,6 +1,11 @@
 #include "impression_texte.h"
 
 #include "messages.h"
+#include "pointeur.h"
+#include "polices.h"
+
+#include <QFontDialog>
+#include <QFontInfo>
 
 #include <QPainter>
 #include <QPrinter>
@@ -87,4 +92,36 @@ int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const Q
 QString message_erreur_imprimante(int erreur)
 {
     return QStringLiteral("Erreur imprimante! ") + QString::number(erreur);
+}
+
+std::optional<QFont> police_du_dialogue(QWidget *parent)
+{
+    bool choisi = false;
+    // The dialog lists real families: offer the one the labels are drawn with, in points.
+    const QFont depart(QFontInfo(police(police_comic, 18)).family(), 18);
+    const QFont f = QFontDialog::getFont(&choisi, depart, parent, QStringLiteral("Police"));
+    if (!choisi)
+        return std::nullopt;
+    return f;
+}
+
+void imprimer_legendes_ecran(QWidget *parent, const QStringList &legendes, const choisir_police &choisir,
+                             const fournir_imprimante &imprimante)
+{
+    // No printer: said before the font is asked for.
+    const std::unique_ptr<QPrinter> sortie = imprimante(parent);
+    if (!sortie)
+        return;
+    const std::optional<QFont> police_choisie = choisir(parent);
+    if (!police_choisie)
+        return;
+    // The hourglass once the teacher has chosen: it would cover the dialog.
+    montrer_sablier();
+    QFont f(police_choisie->family());
+    f.setPointSizeF(police_choisie->pointSizeF() > 0 ? police_choisie->pointSizeF()
+                                                     : police_choisie->pixelSize() * 15.0 / 20.0);
+    const int erreur = imprimer_legendes(*sortie, legendes, f);
+    pointeur_normal();
+    if (erreur)
+        message_ok(parent, message_erreur_imprimante(erreur));
 }
