@@ -3,6 +3,7 @@
 #include "base/resoudre_nom.h"
 #include "mesures.h"
 #include "messages.h"
+#include "modal.h"
 
 #include <QFile>
 #include <QTextBrowser>
@@ -61,6 +62,7 @@ void ouvrir_aide(QPointer<fenetre_aide> &fenetre, QWidget *parent, const QString
         return;
     }
     fenetre = f;
+    centrer_sur_ecran(*f);
     f->show();
     f->raise();
     f->activateWindow();

@@ -2,17 +2,34 @@
 
 #include "etat_gravon.h"
 #include "pages_gravon.h"
+#include "base/critere.h"
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
+#include "base/schemas.h"
 #include "texte/espaces.h"
 
 #include <algorithm>
 
 namespace {
 
-bool contient(const JeuEnregistrements &data, const QString &motif)
+// The upper-cased text of pages 1 to n, read in one pass; record by record when
+// another program removed pages since the book was read (the pass would skip them).
+QStringList textes_des_pages(JeuEnregistrements &data, int n)
 {
-    return data.a_courant() && texte_page(data).toUpper().contains(motif);
+    QStringList textes;
+    textes.reserve(n);
+    const auto valeurs = data.valeurs_correspondantes(Critere::et({}), champs_livre::texte);
+    if (valeurs && valeurs->size() == data.nombre()) {
+        for (int i = 0; i < n; ++i)
+            textes << valeurs->at(i).toString().toUpper();
+        return textes;
+    }
+    data.premier();
+    for (int i = 0; i < n; ++i) {
+        textes << (data.a_courant() ? texte_page(data).toUpper() : QString());
+        data.suivant();
+    }
+    return textes;
 }
 
 // Pages the walks may visit: never past the last record.
@@ -51,15 +68,8 @@ bool chercher_page_mot(JeuEnregistrements &data, EtatGravon &etat, const QString
     }
     etat.mot_cherche = *motif;
     etat.texte_precedent = etat.page_courante;
-    const int n = pages_parcourues(data, etat);
-    int trouvee = 0;
-    data.premier();
-    for (int page = 1; page <= n && !trouvee; ++page) {
-        if (page != etat.texte_precedent && contient(data, *motif))
-            trouvee = page;
-        else
-            data.suivant();
-    }
+    const int trouvee = premiere_page_contenant(textes_des_pages(data, pages_parcourues(data, etat)), *motif,
+                                                etat.texte_precedent);
     etat.page_courante = trouvee ? trouvee : etat.texte_precedent;
     placer_page(data, etat);
     return true;
@@ -68,29 +78,30 @@ bool chercher_page_mot(JeuEnregistrements &data, EtatGravon &etat, const QString
 void chercher_page_suivante(JeuEnregistrements &data, EtatGravon &etat)
 {
     etat.texte_precedent = etat.page_courante;
-    const int n = pages_parcourues(data, etat);
-    if (n < 1) {
-        placer_page(data, etat);
-        return;
-    }
-    // From the page after the one shown to the end, then at most one whole turn:
-    // the page shown is looked at last.
-    int page = etat.page_courante + 1 > n ? 1 : etat.page_courante + 1;
-    aller_a_la_page(data, page);
-    const int examens = (n - std::min(etat.texte_precedent, n)) + n;
-    int trouvee = 0;
-    for (int k = 0; k < examens && !trouvee; ++k) {
-        if (contient(data, etat.mot_cherche)) {
-            trouvee = page;
-            break;
-        }
-        if (++page > n) {
-            page = 1;
-            data.premier();
-        } else {
-            data.suivant();
-        }
-    }
+    const int trouvee = page_suivante_contenant(textes_des_pages(data, pages_parcourues(data, etat)),
+                                                etat.mot_cherche, etat.page_courante);
     etat.page_courante = trouvee ? trouvee : etat.texte_precedent;
     placer_page(data, etat);
+}
+
+int premiere_page_contenant(const QStringList &textes, const QString &motif, int sauf)
+{
+    for (int i = 0; i < textes.size(); ++i)
+        if (i + 1 != sauf && textes.at(i).contains(motif))
+            return i + 1;
+    return 0;
+}
+
+int page_suivante_contenant(const QStringList &textes, const QString &motif, int depuis)
+{
+    const int n = int(textes.size());
+    if (n == 0)
+        return 0;
+    // From the page after `depuis` round to `depuis` itself, looked at last.
+    for (int k = 1; k <= n; ++k) {
+        const int page = (std::clamp(depuis, 0, n) + k - 1) % n + 1;
+        if (textes.at(page - 1).contains(motif))
+            return page;
+    }
+    return 0;
 }

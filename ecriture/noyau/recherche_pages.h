@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,3 +24,10 @@ bool chercher_page_mot(JeuEnregistrements &data, EtatGravon &etat, const QString
 // The next page holding mot_cherche, going round from the page after the one
 // shown and coming back to it last; the same page when none holds it.
 void chercher_page_suivante(JeuEnregistrements &data, EtatGravon &etat);
+
+// The walks on the pages' upper-cased texts (page n is textes[n − 1]); 0 when
+// no page holds the pattern.
+// The first page holding it, `sauf` aside.
+int premiere_page_contenant(const QStringList &textes, const QString &motif, int sauf);
+// Round the book from the page after `depuis`, `depuis` itself last.
+int page_suivante_contenant(const QStringList &textes, const QString &motif, int depuis);

@@ -134,6 +134,20 @@ TEST_F(LivreGravon, UnAutreProgrammeAjouteOuRetireDesPages)
     EXPECT_EQ(indicateur_page(etat), QStringLiteral("1/1"));
 }
 
+TEST_F(LivreGravon, LaRechercheSArreteAuDernierEnregistrement)
+{
+    ouvrir(QStringLiteral("a.bib"), {QStringLiteral("un chat"), QStringLiteral("deux"), QStringLiteral("trois chats")});
+    // The last page goes while the book is open here: not found, nothing past the end.
+    supprimer_derniere_page();
+    chercher_page_mot(data, etat, QStringLiteral("trois"));
+    EXPECT_EQ(etat.page_courante, 1);
+    chercher_page_mot(data, etat, QStringLiteral("chat"));
+    EXPECT_EQ(etat.page_courante, 1);
+    chercher_page_suivante(data, etat);
+    EXPECT_EQ(etat.page_courante, 1);
+    EXPECT_EQ(montree(), QStringLiteral("un chat"));
+}
+
 TEST_F(LivreGravon, AllerALaPageRelitLeLivre)
 {
     ouvrir(QStringLiteral("a.bib"), {QStringLiteral("un"), QStringLiteral("deux"), QStringLiteral("trois")});
