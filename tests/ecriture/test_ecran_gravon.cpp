@@ -21,6 +21,7 @@
 #include "ui/interface.h"
 #include "ui/intro.h"
 #include "ui/mesures.h"
+#include "ui/porteur_mot.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,6 +208,37 @@ private slots:
         QCOMPARE(etat().limite_droite, 7000);
         QVERIFY(f->Image1->pixmap().isNull());
         cliquer(f->Command3d3);
+        QCOMPARE(etat().page_courante, 2);
+    }
+
+    void le_titre_et_la_consigne_sont_dits()
+    {
+        QTest::mouseClick(f->nom_livre, Qt::LeftButton, {}, {4, 4});
+        QCOMPARE(parole.textes().last(), QStringLiteral("Le chat"));
+        QVERIFY(f->Command3d7->isEnabled());
+        choix->montrer(choix_pour_lire);
+        cliquer(choix->Command3d7);
+        QCOMPARE(parole.textes().last(), consigne_lecture);
+        cliquer(choix->Command1);
+        QVERIFY(!choix->isVisible());
+    }
+
+    void un_mot_porte_puis_pose_ne_presse_rien_dessous()
+    {
+        QCOMPARE(f->etiquette1->legende(1), QStringLiteral(" chat "));
+        cliquer(f->etiquette1->etiquette(1));
+        QVERIFY(f->porteur->porte());
+        QCOMPARE(etat().mot_courant, QStringLiteral("chat"));
+        // Over the search picture its frame lights; away from it, grey again.
+        QTest::mouseMove(f->Image5, {6, 6});
+        QTRY_COMPARE(f->Panel3D4->palette().color(QPalette::Window), couleur_vb(0x0000FFFF));
+        QTest::mouseMove(f->etiquette1->etiquette(2), {4, 4});
+        QTRY_COMPARE(f->Panel3D4->palette().color(QPalette::Window), couleur_vb(0x00C0C0C0));
+        // Put down on another page word: that word is neither pressed nor picked up.
+        cliquer(f->etiquette1->etiquette(2));
+        QVERIFY(!f->porteur->porte());
+        QCOMPARE(etat().mot_courant, QStringLiteral("chat"));
+        QVERIFY(!f->etiquette1->etiquette(2)->autoFillBackground());
         QCOMPARE(etat().page_courante, 2);
     }
 
@@ -403,6 +435,20 @@ private slots:
         QCOMPARE(f->ecrire->text(), QStringLiteral("ba"));
         QVERIFY(f->ecrire->hasFocus());
         f->ecrire->clear();
+    }
+
+    void fichiers_de_depart_absents()
+    {
+        QTemporaryDir vide;
+        repondeur r;
+        const auto autre = demarrer_gravon(vide.path());
+        QCOMPARE(r.messages.size(), 3);
+        QVERIFY(r.messages[0].contains(QStringLiteral("nouveau.mdbase")));
+        QVERIFY(r.messages[1].contains(QStringLiteral("DICO.MDB")));
+        QVERIFY(r.messages[2].contains(QStringLiteral("THEME.MDB")));
+        QCOMPARE(autre->etat.nb_pages, 0);
+        QCOMPARE(autre->ecran->etiquette1->nombre(), 0);
+        QCOMPARE(autre->ecran->Command3d9->text(), QStringLiteral("1/0"));
     }
 
     void quitter_non_ne_change_rien()

@@ -2,7 +2,7 @@
 // folder, with the speech kit writing WAV files: splash, OK, the chooser opening
 // by itself, a demo book chosen, its pages read by the arrows and by number, a
 // pressed word spoken with the sounding click on, a page word carried to the
-// search picture, quit with Yes.
+// search picture, the help, quit with Yes.
 
 #include "analyse_son.h"
 #include "appli_demo.h"
@@ -16,6 +16,7 @@
 #include "son/fichier_wav.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
+#include "ui/fenetre_aide.h"
 #include "ui/interface.h"
 #include "ui/intro.h"
 #include "ui/porteur_mot.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -140,6 +142,12 @@ private slots:
         // A click goes on to the next page holding it.
         QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
         QCOMPARE(f->Command3d9->text(), QStringLiteral("2/5"));
+
+        // The help, from the demo folder's guide, on its contents.
+        QTest::mouseClick(f->Image10, Qt::LeftButton, {}, {4, 4});
+        QVERIFY(f->aide() && f->aide()->isVisible());
+        QVERIFY(f->aide()->texte->toPlainText().contains(QStringLiteral("Sommaire")));
+        QVERIFY(f->aide()->texte->toHtml().contains(QStringLiteral("#recherche")));
 
         // Quit with Yes: speech closed, every event loop ends.
         repondeur r;
