@@ -8,7 +8,6 @@
 #include "selec_corpus.h"
 #include "base/dico.h"
 #include "base/livre.h"
-#include "base/resoudre_nom.h"
 #include "base/themes.h"
 #include "parole/parole.h"
 #include "texte/decoupage.h"
@@ -28,7 +27,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -451,15 +449,8 @@ void Form1::afficher_image()
         m_etat.limite_droite = 9050;
         return;
     }
-    // Only a regular file of the pictures folder: a name leading elsewhere is a
-    // picture that cannot be loaded, shown empty.
-    const QString fichier = fichier_du_dossier(m_etat.chemin(QStringLiteral("images")), nom_image);
-    QImage image;
-    if (!fichier.isEmpty()) {
-        QImageReader lecteur(fichier);
-        lecteur.setAutoTransform(true);
-        image = lecteur.read();
-    }
+    // A name leading out of the pictures folder is a picture that cannot be loaded, shown empty.
+    const QImage image = lire_image_page(m_etat.dossier_appli, nom_image);
     if (image.isNull())
         Image1->clear();
     else

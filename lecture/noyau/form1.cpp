@@ -25,7 +25,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -282,11 +281,7 @@ void Form1::afficher_image()
         return;
     }
     m_etat.sans_image = false;
-    // Page records may name a picture in another letter case than its file.
-    // Only a regular file of the pictures folder: never a FIFO that would block, nor a file elsewhere.
-    QImageReader lecteur(fichier_du_dossier(m_etat.dossier_appli + QStringLiteral("images"), nom_image));
-    lecteur.setAutoTransform(true);
-    m_image_page = QPixmap::fromImageReader(&lecteur);
+    m_image_page = QPixmap::fromImage(lire_image_page(m_etat.dossier_appli, nom_image));
     if (m_image_page.isNull()) {
         m_etat.sans_image = true;
         Image1->clear();
