@@ -205,9 +205,9 @@ void Form1::construire()
     ecrire = new QLineEdit(barre_b);
     ecrire->setObjectName(QStringLiteral("ecrire"));
     ecrire->setProperty("Tag", QStringLiteral("ecrire"));
-    ecrire->setGeometry(px_rect(1380, 195, 2895, 450));
-    ecrire->setFont(police(police_comic, 12));
-    ecrire->setToolTip(QStringLiteral("écris un mot puis tape sur la touche Entrée"));
+    ecrire->setGeometry(px_rect(1380, 210, 2655, 375));
+    ecrire->setFont(police(police_comic, 14.25));
+    ecrire->setToolTip(QStringLiteral("zone d'écriture d'une étiquette"));
     Image10 = bouton(barre_b, "Image10", QStringLiteral("aide"), QStringLiteral("aide"), 765, 195, 480, 480);
 
     Command3d2 = bouton(this, "Command3d2", QStringLiteral("quitter"), QStringLiteral("quitter"), 0, 0, 550, 550);
