@@ -18,7 +18,15 @@ constexpr int erreur_imprimante = 482;
 // (family and size only), wrapping 4000 twips before the printable width; a
 // caption holding punctuation or an apostrophe never starts a line.
 // Returns 0, or erreur_imprimante when the printer cannot be used.
-int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const QFont &police);
+// How a screen's printing differs from the page print.
+struct variante_impression {
+    int gauche = 1;                  // where every line starts, twips
+    // The wrap test measures the next caption with its leading spaces.
+    bool suivante_entiere = false;
+};
+
+int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const QFont &police,
+                      const variante_impression &variante = {});
 
 // What a screen shows when it cannot print: "Erreur imprimante! " and the number.
 QString message_erreur_imprimante(int erreur = erreur_imprimante);
@@ -47,4 +55,5 @@ using fournir_imprimante = std::function<std::unique_ptr<QPrinter>(QWidget *pare
 // "Erreur imprimante! " and its number. A cancelled font prints nothing.
 void imprimer_legendes_ecran(QWidget *parent, const QStringList &legendes,
                              const choisir_police &choisir = police_du_dialogue,
-                             const fournir_imprimante &imprimante = imprimante_pour);
+                             const fournir_imprimante &imprimante = imprimante_pour,
+                             const variante_impression &variante = {});
