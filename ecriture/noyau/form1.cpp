@@ -138,7 +138,7 @@ void Form1::construire()
     });
     connect(etiquette1, &etiquettes_mots::cliquee, this, [this](int i) {
         m_etat.mot_repris = false;
-        porteur->porter(etiquette1->etiquette(i), {});
+        porteur->porter(etiquette1->etiquette(i), main);
     });
 
     Command3d9 = new QLabel(Panel3D1);
@@ -227,6 +227,7 @@ void Form1::construire()
     connect(Command3d2, &bouton_image::clique, this, &Form1::quitter);
 
     porteur = new PorteurMot(this);
+    main = dessin(QStringLiteral("exo_main"), QSize(32, 32));
     connect(porteur, &PorteurMot::entre, this, [this](QWidget *cible) {
         if (cible == Image5 || cible == Panel3D4)
             colorer(Panel3D4, jaune_survol);

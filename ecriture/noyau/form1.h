@@ -99,6 +99,7 @@ public:
     panneau_voix *Frame2 = nullptr;
     QTimer *Timer1 = nullptr;
     PorteurMot *porteur = nullptr;
+    QPixmap main;                    // the pointer while a word is carried
     selec_corpus *chooser() const { return m_selec_corpus; }
     fenetre_aide *aide() const;
 
