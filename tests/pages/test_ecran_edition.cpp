@@ -323,8 +323,14 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("L'\xe9t\xe9,enfin!\r\n" + QByteArray(120, 'z'));
         f.close();
-        r.actions.push_back(ouvrir_fichier(fichier));
+        // The dialog starts in the home folder, then where the last file was taken.
+        QString depart;
+        r.actions.push_back([&depart, fichier](QWidget *w) {
+            depart = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
+            ouvrir_fichier(fichier)(w);
+        });
         cliquer(&e, "importer");
+        QCOMPARE(depart, QDir(QDir::homePath()).absolutePath());
         QVERIFY(Text1->toPlainText().startsWith(QStringLiteral("L'été,enfin!\n")));
         cliquer(&e, "Command8");
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
@@ -339,9 +345,13 @@ private slots:
         fl.write(QByteArray(1701, 'a'));
         fl.close();
         cliquer(&e, "Command6");
-        r.actions.push_back(ouvrir_fichier(long_fichier));
+        r.actions.push_back([&depart, long_fichier](QWidget *w) {
+            depart = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
+            ouvrir_fichier(long_fichier)(w);
+        });
         const QString avant = Text1->toPlainText();
         cliquer(&e, "importer");
+        QCOMPARE(depart, QDir(dossier.path()).absolutePath());
         QCOMPARE(r.messages.takeLast(), message_texte_trop_long);
         QCOMPARE(Text1->toPlainText(), avant);
         cliquer(&e, "Command8");
