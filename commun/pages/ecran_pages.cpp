@@ -16,6 +16,7 @@
 #include "son/son_wav.h"
 #include "texte/decoupage.h"
 #include "texte/ponctuation.h"
+#include "texte/regles_page.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -442,9 +443,6 @@ const QString ecran_pages::bulle_modification =
 
 namespace {
 
-// A new page holds at most this many tokens (about 90 words).
-constexpr int jetons_max_page = 180;
-
 // Stored page texts end their lines with CR LF, as the bound text box writes them.
 QString en_crlf(QString texte)
 {
@@ -491,6 +489,24 @@ void ecran_pages::montrer_mode()
     }
 }
 
+bool ecran_pages::refuser(RefusPage refus)
+{
+    switch (refus) {
+    case RefusPage::aucun:
+        return false;
+    case RefusPage::vide:
+        message_ok(this, message_zone_vide);
+        break;
+    case RefusPage::diese:
+        message_ok(this, message_diese);
+        break;
+    case RefusPage::trop_long:
+        message_ok(this, message_trop_long);
+        break;
+    }
+    return true;
+}
+
 void ecran_pages::ajouter_page()
 {
     if (mode_ != Mode::consultation || !pages_.ouvert())
@@ -514,19 +530,8 @@ void ecran_pages::valider()
     if (mode_ != Mode::ajout)
         return;
     const QString tape = Text2->toPlainText();
-    if (tape.isEmpty()) {
-        message_ok(this, message_zone_vide);
+    if (refuser(verifier_nouvelle_page(tape)))
         return;
-    }
-    if (tape.contains(u'#')) {
-        message_ok(this, message_diese);
-        return;
-    }
-    // Counted on the text as typed, before the spacing.
-    if (decouper_texte(tape, ModeFinDeLigne::edition).size() > jetons_max_page) {
-        message_ok(this, message_trop_long);
-        return;
-    }
     const QString texte = normaliser_ponctuation(tape);
     Text2->setPlainText(texte);
     if (!pages_.enregistrer_ajout(en_crlf(texte))) {
@@ -577,10 +582,8 @@ void ecran_pages::valider_modification()
     if (mode_ != Mode::modification)
         return;
     const QString tape = Text1->toPlainText();
-    if (tape.contains(u'#')) {
-        message_ok(this, message_diese);
+    if (refuser(verifier_page_modifiee(tape)))
         return;
-    }
     Text1->setPlainText(normaliser_ponctuation(tape));
     // The bound controls write the text, the picture and the sound now.
     if (!pages_.enregistrer_modification()) {

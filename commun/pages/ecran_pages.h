@@ -2,6 +2,7 @@
 
 #include "pages_livre.h"
 #include "base/jeu_enregistrements.h"
+#include "texte/regles_page.h"
 
 #include <QWidget>
 
@@ -102,6 +103,8 @@ private:
     void montrer_nombre();
 
     // Editing.
+    // Tells why a text cannot be stored; false when it can.
+    bool refuser(RefusPage refus);
     void ajouter_page();
     void valider();
     void annuler();
