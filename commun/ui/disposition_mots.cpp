@@ -145,6 +145,38 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
     return d;
 }
 
+disposition disposer_texte_eleve(const QStringList &legendes, const mesure_legende &mesure)
+{
+    disposition d;
+    d.taille_police = 18;
+    d.interligne = 550;
+    regle_lignes regle;
+    regle.gauche_depart = 105;
+    regle.haut_depart = 105;
+    regle.limite_droite = 6600;
+    regle.interligne = d.interligne;
+    QList<element_ligne> elements;
+    elements.reserve(legendes.size());
+    for (int i = 0; i < legendes.size(); ++i) {
+        element_ligne e;
+        e.largeur = e.largeur_retour = mesure(legendes.at(i), d.taille_police, i);
+        e.ecart_apres = 50;
+        elements.append(e);
+    }
+    const lignes_rangees r = ranger_en_lignes(elements, regle);
+    d.etiquettes.reserve(legendes.size());
+    for (int i = 0; i < legendes.size(); ++i) {
+        etiquette_disposee e;
+        e.legende = legendes.at(i);
+        e.gauche = r.positions.at(i).x();
+        e.haut = r.positions.at(i).y();
+        e.largeur = elements.at(i).largeur;
+        e.jeton = i;
+        d.etiquettes.append(e);
+    }
+    return d;
+}
+
 QString joindre_legendes(const QStringList &legendes)
 {
     QString texte;

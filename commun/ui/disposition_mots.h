@@ -121,6 +121,11 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
                           const variante_disposition &variante, const mesure_legende &mesure,
                           const mesure_legende &mesure_retour = {});
 
+// The writing workshop's pupil's text: its captions as they stand (" word ", or
+// the blank caption), from (105, 105), 50 apart, lines 550 apart; a new line
+// before any caption whose right edge would pass 6600, the first of a line too.
+disposition disposer_texte_eleve(const QStringList &legendes, const mesure_legende &mesure);
+
 // The text handed to speech for a run of captions: each trimmed, joined by one
 // space, none after an elided word ("L'" + "oiseau" gives "L'oiseau").
 QString joindre_legendes(const QStringList &legendes);
