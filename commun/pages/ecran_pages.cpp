@@ -192,7 +192,7 @@ void ecran_pages::construire()
     Command8 = bouton(fond, QStringLiteral("VALIDER MODIFICATION"), 6000, 195, 1500, 500, "Command8");
     Command6 = bouton(fond, QStringLiteral("modifier"), 6000, 720, 1500, 500, "Command6");
     Command9 = bouton(fond, QStringLiteral("annuler"), 6000, 690, 1500, 500, "Command9");
-    Command5 = bouton(fond, options_.texte_ajout, 6000, 1245, 1500, 500, "Command5");
+    Command5 = bouton(fond, options_.texte_ajout, 6000, 1245, 1500, options_.ajout_hauteur, "Command5");
     Command3 = bouton(fond, QStringLiteral("supprimer page"), 6000, 1770, 1500, 500, "Command3");
     Command10 = bouton(fond, QStringLiteral("chercher"), 6000, 2295, 1500, 500, "Command10");
     Command11 = bouton(fond, QStringLiteral("suite recherche"), 6000, 2820, 1500, 500, "Command11");
@@ -219,8 +219,14 @@ void ecran_pages::construire()
     panneau->lower();
     Command14 = bouton(panneau, QStringLiteral("changer de livre"), 120, 4740, 1500, 510, "Command14");
     connect(Command14, &QPushButton::clicked, this, &ecran_pages::changer_livre_demande);
-    Command7 = bouton(fond, options_.texte_sortie, 6000, 5385, 1500, 570, "Command7");
+    Command7 = bouton(fond, options_.texte_sortie, 6000, options_.sortie_haut, 1500, options_.sortie_hauteur, "Command7");
     Command7->setFont(police_sans_serif(8.25, true));
+    if (options_.couleur_sortie.isValid()) {
+        QPalette p = Command7->palette();
+        p.setColor(QPalette::Button, options_.couleur_sortie);
+        Command7->setPalette(p);
+        Command7->setAutoFillBackground(true);
+    }
     connect(Command7, &QPushButton::clicked, this, &ecran_pages::sortir);
 
     // The sound controls lie under the picture frame, which covers them
@@ -240,7 +246,8 @@ void ecran_pages::construire()
     File1 = new QListWidget(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(px_rect(3000, 255, 2115, 1980));
-    File1->setToolTip(QStringLiteral("fichiers du dossier \"images\""));
+    if (options_.bulle_images)
+        File1->setToolTip(QStringLiteral("fichiers du dossier \"images\""));
     File1->hide();
     connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_image(i->text()); });
     nom_image = new QLineEdit(Frame1);
@@ -332,6 +339,18 @@ bool ecran_pages::ouvrir_livre(const QString &fichier, bool avec_mot_page)
     montrer_numero(avec_mot_page);
     afficher_image();
     return ouvert;
+}
+
+bool ecran_pages::ouvrir_livre_a_la_page(const QString &fichier, int page)
+{
+    if (!ouvrir_livre(fichier, true))
+        return false;
+    if (page > 1) {
+        appliquer(pages_.aller_a_page(page));
+        montrer_numero(true);
+        afficher_image();
+    }
+    return true;
 }
 
 void ecran_pages::fermer_livre()

@@ -4,6 +4,7 @@
 #include "base/jeu_enregistrements.h"
 #include "texte/regles_page.h"
 
+#include <QColor>
 #include <QWidget>
 
 class LiaisonChamps;
@@ -38,6 +39,12 @@ public:
         // The exit button closes the screen (a page editor opened over a
         // program) after sortie_demandee().
         bool sortie_ferme = false;
+        // Place (twips) and face of the exit button, and height of the add
+        // button; an invalid colour keeps the system's face.
+        int sortie_haut = 5385, sortie_hauteur = 570;
+        QColor couleur_sortie;
+        int ajout_hauteur = 500;
+        bool bulle_images = true;      // the picture list's tooltip
     };
 
     // The three modes of the screen: browsing, a new page being typed, the
@@ -53,6 +60,8 @@ public:
     // number alone or after "page ". False (nothing open) when it is not a
     // readable book.
     bool ouvrir_livre(const QString &fichier, bool avec_mot_page);
+    // The same, then page `page` shown (the last one when the book has fewer).
+    bool ouvrir_livre_a_la_page(const QString &fichier, int page);
     // Releases the book, so that another program (or the chooser) may delete
     // it. A page being typed or modified is dropped, never stored.
     void fermer_livre();

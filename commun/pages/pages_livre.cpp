@@ -77,6 +77,14 @@ void PagesLivre::revenir_au_debut()
     jeu_.premier();
 }
 
+PagesLivre::Insertion PagesLivre::aller_a_page(int page)
+{
+    if (nb_pages_ == 0)
+        return Insertion::inchangee;
+    aller_a(qBound(1, page, nb_pages_));
+    return page_courante_ < nb_pages_ ? Insertion::montree : Insertion::cachee;
+}
+
 bool PagesLivre::page_correspond(const QString &texte, const QString &mot)
 {
     return mot.isEmpty() ? !texte.isEmpty() : texte.contains(mot, Qt::CaseSensitive);

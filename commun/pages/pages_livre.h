@@ -33,6 +33,9 @@ public:
     Insertion derniere();
     // Back to page 1, as after the word count.
     void revenir_au_debut();
+    // Page `page` current, from the first record (the last page when the
+    // book has fewer).
+    Insertion aller_a_page(int page);
 
     // "chercher": the first page from page 1 whose text holds `mot`; when none,
     // back on the page the search started from. True when a page matched.

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "choix_livres.h"
+#include "edit_corpus.h"
 #include "ecran_gravon.h"
 #include "pages_gravon.h"
 #include "panneau_voix.h"
@@ -35,6 +36,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+
+// The library's pictures are linked statically: registered by hand.
+static void charger_dessins_noyau()
+{
+    Q_INIT_RESOURCE(dessins_noyau);
+}
 
 namespace gravon {
 
@@ -90,6 +97,7 @@ Form1::~Form1()
 
 void Form1::construire()
 {
+    charger_dessins_noyau();
     colorer(this, 0x00404040);
     setFont(police_sans_serif(8.25, true));
 
@@ -209,6 +217,7 @@ void Form1::construire()
     ecrire->setFont(police(police_comic, 14.25));
     ecrire->setToolTip(QStringLiteral("zone d'écriture d'une étiquette"));
     Image10 = bouton(barre_b, "Image10", QStringLiteral("aide"), QStringLiteral("aide"), 765, 195, 480, 480);
+    Command3d1 = bouton(barre_b, "Command3d1", QStringLiteral("enregistrer"), {}, 4860, 30, 550, 745);
 
     Command3d2 = bouton(this, "Command3d2", QStringLiteral("quitter"), QStringLiteral("quitter"), 0, 0, 550, 550);
 
@@ -225,6 +234,7 @@ void Form1::construire()
     connect(Command3d7, &bouton_image::clique, this, &Form1::ecouter_page);
     connect(Image10, &bouton_image::clique, this, &Form1::ouvrir_aide);
     connect(Command3d2, &bouton_image::clique, this, &Form1::quitter);
+    connect(Command3d1, &bouton_image::clique, this, &Form1::enregistrer_texte_eleve);
 
     porteur = new PorteurMot(this);
     main = dessin(QStringLiteral("exo_main"), QSize(32, 32));
@@ -250,6 +260,7 @@ void Form1::construire()
     connect(Timer1, &QTimer::timeout, this, &Form1::choisir_livre_a_lire);
 
     m_selec_corpus = new selec_corpus(m_etat, [this](const QString &f) { ouvrir_livre(f); }, this);
+    ouvrir_editeur_pages = [this] { ouvrir_edit_corpus(m_etat, this); };
 }
 
 void Form1::charger(intro *splash)

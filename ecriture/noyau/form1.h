@@ -26,6 +26,10 @@ class selec_corpus;
 
 namespace gravon {
 
+// The save's own question before counting the text's words.
+inline const QString question_mots_du_texte =
+    QStringLiteral("Voulez-vous intégrer les mots du texte dans le dictionnaire?");
+
 // Steps of the load that the tools and the pupil's text fill in; each is
 // called at its place and may be left empty.
 struct crochets_chargement {
@@ -53,8 +57,12 @@ public:
     void demarrer_apres_accueil();
 
     crochets_chargement crochets;
-    // The page editor of the open book (behind the teacher password).
+    // The page editor of the open book (behind the teacher password); modal.
     std::function<void()> ouvrir_editeur_pages;
+    // The pupil's text as the save reads it (its captions) and empties it once
+    // stored; set by the text's host.
+    std::function<QStringList()> legendes_eleve;
+    std::function<void()> vider_texte_eleve;
     // Printing the page: the font and the printer (tests print to PDF).
     choisir_police choix_police = police_du_dialogue;
     fournir_imprimante imprimante = imprimante_pour;
@@ -82,6 +90,9 @@ public:
     void quitter();
     void choisir_livre_a_lire();     // Command3 click
     void editer_livre();             // Command3 press with another button
+    // Saving the pupil's text into a book.
+    void enregistrer_texte_eleve();  // Command3d1 click
+    void sauver_texte_eleve();       // the chosen book open: the page stored and shown
 
     JeuEnregistrements Data1, Data2, Data3;
     QString Text1, nom_image;
@@ -92,7 +103,7 @@ public:
     QWidget *Panel3D1 = nullptr, *Panel3D2 = nullptr;
     QFrame *barre_h = nullptr, *barre_b = nullptr, *SSPanel1 = nullptr, *Panel3D4 = nullptr;
     etiquettes_mots *etiquette1 = nullptr;
-    bouton_image *Command3d2 = nullptr, *Command3d3 = nullptr, *Command3d4 = nullptr, *Command3d5 = nullptr,
+    bouton_image *Command3d1 = nullptr, *Command3d2 = nullptr, *Command3d3 = nullptr, *Command3d4 = nullptr, *Command3d5 = nullptr,
                  *Command3d7 = nullptr, *Image5 = nullptr, *Image10 = nullptr;
     QToolButton *Command3 = nullptr;
     QLineEdit *ecrire = nullptr;

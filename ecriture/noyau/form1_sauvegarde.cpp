@@ -1,0 +1,68 @@
+// Saving the pupil's text as a new page of a book the teacher picks.
+
+#include "form1.h"
+
+#include "pages_gravon.h"
+#include "sauvegarde_texte.h"
+#include "selec_corpus.h"
+#include "pages/ecran_pages.h"
+#include "pages/mise_a_jour_dico.h"
+#include "texte/decoupage.h"
+#include "ui/messages.h"
+#include "ui/modal.h"
+#include "ui/motpasse.h"
+
+#include <QLabel>
+
+namespace gravon {
+
+void Form1::enregistrer_texte_eleve()
+{
+    m_etat.mode_choix_livre = choix_pour_ajouter;
+    const QString texte = texte_a_sauver(legendes_eleve ? legendes_eleve() : QStringList());
+    if (texte.isEmpty())
+        return;
+    // The reading workshop would take a stored "#" for a paragraph mark.
+    if (texte.contains(QLatin1Char('#'))) {
+        message_ok(this, ecran_pages::message_diese);
+        return;
+    }
+    if (!demander_mot_de_passe(m_etat, this, variante_mot_de_passe::ecriture)) {
+        message_ok(this, QStringLiteral("Incorrect!"));
+        return;
+    }
+    m_selec_corpus->montrer(choix_pour_ajouter);
+    montrer_modal(*m_selec_corpus);
+    if (m_etat.choix_annule)
+        return;
+    sauver_texte_eleve();
+}
+
+void Form1::sauver_texte_eleve()
+{
+    const QString texte = texte_a_sauver(legendes_eleve ? legendes_eleve() : QStringList());
+    if (texte.isEmpty())
+        return;
+    if (!ajouter_page(Data1, m_etat, texte)) {
+        // The chosen book stays open on its first page; the pupil keeps the text.
+        message_ok(this, ecran_pages::message_echec_ecriture, icone_message::avertissement);
+        return;
+    }
+    Text1 = texte_page_courante(Data1);
+    nom_image = image_page_courante(Data1);
+    listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
+    m_etat.nb_tokens = int(listemot.size());
+    // Asked while the chooser's first page is still shown.
+    if (message_oui_non(this, question_mots_du_texte, icone_message::avertissement))
+        mettre_a_jour_dico(this, m_etat.dossier_appli, listemot);
+    // The new page's own picture state (it has none) before its words.
+    effacer_mots();
+    afficher_image();
+    afficher_mots();
+    montrer_indicateur();
+    nbre_enr->setText(QString::number(m_etat.page_courante));
+    if (vider_texte_eleve)
+        vider_texte_eleve();
+}
+
+} // namespace gravon

@@ -1,0 +1,467 @@
+// Saving the pupil's text into a book from the writing workshop's main screen,
+// and the page editor behind the book button, on a small application folder.
+
+#include "repondeur.h"
+
+#include "noyau/demarrage.h"
+#include "noyau/edit_corpus.h"
+#include "noyau/form1.h"
+#include "noyau/pages_gravon.h"
+#include "noyau/selec_corpus.h"
+#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
+#include "base/schemas.h"
+#include "motdepasse/code_maitre.h"
+#include "pages/ecran_pages.h"
+#include "pages/import_texte.h"
+#include "pages/mise_a_jour_dico.h"
+#include "texte_eleve/texte_eleve.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/interface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+struct page_essai {
+    QString texte, image;
+};
+
+void creer_livre(const QString &chemin, const QList<page_essai> &pages)
+{
+    QFile::remove(chemin);
+    QVERIFY(creer_base(chemin, SorteBase::livre));
+    JeuEnregistrements jeu;
+    QVERIFY(jeu.ouvrir(chemin, champs_livre::table));
+    for (const page_essai &p : pages) {
+        jeu.ajouter();
+        jeu.ecrire(champs_livre::texte, p.texte);
+        jeu.ecrire(champs_livre::fichier_image, p.image);
+        QVERIFY(jeu.mettre_a_jour());
+    }
+}
+
+// Every field of every record, in record order: "unchanged" means record for record.
+QStringList enregistrements(const QString &chemin)
+{
+    JeuEnregistrements jeu;
+    QStringList l;
+    if (!ouvrir_livre(jeu, chemin))
+        return {QStringLiteral("<erreur>")};
+    for (bool ok = jeu.premier(); ok; ok = jeu.suivant()) {
+        QStringList champs;
+        for (const QString &c : {champs_livre::texte, champs_livre::fichier_image, champs_livre::fichier_wav}) {
+            const QVariant v = jeu.valeur(c);
+            champs << (v.isNull() ? QStringLiteral("<nul>") : v.toString());
+        }
+        l << champs.join(u'|');
+    }
+    return l;
+}
+
+QStringList textes(const QString &chemin)
+{
+    QStringList l;
+    for (const QString &e : enregistrements(chemin))
+        l << e.section(u'|', 0, 0);
+    return l;
+}
+
+std::optional<qint64> compte_dico(const QString &dossier, const QString &mot)
+{
+    JeuEnregistrements jeu;
+    if (!jeu.ouvrir(dossier + QStringLiteral("/DICO.MDB"), champs_dico::table))
+        return std::nullopt;
+    for (bool ok = jeu.premier(); ok; ok = jeu.suivant()) {
+        if (jeu.valeur(champs_dico::mot).toString() == mot)
+            return jeu.valeur(champs_dico::categorie).toLongLong();
+    }
+    return std::nullopt;
+}
+
+void choisir(selec_corpus *choix, const QString &titre)
+{
+    const auto trouves = choix->List1->findItems(titre, Qt::MatchExactly);
+    QVERIFY2(!trouves.isEmpty(), qPrintable(titre));
+    QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {}, choix->List1->visualItemRect(trouves.first()).center());
+}
+
+std::function<void(QWidget *)> choisir_livre(const QString &titre)
+{
+    return [titre](QWidget *w) {
+        auto *choix = qobject_cast<selec_corpus *>(w);
+        QVERIFY(choix);
+        QCOMPARE(choix->Label2->text(), consigne_ajout);
+        QVERIFY(choix->Command3d7->isHidden());
+        choisir(choix, titre);
+    };
+}
+
+template<typename T = QWidget> T *controle(QWidget *w, const char *nom)
+{
+    return w->findChild<T *>(QString::fromLatin1(nom));
+}
+
+bool montre(QWidget *e, const char *nom)
+{
+    QWidget *w = controle(e, nom);
+    return w && !w->isHidden();
+}
+
+void cliquer(QWidget *w, const char *nom)
+{
+    auto *b = controle<QAbstractButton>(w, nom);
+    QVERIFY2(b && !b->isHidden(), nom);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QString legende(QWidget *e, const char *nom)
+{
+    return controle<QAbstractButton>(e, nom)->text().replace(u'\n', u' ');
+}
+
+} // namespace
+
+class TestSauvegardeGravon : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+    std::unique_ptr<Gravon> gravon;
+    gravon::Form1 *f = nullptr;
+    QStringList legendes{legende_blanche};
+    int vidages = 0;
+
+    EtatGravon &etat() { return gravon->etat; }
+    QString chemin(const QString &nom) const { return dossier.filePath(nom); }
+
+    void ecrire_texte(std::initializer_list<const char *> mots)
+    {
+        legendes = QStringList{legende_blanche};
+        for (const char *m : mots)
+            legendes << QStringLiteral(" ") + QString::fromUtf8(m) + QStringLiteral(" ");
+    }
+    void sauver()
+    {
+        QTest::mouseClick(f->Command3d1, Qt::LeftButton, {}, {4, 4});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier.isValid());
+        QDir(dossier.path()).mkpath(QStringLiteral("images"));
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(chemin(QStringLiteral("images/arbre.png"))));
+        QVERIFY(image.save(chemin(QStringLiteral("images/lune.jpg")), "JPG"));
+        creer_livre(chemin(QStringLiteral("nouveau.mdbase")), {{}});
+        QVERIFY(creer_base(chemin(QStringLiteral("DICO.MDB")), SorteBase::dico));
+        QVERIFY(creer_base(chemin(QStringLiteral("THEME.MDB")), SorteBase::themes));
+        QVERIFY(ecrire_code_maitre(dossier.path() + QLatin1Char('/'), qint32(calculer_code(QStringLiteral("ecole")))));
+        preparer_interface();
+        gravon = demarrer_gravon(dossier.path(), [this](gravon::Form1 &ecran) {
+            ecran.legendes_eleve = [this] { return legendes; };
+            ecran.vider_texte_eleve = [this] {
+                ++vidages;
+                legendes = QStringList{legende_blanche};
+            };
+        });
+        f = gravon->ecran.get();
+        // The pupil chose a book to read at start.
+        etat().premiere_ouverture = false;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+
+    void init()
+    {
+        creer_livre(chemin(QStringLiteral("Quatre.bib")), {{QStringLiteral("un arbre"), QStringLiteral("arbre.png")},
+                                                          {QStringLiteral("deux"), {}},
+                                                          {QStringLiteral("trois"), {}},
+                                                          {QStringLiteral("quatre"), {}}});
+        creer_livre(chemin(QStringLiteral("Vide.bib")), {{}});
+        creer_livre(chemin(QStringLiteral("Sans page.bib")), {});
+        vidages = 0;
+    }
+
+    // Nothing is asked for a blank text; "#" is refused before the password.
+    void refus_avant_le_mot_de_passe()
+    {
+        repondeur r;
+        legendes = QStringList{legende_blanche};
+        sauver();
+        QTest::qWait(50);
+        QVERIFY(r.messages.isEmpty() && r.titres_fenetres.isEmpty());
+        QCOMPARE(etat().mode_choix_livre, choix_pour_ajouter);
+
+        ecrire_texte({"le", "n#1"});
+        const QStringList avant = legendes;
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+        sauver();
+        QCOMPARE(r.messages, QStringList{ecran_pages::message_diese});
+        QVERIFY(r.titres_fenetres.isEmpty());
+        QCOMPARE(legendes, avant);
+        QCOMPARE(vidages, 0);
+    }
+
+    // A wrong password, then the chooser closed: text and open book as they were.
+    void mot_de_passe_faux_ou_choix_ferme()
+    {
+        f->ouvrir_livre(QStringLiteral("Quatre.bib"));
+        ecrire_texte({"Le", "chat"});
+        const QStringList livre = enregistrements(chemin(QStringLiteral("Quatre.bib")));
+        repondeur r;
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("faux")));
+        sauver();
+        QCOMPARE(r.messages, QStringList{QStringLiteral("Incorrect!")});
+        QVERIFY(!f->chooser()->isVisible());
+
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+        r.actions.push_back([](QWidget *w) {
+            auto *choix = qobject_cast<selec_corpus *>(w);
+            QVERIFY(choix && choix->Command1->isEnabled());
+            QTest::mouseClick(choix->Command1, Qt::LeftButton, {}, {4, 4});
+        });
+        sauver();
+        QVERIFY(etat().choix_annule);
+        QCOMPARE(r.messages.size(), 1);
+        QCOMPARE(etat().base_courante, QStringLiteral("Quatre.bib"));
+        QCOMPARE(enregistrements(chemin(QStringLiteral("Quatre.bib"))), livre);
+        QCOMPARE(legendes.size(), 3);
+        QCOMPARE(vidages, 0);
+    }
+
+    // The page stored where it belongs, the question asked over the chosen
+    // book's first page, then the new page shown with its own picture state.
+    void page_stockee_et_montree_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QStringList>("apres");
+        QTest::addColumn<QString>("pendant");
+        QTest::addColumn<QString>("indicateur");
+        QTest::newRow("seule page vide remplie") << "Vide" << QStringList{" Le chat dort . "} << "1/1" << "1/1";
+        QTest::newRow("cinquieme page")
+            << "Quatre" << QStringList{"un arbre", "deux", "trois", "quatre", " Le chat dort . "} << "1/4" << "5/5";
+        QTest::newRow("livre sans page") << "Sans page" << QStringList{" Le chat dort . "} << "1/0" << "1/1";
+    }
+    void page_stockee_et_montree()
+    {
+        QFETCH(QString, titre);
+        QFETCH(QStringList, apres);
+        QFETCH(QString, pendant);
+        QFETCH(QString, indicateur);
+        f->ouvrir_livre(QStringLiteral("Vide.bib"));
+        ecrire_texte({"Le", "chat", "dort", "."});
+
+        // What the page view shows while the question is up.
+        QString vu_pendant;
+        bool image_pendant = false;
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, this, [&] {
+            auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (b && b->text() == gravon::question_mots_du_texte && vu_pendant.isEmpty()) {
+                vu_pendant = f->Command3d9->text();
+                image_pendant = !f->Image1->pixmap().isNull();
+            }
+        });
+        guet.start(2);
+        repondeur r;
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+        r.actions.push_back(choisir_livre(titre));
+        r.boutons = {QMessageBox::No};
+        sauver();
+
+        QCOMPARE(r.messages, QStringList{gravon::question_mots_du_texte});
+        QCOMPARE(r.icones_messages.value(0), QMessageBox::Warning);
+        QCOMPARE(vu_pendant, pendant);
+        QCOMPARE(image_pendant, titre == QStringLiteral("Quatre"));
+        QCOMPARE(textes(chemin(titre + QStringLiteral(".bib"))), apres);
+        QCOMPARE(f->Command3d9->text(), indicateur);
+        QCOMPARE(f->nbre_enr->text(), indicateur.section(u'/', 0, 0));
+        QCOMPARE(etat().base_courante, titre + QStringLiteral(".bib"));
+        QCOMPARE(f->etiquette1->legendes().join(QString()).simplified(), QStringLiteral("Le chat dort ."));
+        // No picture of its own: the wide panel and its limit, nothing of page 1.
+        QVERIFY(f->Image1->pixmap().isNull());
+        QCOMPARE(etat().limite_droite, 9050);
+        QCOMPARE(vidages, 1);
+        QCOMPARE(legendes, QStringList{legende_blanche});
+    }
+
+    // Yes counts the new page's words into the dictionary; a failed update says so.
+    void mots_comptes_dans_le_dictionnaire()
+    {
+        {
+            JeuEnregistrements dico;
+            QVERIFY(dico.ouvrir(chemin(QStringLiteral("DICO.MDB")), champs_dico::table));
+            dico.ajouter();
+            dico.ecrire(champs_dico::mot, QStringLiteral("le"));
+            dico.ecrire(champs_dico::categorie, 4);
+            QVERIFY(dico.mettre_a_jour());
+        }
+        f->ouvrir_livre(QStringLiteral("Quatre.bib"));
+        ecrire_texte({"Le", "chat"});
+        {
+            repondeur r;
+            r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+            r.actions.push_back(choisir_livre(QStringLiteral("Quatre")));
+            sauver();
+            QCOMPARE(r.messages, (QStringList{gravon::question_mots_du_texte, message_debut_mise_a_jour_dico,
+                                              message_mise_a_jour_dico_faite}));
+        }
+        QCOMPARE(compte_dico(dossier.path(), QStringLiteral("le")), 5);
+        QCOMPARE(compte_dico(dossier.path(), QStringLiteral("chat")), 1);
+        QCOMPARE(vidages, 1);
+
+        // The dictionary gone: its failure told, the page stored all the same.
+        QVERIFY(QFile::rename(chemin(QStringLiteral("DICO.MDB")), chemin(QStringLiteral("DICO.bak"))));
+        ecrire_texte({"le", "chien"});
+        repondeur r;
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+        r.actions.push_back(choisir_livre(QStringLiteral("Quatre")));
+        sauver();
+        QVERIFY(QFile::rename(chemin(QStringLiteral("DICO.bak")), chemin(QStringLiteral("DICO.MDB"))));
+        QCOMPARE(r.messages, (QStringList{gravon::question_mots_du_texte, message_debut_mise_a_jour_dico,
+                                          message_mise_a_jour_dico_echouee}));
+        QCOMPARE(textes(chemin(QStringLiteral("Quatre.bib"))).last(), QStringLiteral(" le chien "));
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("6/6"));
+        QCOMPARE(vidages, 2);
+    }
+
+    // The book cannot be written: the message, no question, the text kept, the
+    // book unchanged and shown on its first page.
+    void ecriture_impossible()
+    {
+        f->ouvrir_livre(QStringLiteral("Quatre.bib"));
+        ecrire_texte({"Le", "chat"});
+        const QStringList livre = enregistrements(chemin(QStringLiteral("Quatre.bib")));
+        QProcess verrou;
+        verrou.start(QStringLiteral(AIDE_BASE), {QStringLiteral("verrouiller"), chemin(QStringLiteral("Quatre.bib"))});
+        QVERIFY(verrou.waitForReadyRead(10000));
+        QCOMPARE(verrou.readLine().trimmed(), QByteArray("pret"));
+        repondeur r;
+        f->sauver_texte_eleve();
+        verrou.closeWriteChannel();
+        QVERIFY(verrou.waitForFinished(10000));
+        QCOMPARE(r.messages, QStringList{ecran_pages::message_echec_ecriture});
+        QCOMPARE(legendes.size(), 3);
+        QCOMPARE(vidages, 0);
+        QCOMPARE(enregistrements(chemin(QStringLiteral("Quatre.bib"))), livre);
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/4"));
+        QCOMPARE(etat().page_courante, 1);
+    }
+
+    // The page editor on page 3 of 5: its own counters, the workshop's captions,
+    // no deletion, insertion, search, word count or book change.
+    void editeur_sur_la_page_lue()
+    {
+        creer_livre(chemin(QStringLiteral("Cinq.bib")), {{"un", {}}, {"deux", {}}, {"trois", "arbre.png"}, {"quatre", {}}, {"cinq", {}}});
+        f->ouvrir_livre(QStringLiteral("Cinq.bib"));
+        aller_a_page(f->Data1, etat(), 3);
+        const auto e = creer_edit_corpus(etat(), f);
+        e->show();
+        QCOMPARE(e->windowTitle(), legende_edit_corpus);
+        QCOMPARE(controle<QLabel>(e.get(), "enr_cour")->text(), QStringLiteral("page 3"));
+        QCOMPARE(controle<QLabel>(e.get(), "nbre_enr")->text(), QStringLiteral("5"));
+        QCOMPARE(controle<QPlainTextEdit>(e.get(), "Text1")->toPlainText(), QStringLiteral("trois"));
+        QVERIFY(!controle<QLabel>(e.get(), "Image1")->pixmap().isNull());
+        QCOMPARE(legende(e.get(), "Command7"), QStringLiteral("Revenir à l'Ouvrane"));
+        QCOMPARE(legende(e.get(), "Command5"), QStringLiteral("ajouter 1 page à la fin du livre"));
+        for (const char *absent : {"Command3", "Command10", "Command11", "Command15", "ana_corpus", "Command14", "titre"})
+            QVERIFY2(!montre(e.get(), absent), absent);
+        QVERIFY(controle(e.get(), "File1")->toolTip().isEmpty());
+
+        // Modifying: no way back until "VALIDER MODIFICATION".
+        cliquer(e.get(), "Command6");
+        QVERIFY(!montre(e.get(), "Command7"));
+        cliquer(e.get(), "Command8");
+        QVERIFY(montre(e.get(), "Command7"));
+        // The workshop's page and count are the editor's to read, never to write.
+        cliquer(e.get(), "der_enr");
+        QCOMPARE(etat().page_courante, 3);
+        QCOMPARE(etat().nb_pages, 5);
+    }
+
+    // Leaving during an add drops the pending page, picture and all.
+    void sortie_pendant_un_ajout()
+    {
+        creer_livre(chemin(QStringLiteral("Cinq.bib")), {{"un", {}}, {"deux", {}}, {"trois", {}}, {"quatre", {}}, {"cinq", {}}});
+        f->ouvrir_livre(QStringLiteral("Cinq.bib"));
+        const QStringList livre = enregistrements(chemin(QStringLiteral("Cinq.bib")));
+        const auto e = creer_edit_corpus(etat(), f);
+        e->show();
+        cliquer(e.get(), "Command5");
+        QVERIFY(montre(e.get(), "Command7"));
+        auto *File1 = controle<QListWidget>(e.get(), "File1");
+        const auto image = File1->findItems(QStringLiteral("lune.jpg"), Qt::MatchExactly);
+        QCOMPARE(image.size(), 1);
+        QTest::mouseClick(File1->viewport(), Qt::LeftButton, {}, File1->visualItemRect(image.first()).center());
+        controle<QPlainTextEdit>(e.get(), "Text2")->setPlainText(QStringLiteral("une page de trop"));
+        cliquer(e.get(), "Command7");
+        QVERIFY(!e->isVisible());
+        QCOMPARE(enregistrements(chemin(QStringLiteral("Cinq.bib"))), livre);
+    }
+
+    // Add, import a 500-byte file, "valider": the new last page, counted back
+    // in the workshop through the book button.
+    void ajout_importe_et_compte_dans_l_atelier()
+    {
+        creer_livre(chemin(QStringLiteral("Cinq.bib")), {{"un", {}}, {"deux", {}}, {"trois", {}}, {"quatre", {}}, {"cinq", {}}});
+        f->ouvrir_livre(QStringLiteral("Cinq.bib"));
+        aller_a_page(f->Data1, etat(), 3);
+        f->montrer_indicateur();
+        // About 60 words: under the page's limit.
+        const QByteArray contenu = QByteArray("Le grand dinosaure mangeait tranquillement. ").repeated(12).left(500);
+        QCOMPARE(contenu.size(), 500);
+        QFile fichier(chemin(QStringLiteral("conte.txt")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(contenu);
+        fichier.close();
+
+        repondeur r;
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+        r.actions.push_back([this, &r, contenu](QWidget *w) {
+            auto *e = qobject_cast<ecran_pages *>(w);
+            QVERIFY(e);
+            QCOMPARE(controle<QLabel>(e, "enr_cour")->text(), QStringLiteral("page 3"));
+            cliquer(e, "Command5");
+            r.actions.push_back([this](QWidget *d) {
+                auto *dialogue = qobject_cast<QFileDialog *>(d);
+                QVERIFY(dialogue);
+                dialogue->setDirectory(dossier.path());
+                dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("conte.txt"));
+                static_cast<QDialog *>(dialogue)->accept();
+            });
+            cliquer(e, "importer");
+            QCOMPARE(controle<QPlainTextEdit>(e, "Text2")->toPlainText().toUtf8(), contenu);
+            r.boutons = {QMessageBox::No};
+            cliquer(e, "Command4");
+            QCOMPARE(controle<QLabel>(e, "enr_cour")->text(), QStringLiteral("page 6"));
+            QCOMPARE(controle<QLabel>(e, "nbre_enr")->text(), QStringLiteral("6"));
+            cliquer(e, "Command7");
+        });
+        QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
+        QTRY_VERIFY(r.actions.empty());
+        QCOMPARE(r.messages, QStringList{ecran_pages::question_dictionnaire});
+        const QStringList apres = textes(chemin(QStringLiteral("Cinq.bib")));
+        QCOMPARE(apres.size(), 6);
+        QVERIFY(apres.last().startsWith(QStringLiteral("Le grand dinosaure mangeait tranquillement. Le grand")));
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("3/6"));
+    }
+};
+
+QTEST_MAIN(TestSauvegardeGravon)
+#include "test_sauvegarde_gravon.moc"
