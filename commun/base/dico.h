@@ -10,6 +10,8 @@
 
 // The dictionary: table dico of "DICO.MDB", one record per word.
 inline const QString nom_base_dico = QStringLiteral("DICO.MDB");
+// What every program says when it cannot open the dictionary.
+inline const QString message_dico_absent = QStringLiteral("Le dictionnaire DICO.MDB est introuvable ou illisible!");
 // The pseudo-theme of the marked words; stored in no record.
 inline const QString theme_mots_marques = QStringLiteral("/mots marqués/");
 
