@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace {
 
 // An original story: pages are cut from it, 90 or 300 words each, so that every
@@ -109,6 +111,27 @@ void detailler_memoire()
     std::sort(tri.begin(), tri.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     for (int i = 0; i < std::min<qsizetype>(12, tri.size()); ++i)
         std::printf("  %7.1f Mo  %s\n", tri[i].first / 1024.0, qPrintable(tri[i].second));
+    // Anonymous mappings one by one: thread stacks and malloc arenas show here.
+    QString plage;
+    for (const QByteArray &l : QByteArray(f.seek(0) ? f.readAll() : QByteArray()).split('\n')) {
+        const QList<QByteArray> champs = l.simplified().split(' ');
+        if (champs.size() >= 5 && champs[0].contains('-') && !l.startsWith("Rss")) {
+            plage = champs.size() >= 6 ? QString() : QString::fromUtf8(champs[0]);
+        } else if (l.startsWith("Rss:") && !plage.isEmpty() && champs.value(1).toLong() >= 256) {
+            std::printf("  %7.1f Mo  anonyme %s\n", champs.value(1).toLong() / 1024.0, qPrintable(plage));
+        }
+    }
+    QDir taches(QStringLiteral("/proc/self/task"));
+    QStringList fils;
+    for (const QString &t : taches.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile c(taches.filePath(t + QStringLiteral("/comm")));
+        c.open(QIODevice::ReadOnly);
+        fils << QString::fromUtf8(c.readAll()).trimmed();
+    }
+    std::printf("  fils : %s\n", qPrintable(fils.join(QStringLiteral(", "))));
+    // The C library's arenas (the main one and one per thread that allocated).
+    std::fflush(stdout);
+    malloc_stats();
 }
 
 void creer_livre_de_banc(const QString &chemin, int mots_par_page, int nb_pages)
