@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include <malloc.h>
 
@@ -78,6 +79,23 @@ chiffres mesurer(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return {v[v.size() / 2], v[v.size() * 9 / 10], v.back()};
+}
+
+// The time the program's main thread computed, apart from the waits a
+// loaded machine adds to the figures above.
+double temps_processeur_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The machine's load average over the last minute, printed beside the figures.
+QString charge_machine()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(f.readAll()).section(u' ', 0, 0);
 }
 
 long memoire_residente_ko()
@@ -194,6 +212,7 @@ int main(int argc, char **argv)
     f->afficher_maximise();
     QTest::qWaitForWindowExposed(f);
     long memoire = -1;
+    std::printf("charge de la machine (1 min) : %s\n", qPrintable(charge_machine()));
     for (const auto &l : livres) {
         ch_corp_lec *choix = f->chooser();
         choix->montrer();
@@ -205,24 +224,28 @@ int main(int argc, char **argv)
         if (memoire < 0)
             memoire = memoire_residente_ko();
 
-        std::vector<double> durees;
+        std::vector<double> durees, processeur;
         for (int tour = 0; tour < 3; ++tour) {
             f->aller_au_texte(1);
             QTest::qWait(150);
             for (int i = 1; i < nb_pages; ++i) {
                 QElapsedTimer t;
                 t.start();
+                const double cpu_avant = temps_processeur_ms();
                 QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
                 QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
                 f->repaint();
                 QGuiApplication::sync();  // the X server has drawn what was sent
                 durees.push_back(double(t.nsecsElapsed()) / 1e6);
+                processeur.push_back(temps_processeur_ms() - cpu_avant);
             }
         }
         const chiffres c = mesurer(durees);
+        const chiffres p = mesurer(processeur);
         std::printf("page suivante, %d mots (image, écran dessiné) : médiane %.2f ms, 90e centile %.2f ms, "
-                    "max %.2f ms (%zu tours, %d étiquettes)\n",
-                    l.mots, c.mediane, c.p90, c.max, durees.size(), sorbel->etat.nb_etiquettes);
+                    "max %.2f ms (%zu tours, %d étiquettes); temps processeur du fil principal : médiane %.2f ms, "
+                    "90e centile %.2f ms\n",
+                    l.mots, c.mediane, c.p90, c.max, durees.size(), sorbel->etat.nb_etiquettes, p.mediane, p.p90);
     }
     std::printf("mémoire résidente après la première page : %.1f Mo\n", memoire / 1024.0);
     if (app.arguments().contains(QStringLiteral("--memoire")))

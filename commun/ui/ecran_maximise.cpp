@@ -30,7 +30,7 @@ ecran_maximise::ecran_maximise(QWidget *parent, int largeur_aire_twips, int haut
     m_fond->setPalette(p);
     m_fond->resize(px_taille(largeur_aire_twips, hauteur_aire_twips));
 
-    m_image_aire = new etiquette_dessin(m_fond);
+    m_image_aire = new QLabel(m_fond);
     m_image_aire->setObjectName(QStringLiteral("Image2"));
     m_image_aire->setGeometry(m_fond->rect());
     m_image_aire->hide();
@@ -102,6 +102,11 @@ void ecran_maximise::placer_fonds()
 
     m_fond->move((width() - m_fond->width()) / 2, (height() - m_fond->height()) / 2);
     m_image_aire->setGeometry(m_fond->rect());
-    m_image_aire->peindre(m_dessin_aire);
+    // The area's drawing lies under the words, repainted at every page: kept as
+    // a picture of its exact size.
+    if (m_dessin_aire.isEmpty())
+        m_image_aire->clear();
+    else if (taille_logique(m_image_aire->pixmap()) != m_fond->size())
+        m_image_aire->setPixmap(dessin(m_dessin_aire, m_fond->size()));
     m_image_aire->lower();
 }

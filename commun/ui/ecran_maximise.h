@@ -39,7 +39,7 @@ private:
 
     etiquette_dessin *m_fond2;
     QWidget *m_fond;
-    etiquette_dessin *m_image_aire;
+    QLabel *m_image_aire;
     QString m_dessin_aire;
     QPixmap m_fond2_donne;
 };

@@ -6,7 +6,7 @@
 // A label that paints one of the suite's drawings over its whole surface each
 // time it is painted, unless it was given a picture. A full-screen background
 // kept as a picture would hold megabytes for the border that shows around the
-// play area; the drawing is painted in a few milliseconds.
+// play area, which is seldom repainted; the drawing takes a few milliseconds.
 class etiquette_dessin : public QLabel
 {
 public:
