@@ -1,9 +1,10 @@
 // Start-up as the user sees it: from starting the program to its splash on
 // screen, that is mapped by the X server and holding what the program drew
-// (not a blank window). Measured from outside on `Sorbel` itself, beside a bare
+// (not a blank window). Measured from outside on the workshop itself (PROGRAMME:
+// Sorbel or Gravon, both with the same splash), beside a bare
 // Qt window of the splash's size started the same way in the same run.
 // Median, 90th percentile and the ratio of the medians. Run under an X server
-// (xvfb-run), Sorbel's application folder as built.
+// (xvfb-run), the application folder as built.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
     xcb_change_window_attributes(x, racine, XCB_CW_EVENT_MASK, &masque);
     xcb_flush(x);
 
-    const QString sorbel = QStringLiteral(DOSSIER_APPLI_DEMO "/Sorbel");
+    const QString sorbel = QStringLiteral(DOSSIER_APPLI_DEMO "/" PROGRAMME);
     const QString nue = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fenetre_nue"));
     std::vector<double> t_sorbel, t_nue;
     // Alternated, so that the load of the machine weighs on both alike.
@@ -121,12 +122,12 @@ int main(int argc, char **argv)
     }
     xcb_disconnect(x);
     if (t_sorbel.empty() || t_nue.empty()) {
-        std::printf("une fenêtre n'est jamais apparue (Sorbel : %zu, fenêtre nue : %zu)\n", t_sorbel.size(), t_nue.size());
+        std::printf("une fenêtre n'est jamais apparue (%s : %zu, fenêtre nue : %zu)\n", PROGRAMME, t_sorbel.size(), t_nue.size());
         return 1;
     }
     const chiffres s = resumer(t_sorbel), n = resumer(t_nue);
-    std::printf("Sorbel jusqu'à l'accueil à l'écran : médiane %.1f ms, 90e centile %.1f ms (%zu démarrages)\n",
-                s.mediane, s.p90, t_sorbel.size());
+    std::printf("%s jusqu'à l'accueil à l'écran : médiane %.1f ms, 90e centile %.1f ms (%zu démarrages)\n",
+                PROGRAMME, s.mediane, s.p90, t_sorbel.size());
     std::printf("fenêtre Qt nue de même taille      : médiane %.1f ms, 90e centile %.1f ms (%zu démarrages)\n",
                 n.mediane, n.p90, t_nue.size());
     std::printf("rapport des médianes : %.2f (cible ≤ 1,3)\n", s.mediane / n.mediane);

@@ -34,7 +34,13 @@ Critere critere_dictee(const QString &theme_choisi)
     if (theme_choisi == theme_mots_marques)
         return Critere::et({Critere::egal(mot_marque, QStringLiteral("O")),
                             Critere::ou({Critere::non_vide(icone_integree), Critere::non_vide(fichier_son_associe)})});
-    return Critere::et({Critere::non_vide(icone_integree), Critere::egal(theme, theme_choisi)});
+    return Critere::et({Critere::non_vide(icone_integree), critere_du_theme(theme_choisi)});
+}
+
+Critere critere_compte_theme(const QString &t)
+{
+    return Critere::et({t == theme_mots_marques ? Critere::egal(mot_marque, QStringLiteral("O")) : critere_du_theme(t),
+                        Critere::ou({Critere::non_vide(icone_integree), Critere::non_vide(fichier_son_associe)})});
 }
 
 std::optional<QStringList> lister_mots(JeuEnregistrements &jeu, const Critere &critere)

@@ -10,6 +10,8 @@
 
 // The dictionary: table dico of "DICO.MDB", one record per word.
 inline const QString nom_base_dico = QStringLiteral("DICO.MDB");
+// What every program says when it cannot open the dictionary.
+inline const QString message_dico_absent = QStringLiteral("Le dictionnaire DICO.MDB est introuvable ou illisible!");
 // The pseudo-theme of the marked words; stored in no record.
 inline const QString theme_mots_marques = QStringLiteral("/mots marqués/");
 
@@ -27,8 +29,13 @@ Critere critere_du_theme(const QString &theme);
 // The dictation selection for a chosen theme:
 // - none (""): a picture and categorie at least 1;
 // - "/mots marqués/": marked "O" with a picture or a sound file name;
-// - any other: a picture and the whole theme field equal to it.
+// - any other: a picture and the theme's words (critere_du_theme), so a word
+//   filed under several themes is drawn for each of them.
 Critere critere_dictee(const QString &theme_choisi);
+
+// The words the theme chooser counts for a theme (or "/mots marqués/"): those
+// of the theme that have a picture or a sound file name.
+Critere critere_compte_theme(const QString &theme);
 
 // The mot of every record meeting the criterion, in table order, read in one
 // pass (the current record stays); nothing on a failure.

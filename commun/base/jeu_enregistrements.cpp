@@ -506,7 +506,8 @@ bool JeuEnregistrements::trouver(const Critere &critere, qint64 depuis)
     return placer_sur(trouvees, borne);
 }
 
-std::optional<QVariantList> JeuEnregistrements::valeurs_correspondantes(const Critere &critere, const QString &champ)
+std::optional<QVariantList> JeuEnregistrements::valeurs_correspondantes(const Critere &critere, const QString &champ,
+                                                                          int maximum)
 {
     if (!enregistrer_avant_operation())
         return std::nullopt;
@@ -520,7 +521,7 @@ std::optional<QVariantList> JeuEnregistrements::valeurs_correspondantes(const Cr
     QVariantList trouvees;
     if (cles_.empty())
         return trouvees;
-    sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid>=? AND rowid<=? AND (%3) ORDER BY rowid")
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid>=? AND rowid<=? AND (%3) ORDER BY rowid LIMIT ?")
                                   .arg(entre_guillemets(champs_.at(c)), entre_guillemets(table_), condition));
     if (!r)
         return std::nullopt;
@@ -530,6 +531,7 @@ std::optional<QVariantList> JeuEnregistrements::valeurs_correspondantes(const Cr
     int i = 3;
     for (const QVariant &v : std::as_const(valeurs))
         lier_valeur(r, i++, v);
+    sqlite3_bind_int(r, i, maximum < 0 ? -1 : maximum);
     int code;
     while ((code = sqlite3_step(r)) == SQLITE_ROW)
         trouvees.append(lire_colonne(r, 0));

@@ -78,8 +78,10 @@ public:
     // The values of one field in every record of the set meeting the criterion,
     // in record order, read in one pass; the current record does not move.
     // Nothing on a failure. What a walk with find-next reading the field gives,
-    // without reading each record whole.
-    std::optional<QVariantList> valeurs_correspondantes(const Critere &critere, const QString &champ);
+    // without reading each record whole. With `maximum` at 0 or more, only the
+    // first that many (a grid that shows 150 pictures reads no more).
+    std::optional<QVariantList> valeurs_correspondantes(const Critere &critere, const QString &champ,
+                                                        int maximum = -1);
 
     // The hidden key of the current record (-1 without one): what tells a
     // record from a later one holding the same values.

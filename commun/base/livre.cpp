@@ -1,6 +1,9 @@
 #include "livre.h"
 
+#include "resoudre_nom.h"
 #include "schemas.h"
+
+#include <QImageReader>
 
 bool ouvrir_livre(JeuEnregistrements &jeu, const QString &chemin)
 {
@@ -45,4 +48,14 @@ bool livre_vide(JeuEnregistrements &jeu)
 QString titre_livre(const QString &nom_fichier)
 {
     return nom_fichier.section(u'.', 0, 0);
+}
+
+QImage lire_image_page(const QString &dossier_appli, const QString &nom_image)
+{
+    const QString fichier = fichier_du_dossier(dossier_appli + QStringLiteral("images"), nom_image);
+    if (fichier.isEmpty())
+        return {};
+    QImageReader lecteur(fichier);
+    lecteur.setAutoTransform(true);
+    return lecteur.read();
 }

@@ -2,6 +2,7 @@
 
 #include "jeu_enregistrements.h"
 
+#include <QImage>
 #include <QString>
 
 // A book: a ".bib" file of the application folder, table textes, one record
@@ -18,6 +19,12 @@ QString texte_page(const JeuEnregistrements &jeu);
 QString image_page(const JeuEnregistrements &jeu);
 // The page sound's file name; a single space, as older books hold, is none.
 QString son_page(const JeuEnregistrements &jeu);
+
+// The page's picture: the file of that name in the folder "images" of the
+// application folder, its letter case ignored. Null when it cannot be loaded, and
+// for a name leading out of the folder or anything but a regular file (a FIFO
+// would block the reader).
+QImage lire_image_page(const QString &dossier_appli, const QString &nom_image);
 
 // A book the pupil cannot read: its first page has no text (or it has no page).
 // Leaves the first page current.

@@ -11,6 +11,9 @@
 // The themes database: table themes of "THEME.MDB", one record per theme,
 // theme "/name/" and its picture icone. Read only by the programs.
 inline const QString nom_base_themes = QStringLiteral("THEME.MDB");
+// What every program says when it cannot open the themes.
+inline const QString message_themes_absents =
+    QStringLiteral("Le fichier des thèmes THEME.MDB est introuvable ou illisible!");
 
 bool ouvrir_themes(JeuEnregistrements &jeu, const QString &dossier_appli);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -27,8 +28,11 @@ public:
 
     void regler_montrer(std::function<void()> montrer) { actions_.montrer = std::move(montrer); }
 
-    // &H00BBGGRR; every button is unlit until it is clicked.
+    // &H00BBGGRR; every button is unlit until it is clicked, but those lit at start.
     quint32 couleur(bouton_son b) const;
+
+    // Buttons lit from the start (the rate the kit reported) until the first click.
+    void allumer_depart(std::initializer_list<bouton_son> boutons);
 
     // homme or femme: the voice lights, the channel reopens on it, then the medium
     // rate is chosen as if its button were clicked.
@@ -41,4 +45,5 @@ private:
     actions actions_;
     quint32 gris_;
     std::optional<bouton_son> voix_, vitesse_;
+    QList<bouton_son> depart_;
 };

@@ -5,11 +5,11 @@
 
 namespace {
 
-bool est_ponctuation_de_fin(const QString &legende)
+bool est_ponctuation_de_fin(const QString &legende, const QString &ponctuation)
 {
     // A caption of spaces only counts as punctuation: it never starts a line either.
     const QString t = sans_espaces_autour(legende);
-    return t.isEmpty() || QStringLiteral(",;:!?.-").contains(t.at(0));
+    return t.isEmpty() || ponctuation.contains(t.at(0));
 }
 
 bool est_ponctuation_suivante(const QString &jeton)
@@ -18,13 +18,16 @@ bool est_ponctuation_suivante(const QString &jeton)
     return t == u"." || t == u"," || t == u"!" || t == u"?";
 }
 
-QString legende_du_jeton(const QStringList &jetons, int j, const variante_disposition &v)
+QString legende_du_jeton(const QStringList &jetons, int j, const variante_disposition &v, bool apres_tiret)
 {
     const QString &jeton = jetons.at(j);
-    if (v.legende_encadree)
+    const bool suivant_tiret = j + 1 < jetons.size() && jetons.at(j + 1) == u"-";
+    if (v.legende_encadree) {
+        if (v.tiret_colle && (jeton == u"-" || apres_tiret || suivant_tiret))
+            return jeton;
         return QLatin1Char(' ') + jeton + QLatin1Char(' ');
+    }
     if (v.regle_tiret) {
-        const bool suivant_tiret = j + 1 < jetons.size() && jetons.at(j + 1) == u"-";
         if (jeton == u"-" || suivant_tiret)
             return jeton;
     }
@@ -40,6 +43,42 @@ tailles_texte tailles_pour_longueur(int longueur_texte)
     if (longueur_texte <= 300)
         return {15, 380};
     return {12, 400};  // the smallest font has the larger step
+}
+
+tailles_texte tailles_pour_longueur_ecriture(int longueur_texte)
+{
+    if (longueur_texte <= 195)
+        return {18, 380};
+    if (longueur_texte <= 300)
+        return {12, 360};
+    return {10, 250};
+}
+
+tailles_texte tailles_variante(const variante_disposition &v, int nb_jetons, int longueur_texte)
+{
+    switch (v.tailles_selon) {
+    case variante_disposition::tailles::nombre_jetons: return tailles_pour_jetons(nb_jetons);
+    case variante_disposition::tailles::longueur_ecriture: return tailles_pour_longueur_ecriture(longueur_texte);
+    case variante_disposition::tailles::longueur_texte: break;
+    }
+    return tailles_pour_longueur(longueur_texte);
+}
+
+variante_disposition variante_ecriture(int limite_droite)
+{
+    variante_disposition v;
+    v.gauche_depart = 105;
+    v.haut_depart = 120;
+    v.limite_droite = limite_droite;
+    v.ecart_mot = 0;
+    v.ecart_paragraphe = 0;
+    v.paragraphe_a_part = false;
+    v.legende_encadree = true;
+    v.tiret_colle = true;
+    v.ponctuation_sans_retour = QStringLiteral(",;:!?.-\"«»");
+    v.limite_incluse = true;
+    v.tailles_selon = variante_disposition::tailles::longueur_ecriture;
+    return v;
 }
 
 tailles_texte tailles_pour_jetons(int nb_jetons)
@@ -63,7 +102,8 @@ QPoint rangeur_lignes::poser(const element_ligne &e)
     for (int k = 0; k < e.sauts_avant; ++k)
         nouvelle_ligne();
     if (regle_.quand == regle_lignes::test::avant_pose) {
-        if (e.teste && gauche_ + e.largeur_retour > regle_.limite_droite)
+        const int bord = gauche_ + e.largeur_retour;
+        if (e.teste && (bord > regle_.limite_droite || (regle_.limite_incluse && bord == regle_.limite_droite)))
             nouvelle_ligne();
         const QPoint place(gauche_, haut_ + e.decalage_haut);
         gauche_ += e.largeur + e.ecart_apres;
@@ -94,9 +134,7 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
                           const mesure_legende &mesure_retour)
 {
     disposition d;
-    const tailles_texte tailles = v.tailles_selon == variante_disposition::tailles::nombre_jetons
-                                      ? tailles_pour_jetons(int(jetons.size()))
-                                      : tailles_pour_longueur(longueur_texte);
+    const tailles_texte tailles = tailles_variante(v, int(jetons.size()), longueur_texte);
     d.taille_police = tailles.taille_police;
     d.interligne = tailles.interligne;
 
@@ -106,10 +144,12 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
     regle.haut_depart = v.haut_depart;
     regle.limite_droite = v.limite_droite;
     regle.interligne = d.interligne;
+    regle.limite_incluse = v.limite_incluse;
     regle.quand = avant_pose ? regle_lignes::test::avant_pose : regle_lignes::test::apres_pose_suivant;
     rangeur_lignes rangeur(regle);
 
     auto poser = [&](const QString &legende, int jeton, int ecart, bool teste) {
+        const bool surlignee = v.motif_surligne && legende.toUpper().contains(*v.motif_surligne);
         const int indice = int(d.etiquettes.size());
         element_ligne e;
         e.largeur = mesure(legende, d.taille_police, indice);
@@ -118,9 +158,10 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
         e.teste = teste;
         const QPoint place = rangeur.poser(e);
         if (place.y() < v.limite_bas)
-            d.etiquettes.append({legende, place.x(), place.y(), e.largeur, jeton});
+            d.etiquettes.append({legende, surlignee, place.x(), place.y(), e.largeur, jeton});
     };
 
+    bool apres_tiret = false;  // the last token given a label was "-"
     for (int j = 0; j < jetons.size() && rangeur.haut() < v.limite_bas; ++j) {
         const QString &jeton = jetons.at(j);
         if (jeton == u" " || jeton == u"  ")
@@ -137,10 +178,43 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
             continue;
         }
 
-        const QString legende = legende_du_jeton(jetons, j, v);
-        const bool teste = avant_pose ? !est_ponctuation_de_fin(legende)
+        const QString legende = legende_du_jeton(jetons, j, v, apres_tiret);
+        apres_tiret = jeton == u"-";
+        const bool teste = avant_pose ? !est_ponctuation_de_fin(legende, v.ponctuation_sans_retour)
                                       : !(j + 1 < jetons.size() && est_ponctuation_suivante(jetons.at(j + 1)));
         poser(legende, j, v.ecart_mot, teste);
+    }
+    return d;
+}
+
+disposition disposer_texte_eleve(const QStringList &legendes, const mesure_legende &mesure)
+{
+    disposition d;
+    d.taille_police = 18;
+    d.interligne = 550;
+    regle_lignes regle;
+    regle.gauche_depart = 105;
+    regle.haut_depart = 105;
+    regle.limite_droite = 6600;
+    regle.interligne = d.interligne;
+    QList<element_ligne> elements;
+    elements.reserve(legendes.size());
+    for (int i = 0; i < legendes.size(); ++i) {
+        element_ligne e;
+        e.largeur = e.largeur_retour = mesure(legendes.at(i), d.taille_police, i);
+        e.ecart_apres = 50;
+        elements.append(e);
+    }
+    const lignes_rangees r = ranger_en_lignes(elements, regle);
+    d.etiquettes.reserve(legendes.size());
+    for (int i = 0; i < legendes.size(); ++i) {
+        etiquette_disposee e;
+        e.legende = legendes.at(i);
+        e.gauche = r.positions.at(i).x();
+        e.haut = r.positions.at(i).y();
+        e.largeur = elements.at(i).largeur;
+        e.jeton = i;
+        d.etiquettes.append(e);
     }
     return d;
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 // Word-label layout: the tokens of a text become labels placed left to right
 // in lines, in twips inside the screen's play area. Pure: the caller gives the
@@ -33,6 +34,8 @@ struct regle_lignes {
     int haut_depart = 0;
     int limite_droite = 0;
     int interligne = 0;
+    // avant_pose: a new line already when left + width reaches the limit.
+    bool limite_incluse = false;
     enum class test {
         avant_pose,          // a new line before the element when left + its test width passes the limit
         apres_pose,          // after placing: the next element starts a new line when its right edge passes
@@ -70,6 +73,8 @@ lignes_rangees ranger_en_lignes(const QList<element_ligne> &elements, const regl
 tailles_texte tailles_pour_longueur(int longueur_texte);
 // Font size and line step by half the number of tokens, separators included.
 tailles_texte tailles_pour_jetons(int nb_jetons);
+// The writing workshop's page view: by the text's length, with its own steps.
+tailles_texte tailles_pour_longueur_ecriture(int longueur_texte);
 
 // How a screen lays its words out. The defaults are the reading screen's.
 struct variante_disposition {
@@ -85,6 +90,17 @@ struct variante_disposition {
     bool regle_tiret = true;
     // Caption " " + token + " " instead of token + " ".
     bool legende_encadree = false;
+    // With legende_encadree: "-", a label right after a "-" and one right before
+    // a "-" take no spaces ("dis-moi" reads as one word).
+    bool tiret_colle = false;
+    // A caption whose first character (spaces aside) is one of these never
+    // starts a line; a caption of spaces only neither.
+    QString ponctuation_sans_retour = QStringLiteral(",;:!?.-");
+    // A new line when left + width reaches the limit, not only when it passes it.
+    bool limite_incluse = false;
+    // Captions whose upper case holds this text are marked `surlignee`
+    // (the empty text marks every caption); nothing marked without it.
+    std::optional<QString> motif_surligne;
 
     // Where the wrap test stands.
     enum class retour { avant_pose, apres_pose };
@@ -94,12 +110,18 @@ struct variante_disposition {
     // of thousands of words then costs what the area shows, not its length.
     int limite_bas = std::numeric_limits<int>::max();
     // What chooses the font size and the line step.
-    enum class tailles { longueur_texte, nombre_jetons };
+    enum class tailles { longueur_texte, nombre_jetons, longueur_ecriture };
     tailles tailles_selon = tailles::longueur_texte;
 };
 
+// The writing workshop's page view: from (105, 120) up to `limite_droite`
+// (7000 beside a picture, 9050 without), words framed by spaces but "-" joined,
+// no gap, sizes by length (tailles_pour_longueur_ecriture).
+variante_disposition variante_ecriture(int limite_droite);
+
 struct etiquette_disposee {
     QString legende;
+    bool surlignee = false;
     int gauche = 0;     // twips
     int haut = 0;
     int largeur = 0;
@@ -120,6 +142,14 @@ using mesure_legende = std::function<int(const QString &legende, int taille_poli
 disposition disposer_mots(const QStringList &jetons, int longueur_texte,
                           const variante_disposition &variante, const mesure_legende &mesure,
                           const mesure_legende &mesure_retour = {});
+
+// The sizes a variant chooses for a text.
+tailles_texte tailles_variante(const variante_disposition &v, int nb_jetons, int longueur_texte);
+
+// The writing workshop's pupil's text: its captions as they stand (" word ", or
+// the blank caption), from (105, 105), 50 apart, lines 550 apart; a new line
+// before any caption whose right edge would pass 6600, the first of a line too.
+disposition disposer_texte_eleve(const QStringList &legendes, const mesure_legende &mesure);
 
 // The text handed to speech for a run of captions: each trimmed, joined by one
 // space, none after an elided word ("L'" + "oiseau" gives "L'oiseau").

@@ -73,7 +73,7 @@ mesure_legende etiquettes_mots::mesure() const
 const disposition &etiquettes_mots::disposer(const QStringList &jetons, int longueur_texte, const variante_disposition &v)
 {
     // One metrics object per layout: measuring is most of its cost.
-    const QFontMetrics metriques(police_taille(tailles_pour_longueur(longueur_texte).taille_police));
+    const QFontMetrics metriques(police_taille(tailles_variante(v, int(jetons.size()), longueur_texte).taille_police));
     // A label below the area would be cut away: none is made there.
     variante_disposition dans_l_aire = v;
     if (m_aire->height() > 0)
@@ -141,6 +141,13 @@ void etiquettes_mots::montrer(const disposition &d)
             l->setText(ed.legende);
         }
         e->setGeometry(r);
+        // A marked label is opaque, its back colour showing; the others are transparent.
+        if (ed.surlignee) {
+            QPalette p = e->palette();
+            p.setColor(QPalette::Window, m_apparence.couleur_surlignage);
+            e->setPalette(p);
+        }
+        e->setAutoFillBackground(ed.surlignee);
         if (m_apparence.ombres) {
             o->setGeometry(r.translated(1, 1));  // 15 twips
             o->show();

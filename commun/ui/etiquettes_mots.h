@@ -43,6 +43,7 @@ public:
         bool ombres = true;
         QString infobulle;
         QString famille;  // empty: Comic Sans MS
+        QColor couleur_surlignage = Qt::red;  // back colour of the labels a layout marks
     };
 
     etiquettes_mots(QWidget *aire, const apparence &a);

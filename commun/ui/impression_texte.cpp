@@ -1,6 +1,11 @@
 #include "impression_texte.h"
 
 #include "messages.h"
+#include "pointeur.h"
+#include "polices.h"
+
+#include <QFontDialog>
+#include <QFontInfo>
 
 #include <QPainter>
 #include <QPrinter>
@@ -43,7 +48,8 @@ std::unique_ptr<QPrinter> imprimante_pour(QWidget *parent)
     return std::make_unique<QPrinter>(choisie, QPrinter::HighResolution);
 }
 
-int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const QFont &police)
+int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const QFont &police,
+                      const variante_impression &variante)
 {
     QFont f(police.family());
     f.setPointSizeF(police.pointSizeF() > 0 ? police.pointSizeF() : 12.0);
@@ -61,16 +67,16 @@ int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const Q
     const double interligne = m.lineSpacing() / par_twip;
     auto largeur_legende = [&](const QString &s) { return m.horizontalAdvance(s) / par_twip; };
 
-    double x = 1, y = 6;
+    double x = variante.gauche, y = 6;
     for (int i = 0; i < legendes.size(); ++i) {
         const QString legende = sans_espaces_devant(legendes.at(i));
         peintre.drawText(QPointF(x * par_twip, y * par_twip + m.ascent()), legende);
         x += largeur_legende(legende);
         if (i + 1 == legendes.size())
             break;
-        const QString suivante = sans_espaces_devant(legendes.at(i + 1));
+        const QString suivante = variante.suivante_entiere ? legendes.at(i + 1) : sans_espaces_devant(legendes.at(i + 1));
         if (!commence_pas_une_ligne(suivante) && x + largeur_legende(suivante) >= largeur - 4000) {
-            x = 1;
+            x = variante.gauche;
             y += interligne;
             if (y + interligne > hauteur) {
                 if (!imprimante.newPage()) {
@@ -87,4 +93,36 @@ int imprimer_legendes(QPrinter &imprimante, const QStringList &legendes, const Q
 QString message_erreur_imprimante(int erreur)
 {
     return QStringLiteral("Erreur imprimante! ") + QString::number(erreur);
+}
+
+std::optional<QFont> police_du_dialogue(QWidget *parent)
+{
+    bool choisi = false;
+    // The dialog lists real families: offer the one the labels are drawn with, in points.
+    const QFont depart(QFontInfo(police(police_comic, 18)).family(), 18);
+    const QFont f = QFontDialog::getFont(&choisi, depart, parent, QStringLiteral("Police"));
+    if (!choisi)
+        return std::nullopt;
+    return f;
+}
+
+void imprimer_legendes_ecran(QWidget *parent, const QStringList &legendes, const choisir_police &choisir,
+                             const fournir_imprimante &imprimante, const variante_impression &variante)
+{
+    // No printer: said before the font is asked for.
+    const std::unique_ptr<QPrinter> sortie = imprimante(parent);
+    if (!sortie)
+        return;
+    const std::optional<QFont> police_choisie = choisir(parent);
+    if (!police_choisie)
+        return;
+    // The hourglass once the teacher has chosen: it would cover the dialog.
+    montrer_sablier();
+    QFont f(police_choisie->family());
+    f.setPointSizeF(police_choisie->pointSizeF() > 0 ? police_choisie->pointSizeF()
+                                                     : police_choisie->pixelSize() * 15.0 / 20.0);
+    const int erreur = imprimer_legendes(*sortie, legendes, f, variante);
+    pointeur_normal();
+    if (erreur)
+        message_ok(parent, message_erreur_imprimante(erreur));
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 PorteurMot::PorteurMot(QObject *parent) : QObject(parent) {}
@@ -112,4 +114,18 @@ bool PorteurMot::eventFilter(QObject *objet, QEvent *evenement)
     default:
         return false;
     }
+}
+
+QString mot_porte(const QWidget *source)
+{
+    if (!source)
+        return {};
+    const QVariant mot = source->property("mot_porte");
+    if (mot.isValid())
+        return mot.toString();
+    if (const auto *l = qobject_cast<const QLabel *>(source))
+        return l->text();
+    if (const auto *e = qobject_cast<const QLineEdit *>(source))
+        return e->text();
+    return {};
 }

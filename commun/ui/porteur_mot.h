@@ -50,3 +50,8 @@ private:
     QPointer<QWidget> source_;
     QPointer<QWidget> survol_;
 };
+
+// The word a carried source holds: its "mot_porte" property when it sets one
+// (a list sets the item it was clicked on), else a label's caption or a text
+// box's text, as it stands at the drop.
+QString mot_porte(const QWidget *source);

@@ -2,7 +2,9 @@
 
 #include "liste_mots.h"
 
+#include "base/dico.h"
 #include "base/jeu_enregistrements.h"
+#include "base/themes.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -36,9 +38,8 @@ namespace messages_dico {
 inline const QString mot_vide = QStringLiteral("La zone mot est vide!");
 inline const QString doublon = QStringLiteral("Ce mot est déjà dans le dictionnaire!");
 inline const QString echec = QStringLiteral("L'enregistrement dans le dictionnaire a échoué!");
-inline const QString dico_absent = QStringLiteral("Le dictionnaire DICO.MDB est introuvable ou illisible!");
-inline const QString themes_absents =
-    QStringLiteral("Le fichier des thèmes THEME.MDB est introuvable ou illisible!");
+inline const QString dico_absent = message_dico_absent;
+inline const QString themes_absents = message_themes_absents;
 inline const QString supprimer_mot = QStringLiteral("Supprimer le mot? ");
 inline const QString supprimer_icone = QStringLiteral("Supprimer l'icône de ce mot?");
 inline const QString raz = QStringLiteral("Décocher tous les mots marqués?");

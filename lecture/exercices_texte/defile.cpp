@@ -3,7 +3,10 @@
 #include "base/dico.h"
 #include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
+#include "exercices_texte/edit_zone.h"
+#include "exercices_texte/liste_mots.h"
 #include "exercices_texte/serie_dictee.h"
+#include "noyau/fichiers_eleves.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -14,6 +17,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +115,16 @@ defile::defile(EtatSorbel &etat, QWidget *parent)
         Text1.append(saisie);
     }
 
+    editeur = new edit_zone(etat, fond());
+    connect(editeur, &edit_zone::choix_a_montrer, Frame1, &QWidget::show);
+    connect(Option2, &QRadioButton::clicked, this, [this] { charger_liste(false); });
+    connect(Option3, &QRadioButton::clicked, this, [this] { charger_liste(true); });
+    connect(Image9, &bouton_image::clique, this, [this] { charger_liste(false); });
+    connect(Image8, &bouton_image::clique, this, [this] { charger_liste(true); });
+    connect(Command1, &QPushButton::clicked, this, &defile::aide_listes);
+    Image9->installEventFilter(this);
+    Image8->installEventFilter(this);
+
     de->placer(8355, 2280, 480, 480);
     de->setToolTip(QString());
     Image6->placer(8505, 5340, 480, 480);
@@ -197,7 +211,7 @@ void defile::montrer_lignes()
         if (visible)
             dessin.loadFromData(partie_.ligne(i).image);
         image->setPixmap(dessin);
-        image->setGeometry(QRect(px(1500, haut_ligne(i)), dessin.isNull() ? QSize() : dessin.size()));
+        image->setGeometry(QRect(px(mode_liste_ ? 2470 : 1500, haut_ligne(i)), dessin.isNull() ? QSize() : dessin.size()));
         image->setVisible(visible && !dessin.isNull());
         image->raise();
     }
@@ -290,6 +304,13 @@ void defile::focus_change(QWidget *ancien, QWidget *nouveau)
 
 bool defile::eventFilter(QObject *objet, QEvent *evenement)
 {
+    // Any button but the left one on a list's picture opens its editor; the
+    // picture itself never sees that press, so its release loads nothing.
+    if ((objet == Image9 || objet == Image8) && evenement->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(evenement)->button() != Qt::LeftButton) {
+        ouvrir_editeur_liste(objet == Image8);
+        return true;
+    }
     const int saisie = static_cast<int>(Text1.indexOf(qobject_cast<QLineEdit *>(objet)));
     if (saisie >= 0) {
         switch (evenement->type()) {
@@ -333,14 +354,77 @@ void defile::nouvelle_partie()
 
 void defile::de_clique()
 {
+    if (mode_liste_) {
+        de->hide();
+        tirer_mots_liste();
+    } else {
+        montrer_sablier();
+        enregistrer_note(note_partie());
+        pointeur_normal();
+        nouvelle_partie();
+        de->hide();
+        afficher_voyants();
+    }
+    if (partie_.nb_lignes() > 0)
+        donner_focus(0);
+}
+
+QString defile::nom_liste(bool eleve) const
+{
+    return eleve ? fichier_liste_eleve(etat().eleve_courant, etat().groupe_courant)
+                 : fichier_liste_groupe(etat().groupe_courant);
+}
+
+void defile::charger_liste(bool eleve)
+{
+    if (!editeur->isHidden())
+        return;
+    fichier_liste_courant_ = nom_liste(eleve);
+    const LectureFichier lecture = lire_fichier_eleves(etat().dossier_appli, fichier_liste_courant_);
+    const QStringList entrees = lecture.texte ? lire_entrees_liste(*lecture.texte) : QStringList();
+    if (entrees.isEmpty()) {
+        // The dictionary stays the source, and the choice shows it.
+        Option1->setChecked(true);
+        message_ok(this, message_liste_indisponible(fichier_liste_courant_), icone_message::avertissement,
+                   titre_avertissement_liste);
+        return;
+    }
+    Liste_perso_ = entrees;
+    mode_liste_ = true;
+    tirer_mots_liste();
+    if (partie_.nb_lignes() > 0)
+        donner_focus(0);
+    Frame1->hide();
+    Label5->hide();
+}
+
+void defile::tirer_mots_liste()
+{
+    semer_hasard_horloge();
+    Label6->setText(QStringLiteral("Mots du fichier: ") + fichier_liste_courant_);
+    Label5->hide();
+    // A finished series counts, whether it came from the list or from the
+    // dictionary the pupil is leaving.
     montrer_sablier();
     enregistrer_note(note_partie());
     pointeur_normal();
-    nouvelle_partie();
-    if (partie_.nb_lignes() > 0)
-        donner_focus(0);
-    de->hide();
     afficher_voyants();
+    partie_.commencer(lignes_liste(Liste_perso_, tirer_indices(static_cast<int>(Liste_perso_.size()))));
+    score_defile->setText(QStringLiteral("0"));
+    de->hide();
+    montrer_lignes();
+}
+
+void defile::ouvrir_editeur_liste(bool eleve)
+{
+    Frame1->hide();
+    fichier_liste_courant_ = nom_liste(eleve);
+    editeur->ouvrir(fichier_liste_courant_, eleve);
+}
+
+void defile::aide_listes()
+{
+    message_ok(this, texte_aide_listes());
 }
 
 void defile::fleche_cliquee()

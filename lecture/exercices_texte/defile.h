@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+class edit_zone;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -33,10 +34,14 @@ public:
     QList<QLabel *> icone;
     QList<QLineEdit *> Text2;   // articles
     QList<QLineEdit *> Text1;   // typing boxes
+    edit_zone *editeur;         // the word-list editor
 
     const PartieDictee &partie() const { return partie_; }
     const MotsConnus &mots_connus() const { return mots_connus_; }
     const QStringList &liste_images() const { return liste_images_; }
+    const QStringList &liste_perso() const { return Liste_perso_; }
+    bool mode_liste() const { return mode_liste_; }
+    const QString &fichier_liste_courant() const { return fichier_liste_courant_; }
 
     // What the opening does once the screen is shown: the known words, the
     // lights, the rate, and the focus on the first row.
@@ -44,6 +49,14 @@ public:
 
     void tirer_mots_dico();
     void cliquer_image(int i);
+
+    // The group's list, or the pupil's (`eleve`), as the source of the series.
+    void charger_liste(bool eleve);
+    // Records the series on screen when it is complete, then draws the next
+    // one from the list.
+    void tirer_mots_liste();
+    void ouvrir_editeur_liste(bool eleve);
+    void aide_listes();
 
 protected:
     void preparer_partie() override;
@@ -62,11 +75,15 @@ private:
     // Row i's box takes the focus and says its word.
     void donner_focus(int i);
     void entrer_ligne(int i);
+    QString nom_liste(bool eleve) const;
 
     JeuEnregistrements dico_;
     QStringList liste_images_;
     PartieDictee partie_;
     MotsConnus mots_connus_;
+    QStringList Liste_perso_;
+    bool mode_liste_ = false;
+    QString fichier_liste_courant_;
     bool mots_connus_lus_ = true;   // a failed read leaves the file alone at the exit
     bool focus_donne_ = false;
     bool fermeture_ = false;

@@ -2,7 +2,7 @@
 
 #include "exo.h"
 #include "form1.h"
-#include "intro.h"
+#include "ui/intro.h"
 #include "appli/dossier_appli.h"
 #include "base/copie_modele.h"
 #include "motdepasse/code_maitre.h"
@@ -14,7 +14,7 @@ std::unique_ptr<Sorbel> demarrer_sorbel(const QList<LigneExercice> &exercices, c
 {
     auto sorbel = std::make_unique<Sorbel>();
     sorbel->exercices = exercices;
-    sorbel->splash = std::make_unique<intro>();  // version shown, centred
+    sorbel->splash = std::make_unique<intro>(QStringLiteral("Sorbel"), QStringLiteral("Ouvrane de lecture"));  // version shown, centred
     EtatSorbel &etat = sorbel->etat;
     etat.dossier_appli = dossier_programme.isEmpty() ? calculer_dossier_appli() : dossier_appli_depuis(dossier_programme);
     // What a copy of the template killed halfway left behind.

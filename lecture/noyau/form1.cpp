@@ -3,7 +3,7 @@
 #include "ch_corp_lec.h"
 #include "ui/image_page.h"
 #include "ui/impression_texte.h"
-#include "intro.h"
+#include "ui/intro.h"
 #include "etat_sorbel.h"
 #include "base/livre.h"
 #include "base/navigation_livre.h"
@@ -24,10 +24,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontDialog>
-#include <QFontInfo>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -284,11 +281,7 @@ void Form1::afficher_image()
         return;
     }
     m_etat.sans_image = false;
-    // Page records may name a picture in another letter case than its file.
-    // Only a regular file of the pictures folder: never a FIFO that would block, nor a file elsewhere.
-    QImageReader lecteur(fichier_du_dossier(m_etat.dossier_appli + QStringLiteral("images"), nom_image));
-    lecteur.setAutoTransform(true);
-    m_image_page = QPixmap::fromImageReader(&lecteur);
+    m_image_page = QPixmap::fromImage(lire_image_page(m_etat.dossier_appli, nom_image));
     if (m_image_page.isNull()) {
         m_etat.sans_image = true;
         Image1->clear();
@@ -429,25 +422,7 @@ void Form1::basculer_image()
 
 void Form1::imprimer_texte()
 {
-    // No printer: said before the font is asked for.
-    const std::unique_ptr<QPrinter> imprimante = imprimante_pour(this);
-    if (!imprimante)
-        return;
-    bool choisi = false;
-    // The dialog lists real families: offer the one the labels are drawn with, in points.
-    const QFont depart(QFontInfo(police(police_comic, 18)).family(), 18);
-    const QFont police_choisie = QFontDialog::getFont(&choisi, depart, this, QStringLiteral("Police"));
-    if (!choisi)
-        return;
-    // The hourglass once the teacher has chosen: it would cover the dialog.
-    montrer_sablier();
-    QFont f(police_choisie.family());
-    f.setPointSizeF(police_choisie.pointSizeF() > 0 ? police_choisie.pointSizeF()
-                                                    : police_choisie.pixelSize() * 15.0 / 20.0);
-    const int erreur = imprimer_legendes(*imprimante, etiquette1->legendes(), f);
-    pointeur_normal();
-    if (erreur)
-        message_ok(this, message_erreur_imprimante(erreur));
+    imprimer_legendes_ecran(this, etiquette1->legendes());
 }
 
 void Form1::ouvrir_exercices()

@@ -42,8 +42,9 @@ TEST_F(Dico, SelectionsDeLaDictee)
 {
     EXPECT_EQ(lister_mots(jeu, critere_dictee(QString())), L({"chat", "vache", "cloche"}));
     EXPECT_EQ(lister_mots(jeu, critere_dictee(theme_mots_marques)), L({"tambour", "cloche"}));
-    EXPECT_EQ(lister_mots(jeu, critere_dictee(QStringLiteral("/animaux/"))), L({"chat", "poule", "loup"}));
-    EXPECT_EQ(lister_mots(jeu, critere_dictee(QStringLiteral("/ferme/"))), L());
+    // A word of two themes is drawn for both.
+    EXPECT_EQ(lister_mots(jeu, critere_dictee(QStringLiteral("/animaux/"))), L({"chat", "vache", "poule", "loup"}));
+    EXPECT_EQ(lister_mots(jeu, critere_dictee(QStringLiteral("/ferme/"))), L({"vache"}));
 }
 
 TEST_F(Dico, MotsDUnTheme)

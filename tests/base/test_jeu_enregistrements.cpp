@@ -241,6 +241,8 @@ TEST_F(JeuLivre, ValeursDUnChampEnUneLecture)
     remplir(chemin, champs_livre::table, {{{champs_livre::texte, "onze"}}});   // added since the set was read
     EXPECT_EQ(jeu.valeurs_correspondantes(avec_o, champs_livre::texte), (QVariantList{"deux ou", "trois"}));
     EXPECT_EQ(texte(), "deux ou");
+    EXPECT_EQ(jeu.valeurs_correspondantes(avec_o, champs_livre::texte, 1), (QVariantList{"deux ou"}));
+    EXPECT_EQ(jeu.valeurs_correspondantes(avec_o, champs_livre::texte, 0), QVariantList());
     EXPECT_EQ(jeu.valeurs_correspondantes(Critere::egal(champs_livre::texte, QStringLiteral("cinq")), champs_livre::texte),
               QVariantList());
     EXPECT_FALSE(jeu.valeurs_correspondantes(avec_o, QStringLiteral("titre")));

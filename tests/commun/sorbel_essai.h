@@ -8,7 +8,7 @@
 #include "noyau/demarrage.h"
 #include "noyau/exo.h"
 #include "noyau/form1.h"
-#include "noyau/intro.h"
+#include "ui/intro.h"
 #include "ui/bouton_image.h"
 #include "ui/interface.h"
 

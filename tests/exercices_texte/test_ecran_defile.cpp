@@ -3,7 +3,11 @@
 #include "parole_enregistree.h"
 #include "repondeur.h"
 #include "base/dico.h"
+#include "dossier_protege.h"
 #include "exercices_texte/defile.h"
+#include "exercices_texte/edit_zone.h"
+#include "exercices_texte/liste_mots.h"
+#include "motdepasse/code_maitre.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -15,6 +19,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -324,4 +330,275 @@ TEST_F(EcranDefile, ParoleDesMots)
     EXPECT_EQ(parole.textes().last(), QStringLiteral("le  chat"));
     ecran->Image6->clique();
     EXPECT_EQ(parole.arrets, 0);
+}
+
+namespace {
+
+const QByteArray sept_mots = "le chat\r\nla souris\r\nle loup\r\nla vache\r\nle coq\r\nl' \xE2ne\r\nla ch\xE8vre\r\n";
+
+struct ListesDefile : EcranDefile {
+    QString fichier(const char *nom) const { return classe.dossier.filePath(QStringLiteral("eleves/") + QString::fromUtf8(nom)); }
+
+    static QStringList articles(const defile &ecran)
+    {
+        QStringList a;
+        for (int i = 0; i < ecran.partie().nb_lignes(); ++i)
+            a << ecran.Text2.at(i)->text();
+        return a;
+    }
+    static void clic_droit(QWidget *image)
+    {
+        QTest::mousePress(image, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseRelease(image, Qt::RightButton, {}, QPoint(4, 4));
+    }
+    // Every row answered right (accented words put in the box, then Enter).
+    static void repondre_tout(defile &ecran)
+    {
+        for (int i = 0; i < ecran.partie().nb_lignes(); ++i) {
+            ecran.Text1.at(i)->setText(ecran.partie().ligne(i).attendu);
+            QTest::keyClick(ecran.Text1.at(i), Qt::Key_Return);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ListesDefile, ChoixDUneListe)
+{
+    const QString indisponible = QStringLiteral("Le fichier <%1> n'est pas disponible, ou est vide!");
+    const struct {
+        const char *nom;
+        bool eleve;
+        std::function<void(ListesDefile &)> preparer;
+        QString message;   // empty: the list is loaded
+    } cas[] = {
+        {"dossier absent", false, [](ListesDefile &) {}, indisponible.arg("CP.txt")},
+        {"fichier absent", true, [](ListesDefile &t) { QDir().mkpath(t.fichier("")); }, indisponible.arg("Léa_CP.txt")},
+        {"aucune ligne", false, [](ListesDefile &t) { poser(t.fichier("CP.txt"), ""); }, indisponible.arg("CP.txt")},
+        {"quarante lignes vides", false,
+         [](ListesDefile &t) { poser(t.fichier("CP.txt"), QByteArray("\r\n").repeated(40) + "le chat\r\n"); },
+         indisponible.arg("CP.txt")},
+        {"blancs seuls", true, [](ListesDefile &t) { poser(t.fichier("Léa_CP.txt"), "   \r\n \r\n"); },
+         indisponible.arg("Léa_CP.txt")},
+        {"bonne liste", false,
+         [](ListesDefile &t) { poser(t.fichier("CP.txt"), "\r\nle chat\r\n\r\nformidable\r\nl' armoire\r\n"); }, {}},
+        {"liste de l'élève", true, [](ListesDefile &t) { poser(t.fichier("Léa_CP.txt"), "la souris\nle loup\n"); }, {}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QDir(classe.dossier.filePath(QStringLiteral("eleves"))).removeRecursively();
+        c.preparer(*this);
+        boites.messages.clear();
+        boites.icones_messages.clear();
+        boites.titres_messages.clear();
+        auto ecran = ouvrir();
+        parole.dits.clear();
+        (c.eleve ? ecran->Option3 : ecran->Option2)->click();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(boites.messages, QStringList{c.message});
+            EXPECT_EQ(boites.titres_messages, QStringList{"!"});
+            EXPECT_EQ(boites.icones_messages, QList<QMessageBox::Icon>{QMessageBox::Warning});
+            EXPECT_TRUE(ecran->Option1->isChecked());
+            EXPECT_FALSE(ecran->mode_liste());
+            EXPECT_TRUE(ecran->Frame1->isVisible());
+            // The dictionary series goes on.
+            EXPECT_EQ(ecran->partie().ligne(0).attendu, QStringLiteral("chat"));
+            EXPECT_EQ(ecran->Label6->text(), QString());
+            continue;
+        }
+        EXPECT_TRUE(boites.messages.isEmpty());
+        EXPECT_TRUE(ecran->mode_liste());
+        EXPECT_FALSE(ecran->Frame1->isVisible());
+        EXPECT_FALSE(ecran->Label5->isVisible());
+        const QString nom = c.eleve ? QStringLiteral("Léa_CP.txt") : QStringLiteral("CP.txt");
+        EXPECT_EQ(ecran->Label6->text(), QStringLiteral("Mots du fichier: ") + nom);
+        if (c.eleve) {
+            EXPECT_EQ(articles(*ecran), (QStringList{"la", "le"}));
+        } else {
+            EXPECT_EQ(articles(*ecran), (QStringList{"le", " ", "l'"}));
+            EXPECT_EQ(ecran->partie().ligne(1).attendu, QStringLiteral("formidable"));
+        }
+        for (QLabel *image : ecran->icone)
+            EXPECT_FALSE(image->isVisible());
+        EXPECT_TRUE(ecran->Text1.at(0)->hasFocus());
+        ASSERT_FALSE(parole.textes().isEmpty());
+        EXPECT_EQ(parole.textes().last(), c.eleve ? QStringLiteral("la  souris") : QStringLiteral("le  chat"));
+    }
+}
+
+TEST_F(ListesDefile, EditeurOuvertEtFerme)
+{
+    poser(fichier("CP.txt"), "le chat\r\nla souris\r\n");
+    auto ecran = ouvrir();
+    edit_zone *editeur = ecran->editeur;
+    EXPECT_FALSE(editeur->isVisible());
+
+    // The left button loads; any other opens the editor on the file as it is.
+    clic_droit(ecran->Image9);
+    EXPECT_TRUE(editeur->isVisible());
+    EXPECT_FALSE(ecran->Frame1->isVisible());
+    EXPECT_EQ(editeur->Label1->text(), QStringLiteral("Voici les mots qui sont actuellement dans le fichier: CP.txt"));
+    EXPECT_EQ(editeur->edit_liste->toPlainText(), QStringLiteral("le chat\nla souris\n"));
+    EXPECT_FALSE(ecran->mode_liste());
+
+    // Nothing loads while the editor is open.
+    ecran->Option2->click();
+    EXPECT_FALSE(ecran->mode_liste());
+    EXPECT_TRUE(boites.messages.isEmpty());
+
+    // Clear, then leave: nothing written, the choice shown again.
+    editeur->Command5->click();
+    EXPECT_EQ(editeur->edit_liste->toPlainText(), QString());
+    editeur->Image7->clique();
+    EXPECT_FALSE(editeur->isVisible());
+    EXPECT_TRUE(ecran->Frame1->isVisible());
+    EXPECT_EQ(contenu(fichier("CP.txt")), QByteArray("le chat\r\nla souris\r\n"));
+
+    // A missing file: the pupil's wording, then an empty editor to type into.
+    QTest::mousePress(ecran->Image8, Qt::MiddleButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(ecran->Image8, Qt::MiddleButton, {}, QPoint(4, 4));
+    EXPECT_EQ(boites.messages, QStringList{"Le fichier,Léa_CP.txt, est vide"});
+    EXPECT_EQ(boites.titres_messages, QStringList{"!"});
+    EXPECT_TRUE(editeur->isVisible());
+    EXPECT_EQ(editeur->edit_liste->toPlainText(), QString());
+    editeur->Image7->clique();
+    QFile::remove(fichier("CP.txt"));
+    clic_droit(ecran->Image9);
+    EXPECT_EQ(boites.messages.last(), QStringLiteral("Le fichier CP.txt, est vide"));
+}
+
+TEST_F(ListesDefile, EnregistrerLaListe)
+{
+    classe.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+    const QString huit = QStringLiteral("le chat\nla souris\nle loup\nla vache\nle coq\nl' âne\nla chèvre\nle porc");
+    const QByteArray ancien = "vieux\r\n";
+    const struct {
+        const char *nom;
+        QString texte;
+        const char *mot_de_passe;   // none: not asked
+        QString message;            // none: saved
+    } cas[] = {
+        {"neuf caractères avec CR LF", QStringLiteral("le chat\n"), nullptr, QStringLiteral("La liste est vide!")},
+        {"sans la dernière fin de ligne", huit, nullptr, message_liste_trop_courte},
+        {"mauvais mot de passe", huit + u'\n', "abd", QStringLiteral("Mot de passe incorrect!")},
+        {"hors Windows-1252", huit + QStringLiteral("\nle \u0101ne\n"), "abc",
+         QStringLiteral("Erreur=Le fichier « CP.txt » n'a pas pu être enregistré (le caractère « \u0101 » ne peut pas "
+                        "s'y écrire) : l'ancien est resté tel quel.")},
+        {"accepté", huit + u'\n', "abc", {}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        poser(fichier("CP.txt"), ancien);
+        boites.messages.clear();
+        boites.titres_fenetres.clear();
+        if (c.mot_de_passe)
+            boites.actions.push_back(repondeur::mot_de_passe(QString::fromUtf8(c.mot_de_passe)));
+        auto ecran = ouvrir();
+        clic_droit(ecran->Image9);
+        ecran->editeur->edit_liste->setPlainText(c.texte);
+        ecran->editeur->sauver_liste->click();
+        EXPECT_EQ(boites.titres_fenetres, c.mot_de_passe ? QStringList{"motpasse"} : QStringList());
+        EXPECT_TRUE(ecran->Frame1->isVisible());
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(boites.messages.isEmpty());
+            EXPECT_FALSE(ecran->editeur->isVisible());
+            EXPECT_EQ(contenu(fichier("CP.txt")),
+                      QByteArray("le chat\r\nla souris\r\nle loup\r\nla vache\r\nle coq\r\nl' \xE2ne\r\nla ch\xE8vre\r\n"
+                                 "le porc\r\n\r\n"));
+            // Saving does not change the source: the next choice reads the new file.
+            EXPECT_FALSE(ecran->mode_liste());
+            ecran->Option2->click();
+            EXPECT_EQ(ecran->liste_perso().size(), 8);
+        } else {
+            EXPECT_EQ(boites.messages, QStringList{c.message});
+            EXPECT_EQ(contenu(fichier("CP.txt")), ancien);
+            EXPECT_TRUE(ecran->editeur->isVisible());
+            EXPECT_EQ(ecran->editeur->edit_liste->toPlainText(), c.texte);
+        }
+    }
+}
+
+TEST_F(ListesDefile, EcritureRateeGardeLAncienneListe)
+{
+    classe.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+    const QString texte = QStringLiteral("le chat\n").repeated(8);
+    // The editor is left open with its text after the message.
+    const auto enregistrer = [&](const QString &cause) {
+        boites.messages.clear();
+        boites.actions.push_back(repondeur::mot_de_passe(QStringLiteral("abc")));
+        auto ecran = ouvrir();
+        clic_droit(ecran->Image9);
+        boites.messages.clear();
+        ecran->editeur->edit_liste->setPlainText(texte);
+        ecran->editeur->sauver_liste->click();
+        EXPECT_EQ(boites.messages, QStringList{QStringLiteral("Erreur=Le fichier « CP.txt » n'a pas pu être enregistré "
+                                                              "(%1) : l'ancien est resté tel quel.").arg(cause)});
+        EXPECT_TRUE(ecran->editeur->isVisible());
+        EXPECT_EQ(ecran->editeur->edit_liste->toPlainText(), texte);
+    };
+
+    // A folder stands where the list should be.
+    ASSERT_TRUE(QDir().mkpath(fichier("CP.txt")));
+    poser(fichier("CP.txt/garde"), "x");
+    enregistrer(QStringLiteral("c'est un dossier"));
+    EXPECT_EQ(contenu(fichier("CP.txt/garde")), QByteArray("x"));
+    QDir(fichier("CP.txt")).removeRecursively();
+
+    // A folder nothing can be written into, as a read-only share.
+    poser(fichier("CP.txt"), "vieux\r\n");
+    dossier_protege protege(classe.dossier.filePath(QStringLiteral("eleves")));
+    if (!protege.actif())
+        GTEST_SKIP() << "this file system cannot refuse a write here";
+    enregistrer(QStringLiteral("l'accès est refusé"));
+    EXPECT_EQ(contenu(fichier("CP.txt")), QByteArray("vieux\r\n"));
+}
+
+TEST_F(ListesDefile, SeriesEnregistrees)
+{
+    classe.fixer(QStringLiteral("Léa"), 7, {4, 1});
+    poser(fichier("CP.txt"), sept_mots);
+    {
+        // An unfinished dictionary series is not recorded at the switch.
+        auto ecran = ouvrir();
+        repondre(*ecran, 0, QStringLiteral("chat"));
+        ecran->Option2->click();
+        EXPECT_EQ(ecran->voyants_verts(), 4);
+        ecran->Image6->clique();
+    }
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{4, 1}));
+
+    auto ecran = ouvrir();
+    // A finished dictionary series (6 of 10 after one wrong answer), then the group's list.
+    repondre(*ecran, 0, QStringLiteral("chien"));
+    repondre(*ecran, 1, QStringLiteral("souris"));
+    repondre(*ecran, 2, QStringLiteral("arbre"));
+    ecran->Option2->click();
+    EXPECT_EQ(ecran->voyants_verts(), 5);   // (4 + 6) ÷ 2
+    ASSERT_EQ(ecran->partie().nb_lignes(), 6);
+    EXPECT_EQ(ecran->partie().nb_repondues(), 0);
+    const QStringList liste = ecran->liste_perso();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(liste.contains(ecran->Text2.at(i)->text() + u' ' + ecran->partie().ligne(i).attendu)) << i;
+
+    // Each dice of the list records first, once; the focus goes to row 0, which says its word.
+    repondre_tout(*ecran);
+    EXPECT_TRUE(ecran->de->isVisible());
+    parole.dits.clear();
+    ecran->de->clique();
+    EXPECT_FALSE(ecran->de->isVisible());
+    EXPECT_EQ(ecran->voyants_verts(), 6);   // (4 + 6 + 10) ÷ 3
+    EXPECT_TRUE(ecran->Text1.at(0)->hasFocus());
+    ASSERT_FALSE(parole.textes().isEmpty());
+    EXPECT_EQ(parole.textes().last(), ecran->Text2.at(0)->text() + QStringLiteral("  ") + ecran->partie().ligne(0).attendu);
+    EXPECT_EQ(ecran->Label6->text(), QStringLiteral("Mots du fichier: CP.txt"));
+    ecran->Image6->clique();
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{20, 3}));
+}
+
+TEST_F(ListesDefile, AideDesListes)
+{
+    auto ecran = ouvrir();
+    ecran->Command1->click();
+    EXPECT_EQ(boites.messages, QStringList{texte_aide_listes()});
+    EXPECT_EQ(boites.icones_messages, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
 }

@@ -12,7 +12,7 @@
 #include "noyau/demarrage.h"
 #include "noyau/exo.h"
 #include "noyau/form1.h"
-#include "noyau/intro.h"
+#include "ui/intro.h"
 #include "noyau/etat_sorbel.h"
 #include "noyau/results.h"
 #include "ui/bouton_image.h"

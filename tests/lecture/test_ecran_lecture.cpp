@@ -10,7 +10,7 @@
 #include "noyau/demarrage.h"
 #include "noyau/form1.h"
 #include "ui/impression_texte.h"
-#include "noyau/intro.h"
+#include "ui/intro.h"
 #include "noyau/etat_sorbel.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"

@@ -15,7 +15,7 @@
 #include "noyau/eleve.h"
 #include "noyau/exo.h"
 #include "noyau/form1.h"
-#include "noyau/intro.h"
+#include "ui/intro.h"
 #include "noyau/etat_sorbel.h"
 #include "ui/mp.h"
 #include "noyau/results.h"

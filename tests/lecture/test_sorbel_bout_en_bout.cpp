@@ -10,7 +10,7 @@
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
 #include "noyau/form1.h"
-#include "noyau/intro.h"
+#include "ui/intro.h"
 #include "noyau/etat_sorbel.h"
 
 #include "base/livre.h"

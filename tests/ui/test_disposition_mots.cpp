@@ -208,3 +208,81 @@ TEST(JoindreLegendes, UnMotEliseSeJointAuSuivant)
     EXPECT_EQ(joindre_legendes({}), "");
     EXPECT_EQ(joindre_legendes({"Dis", "-", "moi "}), "Dis - moi");
 }
+
+namespace {
+
+disposition ecriture(const QStringList &jetons, int limite = 7000, int longueur = 50,
+                     std::optional<QString> motif = std::nullopt)
+{
+    variante_disposition v = variante_ecriture(limite);
+    v.motif_surligne = motif;
+    return disposer_mots(jetons, longueur, v, largeur_fictive);
+}
+
+} // namespace
+
+TEST(DispositionEcriture, TaillesSelonLaLongueur)
+{
+    struct cas { int longueur, taille, interligne; };
+    for (const cas c : {cas{195, 18, 380}, cas{196, 12, 360}, cas{300, 12, 360}, cas{301, 10, 250}}) {
+        const disposition d = ecriture({QStringLiteral("a")}, 7000, c.longueur);
+        EXPECT_EQ(d.taille_police, c.taille) << c.longueur;
+        EXPECT_EQ(d.interligne, c.interligne) << c.longueur;
+    }
+}
+
+TEST(DispositionEcriture, LegendesEncadreesSaufAutourDuTiret)
+{
+    // dis-moi: three labels side by side, without spaces.
+    const disposition tiret = ecriture({"dis", "-", "moi", " ", "vite"});
+    ASSERT_EQ(legendes(tiret), (QStringList{"dis", "-", "moi", " vite "}));
+    EXPECT_EQ(tiret.etiquettes[0].gauche, 105);
+    EXPECT_EQ(tiret.etiquettes[0].haut, 120);
+    EXPECT_EQ(tiret.etiquettes[1].gauche, 405);
+    EXPECT_EQ(tiret.etiquettes[2].gauche, 505);
+    EXPECT_EQ(tiret.etiquettes[3].gauche, 805);
+    // l'arbre: two labels, each with its spaces; three spaces make a label, one or two none.
+    EXPECT_EQ(legendes(ecriture({"l'", "arbre", "   ", "vert", "  ", "x"})),
+              (QStringList{" l' ", " arbre ", "     ", " vert ", " x "}));
+}
+
+TEST(DispositionEcriture, RetourALaLigne)
+{
+    // " abcd " is 600 wide: 105 + 11 × 600 = 6705; the twelfth needs 7305 ≥ 7000.
+    QStringList mots;
+    for (int i = 0; i < 12; ++i)
+        mots << "abcd" << " ";
+    const disposition d = ecriture(mots);
+    EXPECT_EQ(d.etiquettes[10].gauche, 105 + 10 * 600);
+    EXPECT_EQ(d.etiquettes[11].gauche, 105);
+    EXPECT_EQ(d.etiquettes[11].haut, 120 + 380);
+
+    // Left + width equal to the limit already wraps: " a " ends at 405, 405 + 6300 = 6705.
+    const disposition juste = ecriture({"a", " ", QString(61, u'b')}, 6705);
+    EXPECT_EQ(juste.etiquettes[1].gauche, 105);
+    EXPECT_EQ(juste.etiquettes[1].haut, 500);
+
+    // A comma or a closing quotation mark that does not fit stays on the line.
+    for (const char *ponctuation : {",", "»", "\"", "."}) {
+        const disposition p = ecriture({QString(63, u'a'), QString::fromUtf8(ponctuation)}, 6700);
+        ASSERT_EQ(p.etiquettes.size(), 2) << ponctuation;
+        EXPECT_EQ(p.etiquettes[1].haut, 120) << ponctuation;
+        EXPECT_EQ(p.etiquettes[1].gauche, 105 + 6500) << ponctuation;
+    }
+
+    // Without a picture the limit is 9050: the same line holds more.
+    const disposition large = ecriture(mots, 9050);
+    EXPECT_EQ(large.etiquettes[11].haut, 120);
+}
+
+TEST(DispositionEcriture, SurlignageDuMotif)
+{
+    const disposition d = ecriture({"Le", " ", "bateau", " ", "beau", ".", "EAUX"}, 7000, 50, QStringLiteral("EAU "));
+    ASSERT_EQ(d.etiquettes.size(), 5);
+    const bool attendu[] = {false, true, true, false, false};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(d.etiquettes[i].surlignee, attendu[i]) << d.etiquettes[i].legende.toStdString();
+    // No search: nothing marked.
+    for (const auto &e : ecriture({"bateau"}).etiquettes)
+        EXPECT_FALSE(e.surlignee);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-// A small "DICO.MDB" in a fresh folder for the tests of the dictionary editor.
+// A small "DICO.MDB" in a fresh folder, for the tests of the screens that read
+// the dictionary.
 
 #include "base/dico.h"
 #include "base/jeu_enregistrements.h"

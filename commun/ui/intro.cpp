@@ -1,9 +1,9 @@
 #include "intro.h"
 
+#include "dessins.h"
+#include "mesures.h"
+#include "polices.h"
 #include "texte/version.h"
-#include "ui/dessins.h"
-#include "ui/mesures.h"
-#include "ui/polices.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -33,11 +33,11 @@ QString intro::credit_parole()
     return QStringLiteral("Utilise la technologie de synthèse vocale eSpeak NG, licencié par le projet eSpeak NG");
 }
 
-intro::intro(QWidget *parent)
+intro::intro(const QString &programme, const QString &sous_titre, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("intro"));
-    setWindowTitle(QStringLiteral("Sorbel"));
+    setWindowTitle(programme);
     resize(px_taille(5640, 4065));
 
     // The 3-D panel that fills the form.
@@ -54,7 +54,7 @@ intro::intro(QWidget *parent)
     const QFont nom = police(police_arial, 24, true);
     texte(fond, QStringLiteral("Quobrel"), nom, QColor(160, 160, 160), px_rect(300 + 45, 360 + 45, 5040, 720));
     texte(fond, QStringLiteral("Quobrel"), nom, QColor(0, 0, 255), px_rect(300, 360, 5040, 720));
-    texte(fond, QStringLiteral("Ouvrane de lecture"), police(police_arial, 12, false, true), Qt::black,
+    texte(fond, sous_titre, police(police_arial, 12, false, true), Qt::black,
           px_rect(300, 1140, 5040, 420));
 
     Label4 = texte(fond, texte_version_programme(), police(police_comic, 9), QColor(0, 0, 255),

@@ -5,13 +5,14 @@
 class QLabel;
 class QPushButton;
 
-// The splash: product name, subtitle, version, the speech synthesiser's credit
-// and the OK button that opens the reading screen and the book chooser.
+// A workshop's splash: product name, the workshop's subtitle, version, the
+// speech synthesiser's credit and the OK button that opens the main screen and
+// the book chooser.
 class intro : public QWidget
 {
     Q_OBJECT
 public:
-    explicit intro(QWidget *parent = nullptr);
+    intro(const QString &programme, const QString &sous_titre, QWidget *parent = nullptr);
 
     QLabel *Label4 = nullptr;          // version
     QPushButton *Command3D1 = nullptr; // "OK"
@@ -20,6 +21,6 @@ public:
     static QString credit_parole();
 
 signals:
-    // "OK": start-up shows the reading screen, then the book chooser over it.
+    // "OK": start-up shows the main screen, then the book chooser over it.
     void ok();
 };

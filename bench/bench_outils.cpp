@@ -1,0 +1,222 @@
+// The word tools of the writing workshop on a "DICO.MDB" of 50,000 words, one
+// theme of 5,000 words of which 500 have a picture: what the pupil waits for
+// after each click, and what the teacher waits for in the lists editor.
+// Prints the median and the 90th percentile. Run under an X server (xvfb-run).
+
+#include "outils_bench.h"
+
+#include "outils/edit_listes.h"
+#include "outils/panneau_outils.h"
+
+#include "appli/etat_appli.h"
+#include "base/dico.h"
+#include "base/image_enregistrement.h"
+#include "base/schemas.h"
+#include "base/themes.h"
+#include "ui/interface.h"
+#include "ui/porteur_mot.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int nombre_mots = 50000;
+constexpr int mots_du_theme = 5000;
+constexpr int images_du_theme = 500;
+
+struct muette : parole_outils {
+    bool clic_sonore() const override { return false; }
+    void dire(const QString &) override {}
+};
+
+// The letter held by the number of words nearest 30,000.
+QString lettre_frequente(const QStringList &mots)
+{
+    QString meilleure;
+    qsizetype ecart = nombre_mots;
+    for (char16_t c = u'a'; c <= u'z'; ++c) {
+        qsizetype n = 0;
+        for (const QString &m : mots)
+            n += m.contains(QChar(c), Qt::CaseInsensitive) ? 1 : 0;
+        if (std::abs(n - 30000) < ecart) {
+            ecart = std::abs(n - 30000);
+            meilleure = QChar(c);
+        }
+    }
+    return meilleure;
+}
+
+bool creer_donnees(const QString &dossier, const QStringList &mots)
+{
+    using namespace champs_dico;
+    if (!creer_base(dossier + u'/' + nom_base_dico, SorteBase::dico)
+        || !creer_base(dossier + u'/' + nom_base_themes, SorteBase::themes))
+        return false;
+    QImage image(48, 48, QImage::Format_ARGB32);
+    image.fill(Qt::darkGreen);
+    const QByteArray icone = octets_png(image);
+    // The theme's words spread over the whole table; one in ten has a picture.
+    QList<QVariantMap> lignes;
+    for (int i = 0; i < nombre_mots; ++i) {
+        const bool du_theme = i % (nombre_mots / mots_du_theme) == 0;
+        QVariantMap l{{mot, mots.at(i)}, {determinant, QStringLiteral("le")},
+                      {theme, du_theme ? QStringLiteral("/animaux/") : QStringLiteral("/divers/")}};
+        if (du_theme && (i / (nombre_mots / mots_du_theme)) % (mots_du_theme / images_du_theme) == 0)
+            l.insert(icone_integree, icone);
+        lignes << l;
+    }
+    JeuEnregistrements dico;
+    JeuEnregistrements themes;
+    QList<QVariantMap> lignes_themes;
+    for (const QString &t : {QStringLiteral("/animaux/"), QStringLiteral("/divers/")})
+        lignes_themes << QVariantMap{{champs_themes::theme, t}, {champs_themes::icone, icone}};
+    return dico.ouvrir(dossier + u'/' + nom_base_dico, table) && dico.ajouter_lot(lignes)
+           && themes.ouvrir(dossier + u'/' + nom_base_themes, champs_themes::table)
+           && themes.ajouter_lot(lignes_themes);
+}
+
+class hote : public QWidget
+{
+public:
+    explicit hote(EtatAppli &etat)
+    {
+        resize(1100, 700);
+        auto *barre = new QWidget(this);
+        barre->setGeometry(0, 560, 460, 60);
+        ecrire = new QLineEdit(barre);
+        ecrire->setGeometry(5, 5, 170, 25);
+        panneau = new panneau_outils(etat, *ecrire, porteur, voix, this);
+        panneau->move(460, 0);
+    }
+    template <class T> T *controle(const char *nom) const { return findChild<T *>(QLatin1String(nom)); }
+
+    PorteurMot porteur;
+    muette voix;
+    QLineEdit *ecrire;
+    panneau_outils *panneau;
+};
+
+void cliquer_cellule(QTableWidget *g, int l, int c)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(l, c)).center());
+    QApplication::processEvents();
+}
+
+void cliquer_item(QListWidget *l, int rang)
+{
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rang)).center());
+    QApplication::processEvents();
+}
+
+std::vector<qint64> mesurer(int fois, const std::function<void()> &action, const std::function<void()> &avant = {})
+{
+    std::vector<qint64> ns;
+    for (int i = 0; i < fois; ++i) {
+        if (avant)
+            avant();
+        QElapsedTimer t;
+        t.start();
+        action();
+        ns.push_back(t.nsecsElapsed());
+    }
+    return ns;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Gravon"));
+    preparer_interface();
+    QTemporaryDir dossier;
+    const QStringList mots = mots_francais(nombre_mots);
+    if (!creer_donnees(dossier.path(), mots))
+        return 1;
+    const QString lettre = lettre_frequente(mots);
+    EtatAppli etat;
+    etat.dossier_appli = dossier.path() + u'/';
+
+    QByteArray liste400, liste20000, intitules;
+    for (int i = 0; i < 400; ++i)
+        liste400 += mots.at(i * 101).toLatin1() + "\r\n";
+    for (int i = 0; i < 20000; ++i)
+        liste20000 += "mot " + QByteArray::number(i) + "\r\n";
+    intitules = "courte\r\nlongue\r\n";
+    for (const auto &[nom, octets] : {std::pair{"outils.txt", intitules}, std::pair{"liste1.txt", liste400},
+                                      std::pair{"liste2.txt", liste20000}}) {
+        QFile f(dossier.filePath(QString::fromLatin1(nom)));
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(octets);
+    }
+
+    rapport("panneau construit (thèmes, premier thème, « animaux »)",
+            mesurer(7, [&] { hote h(etat); }), -1);
+
+    hote h(etat);
+    h.show();
+    if (!QTest::qWaitForWindowExposed(&h))
+        return 2;
+    auto *themes = h.controle<QTableWidget>("liste_theme");
+    auto *images = h.controle<QRadioButton>("Option3d1");
+    auto *mots_option = h.controle<QRadioButton>("Option3d2");
+    auto *List1 = h.controle<QListWidget>("List1");
+
+    mots_option->setChecked(true);
+    rapport("clic sur le thème, vue en mots (5 000 mots)", mesurer(15, [&] { cliquer_cellule(themes, 1, 1); }), 100);
+    images->setChecked(true);
+    rapport("clic sur le thème, vue en images (150 images)", mesurer(15, [&] { cliquer_cellule(themes, 1, 1); }),
+            100);
+
+    mots_option->setChecked(true);
+    auto *contient = h.controle<QPushButton>("contient");
+    sortie << QStringLiteral("lettre « %1 »\n").arg(lettre);
+    rapport("« contient » une lettre fréquente, liste montrée",
+            mesurer(
+                15, [&] { QTest::mouseClick(contient, Qt::LeftButton); QApplication::processEvents(); },
+                [&] {
+                    h.ecrire->setText(lettre);
+                    QTest::mouseClick(h.controle<QWidget>("jumelle"), Qt::LeftButton);
+                }),
+            200);
+    sortie << QStringLiteral("  %1 mots listés\n").arg(List1->count());
+
+    cliquer_cellule(themes, 1, 1);
+    int k = 0;
+    rapport("clic sur un mot de la liste (article cherché)",
+            mesurer(
+                30,
+                [&] {
+                    QListWidgetItem *item = List1->item(int((k++ * 997L) % List1->count()));
+                    List1->scrollToItem(item);
+                    cliquer_item(List1, List1->row(item));
+                },
+                [&] { h.porteur.annuler(); }),
+            20);
+    h.porteur.annuler();
+
+    QTest::mouseClick(h.controle<QWidget>("outils"), Qt::LeftButton);
+    auto *Liste_outils = h.controle<QListWidget>("Liste_outils");
+    rapport("clic sur un intitulé (liste de 400 lignes)", mesurer(20, [&] { cliquer_item(Liste_outils, 0); }), 10);
+
+    rapport("éditeur : lire puis réécrire un fichier de 20 000 lignes", mesurer(7, [&] {
+                edit_listes e(etat.dossier_appli);
+                e.show();
+                auto *l = e.findChild<QListWidget *>(QStringLiteral("Liste_outils"));
+                cliquer_item(l, 1);
+                auto *m = e.findChild<QListWidget *>(QStringLiteral("liste_mots"));
+                cliquer_item(m, 0);
+                e.done(QDialog::Accepted);
+            }),
+            100);
+    return 0;
+}

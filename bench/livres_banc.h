@@ -1,0 +1,100 @@
+#pragma once
+
+// Books of the page benchmarks: pages cut from one original story, the demo
+// application folder with four page pictures, resident memory.
+
+#include "base/jeu_enregistrements.h"
+#include "base/schemas.h"
+
+#include <QColor>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+// An original story: pages are cut from it, 90 or 300 words each, so that every
+// page holds real French sentences with their punctuation, elisions and accents.
+inline const char *histoire =
+    "Ce matin-là, Lili s'est levée avant le soleil. Dans la cuisine, sa grand-mère préparait déjà le café "
+    "et une grande tartine de confiture d'abricots. « Aujourd'hui, nous allons au marché du village », "
+    "dit-elle en souriant. Lili a enfilé son manteau rouge, ses bottes jaunes et son bonnet de laine. "
+    "Sur le chemin, elles ont croisé le facteur, qui sifflait une chanson, et le chien du voisin, qui "
+    "courait après un papillon. Au marché, il y avait des pommes, des poires, des œufs frais et des "
+    "fromages qui sentaient très fort. Le marchand de légumes a donné une carotte à Lili : « Pour ton "
+    "lapin ! » Elle a dit merci et l'a rangée dans son panier. Plus loin, un vieux monsieur jouait de "
+    "l'accordéon près de la fontaine. Les enfants dansaient autour de lui en riant. Lili a voulu danser "
+    "aussi, mais elle a glissé dans une flaque d'eau. Tout le monde a ri, et elle aussi ! Sa grand-mère "
+    "l'a aidée à se relever et lui a essuyé les genoux avec son mouchoir. Ensuite, elles ont acheté du "
+    "pain, un poulet rôti et un bouquet de tulipes pour décorer la table. Sur le chemin du retour, le "
+    "ciel est devenu gris et quelques gouttes de pluie sont tombées. Elles ont couru jusqu'à la maison "
+    "en tenant le panier bien serré. Quand elles sont arrivées, le chat dormait près de la cheminée et "
+    "le lapin attendait sa carotte. Lili l'a posée dans la cage, puis elle a regardé la pluie tomber "
+    "derrière la fenêtre. « Demain, a-t-elle demandé, est-ce qu'on pourra retourner au marché ? » Sa "
+    "grand-mère a répondu que oui, s'il ne pleuvait plus. Le soir, après le dîner, Lili a dessiné le "
+    "marché, la fontaine, le monsieur à l'accordéon et la flaque d'eau. Elle a accroché son dessin au mur "
+    "de sa chambre, juste au-dessus de son lit. Puis elle s'est endormie en pensant aux tulipes, aux "
+    "pommes et à la musique. Pendant la nuit, le vent a soufflé très fort, mais Lili n'a rien entendu. "
+    "Elle rêvait qu'elle dansait sur la place du village avec tous ses amis.";
+
+inline QString page(int mots_par_page, int numero)
+{
+    static const QStringList mots = QString::fromUtf8(histoire).split(u' ');
+    QStringList page;
+    const int depart = (numero * 37) % int(mots.size());
+    for (int i = 0; i < mots_par_page; ++i)
+        page << mots.at((depart + i) % mots.size());
+    return page.join(u' ');
+}
+
+inline long memoire_residente_ko()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("VmRSS:"))
+            return l.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// The demo application folder (its data) copied into `dossier`, with the
+// pictures "banc0.jpg" to "banc3.jpg".
+inline void preparer_dossier_banc(const QString &dossier)
+{
+    QDirIterator it(QStringLiteral(DOSSIER_APPLI_DEMO), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (QFileInfo(f).isExecutable())
+            continue;
+        const QString c = QDir(dossier).filePath(QDir(QStringLiteral(DOSSIER_APPLI_DEMO)).relativeFilePath(f));
+        QDir().mkpath(QFileInfo(c).absolutePath());
+        QFile::copy(f, c);
+    }
+    QDir().mkpath(QDir(dossier).filePath(QStringLiteral("images")));
+    for (int i = 0; i < 4; ++i) {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 80, 120, 240));
+        QPainter p(&image);
+        p.setBrush(Qt::yellow);
+        p.drawEllipse(200 + i * 20, 120, 240, 240);
+        p.end();
+        image.save(QDir(dossier).filePath(QStringLiteral("images/banc%1.jpg").arg(i)), "JPG", 85);
+    }
+}
+
+// A book of `nb_pages` pages of `mots_par_page` words, each with a picture.
+inline void creer_livre_de_banc(const QString &chemin, int mots_par_page, int nb_pages)
+{
+    QFile::remove(chemin);
+    creer_base(chemin, SorteBase::livre);
+    JeuEnregistrements jeu;
+    jeu.ouvrir(chemin, champs_livre::table);
+    for (int i = 0; i < nb_pages; ++i) {
+        jeu.ajouter();
+        jeu.ecrire(champs_livre::texte, page(mots_par_page, i));
+        jeu.ecrire(champs_livre::fichier_image, QStringLiteral("banc%1.jpg").arg(i % 4));
+        jeu.mettre_a_jour();
+    }
+}
+

@@ -1,0 +1,69 @@
+#include "fenetre_aide.h"
+
+#include "base/resoudre_nom.h"
+#include "mesures.h"
+#include "messages.h"
+#include "modal.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+fenetre_aide::fenetre_aide(const QString &titre, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("fenetre_aide"));
+    setWindowTitle(titre);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(px_taille(7500, 8000));
+    texte = new QTextBrowser(this);
+    texte->setObjectName(QStringLiteral("texte"));
+    // Links lead inside the document; nothing is fetched from elsewhere.
+    texte->setOpenExternalLinks(false);
+    texte->setSearchPaths({});
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(texte);
+}
+
+bool fenetre_aide::charger(const QString &chemin)
+{
+    QFile fichier(chemin);
+    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray contenu = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError || contenu.isEmpty())
+        return false;
+    texte->setHtml(QString::fromUtf8(contenu));
+    montrer_sommaire();
+    return true;
+}
+
+void fenetre_aide::montrer_sommaire()
+{
+    texte->moveCursor(QTextCursor::Start);
+    texte->ensureCursorVisible();
+}
+
+void ouvrir_aide(QPointer<fenetre_aide> &fenetre, QWidget *parent, const QString &dossier, const QString &nom_fichier)
+{
+    if (fenetre) {
+        fenetre->montrer_sommaire();
+        fenetre->show();
+        fenetre->raise();
+        fenetre->activateWindow();
+        return;
+    }
+    auto *f = new fenetre_aide(QStringLiteral("Aide"), parent);
+    if (!f->charger(resoudre_nom(dossier, nom_fichier))) {
+        delete f;
+        message_ok(parent, QStringLiteral("Le fichier d'aide « %1 » est introuvable ou illisible!").arg(nom_fichier),
+                   icone_message::avertissement);
+        return;
+    }
+    fenetre = f;
+    centrer_sur_ecran(*f);
+    f->show();
+    f->raise();
+    f->activateWindow();
+}

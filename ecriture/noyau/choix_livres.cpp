@@ -1,0 +1,33 @@
+#include "choix_livres.h"
+
+#include "etat_gravon.h"
+#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
+
+accueil_livre examiner_livre(const QString &chemin, int mode_choix_livre)
+{
+    JeuEnregistrements essai;
+    if (!ouvrir_livre(essai, chemin))
+        return accueil_livre::illisible;
+    if (mode_choix_livre == choix_pour_lire && livre_vide(essai))
+        return accueil_livre::vide;
+    return accueil_livre::accepte;
+}
+
+bool livre_acceptable_parmi(const QString &dossier_appli, const QStringList &fichiers, int mode_choix_livre)
+{
+    for (const QString &f : fichiers)
+        if (examiner_livre(dossier_appli + f, mode_choix_livre) == accueil_livre::accepte)
+            return true;
+    return false;
+}
+
+QString titre_liste(const QString &fichier)
+{
+    return fichier.left(fichier.size() - 4);
+}
+
+QString legende_bouton_livre(const QString &fichier)
+{
+    return titre_livre(fichier).left(10);
+}

@@ -1,0 +1,31 @@
+#include "demarrage.h"
+
+#include "form1.h"
+#include "appli/dossier_appli.h"
+#include "base/copie_modele.h"
+#include "motdepasse/code_maitre.h"
+#include "ui/intro.h"
+
+Gravon::Gravon() = default;
+Gravon::~Gravon() = default;
+
+std::unique_ptr<Gravon> demarrer_gravon(const QString &dossier_programme,
+                                        const std::function<void(gravon::Form1 &)> &preparer)
+{
+    auto g = std::make_unique<Gravon>();
+    g->splash = std::make_unique<intro>(QStringLiteral("Gravon"), QStringLiteral("ouvrane d'écriture"));
+    EtatGravon &etat = g->etat;
+    etat.dossier_appli = dossier_programme.isEmpty() ? calculer_dossier_appli() : dossier_appli_depuis(dossier_programme);
+    nettoyer_restes_copies(etat.dossier_appli);
+    // On screen before the main screen is even built.
+    g->splash->show();
+    g->splash->repaint();
+    g->ecran = std::make_unique<gravon::Form1>(etat);
+    gravon::Form1 *ecran = g->ecran.get();
+    if (preparer)
+        preparer(*ecran);
+    QObject::connect(g->splash.get(), &intro::ok, ecran, [ecran] { ecran->demarrer_apres_accueil(); });
+    ecran->charger(g->splash.get());
+    etat.code_maitre = lire_code_maitre(etat.dossier_appli);
+    return g;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "etat_gravon.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class intro;
+namespace gravon { class Form1; }
+
+// A running writing workshop: its state, its splash and its main screen, owned
+// together for the whole run.
+struct Gravon {
+    Gravon();
+    ~Gravon();
+
+    EtatGravon etat;
+    std::unique_ptr<intro> splash;
+    std::unique_ptr<gravon::Form1> ecran;
+};
+
+// The splash's load: version shown, application folder (the program's, or
+// `dossier_programme` when given: tests start the screens in-process on a copy
+// of the demo folder), the main screen built, `preparer` run on it (the tools
+// fill its load steps), loaded with the splash shown, the teacher password code
+// read. The splash's OK shows the screen, then the chooser.
+std::unique_ptr<Gravon> demarrer_gravon(const QString &dossier_programme = {},
+                                        const std::function<void(gravon::Form1 &)> &preparer = {});

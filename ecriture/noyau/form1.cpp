@@ -1,0 +1,624 @@
+#include "form1.h"
+
+#include "choix_livres.h"
+#include "ecran_gravon.h"
+#include "pages_gravon.h"
+#include "panneau_voix.h"
+#include "recherche_pages.h"
+#include "selec_corpus.h"
+#include "base/dico.h"
+#include "base/livre.h"
+#include "base/themes.h"
+#include "parole/parole.h"
+#include "texte/decoupage.h"
+#include "texte/espaces.h"
+#include "ui/bouton_image.h"
+#include "ui/dessins.h"
+#include "ui/disposition_mots.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/fenetre_aide.h"
+#include "ui/intro.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/motpasse.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+#include "ui/porteur_mot.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+namespace gravon {
+
+namespace {
+
+constexpr quint32 gris_panneau = 0x00C0C0C0;
+constexpr quint32 jaune_survol = 0x0000FFFF;
+
+void colorer(QWidget *w, quint32 fond_bbggrr, bool remplir = true)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, couleur_vb(fond_bbggrr));
+    w->setPalette(p);
+    w->setAutoFillBackground(remplir);
+}
+
+QFrame *panneau_3d(QWidget *parent, const char *nom)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QLatin1String(nom));
+    f->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    f->setLineWidth(2);
+    colorer(f, gris_panneau);
+    return f;
+}
+
+// What a carried control holds: a label's caption, a box's text, a list's current item.
+QString texte_du_controle(QWidget *w)
+{
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *liste = qobject_cast<QListWidget *>(w))
+        return liste->currentItem() ? liste->currentItem()->text() : QString();
+    return {};
+}
+
+} // namespace
+
+Form1::Form1(EtatGravon &etat, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_etat(etat)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Gravon"));
+    construire();
+}
+
+Form1::~Form1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Form1::construire()
+{
+    colorer(this, 0x00404040);
+    setFont(police_sans_serif(8.25, true));
+
+    fond = new QLabel(this);
+    fond->setObjectName(QStringLiteral("fond"));
+    fond->setScaledContents(true);
+
+    nom_livre = new QLabel(this);
+    nom_livre->setObjectName(QStringLiteral("nom_livre"));
+    nom_livre->setFont(police(police_comic, 12));
+    QPalette pn = nom_livre->palette();
+    pn.setColor(QPalette::WindowText, Qt::red);
+    nom_livre->setPalette(pn);
+    nom_livre->installEventFilter(this);
+
+    // The page panel and its labels.
+    Panel3D1 = new QWidget(this);
+    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
+    colorer(Panel3D1, 0x00C0FFFF);
+    etiquette0 = new QLabel(QStringLiteral("Il faut cliquer sur le nom d'un livre!"), Panel3D1);
+    etiquette0->setObjectName(QStringLiteral("etiquette0"));
+    etiquette0->setFont(police(police_comic, 12));
+    etiquette0->setFrameStyle(QFrame::Box | QFrame::Plain);
+    colorer(etiquette0, 0x000000FF);
+    etiquette0->adjustSize();
+    etiquette0->move(px(105, 105));
+    etiquette1 = new etiquettes_mots(Panel3D1, {Qt::black, false, QStringLiteral("clique pour prendre un mot"), {}});
+    connect(etiquette1, &etiquettes_mots::appuyee, this, [this](int i) {
+        m_etat.mot_repris = false;
+        etiquette_mot *e = etiquette1->etiquette(i);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Window, couleur_vb(0x000000FF));
+        e->setPalette(p);
+        e->setAutoFillBackground(true);
+        e->repaint();
+        m_etat.mot_courant = sans_espaces_autour(etiquette1->legende(i));
+        if (m_etat.clic_sonore)
+            dire(m_etat.mot_courant);
+    });
+    connect(etiquette1, &etiquettes_mots::relachee, this, [this](int i) {
+        etiquette_mot *e = etiquette1->etiquette(i);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Window, couleur_vb(jaune_survol));
+        e->setPalette(p);
+        e->setAutoFillBackground(false);
+    });
+    connect(etiquette1, &etiquettes_mots::cliquee, this, [this](int i) {
+        m_etat.mot_repris = false;
+        porteur->porter(etiquette1->etiquette(i), main);
+    });
+
+    Command3d9 = new QLabel(Panel3D1);
+    Command3d9->setObjectName(QStringLiteral("Command3d9"));
+    Command3d9->setGeometry(px_rect(45, 2040, 780, 195));
+    Command3d9->setFont(police_sans_serif(8.25, true));
+    Command3d9->setToolTip(QStringLiteral("aller page n° ?"));
+    QPalette pi = Command3d9->palette();
+    pi.setColor(QPalette::WindowText, couleur_vb(0x000080FF));
+    Command3d9->setPalette(pi);
+    Command3d9->installEventFilter(this);
+
+    nbre_enr = new QLabel(this);
+    nbre_enr->setObjectName(QStringLiteral("nbre_enr"));
+    nbre_enr->hide();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image1->setScaledContents(true);
+
+    // The bar under the page.
+    barre_h = panneau_3d(this, "barre_h");
+    barre_h->resize(px_taille(6765, 1005));
+    auto bouton = [](QWidget *parent, const char *nom, const QString &d, const QString &infobulle, int g, int h, int l,
+                     int ht) {
+        auto *b = new bouton_image(parent, d, infobulle, 30);
+        b->setObjectName(QLatin1String(nom));
+        b->placer(g, h, l, ht);
+        return b;
+    };
+    Command3d3 = bouton(barre_h, "Command3d3", QStringLiteral("precedent"), QStringLiteral("page précédente"), 75, 75, 550, 875);
+    Command3 = new QToolButton(barre_h);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setGeometry(px_rect(655, 75, 1100, 875));
+    Command3->setText(QStringLiteral("???"));
+    Command3->setFont(police(police_comic, 8.25));
+    Command3->setIcon(QIcon(dessin(QStringLiteral("changer_livre"), px_taille(600, 550))));
+    Command3->setIconSize(px_taille(600, 550));
+    Command3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Command3->setToolTip(QStringLiteral("changer de livre"));
+    Command3->installEventFilter(this);
+    Command3d4 = bouton(barre_h, "Command3d4", QStringLiteral("suivant"), QStringLiteral("page suivante"), 1785, 75, 550, 875);
+    Frame2 = new panneau_voix(m_etat, barre_h);
+    Panel3D4 = panneau_3d(barre_h, "Panel3D4");
+    Panel3D4->setGeometry(px_rect(4695, 135, 600, 745));
+    Image5 = new bouton_image(Panel3D4, QStringLiteral("loupe"),
+                              QStringLiteral("déposez un mot pour effectuer une recherche, puis clic pour voir les différents textes"), 0);
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->placer(30, 30, 540, 685);
+    Command3d5 = bouton(barre_h, "Command3d5", QStringLiteral("imprimer"), QStringLiteral("imprimer le texte ci-dessus"), 5385, 135, 550, 745);
+    Command3d7 = bouton(barre_h, "Command3d7", QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 6030, 135, 550, 745);
+
+    SSPanel1 = panneau_3d(this, "SSPanel1");
+    SSPanel1->resize(px_taille(3630, 5460));
+
+    Panel3D2 = new QWidget(this);
+    Panel3D2->setObjectName(QStringLiteral("Panel3D2"));
+    colorer(Panel3D2, 0x00C0FFC0);
+    Panel3D2->resize(px_taille(6765, 3540));
+
+    barre_b = panneau_3d(this, "barre_b");
+    barre_b->resize(px_taille(6765, 810));
+    ecrire = new QLineEdit(barre_b);
+    ecrire->setObjectName(QStringLiteral("ecrire"));
+    ecrire->setProperty("Tag", QStringLiteral("ecrire"));
+    ecrire->setGeometry(px_rect(1380, 210, 2655, 375));
+    ecrire->setFont(police(police_comic, 14.25));
+    ecrire->setToolTip(QStringLiteral("zone d'écriture d'une étiquette"));
+    Image10 = bouton(barre_b, "Image10", QStringLiteral("aide"), QStringLiteral("aide"), 765, 195, 480, 480);
+
+    Command3d2 = bouton(this, "Command3d2", QStringLiteral("quitter"), QStringLiteral("quitter"), 0, 0, 550, 550);
+
+    fic_son = new QLabel(this);
+    fic_son->setObjectName(QStringLiteral("fic_son"));
+    fic_son->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fic_son->move(px(4635, 510));
+    fic_son->hide();
+
+    connect(Command3d3, &bouton_image::clique, this, &Form1::page_precedente);
+    connect(Command3d4, &bouton_image::appuye, this, &Form1::page_suivante);
+    connect(Image5, &bouton_image::clique, this, &Form1::cliquer_recherche);
+    connect(Command3d5, &bouton_image::clique, this, &Form1::imprimer_page);
+    connect(Command3d7, &bouton_image::clique, this, &Form1::ecouter_page);
+    connect(Image10, &bouton_image::clique, this, &Form1::ouvrir_aide);
+    connect(Command3d2, &bouton_image::clique, this, &Form1::quitter);
+
+    porteur = new PorteurMot(this);
+    main = dessin(QStringLiteral("exo_main"), QSize(32, 32));
+    connect(porteur, &PorteurMot::entre, this, [this](QWidget *cible) {
+        if (cible == Image5 || cible == Panel3D4)
+            colorer(Panel3D4, jaune_survol);
+    });
+    connect(porteur, &PorteurMot::quitte, this, [this](QWidget *cible) {
+        if (cible == Image5 || cible == Panel3D4)
+            colorer(Panel3D4, gris_panneau);
+    });
+    connect(porteur, &PorteurMot::depose, this, [this](QWidget *source, QWidget *cible) {
+        if (cible == Image5 || cible == Panel3D4)
+            deposer_sur_recherche(source);
+        else if (cible)
+            emit mot_depose(source, cible);
+    });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &Form1::choisir_livre_a_lire);
+
+    m_selec_corpus = new selec_corpus(m_etat, [this](const QString &f) { ouvrir_livre(f); }, this);
+}
+
+void Form1::charger(intro *splash)
+{
+    // 1.
+    m_etat.parole_absente = 0;
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // 2.
+    m_etat.mode_choix_livre = choix_pour_lire;
+    m_etat.premiere_ouverture = true;
+    m_etat.lecture_mot_a_mot = false;
+    // 3.
+    m_etat.vitesse_defaut = ouvrir_parole(m_etat.chemin(QStringLiteral("Gravoni30.ini")));
+    if (etat_parole() < 1)
+        m_etat.parole_absente = -1;
+    // 4. Every key goes to the writing zone.
+    pointeur_normal();
+    qApp->installEventFilter(this);
+    // 5. Files are named in the application folder.
+    // 6. and 7.
+    m_etat.base_courante = QStringLiteral("nouveau.mdbase");
+    if (ouvrir_livre_lu_gravon(Data1, m_etat)) {
+        Text1 = texte_page_courante(Data1);
+        nom_image = image_page_courante(Data1);
+    } else {
+        message_ok(splash, QStringLiteral("Le livre modèle « nouveau.mdbase » est introuvable ou illisible!"),
+                   icone_message::avertissement);
+    }
+    m_etat.page_courante = 1;
+    afficher_image();
+    if (!ouvrir_dico(Data2, m_etat.dossier_appli))
+        message_ok(splash, message_dico_absent, icone_message::avertissement);
+    if (!ouvrir_themes(Data3, m_etat.dossier_appli))
+        message_ok(splash, message_themes_absents, icone_message::avertissement);
+    // 8.–10.
+    m_etat.limite_droite = 7000;
+    placer();
+    // 11.
+    if (crochets.remplir_themes)
+        crochets.remplir_themes();
+    // 12.
+    nbre_enr->setText(QString::number(m_etat.nb_pages));
+    m_etat.nb_etiquettes_eleve = 0;
+    m_etat.page_courante = 1;
+    m_etat.mot_repris = false;
+    m_etat.clic_sonore = false;
+    m_etat.mot_cherche = aucune_recherche;
+    // 13.
+    montrer_indicateur();
+    // 14.
+    listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
+    m_etat.nb_tokens = int(listemot.size());
+    // 15.
+    if (crochets.creer_etiquettes_eleve)
+        crochets.creer_etiquettes_eleve();
+    // 16.
+    afficher_mots();
+    afficher_image();
+    // 17.
+    if (crochets.choisir_premier_theme)
+        crochets.choisir_premier_theme();
+    // 18.
+    if (crochets.remplir_outils)
+        crochets.remplir_outils();
+    // 19.
+    Frame2->allumer_vitesse_depart(m_etat.vitesse_defaut);
+    // 20.
+    if (crochets.ouvrir_dictionnaire)
+        crochets.ouvrir_dictionnaire();
+}
+
+void Form1::demarrer_apres_accueil()
+{
+    setWindowState(Qt::WindowMaximized);
+    if (QScreen *ecran = QGuiApplication::primaryScreen())
+        setGeometry(ecran->geometry());
+    show();
+    raise();
+    activateWindow();
+    Timer1->start();
+}
+
+void Form1::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    placer();
+}
+
+void Form1::placer()
+{
+    QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize taille = isVisible() ? size() : (ecran ? ecran->geometry().size() : QSize(800, 600));
+    const int w = twips(taille.width()), h = twips(taille.height());
+    fond->setGeometry(0, 0, taille.width(), taille.height());
+    const QString d = grand_fond(w) ? QStringLiteral("fond_1024") : QStringLiteral("fond_800");
+    if (fond->property("dessin").toString() != d || fond->pixmap().size() != taille) {
+        fond->setPixmap(dessin(d, taille));
+        fond->setProperty("dessin", d);
+    }
+    fond->lower();
+    Command3d2->placer(w - 600, h - 600, 550, 550);
+    const QPoint o = origine_aire(w, h);
+    const int l = o.x(), t = o.y();
+    Panel3D1->setGeometry(px_rect(l, t, Panel3D1->width() > 0 ? twips(Panel3D1->width()) : 7140, 2355));
+    Image1->setGeometry(px_rect(l + 7300, t, 3132, 2355));
+    barre_h->move(px(l, t + 2400));
+    SSPanel1->move(px(l + 6800, t + 2400));
+    Panel3D2->move(px(l, t + 3450));
+    barre_b->move(px(l, t + 7050));
+    nom_livre->move(px(l, t - 500));
+    nom_livre->adjustSize();
+}
+
+bool Form1::eventFilter(QObject *objet, QEvent *e)
+{
+    // The screen sees every key first: typing goes to the writing zone, the key
+    // that moved the focus included.
+    if (e->type() == QEvent::KeyPress && objet->isWidgetType() && QApplication::focusWidget() != ecrire
+        && static_cast<QWidget *>(objet)->window() == this && isActiveWindow()) {
+        ecrire->setFocus(Qt::OtherFocusReason);
+        auto *touche = static_cast<QKeyEvent *>(e);
+        QKeyEvent copie(touche->type(), touche->key(), touche->modifiers(), touche->text(), touche->isAutoRepeat(),
+                        ushort(touche->count()));
+        QCoreApplication::sendEvent(ecrire, &copie);
+        return true;
+    }
+    if (objet == nom_livre && e->type() == QEvent::MouseButtonRelease) {
+        dire_titre();
+        return true;
+    }
+    if (objet == Command3d9 && e->type() == QEvent::MouseButtonRelease) {
+        aller_a_la_page();
+        return true;
+    }
+    if (objet == Command3 && e->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        Command3->setDown(false);
+        if (Command3->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
+            choisir_livre_a_lire();
+        return true;
+    }
+    if (objet == Command3 && e->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton) {
+        editer_livre();
+        return true;
+    }
+    return QWidget::eventFilter(objet, e);
+}
+
+// ---- Page view ----
+
+void Form1::afficher_page()
+{
+    Text1 = texte_page_courante(Data1);
+    nom_image = image_page_courante(Data1);
+    listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
+    m_etat.nb_tokens = int(listemot.size());
+    effacer_mots();
+    afficher_image();
+    afficher_mots();
+}
+
+void Form1::effacer_mots()
+{
+    etiquette1->effacer();
+    m_etat.nb_etiquettes = 0;
+    etiquette0->clear();
+    etiquette0->hide();
+}
+
+void Form1::afficher_mots()
+{
+    variante_disposition v = variante_ecriture(m_etat.limite_droite);
+    if (m_etat.mot_cherche != aucune_recherche)
+        v.motif_surligne = m_etat.mot_cherche;
+    const disposition &d = etiquette1->disposer(listemot, int(Text1.size()), v);
+    m_etat.taille_police = d.taille_police;
+    m_etat.interligne = d.interligne;
+    if (!d.etiquettes.isEmpty())
+        m_etat.nb_etiquettes = etiquette1->nombre();
+    Command3d9->raise();
+    nbre_enr->setText(QString::number(m_etat.nb_pages));
+    const QString son = Data2.a_courant() ? Data2.valeur(QStringLiteral("fichier son associe")).toString() : QString();
+    fic_son->setText(son);
+    fic_son->adjustSize();
+    fic_son->setVisible(son.size() > 4);
+}
+
+void Form1::afficher_image()
+{
+    const int hauteur = 2355;
+    if (nom_image.isEmpty()) {
+        Image1->clear();
+        Panel3D1->resize(px_taille(10435, hauteur));
+        Panel3D1->raise();
+        m_etat.limite_droite = 9050;
+        return;
+    }
+    // A name leading out of the pictures folder is a picture that cannot be loaded, shown empty.
+    const QImage image = lire_image_page(m_etat.dossier_appli, nom_image);
+    if (image.isNull())
+        Image1->clear();
+    else
+        Image1->setPixmap(QPixmap::fromImage(image));
+    Image1->show();
+    Image1->raise();
+    Panel3D1->resize(px_taille(7250, hauteur));
+    m_etat.limite_droite = 7000;
+}
+
+void Form1::montrer_indicateur()
+{
+    Command3d9->setText(indicateur_page(m_etat));
+}
+
+void Form1::page_precedente()
+{
+    arreter_parole();
+    if (!::page_precedente(Data1, m_etat))
+        return;
+    montrer_indicateur();
+    afficher_page();
+}
+
+void Form1::page_suivante()
+{
+    arreter_parole();
+    if (!::page_suivante(Data1, m_etat))
+        return;
+    nbre_enr->setText(QString::number(m_etat.nb_pages));
+    montrer_indicateur();
+    afficher_page();
+}
+
+void Form1::aller_a_la_page()
+{
+    bool ok = false;
+    const QString reponse = boite_saisie(this, QStringLiteral("Aller à la page:"), {}, &ok);
+    const std::optional<int> page = page_demandee(reponse, m_etat.nb_pages);
+    if (!ok || !page)
+        return;
+    aller_a_page(Data1, m_etat, *page);
+    montrer_indicateur();
+    afficher_page();
+}
+
+void Form1::ouvrir_livre(const QString &fichier)
+{
+    Command3->setText(QStringLiteral("???"));
+    m_etat.base_courante = fichier;
+    if (!ouvrir_livre_lu_gravon(Data1, m_etat))
+        m_etat.nb_pages = 0;
+    nbre_enr->setText(QString::number(m_etat.nb_pages));
+    m_etat.page_courante = 1;
+    m_etat.mot_cherche = aucune_recherche;
+    afficher_page();
+    montrer_livre();
+    montrer_indicateur();
+}
+
+void Form1::montrer_livre()
+{
+    Command3->setText(legende_bouton_livre(m_etat.base_courante));
+    nom_livre->setText(titre_livre(m_etat.base_courante));
+    nom_livre->adjustSize();
+}
+
+void Form1::relire_apres_editeur()
+{
+    relire_livre(Data1, m_etat);
+    nbre_enr->setText(QString::number(m_etat.nb_pages));
+    montrer_indicateur();
+    afficher_page();
+}
+
+void Form1::choisir_livre_a_lire()
+{
+    m_selec_corpus->montrer(choix_pour_lire);
+}
+
+void Form1::editer_livre()
+{
+    // The template is never edited.
+    if (m_etat.modele_ouvert())
+        return;
+    if (!demander_mot_de_passe(m_etat, this, variante_mot_de_passe::ecriture)) {
+        message_ok(this, QStringLiteral("Incorrect!"));
+        return;
+    }
+    if (ouvrir_editeur_pages)
+        ouvrir_editeur_pages();
+    relire_apres_editeur();
+}
+
+// ---- Search ----
+
+void Form1::deposer_sur_recherche(QWidget *source)
+{
+    colorer(Panel3D4, gris_panneau);
+    const QString texte = texte_du_controle(source);
+    if (texte.isEmpty())
+        return;
+    if (!chercher_page_mot(Data1, m_etat, sans_espaces_autour(texte)))
+        return;
+    afficher_page();
+    montrer_indicateur();
+}
+
+void Form1::cliquer_recherche()
+{
+    colorer(Panel3D4, gris_panneau);
+    if (m_etat.mot_cherche.isEmpty())
+        return;
+    chercher_page_mot(Data1, m_etat, m_etat.mot_cherche);
+    afficher_page();
+    montrer_indicateur();
+}
+
+// ---- Sound, help, printing, quit ----
+
+QString Form1::texte_de_la_page() const
+{
+    return joindre_legendes(etiquette1->legendes());
+}
+
+void Form1::ecouter_page()
+{
+    if (!m_etat.parole_disponible()) {
+        message_ok(this, message_parole_desactivee);
+        return;
+    }
+    Command3d7->setEnabled(false);
+    montrer_sablier();
+    dire(texte_de_la_page());
+    pointeur_normal();
+    Command3d7->setEnabled(true);
+}
+
+void Form1::dire_titre()
+{
+    montrer_sablier();
+    dire(nom_livre->text());
+    pointeur_normal();
+    Command3d7->setEnabled(true);
+}
+
+void Form1::ouvrir_aide()
+{
+    ::ouvrir_aide(m_aide, this, m_etat.dossier_appli, QStringLiteral("ouvrane.hlp"));
+}
+
+fenetre_aide *Form1::aide() const
+{
+    return m_aide;
+}
+
+void Form1::imprimer_page()
+{
+    imprimer_legendes_ecran(this, etiquette1->legendes(), choix_police, imprimante);
+}
+
+void Form1::quitter()
+{
+    if (!message_oui_non(this, QStringLiteral("Voulez-vous vraiment quitter?"), icone_message::avertissement))
+        return;
+    fermer_parole();
+    QCoreApplication::exit(0);
+}
+
+} // namespace gravon

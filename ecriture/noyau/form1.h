@@ -1,0 +1,124 @@
+#pragma once
+
+#include "etat_gravon.h"
+#include "base/jeu_enregistrements.h"
+#include "ui/impression_texte.h"
+
+#include <QPointer>
+#include <QPrinter>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QToolButton;
+class PorteurMot;
+class bouton_image;
+class etiquettes_mots;
+class fenetre_aide;
+class intro;
+class panneau_voix;
+class selec_corpus;
+
+namespace gravon {
+
+// Steps of the load that the tools and the pupil's text fill in; each is
+// called at its place and may be left empty.
+struct crochets_chargement {
+    std::function<void()> remplir_themes;          // the themes grid from Data3
+    std::function<void()> creer_etiquettes_eleve;  // the hidden labels of the pupil's text
+    std::function<void()> choisir_premier_theme;   // first cell of the grid, its word list
+    std::function<void()> remplir_outils;          // the personal lists' headings
+    std::function<void()> ouvrir_dictionnaire;     // the dictionary tool on "animaux"
+};
+
+// The writing workshop's main screen: the page view of the open book (word
+// labels, picture, indicator), the bar of page, book, voice, search, print and
+// listen buttons, the tools panel, the pupil's text and its bar, and quit.
+// Loaded once by start-up and kept for the whole run.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form1(EtatGravon &etat, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The load, in its fixed order; `splash` is shown first.
+    void charger(intro *splash);
+    // Shown maximised, then the chooser 200 ms later (the splash's OK).
+    void demarrer_apres_accueil();
+
+    crochets_chargement crochets;
+    // The page editor of the open book (behind the teacher password).
+    std::function<void()> ouvrir_editeur_pages;
+    // Printing the page: the font and the printer (tests print to PDF).
+    choisir_police choix_police = police_du_dialogue;
+    fournir_imprimante imprimante = imprimante_pour;
+
+    // Page view.
+    void afficher_page();
+    void afficher_mots();
+    void effacer_mots();
+    void afficher_image();
+    void montrer_indicateur();
+    void page_precedente();
+    void page_suivante();
+    void aller_a_la_page();          // the go-to box
+    void ouvrir_livre(const QString &fichier);   // the chooser's accepted book, page 1
+    void relire_apres_editeur();
+    // Search.
+    void deposer_sur_recherche(QWidget *source);
+    void cliquer_recherche();
+    // Sound and help.
+    void ecouter_page();
+    QString texte_de_la_page() const;
+    void dire_titre();
+    void ouvrir_aide();
+    void imprimer_page();
+    void quitter();
+    void choisir_livre_a_lire();     // Command3 click
+    void editer_livre();             // Command3 press with another button
+
+    JeuEnregistrements Data1, Data2, Data3;
+    QString Text1, nom_image;
+    QStringList listemot;
+
+    QLabel *fond = nullptr, *nom_livre = nullptr, *Image1 = nullptr, *Command3d9 = nullptr,
+           *nbre_enr = nullptr, *fic_son = nullptr, *etiquette0 = nullptr;
+    QWidget *Panel3D1 = nullptr, *Panel3D2 = nullptr;
+    QFrame *barre_h = nullptr, *barre_b = nullptr, *SSPanel1 = nullptr, *Panel3D4 = nullptr;
+    etiquettes_mots *etiquette1 = nullptr;
+    bouton_image *Command3d2 = nullptr, *Command3d3 = nullptr, *Command3d4 = nullptr, *Command3d5 = nullptr,
+                 *Command3d7 = nullptr, *Image5 = nullptr, *Image10 = nullptr;
+    QToolButton *Command3 = nullptr;
+    QLineEdit *ecrire = nullptr;
+    panneau_voix *Frame2 = nullptr;
+    QTimer *Timer1 = nullptr;
+    PorteurMot *porteur = nullptr;
+    QPixmap main;                    // the pointer while a word is carried
+    selec_corpus *chooser() const { return m_selec_corpus; }
+    fenetre_aide *aide() const;
+
+signals:
+    // A carried word put down on a control of the screen other than the search.
+    void mot_depose(QWidget *source, QWidget *cible);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *objet, QEvent *e) override;
+
+private:
+    void construire();
+    void placer();
+    void montrer_livre();            // title on the book button and nom_livre
+
+    EtatGravon &m_etat;
+    selec_corpus *m_selec_corpus = nullptr;
+    QPointer<fenetre_aide> m_aide;
+};
+
+} // namespace gravon

@@ -1,0 +1,107 @@
+#include "recherche_pages.h"
+
+#include "etat_gravon.h"
+#include "pages_gravon.h"
+#include "base/critere.h"
+#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
+#include "base/schemas.h"
+#include "texte/espaces.h"
+
+#include <algorithm>
+
+namespace {
+
+// The upper-cased text of pages 1 to n, read in one pass; record by record when
+// another program removed pages since the book was read (the pass would skip them).
+QStringList textes_des_pages(JeuEnregistrements &data, int n)
+{
+    QStringList textes;
+    textes.reserve(n);
+    const auto valeurs = data.valeurs_correspondantes(Critere::et({}), champs_livre::texte);
+    if (valeurs && valeurs->size() == data.nombre()) {
+        for (int i = 0; i < n; ++i)
+            textes << valeurs->at(i).toString().toUpper();
+        return textes;
+    }
+    data.premier();
+    for (int i = 0; i < n; ++i) {
+        textes << (data.a_courant() ? texte_page(data).toUpper() : QString());
+        data.suivant();
+    }
+    return textes;
+}
+
+// Pages the walks may visit: never past the last record.
+int pages_parcourues(const JeuEnregistrements &data, const EtatGravon &etat)
+{
+    return std::min(etat.nb_pages, data.nombre());
+}
+
+} // namespace
+
+std::optional<QString> motif_recherche(const QString &mot)
+{
+    QString motif = mot;
+    const bool etoile_debut = motif.startsWith(u'*');
+    const bool etoile_fin = motif.endsWith(u'*');
+    if (etoile_debut && !etoile_fin) {
+        motif = motif.mid(1) + QLatin1Char(' ');
+    } else if (etoile_fin && !etoile_debut) {
+        motif = QLatin1Char(' ') + motif.chopped(1);
+    } else if (etoile_debut && etoile_fin) {
+        if (motif.size() < 2)
+            return std::nullopt;
+        motif = sans_espaces_autour(motif.mid(1, motif.size() - 2));
+    }
+    return motif.toUpper();
+}
+
+bool chercher_page_mot(JeuEnregistrements &data, EtatGravon &etat, const QString &mot)
+{
+    const std::optional<QString> motif = motif_recherche(mot);
+    if (!motif)
+        return false;
+    if (*motif == etat.mot_cherche) {
+        chercher_page_suivante(data, etat);
+        return true;
+    }
+    etat.mot_cherche = *motif;
+    etat.texte_precedent = etat.page_courante;
+    const int trouvee = premiere_page_contenant(textes_des_pages(data, pages_parcourues(data, etat)), *motif,
+                                                etat.texte_precedent);
+    etat.page_courante = trouvee ? trouvee : etat.texte_precedent;
+    placer_page(data, etat);
+    return true;
+}
+
+void chercher_page_suivante(JeuEnregistrements &data, EtatGravon &etat)
+{
+    etat.texte_precedent = etat.page_courante;
+    const int trouvee = page_suivante_contenant(textes_des_pages(data, pages_parcourues(data, etat)),
+                                                etat.mot_cherche, etat.page_courante);
+    etat.page_courante = trouvee ? trouvee : etat.texte_precedent;
+    placer_page(data, etat);
+}
+
+int premiere_page_contenant(const QStringList &textes, const QString &motif, int sauf)
+{
+    for (int i = 0; i < textes.size(); ++i)
+        if (i + 1 != sauf && textes.at(i).contains(motif))
+            return i + 1;
+    return 0;
+}
+
+int page_suivante_contenant(const QStringList &textes, const QString &motif, int depuis)
+{
+    const int n = int(textes.size());
+    if (n == 0)
+        return 0;
+    // From the page after `depuis` round to `depuis` itself, looked at last.
+    for (int k = 1; k <= n; ++k) {
+        const int page = (std::clamp(depuis, 0, n) + k - 1) % n + 1;
+        if (textes.at(page - 1).contains(motif))
+            return page;
+    }
+    return 0;
+}

@@ -1,0 +1,138 @@
+#include "selec_corpus.h"
+
+#include "choix_livres.h"
+#include "etat_gravon.h"
+#include "base/liste_livres.h"
+#include "parole/parole.h"
+#include "ui/bouton_image.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/modal.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+void couleurs(QWidget *w, const QColor &fond, const QColor &texte = Qt::black)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::Base, fond);
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Text, texte);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+selec_corpus::selec_corpus(EtatGravon &etat, std::function<void(const QString &)> ouvrir, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_etat(etat), m_ouvrir(std::move(ouvrir))
+{
+    setObjectName(QStringLiteral("selec_corpus"));
+    setWindowTitle(QStringLiteral("Gravon"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(px_taille(6555, 4425));
+    couleurs(this, Qt::white);
+
+    const QColor vert = couleur_vb(0x00C0FFC0);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(px_rect(0, 0, 6555, 825));
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    couleurs(Label1, vert);
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(px_rect(900, 90, 4770, 690));
+    Label2->setFont(police(police_comic, 12));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    couleurs(Label2, vert);
+
+    Command3d7 = new bouton_image(this, QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 30);
+    Command3d7->setObjectName(QStringLiteral("Command3d7"));
+    Command3d7->placer(105, 90, 555, 555);
+    connect(Command3d7, &bouton_image::clique, this, &selec_corpus::dire_consigne);
+
+    Command1 = new bouton_image(this, QStringLiteral("fleche_retour"), QStringLiteral("fermer"), 30);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->placer(5910, 90, 555, 555);
+    connect(Command1, &bouton_image::clique, this, &selec_corpus::fermer_sans_choix);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(px_rect(0, 765, 6555, 3660));
+    List1->setFont(police(police_comic, 21.75));
+    couleurs(List1, couleur_vb(0x0000FFFF), couleur_vb(0x00C00000));
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { choisir_livre(List1->row(item)); });
+}
+
+void selec_corpus::charger()
+{
+    m_etat.choix_annule = false;
+    File2 = fichiers_livres(m_etat.dossier_appli);
+    // The first opening cannot be closed without a choice, unless no book can be
+    // chosen at all: the pupil is never trapped.
+    const bool fermable = !m_etat.premiere_ouverture
+        || !livre_acceptable_parmi(m_etat.dossier_appli, File2, m_etat.mode_choix_livre);
+    Command1->setEnabled(fermable);
+    const bool lecture = m_etat.mode_choix_livre == choix_pour_lire;
+    Label2->setText(lecture ? consigne_lecture : consigne_ajout);
+    Command3d7->setVisible(lecture);
+    List1->clear();
+    for (const QString &f : std::as_const(File2))
+        List1->addItem(titre_liste(f));
+}
+
+void selec_corpus::montrer(int mode_choix_livre)
+{
+    m_etat.mode_choix_livre = mode_choix_livre;
+    charger();
+    centrer_sur_ecran(*this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void selec_corpus::choisir_livre(int position)
+{
+    if (position < 0 || position >= File2.size())
+        return;
+    m_etat.premiere_ouverture = false;
+    const QString fichier = File2.at(position);
+    // A refused book is never opened: the book shown stays the open one.
+    switch (examiner_livre(m_etat.chemin(fichier), m_etat.mode_choix_livre)) {
+    case accueil_livre::illisible:
+        message_ok(this, QStringLiteral("Ce livre ne peut pas être ouvert!"), icone_message::avertissement);
+        return;
+    case accueil_livre::vide:
+        message_ok(this, QStringLiteral("Il n'y a pas encore de texte dans ce livre!"));
+        return;
+    case accueil_livre::accepte:
+        break;
+    }
+    m_etat.livre_choisi = fichier;
+    m_ouvrir(fichier);
+    hide();
+    emit ferme();
+}
+
+void selec_corpus::fermer_sans_choix()
+{
+    m_etat.choix_annule = true;
+    hide();
+    emit ferme();
+}
+
+void selec_corpus::dire_consigne()
+{
+    Command3d7->setEnabled(false);
+    montrer_sablier();
+    dire(consigne_lecture);
+    pointeur_normal();
+    Command3d7->setEnabled(true);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "grilles.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class JeuEnregistrements;
+
+// The dictionary as the tools panel reads it: words of a theme, as a list or
+// with their pictures, words found by their letters, and the one word a click
+// or a drop looks up. Every walk is in record order, every word or pattern a
+// bound value; a malformed pattern finds nothing.
+
+// The name of a theme value: what lies between its first character and the
+// next "/" ("/animaux//ferme/" gives "animaux").
+QString nom_du_theme(const QString &theme);
+
+// What the grids and lists hold for a theme or a word.
+QString texte_cellule_theme(const QString &theme);  // eight spaces, "/name/"
+QString item_theme(const QString &theme);           // two spaces, name
+QString texte_cellule_image(const QString &mot);    // sixteen spaces, word, one space
+QString item_mot(const QString &mot);               // " word "
+
+// Every word whose theme field holds `theme` (with or without its slashes:
+// "mer" also finds "/merveilles/"), as list items.
+QStringList mots_du_theme(JeuEnregistrements &dico, const QString &theme);
+
+struct ImageMot {
+    QString mot;
+    QByteArray icone;  // the stored picture's bytes, not decoded
+};
+// The first `maximum` words of the theme that have a picture; the pictures of
+// the others are never read.
+QList<ImageMot> images_du_theme(JeuEnregistrements &dico, const QString &theme, int maximum = nb_images_max);
+
+// Searches by the letters of the writing zone.
+enum class RechercheLettres { commence_par, contient, termine_par };
+
+struct LegendesRecherche {
+    QString commence_par, contient, termine_par;
+};
+// Captions of the three buttons, from the zone as it stands (spaces included):
+// its first four characters when it is longer.
+LegendesRecherche legendes_recherche(const QString &zone);
+QString legende(const LegendesRecherche &legendes, RechercheLettres sorte);
+
+// The pattern from the zone without its surrounding spaces; the zone's own
+// pattern characters keep their meaning.
+QString motif_recherche(RechercheLettres sorte, const QString &zone);
+// Items " word " of every word matching the pattern, in record order; none for
+// a malformed pattern.
+QStringList chercher_lettres(JeuEnregistrements &dico, const QString &motif);
+
+// A word or pattern with two or more apostrophes, which the screens report as
+// "Mot incorrect!" before searching with it all the same.
+bool mot_incorrect(const QString &mot);
+
+// The first word matching `mot` taken as a whole LIKE pattern (letter case
+// ignored): its article, or its theme field. Nothing when no word matches or the
+// pattern is malformed.
+std::optional<QString> article_du_mot(JeuEnregistrements &dico, const QString &mot);
+std::optional<QString> theme_du_mot(JeuEnregistrements &dico, const QString &mot);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "texte_eleve.h"
+
+#include "ui/impression_texte.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QPrinter>
+
+#include <functional>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class PorteurMot;
+class bouton_image;
+class etiquettes_mots;
+
+inline const QString message_parole_absente = QStringLiteral("Synthèse vocale désactivée!");
+
+// What a screen hosting the pupil's text lends it. The panel and the bar are
+// the host's, placed by it; the text puts its labels and its toggle on the
+// panel, its trash and its print and listen buttons on the bar.
+struct hote_texte_eleve {
+    QWidget &Panel3D2;     // green panel, 6765 x 3540 twips
+    QWidget &barre_b;      // lower bar, 6765 x 810 twips
+    QLineEdit &ecrire;     // the writing zone
+    PorteurMot &porteur;   // the screen's one word carrier
+    QPixmap main;          // the pointer while a word is carried
+    std::function<bool()> parole_absente = [] { return false; };
+    choisir_police police = police_du_dialogue;
+    fournir_imprimante imprimante = imprimante_pour;
+};
+
+// The pupil's text on its screen: word labels `etiquette2` laid out on the
+// panel, the writing zone's keys and clicks, the drops on the zone, the panel,
+// a word and the trash, listening and printing. The rules are texte_eleve's.
+class panneau_texte_eleve : public QObject
+{
+    Q_OBJECT
+public:
+    explicit panneau_texte_eleve(const hote_texte_eleve &hote);
+
+    const texte_eleve &texte() const { return texte_; }
+    // Element 0 alone, blank again (a completed save).
+    void vider();
+    // A word of the word list was clicked: drops stop emptying the writing zone.
+    void mot_de_liste_pris() { texte_.prise_liste(); }
+    bool lecture_mot_a_mot() const { return lecture_mot_a_mot_; }
+
+    etiquettes_mots *etiquette2;
+    QLabel *Picture6;
+    QFrame *Panel3D7;
+    QLabel *Image2;
+    bouton_image *Command3d6;   // print
+    bouton_image *Command3d8;   // listen
+
+signals:
+    // The host hides its letter-search buttons on these.
+    void zone_cliquee();
+    void panneau_survole();
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    void disposer_texte_eleve();
+    void touche_zone(QKeyEvent *e);
+    void clic_zone();
+    void clic_mot(int k);
+    void depose(QWidget *source, QWidget *cible);
+    void eclairer(QWidget *cible, bool dessus);
+    void double_clic_corbeille();
+    void basculer_mot_a_mot();
+    void ecouter();
+    void imprimer();
+    int element_de(const QWidget *w) const;
+    void refus_trop();
+
+    hote_texte_eleve hote_;
+    texte_eleve texte_;
+    bool lecture_mot_a_mot_ = false;
+};

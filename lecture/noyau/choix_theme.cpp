@@ -1,0 +1,175 @@
+#include "choix_theme.h"
+
+#include "base/dico.h"
+#include "base/themes.h"
+#include "noyau/compte_theme.h"
+#include "noyau/etat_sorbel.h"
+#include "ui/bouton_image.h"
+#include "ui/dessins.h"
+#include "ui/mesures.h"
+#include "ui/messages.h"
+#include "ui/modal.h"
+#include "ui/noms_controles.h"
+#include "ui/pointeur.h"
+#include "ui/polices.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+const QColor vert_clair(128, 255, 128);
+const QColor bleu(0, 0, 255);
+
+QFrame *panneau(QWidget *parent, int gauche, int haut, int largeur, int hauteur, const QColor &fond)
+{
+    auto *p = new QFrame(parent);
+    p->setGeometry(px_rect(gauche, haut, largeur, hauteur));
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    if (fond.isValid()) {
+        p->setAutoFillBackground(true);
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::Window, fond);
+        p->setPalette(pal);
+    }
+    return p;
+}
+
+QLabel *texte_bleu(QWidget *parent, const QString &texte, double points, QRect place)
+{
+    auto *l = new QLabel(texte, parent);
+    l->setGeometry(place);
+    l->setFont(police(police_comic, points));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, bleu);
+    l->setPalette(pal);
+    return l;
+}
+
+QIcon icone_depuis(const QByteArray &octets)
+{
+    QPixmap image;
+    if (octets.isEmpty() || !image.loadFromData(octets))
+        return {};
+    return QIcon(image);
+}
+
+} // namespace
+
+choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      etat_(etat)
+{
+    etat_.theme_choisi.clear();
+    setFixedSize(px_taille(4335, 4620));
+    setAutoFillBackground(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, QColor(255, 255, 128));
+    setPalette(fond);
+
+    Panel3D3 = panneau(this, 270, 270, 2715, 615, vert_clair);
+    nom_theme = texte_bleu(Panel3D3, QStringLiteral("?"), 13.5, px_rect(75, 75, 2535, 465));
+    nom_theme->setAlignment(Qt::AlignCenter);
+    Panel3D4 = panneau(this, 270, 1080, 570, 570, vert_clair);
+    nic_tr = texte_bleu(Panel3D4, QStringLiteral("0"), 12, px_rect(45, 75, 465, 420));
+    nic_tr->setAlignment(Qt::AlignCenter);
+    Label2 = texte_bleu(this, QString(), 12, px_rect(1020, 1140, 1830, 465));
+    Label1 = new QLabel(QStringLiteral("Choisis un thème puis clique sur la flêche !"), this);
+    Label1->setGeometry(px_rect(270, 3240, 2535, 1275));
+    Label1->setFont(police(police_comic, 12));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    panel3d1 = panneau(this, 3000, 180, 1155, 2985, QColor());
+    liste_theme = new QTableWidget(nb_themes_montres + 1, 1, panel3d1);
+    liste_theme->setGeometry(px_rect(60, 60, 1005, 2865));
+    liste_theme->horizontalHeader()->hide();
+    liste_theme->verticalHeader()->hide();
+    liste_theme->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste_theme->setSelectionMode(QAbstractItemView::SingleSelection);
+    liste_theme->setIconSize(px_taille(480, 480));
+    liste_theme->setColumnWidth(0, px(555));
+    liste_theme->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    liste_theme->verticalHeader()->setDefaultSectionSize(px(555));
+    // White names need a dark ground.
+    QPalette grille = liste_theme->palette();
+    grille.setColor(QPalette::Base, QColor(0, 0, 128));
+    grille.setColor(QPalette::Text, Qt::white);
+    liste_theme->setPalette(grille);
+
+    Image2 = new bouton_image(this, QStringLiteral("fleche_retour"), QString(), 50);
+    Image2->placer(3405, 3870, 480, 480);
+
+    nommer({{Panel3D3, "Panel3D3"}, {nom_theme, "nom_theme"}, {Panel3D4, "Panel3D4"}, {nic_tr, "nic_tr"},
+            {Label2, "Label2"}, {Label1, "Label1"}, {panel3d1, "panel3d1"}, {liste_theme, "liste_theme"},
+            {Image2, "Image2"}});
+    connect(liste_theme, &QTableWidget::cellClicked, this, [this](int ligne, int) { choisir(ligne); });
+    connect(Image2, &bouton_image::clique, this, &choix_theme::fermer);
+
+    ouvrir_themes(themes_, etat_.dossier_appli);
+    ouvrir_dico(dico_, etat_.dossier_appli);
+    centrer_sur_ecran(*this);
+    remplir();
+}
+
+void choix_theme::remplir()
+{
+    auto cellule = [this](int ligne, const QIcon &icone, const QString &texte) {
+        auto *item = new QTableWidgetItem(icone, texte);
+        item->setForeground(Qt::white);
+        liste_theme->setItem(ligne, 0, item);
+    };
+    cellule(0, QIcon(dessin(QStringLiteral("classe/mots_marques"), px_taille(480, 480))), theme_mots_marques);
+    const std::optional<QList<Theme>> themes =
+        themes_.est_ouvert() ? lire_themes(themes_, nb_themes_montres) : std::nullopt;
+    themes_lus_ = themes.has_value();
+    if (!themes)
+        return;
+    for (int i = 0; i < themes->size(); ++i)
+        cellule(i + 1, icone_depuis(themes->at(i).icone), themes->at(i).theme);
+}
+
+void choix_theme::signaler_erreurs()
+{
+    if (!themes_lus_)
+        message_ok(this, message_erreur_themes);
+    if (!dico_.est_ouvert())
+        message_ok(this, QStringLiteral("Le fichier <%1> n'est pas disponible, ou est vide!").arg(nom_base_dico),
+                   icone_message::avertissement);
+}
+
+void choix_theme::choisir(int ligne)
+{
+    const QTableWidgetItem *item = liste_theme->item(ligne, 0);
+    if (!item || item->text().isEmpty())
+        return;   // a row without a theme is no choice
+    montrer_sablier();
+    const QString theme = item->text();
+    const ChoixTheme choix = choisir_theme(theme, compter_mots_theme(dico_, theme).value_or(0));
+    nom_theme->setText(choix.nom_theme);
+    nic_tr->setText(choix.nic_tr);
+    nic_tr->repaint();
+    Label2->setText(choix.Label2);
+    etat_.theme_choisi = choix.theme_choisi;
+    etat_.nb_mots_theme = choix.nb_mots_theme;
+    pointeur_normal();
+}
+
+void choix_theme::fermer()
+{
+    montrer_sablier();
+    accept();
+    if (parentWidget())
+        parentWidget()->update();
+    pointeur_normal();
+}
+
+void ouvrir_choix_theme(EtatSorbel &etat, QWidget *page)
+{
+    choix_theme dialogue(etat, page);
+    dialogue.show();
+    dialogue.signaler_erreurs();
+    dialogue.exec();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/jeu_enregistrements.h"
+
+#include <QDialog>
+
+struct EtatSorbel;
+class QFrame;
+class QLabel;
+class QTableWidget;
+class bouton_image;
+
+// The theme chooser: the marked words and the dictionary's first 41 themes in
+// a column of pictures; a pick names the theme and counts its words that have
+// a picture or a sound, and becomes `theme_choisi` for the word dictation.
+class choix_theme : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit choix_theme(EtatSorbel &etat, QWidget *parent = nullptr);
+
+    QFrame *Panel3D3, *Panel3D4, *panel3d1;
+    QLabel *nom_theme, *nic_tr, *Label2, *Label1;
+    QTableWidget *liste_theme;
+    bouton_image *Image2;
+
+    // What loading tells once the dialog is shown: a themes table that could
+    // not be read, a dictionary missing.
+    void signaler_erreurs();
+    // A click on row `ligne` of the grid.
+    void choisir(int ligne);
+
+private:
+    void remplir();
+    void fermer();
+
+    EtatSorbel &etat_;
+    JeuEnregistrements themes_;
+    JeuEnregistrements dico_;
+    bool themes_lus_ = true;
+};
+
+// Opens the chooser over `page` and returns once it is closed.
+void ouvrir_choix_theme(EtatSorbel &etat, QWidget *page);

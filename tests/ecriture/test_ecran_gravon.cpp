@@ -1,0 +1,466 @@
+// The writing workshop's main screen on a small application folder: start-up,
+// the chooser in both modes and its refusals, the book button behind the
+// password, page moves and go-to, the picture and the layout limit, reading the
+// page, the voice panel on a fake kit, speech unavailable, help, printing to PDF,
+// the key preview and quitting with No.
+
+#include "parole_enregistree.h"
+#include "repondeur.h"
+
+#include "noyau/demarrage.h"
+#include "noyau/ecran_gravon.h"
+#include "noyau/form1.h"
+#include "noyau/panneau_voix.h"
+#include "noyau/selec_corpus.h"
+#include "base/jeu_enregistrements.h"
+#include "base/schemas.h"
+#include "motdepasse/code_maitre.h"
+#include "ui/bouton_image.h"
+#include "ui/etiquettes_mots.h"
+#include "ui/fenetre_aide.h"
+#include "ui/interface.h"
+#include "ui/intro.h"
+#include "ui/mesures.h"
+#include "ui/porteur_mot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+struct page_essai {
+    QString texte, image;
+};
+
+void creer_livre(const QString &chemin, const QList<page_essai> &pages)
+{
+    QVERIFY(creer_base(chemin, SorteBase::livre));
+    JeuEnregistrements jeu;
+    QVERIFY(jeu.ouvrir(chemin, champs_livre::table));
+    for (const page_essai &p : pages) {
+        jeu.ajouter();
+        jeu.ecrire(champs_livre::texte, p.texte);
+        jeu.ecrire(champs_livre::fichier_image, p.image);
+        QVERIFY(jeu.mettre_a_jour());
+    }
+}
+
+void cliquer(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, {4, 4});
+}
+
+void choisir(selec_corpus *choix, const QString &titre)
+{
+    const auto trouves = choix->List1->findItems(titre, Qt::MatchExactly);
+    QVERIFY2(!trouves.isEmpty(), qPrintable(titre));
+    QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {}, choix->List1->visualItemRect(trouves.first()).center());
+}
+
+// The kit's voice and rate calls, as a fake records them.
+struct kit_factice {
+    QStringList appels;
+    choix_son::actions actions()
+    {
+        return {[] {}, [this](const QString &voix) { appels << QStringLiteral("voix ") + voix; },
+                [this](int v) { appels << QStringLiteral("vitesse ") + QString::number(v); }};
+    }
+};
+
+} // namespace
+
+class TestEcranGravon : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+    parole_enregistree parole;
+    std::unique_ptr<Gravon> gravon;
+    gravon::Form1 *f = nullptr;
+    selec_corpus *choix = nullptr;
+    int editions = 0;
+
+    EtatGravon &etat() { return gravon->etat; }
+    QString chemin(const QString &nom) const { return dossier.filePath(nom); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier.isValid());
+        QDir d(dossier.path());
+        d.mkpath(QStringLiteral("images"));
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(chemin(QStringLiteral("images/arbre.png"))));
+        creer_livre(chemin(QStringLiteral("nouveau.mdbase")), {{}});
+        creer_livre(chemin(QStringLiteral("Le chat.bib")),
+                    {{QStringLiteral("l'arbre est grand"), QStringLiteral("ARBRE.png")},
+                     {QStringLiteral("le chat dort"), {}},
+                     {QStringLiteral("le chat joue"), QStringLiteral("../arbre.png")}});
+        creer_livre(chemin(QStringLiteral("Vide.bib")), {{}});
+        creer_livre(chemin(QStringLiteral("Sans page.bib")), {});
+        QFile faux(chemin(QStringLiteral("Faux.bib")));
+        QVERIFY(faux.open(QIODevice::WriteOnly));
+        faux.write("ceci n'est pas un livre");
+        faux.close();
+        QVERIFY(creer_base(chemin(QStringLiteral("DICO.MDB")), SorteBase::dico));
+        QVERIFY(creer_base(chemin(QStringLiteral("THEME.MDB")), SorteBase::themes));
+        QVERIFY(ecrire_code_maitre(dossier.path() + QLatin1Char('/'), qint32(calculer_code(QStringLiteral("ecole")))));
+
+        preparer_interface();
+        gravon = demarrer_gravon(dossier.path(), [this](gravon::Form1 &ecran) {
+            ecran.ouvrir_editeur_pages = [this] { ++editions; };
+        });
+        f = gravon->ecran.get();
+        choix = f->chooser();
+    }
+
+    void etat_apres_le_demarrage()
+    {
+        QVERIFY(gravon->splash->isVisible());
+        QVERIFY(intro::credit_parole().contains(QStringLiteral("eSpeak NG")));
+        QCOMPARE(etat().base_courante, QStringLiteral("nouveau.mdbase"));
+        QCOMPARE(etat().page_courante, 1);
+        QCOMPARE(etat().nb_pages, 1);
+        QCOMPARE(etat().mot_cherche, QStringLiteral("azertyuiop"));
+        QCOMPARE(etat().parole_absente, 0);
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/1"));
+        QCOMPARE(f->etiquette0->text(), QStringLiteral("Il faut cliquer sur le nom d'un livre!"));
+        QCOMPARE(f->ecrire->property("Tag").toString(), QStringLiteral("ecrire"));
+        // The rate pictures lit from the rate the kit reported; the voices grey.
+        const voyants_vitesse v = voyants_depart(etat().vitesse_defaut);
+        QCOMPARE(f->Frame2->couleur(bouton_son::moyen) == jaune_choix, v.moyen);
+        QCOMPARE(f->Frame2->couleur(bouton_son::rapide) == jaune_choix, v.rapide);
+        QCOMPARE(f->Frame2->couleur(bouton_son::homme), 0x00C0C0C0u);
+        QVERIFY(!f->Frame2->Picture1->isVisibleTo(f->Frame2));
+        // The template is never edited: a right press does nothing.
+        QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
+        QCOMPARE(editions, 0);
+    }
+
+    void ok_puis_le_choix_refuse_les_livres_illisibles_ou_vides()
+    {
+        repondeur r;
+        cliquer(gravon->splash->Command3D1);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(!choix->isVisible());  // 200 ms later
+        QVERIFY(QTest::qWaitFor([&] { return choix->isVisible(); }));
+        QCOMPARE(choix->Label2->text(), consigne_lecture);
+        QVERIFY(choix->Command3d7->isVisible());
+        QVERIFY(!choix->Command1->isEnabled());
+        QCOMPARE(choix->List1->count(), 4);
+
+        const struct { const char *titre; const char *message; } refus[] = {
+            {"Vide", "Il n'y a pas encore de texte dans ce livre!"},
+            {"Sans page", "Il n'y a pas encore de texte dans ce livre!"},
+            {"Faux", "Ce livre ne peut pas être ouvert!"},
+        };
+        for (const auto &c : refus) {
+            choisir(choix, QString::fromUtf8(c.titre));
+            QTRY_COMPARE(r.messages.value(r.messages.size() - 1), QString::fromUtf8(c.message));
+            QVERIFY(choix->isVisible());
+            QVERIFY(!choix->Command1->isEnabled());
+            QCOMPARE(etat().base_courante, QStringLiteral("nouveau.mdbase"));
+        }
+        choisir(choix, QStringLiteral("Le chat"));
+        QVERIFY(!choix->isVisible());
+        QVERIFY(!etat().choix_annule);
+        QCOMPARE(etat().base_courante, QStringLiteral("Le chat.bib"));
+        QCOMPARE(f->Command3->text(), QStringLiteral("Le chat"));
+        QCOMPARE(f->nom_livre->text(), QStringLiteral("Le chat"));
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/3"));
+        QCOMPARE(f->etiquette1->legendes(), (QStringList{" l' ", " arbre ", " est ", " grand "}));
+    }
+
+    void la_page_et_son_image()
+    {
+        // A picture (its name in another letter case): labels beside it, up to 7000.
+        QCOMPARE(etat().limite_droite, 7000);
+        QCOMPARE(f->Panel3D1->width(), px(7250));
+        QVERIFY(!f->Image1->pixmap().isNull());
+        QVERIFY(f->Image1->x() > f->Panel3D1->x() + f->Panel3D1->width() - 2);
+        // Reading the page: no space after an elided word.
+        QCOMPARE(f->texte_de_la_page(), QStringLiteral("l'arbre est grand"));
+        cliquer(f->Command3d7);
+        QCOMPARE(parole.textes().last(), QStringLiteral("l'arbre est grand"));
+
+        // No picture: the panel covers its place, up to 9050.
+        QTest::mousePress(f->Command3d4, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseRelease(f->Command3d4, Qt::LeftButton, {}, {4, 4});
+        QCOMPARE(etat().page_courante, 2);
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("2/3"));
+        QCOMPARE(etat().limite_droite, 9050);
+        QCOMPARE(f->Panel3D1->width(), px(10435));
+        // A name leading out of the pictures folder: a picture that cannot be loaded.
+        f->page_suivante();
+        QCOMPARE(etat().page_courante, 3);
+        QCOMPARE(etat().limite_droite, 7000);
+        QVERIFY(f->Image1->pixmap().isNull());
+        cliquer(f->Command3d3);
+        QCOMPARE(etat().page_courante, 2);
+    }
+
+    void le_titre_et_la_consigne_sont_dits()
+    {
+        QTest::mouseClick(f->nom_livre, Qt::LeftButton, {}, {4, 4});
+        QCOMPARE(parole.textes().last(), QStringLiteral("Le chat"));
+        QVERIFY(f->Command3d7->isEnabled());
+        choix->montrer(choix_pour_lire);
+        cliquer(choix->Command3d7);
+        QCOMPARE(parole.textes().last(), consigne_lecture);
+        cliquer(choix->Command1);
+        QVERIFY(!choix->isVisible());
+    }
+
+    void un_mot_porte_puis_pose_ne_presse_rien_dessous()
+    {
+        QCOMPARE(f->etiquette1->legende(1), QStringLiteral(" chat "));
+        cliquer(f->etiquette1->etiquette(1));
+        QVERIFY(f->porteur->porte());
+        QCOMPARE(etat().mot_courant, QStringLiteral("chat"));
+        // Over the search picture its frame lights; away from it, grey again.
+        QTest::mouseMove(f->Image5, {6, 6});
+        QTRY_COMPARE(f->Panel3D4->palette().color(QPalette::Window), couleur_vb(0x0000FFFF));
+        QTest::mouseMove(f->etiquette1->etiquette(2), {4, 4});
+        QTRY_COMPARE(f->Panel3D4->palette().color(QPalette::Window), couleur_vb(0x00C0C0C0));
+        // Put down on another page word: that word is neither pressed nor picked up.
+        cliquer(f->etiquette1->etiquette(2));
+        QVERIFY(!f->porteur->porte());
+        QCOMPARE(etat().mot_courant, QStringLiteral("chat"));
+        QVERIFY(!f->etiquette1->etiquette(2)->autoFillBackground());
+        QCOMPARE(etat().page_courante, 2);
+    }
+
+    void aller_a_une_page()
+    {
+        repondeur r;
+        r.actions.push_back(repondeur::saisir(QStringLiteral("0.5")));
+        f->aller_a_la_page();
+        QCOMPARE(etat().page_courante, 2);
+        r.actions.push_back(repondeur::saisir(QStringLiteral("2.5")));
+        f->aller_a_la_page();
+        QCOMPARE(etat().page_courante, 2);
+        r.actions.push_back(repondeur::saisir(QStringLiteral("1")));
+        QTest::mouseClick(f->Command3d9, Qt::LeftButton, {}, {4, 4});
+        QTRY_COMPARE(etat().page_courante, 1);
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/3"));
+    }
+
+    void un_refus_garde_le_livre_ouvert()
+    {
+        repondeur r;
+        cliquer(f->Command3);
+        QVERIFY(choix->isVisible());
+        QVERIFY(choix->Command1->isEnabled());
+        choisir(choix, QStringLiteral("Vide"));
+        QTRY_COMPARE(r.messages.size(), 1);
+        QCOMPARE(etat().base_courante, QStringLiteral("Le chat.bib"));
+        QCOMPARE(etat().livre_choisi, QStringLiteral("Le chat.bib"));
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/3"));
+        QCOMPARE(f->Command3->text(), QStringLiteral("Le chat"));
+        cliquer(choix->Command1);
+        QVERIFY(!choix->isVisible());
+        QVERIFY(etat().choix_annule);
+        QCOMPARE(f->Text1, QStringLiteral("l'arbre est grand"));
+        // Moving back from there stays on the book's first page.
+        f->page_precedente();
+        QCOMPARE(etat().page_courante, 1);
+    }
+
+    void le_mode_ajout_accepte_un_livre_sans_page()
+    {
+        choix->montrer(choix_pour_ajouter);
+        QCOMPARE(choix->Label2->text(), consigne_ajout);
+        QVERIFY(!choix->Command3d7->isVisible());
+        choisir(choix, QStringLiteral("Sans page"));
+        QVERIFY(!choix->isVisible());
+        QCOMPARE(etat().base_courante, QStringLiteral("Sans page.bib"));
+        QCOMPARE(etat().nb_pages, 0);
+        QCOMPARE(f->etiquette1->nombre(), 0);
+        f->page_suivante();
+        f->page_precedente();
+        choix->montrer(choix_pour_lire);
+        choisir(choix, QStringLiteral("Le chat"));
+        QCOMPARE(etat().nb_pages, 3);
+    }
+
+    void la_premiere_ouverture_sans_livre_acceptable_se_ferme()
+    {
+        QTemporaryDir autre;
+        EtatGravon e;
+        e.dossier_appli = autre.path() + QLatin1Char('/');
+        selec_corpus s(e, [](const QString &) {}, nullptr);
+        s.montrer(choix_pour_lire);
+        QVERIFY(s.Command1->isEnabled());  // no book at all
+        s.hide();
+        creer_livre(autre.filePath(QStringLiteral("Vide.bib")), {{}});
+        s.montrer(choix_pour_lire);
+        QVERIFY(s.Command1->isEnabled());  // none with text
+        s.hide();
+        s.montrer(choix_pour_ajouter);
+        QVERIFY(!s.Command1->isEnabled()); // the empty book can receive a text
+        s.hide();
+    }
+
+    void le_bouton_du_livre_et_le_mot_de_passe()
+    {
+        repondeur r;
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("faux")));
+        QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
+        QTest::mouseRelease(f->Command3, Qt::RightButton, {}, {4, 4});
+        QCOMPARE(r.messages, QStringList{QStringLiteral("Incorrect!")});
+        QCOMPARE(editions, 0);
+        f->page_suivante();
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+        QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
+        QTest::mouseRelease(f->Command3, Qt::RightButton, {}, {4, 4});
+        QCOMPARE(editions, 1);
+        QCOMPARE(r.messages.size(), 1);
+        // Read again, the same page shown.
+        QCOMPARE(etat().page_courante, 2);
+        QCOMPARE(f->Text1, QStringLiteral("le chat dort"));
+    }
+
+    void le_panneau_des_voix_sur_un_kit_factice()
+    {
+        kit_factice kit;
+        EtatGravon e;
+        QWidget hote;
+        panneau_voix p(e, &hote, kit.actions());
+        p.allumer_vitesse_depart(127);
+        QCOMPARE(p.couleur(bouton_son::moyen), jaune_choix);
+        QCOMPARE(p.couleur(bouton_son::rapide), jaune_choix);
+        QCOMPARE(p.couleur(bouton_son::lent), 0x00C0C0C0u);
+        QCOMPARE(p.couleur(bouton_son::femme), 0x00C0C0C0u);
+        hote.show();
+        cliquer(p.Command1);
+        QVERIFY(p.Picture1->isVisible() && p.image3->isVisible() && p.Image9->isVisible());
+        // Slow, then a voice: medium again.
+        cliquer(p.Picture3);
+        cliquer(p.Picture2);
+        QCOMPARE(kit.appels, (QStringList{"vitesse 30", "voix ROBERT16", "vitesse 80"}));
+        QCOMPARE(p.couleur(bouton_son::homme), jaune_choix);
+        QCOMPARE(p.couleur(bouton_son::femme), 0x00C0C0C0u);
+        QCOMPARE(p.couleur(bouton_son::moyen), jaune_choix);
+        QCOMPARE(p.couleur(bouton_son::lent), 0x00C0C0C0u);
+        QCOMPARE(p.couleur(bouton_son::rapide), 0x00C0C0C0u);
+        // The sounding click, twice: off again.
+        cliquer(p.image3);
+        QVERIFY(e.clic_sonore);
+        cliquer(p.image3);
+        QVERIFY(!e.clic_sonore);
+        QCOMPARE(p.image3->palette().color(QPalette::Window), couleur_vb(0x00C0C0C0));
+        cliquer(p.Command1);
+        QVERIFY(!p.Picture1->isVisible());
+    }
+
+    void sans_moteur_de_parole()
+    {
+        repondeur r;
+        etat().parole_absente = -1;
+        const qsizetype dits = parole.dits.size();
+        cliquer(f->Frame2->Command1);
+        QVERIFY(!f->Frame2->Picture1->isVisible());
+        cliquer(f->Command3d7);
+        etat().parole_absente = 0;
+        QCOMPARE(r.messages, (QStringList{message_parole_desactivee, message_parole_desactivee}));
+        QCOMPARE(parole.dits.size(), dits);
+    }
+
+    void l_aide()
+    {
+        repondeur r;
+        cliquer(f->Image10);
+        QCOMPARE(r.messages.size(), 1);
+        QVERIFY(r.messages.first().contains(QStringLiteral("ouvrane.hlp")));
+        QVERIFY(!f->aide());
+
+        QFile aide(chemin(QStringLiteral("ouvrane.hlp")));
+        QVERIFY(aide.open(QIODevice::WriteOnly));
+        aide.write("<html><body><h1>Sommaire</h1><p><a href=\"#loupe\">La loupe</a></p>"
+                   "<p style=\"margin-top:2000px\"><a name=\"loupe\"></a>Pose un mot sur la loupe.</p></body></html>");
+        aide.close();
+        cliquer(f->Image10);
+        QVERIFY(f->aide());
+        QVERIFY(f->aide()->isVisible());
+        QVERIFY(!f->aide()->isModal());
+        QTextBrowser *texte = f->aide()->texte;
+        QVERIFY(texte->toPlainText().startsWith(QStringLiteral("Sommaire")));
+        // A link between topics moves within the same document.
+        texte->setSource(QUrl(QStringLiteral("#loupe")));
+        QVERIFY(texte->toPlainText().contains(QStringLiteral("Pose un mot sur la loupe.")));
+        QPointer<fenetre_aide> premiere = f->aide();
+        cliquer(f->Image10);
+        QCOMPARE(f->aide(), premiere.data());
+        f->aide()->close();
+    }
+
+    void imprimer_la_page_en_pdf()
+    {
+        QTemporaryDir sortie;
+        const QString pdf = sortie.filePath(QStringLiteral("page.pdf"));
+        f->choix_police = [](QWidget *) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 14)); };
+        f->imprimante = [pdf](QWidget *) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+            return p;
+        };
+        cliquer(f->Command3d5);
+        QProcess lecteur;
+        lecteur.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(lecteur.waitForFinished(20000));
+        const QString texte = QString::fromUtf8(lecteur.readAllStandardOutput()).simplified();
+        QCOMPARE(texte, QStringLiteral("le chat dort"));
+    }
+
+    void les_touches_vont_a_la_zone_d_ecriture()
+    {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->Command3d9->setFocus();
+        QTest::keyClick(f, Qt::Key_B);
+        QTest::keyClick(f->ecrire, Qt::Key_A);
+        QCOMPARE(f->ecrire->text(), QStringLiteral("ba"));
+        QVERIFY(f->ecrire->hasFocus());
+        f->ecrire->clear();
+    }
+
+    void fichiers_de_depart_absents()
+    {
+        QTemporaryDir vide;
+        repondeur r;
+        const auto autre = demarrer_gravon(vide.path());
+        QCOMPARE(r.messages.size(), 3);
+        QVERIFY(r.messages[0].contains(QStringLiteral("nouveau.mdbase")));
+        QVERIFY(r.messages[1].contains(QStringLiteral("DICO.MDB")));
+        QVERIFY(r.messages[2].contains(QStringLiteral("THEME.MDB")));
+        QCOMPARE(autre->etat.nb_pages, 0);
+        QCOMPARE(autre->ecran->etiquette1->nombre(), 0);
+        QCOMPARE(autre->ecran->Command3d9->text(), QStringLiteral("1/0"));
+    }
+
+    void quitter_non_ne_change_rien()
+    {
+        repondeur r;
+        r.boutons.push_back(QMessageBox::No);
+        cliquer(f->Command3d2);
+        QCOMPARE(r.messages, QStringList{QStringLiteral("Voulez-vous vraiment quitter?")});
+        QCOMPARE(r.icones_messages.first(), QMessageBox::Warning);
+        QVERIFY(f->isVisible());
+    }
+};
+
+QTEST_MAIN(TestEcranGravon)
+#include "test_ecran_gravon.moc"

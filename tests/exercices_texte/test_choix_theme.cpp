@@ -1,0 +1,230 @@
+#include "application_test.h"
+#include "classe_essai.h"
+#include "parole_enregistree.h"
+#include "repondeur.h"
+#include "base/dico.h"
+#include "base/image_enregistrement.h"
+#include "base/themes.h"
+#include "exercices_texte/defile.h"
+#include "noyau/choix_theme.h"
+#include "ui/bouton_image.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace champs_dico;
+
+QByteArray image()
+{
+    QImage i(16, 16, QImage::Format_RGB32);
+    i.fill(Qt::blue);
+    return octets_png(i);
+}
+
+struct ChoixDeTheme : AvecApplication, ::testing::Test {
+    classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Léa")}};
+    repondeur boites;
+    parole_enregistree parole;
+
+    QString chemin(const QString &nom) const { return classe.dossier.filePath(nom); }
+
+    // chat and vache (two themes) have a picture, poule a sound only, loup
+    // nothing; tambour is marked with a sound, flûte marked with nothing.
+    void dico(bool tambour = true)
+    {
+        ASSERT_TRUE(creer_base(chemin(nom_base_dico), SorteBase::dico));
+        QList<QVariantMap> mots = {
+            {{mot, "chat"}, {determinant, "le"}, {theme, "/animaux/"}, {categorie, 1}, {icone_integree, image()}},
+            {{mot, "vache"}, {determinant, "la"}, {theme, "/animaux//ferme/"}, {categorie, 2}, {icone_integree, image()}},
+            {{mot, "loup"}, {determinant, "le"}, {theme, "/animaux/"}, {categorie, 1}},
+            {{mot, "poule"}, {determinant, "la"}, {theme, "/ferme/"}, {fichier_son_associe, "poule.wav"}},
+            {{mot, "bateau"}, {determinant, "le"}, {theme, "/mer/"}, {icone_integree, image()}},
+            {{mot, QString::fromUtf8("flûte")}, {mot_marque, "O"}},
+        };
+        if (tambour)
+            mots.append({{mot, "tambour"}, {determinant, "le"}, {mot_marque, "O"}, {fichier_son_associe, "tambour.wav"}});
+        JeuEnregistrements jeu;
+        ASSERT_TRUE(jeu.ouvrir(chemin(nom_base_dico), table));
+        ASSERT_TRUE(jeu.ajouter_lot(mots)) << jeu.erreur().toStdString();
+    }
+
+    // The themes "/animaux/", "/ferme/", "/mer/", then "/theme4/"… up to n.
+    void themes(int n)
+    {
+        ASSERT_TRUE(creer_base(chemin(nom_base_themes), SorteBase::themes));
+        QList<QVariantMap> lignes;
+        const QStringList premiers = {"/animaux/", "/ferme/", "/mer/"};
+        for (int i = 0; i < n; ++i)
+            lignes.append({{champs_themes::theme, i < 3 ? premiers.at(i) : QStringLiteral("/theme%1/").arg(i + 1)},
+                           {champs_themes::icone, image()}});
+        JeuEnregistrements jeu;
+        ASSERT_TRUE(jeu.ouvrir(chemin(nom_base_themes), champs_themes::table));
+        if (!lignes.isEmpty())
+            ASSERT_TRUE(jeu.ajouter_lot(lignes)) << jeu.erreur().toStdString();
+    }
+
+    std::unique_ptr<choix_theme> ouvrir()
+    {
+        auto d = std::make_unique<choix_theme>(classe.etat);
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        d->signaler_erreurs();
+        return d;
+    }
+
+    static void cliquer_ligne(choix_theme &d, int ligne)
+    {
+        const QModelIndex index = d.liste_theme->model()->index(ligne, 0);
+        d.liste_theme->scrollTo(index);
+        QTest::mouseClick(d.liste_theme->viewport(), Qt::LeftButton, {}, d.liste_theme->visualRect(index).center());
+    }
+
+    static QStringList textes(const choix_theme &d)
+    {
+        QStringList t;
+        for (int i = 0; i < d.liste_theme->rowCount(); ++i)
+            if (const QTableWidgetItem *item = d.liste_theme->item(i, 0))
+                t << item->text();
+        return t;
+    }
+
+    struct Vu {
+        QString nom, compte, mots, theme;
+        int nombre;
+        bool operator==(const Vu &) const = default;
+    };
+    Vu vu(const choix_theme &d) const
+    {
+        return {d.nom_theme->text(), d.nic_tr->text(), d.Label2->text(), classe.etat.theme_choisi,
+                classe.etat.nb_mots_theme};
+    }
+};
+
+void PrintTo(const ChoixDeTheme::Vu &v, std::ostream *os)
+{
+    *os << '{' << v.nom.toStdString() << ", '" << v.compte.toStdString() << "', " << v.mots.toStdString() << ", "
+        << v.theme.toStdString() << ", " << v.nombre << '}';
+}
+
+} // namespace
+
+TEST_F(ChoixDeTheme, ChoixEtComptes)
+{
+    dico();
+    themes(3);
+    classe.etat.theme_choisi = QStringLiteral("/mer/");
+    auto d = ouvrir();
+    // Opening clears the choice; the grid holds the marked words and the three themes.
+    EXPECT_EQ(classe.etat.theme_choisi, QString());
+    EXPECT_EQ(textes(*d), (QStringList{"/mots marqués/", "/animaux/", "/ferme/", "/mer/"}));
+    EXPECT_EQ(d->liste_theme->rowCount(), 42);
+    EXPECT_FALSE(d->liste_theme->item(0, 0)->icon().isNull());
+    EXPECT_EQ(d->nom_theme->text(), QStringLiteral("?"));
+    EXPECT_EQ(d->nic_tr->text(), QStringLiteral("0"));
+
+    const struct {
+        int ligne;
+        Vu attendu;
+    } cas[] = {
+        // A word of two themes counts for both; a word with neither picture nor sound for none.
+        {1, {"animaux", " 2", "mots", "/animaux/", 2}},
+        {2, {"ferme", " 2", "mots", "/ferme/", 2}},
+        // One word: "mots" all the same.
+        {3, {"mer", " 1", "mots", "/mer/", 1}},
+        {0, {"mots marqués", " 1", "mots", "/mots marqués/", 1}},
+    };
+    for (const auto &c : cas) {
+        cliquer_ligne(*d, c.ligne);
+        EXPECT_EQ(vu(*d), c.attendu) << c.ligne;
+    }
+    // A row without a theme changes nothing.
+    cliquer_ligne(*d, 10);
+    EXPECT_EQ(vu(*d), cas[3].attendu);
+
+    // The arrow closes, keeping the choice.
+    d->Image2->clique();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(classe.etat.theme_choisi, QStringLiteral("/mots marqués/"));
+    EXPECT_TRUE(boites.messages.isEmpty());
+}
+
+TEST_F(ChoixDeTheme, MotsMarquesSansMotCompte)
+{
+    dico(false);
+    themes(3);
+    auto d = ouvrir();
+    cliquer_ligne(*d, 1);
+    ASSERT_EQ(classe.etat.theme_choisi, QStringLiteral("/animaux/"));
+    cliquer_ligne(*d, 0);
+    EXPECT_EQ(vu(*d), (Vu{"mots marqués", " 0", "mot", "", 0}));
+}
+
+TEST_F(ChoixDeTheme, NombreDeThemes)
+{
+    dico();
+    for (int n : {0, 3, 41, 45}) {
+        SCOPED_TRACE(n);
+        QFile::remove(chemin(nom_base_themes));
+        themes(n);
+        auto d = ouvrir();
+        const QStringList t = textes(*d);
+        ASSERT_EQ(t.size(), 1 + std::min(n, 41));
+        EXPECT_EQ(t.first(), QStringLiteral("/mots marqués/"));
+        if (n >= 41)
+            EXPECT_EQ(t.last(), QStringLiteral("/theme41/"));
+        EXPECT_EQ(d->liste_theme->rowCount(), 42);
+        EXPECT_TRUE(boites.messages.isEmpty());
+        if (n == 45) {
+            cliquer_ligne(*d, 41);
+            EXPECT_EQ(vu(*d), (Vu{"theme41", " 0", "mot", "", 0}));
+        }
+    }
+}
+
+TEST_F(ChoixDeTheme, BasesAbsentes)
+{
+    dico();
+    // No themes: the marked words' row is there, then the message.
+    auto d = ouvrir();
+    EXPECT_EQ(boites.messages, QStringList{"erreur de lecture themes 0"});
+    EXPECT_EQ(textes(*d), QStringList{"/mots marqués/"});
+    d.reset();
+
+    // No dictionary: its warning, and nothing counted.
+    boites.messages.clear();
+    themes(3);
+    QFile::remove(chemin(nom_base_dico));
+    d = ouvrir();
+    EXPECT_EQ(boites.messages, QStringList{"Le fichier <DICO.MDB> n'est pas disponible, ou est vide!"});
+    cliquer_ligne(*d, 1);
+    EXPECT_EQ(vu(*d), (Vu{"animaux", " 0", "mot", "", 0}));
+}
+
+TEST_F(ChoixDeTheme, LaDicteeSuitLeChoix)
+{
+    dico();
+    themes(3);
+    const struct {
+        int ligne;
+        QStringList mots;
+    } cas[] = {
+        // The words of the theme that have a picture, the word of two themes included.
+        {1, {"chat", "vache"}},
+        {2, {"vache"}},
+        // Marked words with a picture or a sound.
+        {0, {"tambour"}},
+    };
+    for (const auto &c : cas) {
+        auto d = ouvrir();
+        cliquer_ligne(*d, c.ligne);
+        d->Image2->clique();
+        defile ecran(classe.etat);
+        EXPECT_EQ(ecran.liste_images(), c.mots) << c.ligne;
+    }
+}
