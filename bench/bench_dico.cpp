@@ -5,6 +5,7 @@
 #include "dico/edition_dico.h"
 #include "dico/extraction.h"
 #include "dico/form1.h"
+#include "dico/resul_ch.h"
 
 #include "appli/etat_appli.h"
 #include "base/dico.h"
@@ -16,7 +17,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
@@ -89,6 +92,14 @@ bool creer_grand_dico(const QString &dossier)
     return jeu.ouvrir(chemin, table) && jeu.ajouter_lot(lignes);
 }
 
+// Painted and drawn by the X server: what the user sees.
+void montre(QWidget &w)
+{
+    QApplication::processEvents();
+    w.repaint();
+    QGuiApplication::sync();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -108,6 +119,7 @@ int main(int argc, char **argv)
                  f.show();
                  if (!QTest::qWaitForWindowExposed(&f))
                      std::exit(2);
+                 montre(f);
              }));
 
     dico::Form1 form(etat);
@@ -141,23 +153,39 @@ int main(int argc, char **argv)
                  edition.importer(liste);
              }));
 
-    ExtractionMots extraction(etat.dossier_appli);
-    const auto recherche = [&](SorteRecherche s, const QString &lettres, int longueur) {
-        return mesurer(5, [&] { extraction.chercher(s, lettres, longueur, false); });
+    // The extraction window as the teacher uses it: a click on a search
+    // button, up to the list of the words found on screen.
+    dico::resul_ch &ecran = *form.extraction();
+    ecran.show();
+    if (!QTest::qWaitForWindowExposed(&ecran))
+        return 2;
+    const auto recherche = [&](QPushButton *bouton, const QString &lettres, const QString &longueur,
+                               bool affiner = false) {
+        (affiner ? ecran.extrac_liste : ecran.Option2)->setChecked(true);
+        ecran.ecrire->setText(lettres);
+        ecran.lg->setText(longueur);
+        bouton->click();
+        montre(ecran);
     };
-    afficher("extraction « qui commencent par... » ch", recherche(SorteRecherche::commence, "ch", 0));
-    afficher("extraction « qui contiennent... » e", recherche(SorteRecherche::contient, "e", 0));
-    std::printf("    (%d mots trouvés)\n", extraction.nb_trouves());
-    afficher("extraction « qui se terminent par... » a", recherche(SorteRecherche::termine, "a", 0));
-    afficher("extraction « dont la longueur est... » 6", recherche(SorteRecherche::longueur, {}, 6));
-    afficher("extraction « dont le thème est... »", mesurer(5, [&] { extraction.chercher_theme("/ferme/"); }));
+    afficher("extraction « qui commencent par... » ch",
+             mesurer(5, [&] { recherche(ecran.commence, QStringLiteral("ch"), {}); }));
+    afficher("extraction « qui contiennent... » e",
+             mesurer(5, [&] { recherche(ecran.contient, QStringLiteral("e"), {}); }));
+    std::printf("    (%d mots trouvés)\n", ecran.extraction().nb_trouves());
+    afficher("extraction « qui se terminent par... » a",
+             mesurer(5, [&] { recherche(ecran.termine, QStringLiteral("a"), {}); }));
+    afficher("extraction « dont la longueur est... » 6",
+             mesurer(5, [&] { recherche(ecran.longueur, {}, QStringLiteral("6")); }));
+    const auto theme = [&](const QString &t) {
+        ecran.theme->setText(t);
+        ecran.theme_cherch->click();
+        montre(ecran);
+    };
+    afficher("extraction « dont le thème est... »", mesurer(5, [&] { theme(QStringLiteral("/ferme/")); }));
     // Every record's themes hold a "/": a list of the whole dictionary, then refined.
-    afficher("affinage d'une liste de 50 000 mots (contient e)", mesurer(
-                                                                       5,
-                                                                       [&] {
-                                                                           extraction.chercher(
-                                                                               SorteRecherche::contient, "e", 0, true);
-                                                                       },
-                                                                       [&] { extraction.chercher_theme("/"); }));
+    afficher("affinage d'une liste de 50 000 mots (contient e)",
+             mesurer(
+                 5, [&] { recherche(ecran.contient, QStringLiteral("e"), {}, true); },
+                 [&] { theme(QStringLiteral("/")); }));
     return 0;
 }

@@ -33,6 +33,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+
+#include <malloc.h>
 
 namespace {
 
@@ -44,6 +47,23 @@ chiffres mesurer(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return {v[v.size() / 2], v[v.size() * 9 / 10], v.back()};
+}
+
+// The time the program's main thread computed, apart from the waits a
+// loaded machine adds to the figures above.
+double temps_processeur_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The machine's load average over the last minute, printed beside the figures.
+QString charge_machine()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(f.readAll()).section(u' ', 0, 0);
 }
 
 // The largest mappings of the process by resident size (from /proc/self/smaps).
@@ -67,6 +87,27 @@ void detailler_memoire()
     std::sort(tri.begin(), tri.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     for (int i = 0; i < std::min<qsizetype>(12, tri.size()); ++i)
         std::printf("  %7.1f Mo  %s\n", tri[i].first / 1024.0, qPrintable(tri[i].second));
+    // Anonymous mappings one by one: thread stacks and malloc arenas show here.
+    QString plage;
+    for (const QByteArray &l : QByteArray(f.seek(0) ? f.readAll() : QByteArray()).split('\n')) {
+        const QList<QByteArray> champs = l.simplified().split(' ');
+        if (champs.size() >= 5 && champs[0].contains('-') && !l.startsWith("Rss")) {
+            plage = champs.size() >= 6 ? QString() : QString::fromUtf8(champs[0]);
+        } else if (l.startsWith("Rss:") && !plage.isEmpty() && champs.value(1).toLong() >= 256) {
+            std::printf("  %7.1f Mo  anonyme %s\n", champs.value(1).toLong() / 1024.0, qPrintable(plage));
+        }
+    }
+    QDir taches(QStringLiteral("/proc/self/task"));
+    QStringList fils;
+    for (const QString &t : taches.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile c(taches.filePath(t + QStringLiteral("/comm")));
+        c.open(QIODevice::ReadOnly);
+        fils << QString::fromUtf8(c.readAll()).trimmed();
+    }
+    std::printf("  fils : %s\n", qPrintable(fils.join(QStringLiteral(", "))));
+    // The C library's arenas (the main one and one per thread that allocated).
+    std::fflush(stdout);
+    malloc_stats();
 }
 
 } // namespace
@@ -97,6 +138,7 @@ int main(int argc, char **argv)
     f->afficher_maximise();
     QTest::qWaitForWindowExposed(f);
     long memoire = -1;
+    std::printf("charge de la machine (1 min) : %s\n", qPrintable(charge_machine()));
     for (const auto &l : livres) {
         ch_corp_lec *choix = f->chooser();
         choix->montrer();
@@ -108,24 +150,28 @@ int main(int argc, char **argv)
         if (memoire < 0)
             memoire = memoire_residente_ko();
 
-        std::vector<double> durees;
+        std::vector<double> durees, processeur;
         for (int tour = 0; tour < 3; ++tour) {
             f->aller_au_texte(1);
             QTest::qWait(150);
             for (int i = 1; i < nb_pages; ++i) {
                 QElapsedTimer t;
                 t.start();
+                const double cpu_avant = temps_processeur_ms();
                 QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
                 QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
                 f->repaint();
                 QGuiApplication::sync();  // the X server has drawn what was sent
                 durees.push_back(double(t.nsecsElapsed()) / 1e6);
+                processeur.push_back(temps_processeur_ms() - cpu_avant);
             }
         }
         const chiffres c = mesurer(durees);
+        const chiffres p = mesurer(processeur);
         std::printf("page suivante, %d mots (image, écran dessiné) : médiane %.2f ms, 90e centile %.2f ms, "
-                    "max %.2f ms (%zu tours, %d étiquettes)\n",
-                    l.mots, c.mediane, c.p90, c.max, durees.size(), sorbel->etat.nb_etiquettes);
+                    "max %.2f ms (%zu tours, %d étiquettes); temps processeur du fil principal : médiane %.2f ms, "
+                    "90e centile %.2f ms\n",
+                    l.mots, c.mediane, c.p90, c.max, durees.size(), sorbel->etat.nb_etiquettes, p.mediane, p.p90);
     }
     std::printf("mémoire résidente après la première page : %.1f Mo\n", memoire / 1024.0);
     if (app.arguments().contains(QStringLiteral("--memoire")))

@@ -5,7 +5,6 @@
 #include "ui/interface.h"
 
 #include <QApplication>
-#include <QLockFile>
 
 int main(int argc, char **argv)
 {

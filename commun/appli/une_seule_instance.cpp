@@ -3,8 +3,13 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
+#include <QSysInfo>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 QString chemin_verrou_instance(const QString &programme, const QString &fichier)
 {
@@ -17,11 +22,29 @@ QString chemin_verrou_instance(const QString &programme, const QString &fichier)
            + QStringLiteral(".lock");
 }
 
-std::unique_ptr<QLockFile> une_seule_instance(const QString &programme)
+VerrouInstance::~VerrouInstance()
 {
-    auto verrou = std::make_unique<QLockFile>(chemin_verrou_instance(programme, QCoreApplication::applicationFilePath()));
-    verrou->setStaleLockTime(0);  // a copy that died leaves a stale lock: its process is checked
-    if (!verrou->tryLock(0))
+    ::close(descripteur_);
+}
+
+std::unique_ptr<VerrouInstance> une_seule_instance(const QString &programme)
+{
+    // A lock of the system on the open file: it goes with the process, so a
+    // copy that died leaves nothing stale, and taking it writes nothing that
+    // must reach the disk (a lock file made durable cost a flush at each start).
+    const QByteArray chemin = QFile::encodeName(chemin_verrou_instance(programme, QCoreApplication::applicationFilePath()));
+    const int descripteur = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descripteur < 0)
         return nullptr;
-    return verrou;
+    if (::flock(descripteur, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descripteur);
+        return nullptr;
+    }
+    // Who holds it, in the usual form of lock files: process, program, host.
+    const QByteArray qui = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + programme.toUtf8() + '\n'
+        + QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(descripteur, 0) != 0 || ::write(descripteur, qui.constData(), size_t(qui.size())) < 0) {
+        // Only information for whoever looks: the lock itself is held.
+    }
+    return std::make_unique<VerrouInstance>(descripteur);
 }

@@ -4,11 +4,22 @@
 
 #include <memory>
 
-class QLockFile;
+// The lock of a running copy, held while the object lives.
+class VerrouInstance
+{
+public:
+    explicit VerrouInstance(int descripteur) : descripteur_(descripteur) {}
+    ~VerrouInstance();
+    VerrouInstance(const VerrouInstance &) = delete;
+    VerrouInstance &operator=(const VerrouInstance &) = delete;
+
+private:
+    int descripteur_;
+};
 
 // One copy of a program per user: the lock is held while the returned object
 // lives; nothing is returned when another copy of the same program file runs.
-std::unique_ptr<QLockFile> une_seule_instance(const QString &programme);
+std::unique_ptr<VerrouInstance> une_seule_instance(const QString &programme);
 
 // The lock a copy of the program file `fichier` holds while it runs; `programme`
 // names it, so that two programs of the suite never share a lock.

@@ -8,6 +8,9 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
+#include <map>
+#include <memory>
+
 static void charger_ressources_ui()
 {
     // Resources of a static library are only registered when asked for.
@@ -29,9 +32,44 @@ bool dessin_existe(const QString &nom)
     return QFile::exists(chemin(nom));
 }
 
+// Each drawing is read and parsed once a run: screens paint some of them often.
+static QSvgRenderer *rendu(const QString &nom)
+{
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> rendus;
+    auto it = rendus.find(nom);
+    if (it == rendus.end()) {
+        charger_ressources_ui();
+        it = rendus.emplace(nom, std::make_unique<QSvgRenderer>(chemin(nom))).first;
+    }
+    return it->second->isValid() ? it->second.get() : nullptr;
+}
+
+void peindre_dessin(QPainter &peintre, const QString &nom, const QRectF &zone)
+{
+    QSvgRenderer *r = rendu(nom);
+    if (!r)
+        return;
+    peintre.save();
+    peintre.setRenderHint(QPainter::Antialiasing);
+    r->render(&peintre, zone);
+    peintre.restore();
+}
+
+QPixmap dessin_a_part(const QString &nom, QSize taille_px)
+{
+    if (taille_px.isEmpty() || !rendu(nom))
+        return {};
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap image(taille_px * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peindre_dessin(peintre, nom, QRectF(QPointF(0, 0), QSizeF(taille_px)));
+    return image;
+}
+
 QPixmap dessin(const QString &nom, QSize taille_px)
 {
-    charger_ressources_ui();
     if (taille_px.isEmpty())
         return {};
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
@@ -39,17 +77,9 @@ QPixmap dessin(const QString &nom, QSize taille_px)
     QPixmap image;
     if (QPixmapCache::find(cle, &image))
         return image;
-    QSvgRenderer rendu(chemin(nom));
-    if (!rendu.isValid())
-        return {};
-    image = QPixmap(taille_px * ratio);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    rendu.render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille_px)));
-    peintre.end();
-    QPixmapCache::insert(cle, image);
+    image = dessin_a_part(nom, taille_px);
+    if (!image.isNull())
+        QPixmapCache::insert(cle, image);
     return image;
 }
 

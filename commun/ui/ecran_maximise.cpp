@@ -6,12 +6,21 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace {
+
+// The size a picture covers on screen.
+QSize taille_logique(const QPixmap &image)
+{
+    return image.isNull() ? QSize() : (image.deviceIndependentSize().toSize());
+}
+
+} // namespace
+
 ecran_maximise::ecran_maximise(QWidget *parent, int largeur_aire_twips, int hauteur_aire_twips)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    m_fond2 = new QLabel(this);
+    m_fond2 = new etiquette_dessin(this);
     m_fond2->setObjectName(QStringLiteral("fond2"));
-    m_fond2->setScaledContents(true);
 
     m_fond = new QWidget(this);
     m_fond->setObjectName(QStringLiteral("fond"));
@@ -23,7 +32,6 @@ ecran_maximise::ecran_maximise(QWidget *parent, int largeur_aire_twips, int haut
 
     m_image_aire = new QLabel(m_fond);
     m_image_aire->setObjectName(QStringLiteral("Image2"));
-    m_image_aire->setScaledContents(true);
     m_image_aire->setGeometry(m_fond->rect());
     m_image_aire->hide();
 }
@@ -36,6 +44,7 @@ QString ecran_maximise::dessin_fond_pour(int largeur_ecran_px)
 void ecran_maximise::changer_image_fond2(const QPixmap &image)
 {
     m_fond2_donne = image;
+    m_fond2->clear();
     placer_fonds();
 }
 
@@ -69,18 +78,35 @@ void ecran_maximise::resizeEvent(QResizeEvent *e)
     placer_fonds();
 }
 
+QPixmap ecran_maximise::image_fond2() const
+{
+    if (!m_fond2_donne.isNull())
+        return m_fond2->pixmap();
+    // Made for the screen that asks: this one paints from the drawing.
+    return dessin_a_part(dessin_fond_pour(width()), size());
+}
+
 void ecran_maximise::placer_fonds()
 {
     m_fond2->setGeometry(rect());
-    if (!m_fond2_donne.isNull())
-        m_fond2->setPixmap(m_fond2_donne);
-    else if (!size().isEmpty() && (m_fond2->pixmap().size() != size()))
-        m_fond2->setPixmap(dessin(dessin_fond_pour(width()), size()));
+    if (m_fond2_donne.isNull()) {
+        m_fond2->peindre(dessin_fond_pour(width()));
+    } else if (!size().isEmpty() && taille_logique(m_fond2->pixmap()) != size()) {
+        // Brought to the screen's size once, not stretched by the label at each paint.
+        m_fond2->setPixmap(taille_logique(m_fond2_donne) == size()
+                               ? m_fond2_donne
+                               : m_fond2_donne.scaled(size() * m_fond2_donne.devicePixelRatio(),
+                                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
     m_fond2->lower();
 
     m_fond->move((width() - m_fond->width()) / 2, (height() - m_fond->height()) / 2);
     m_image_aire->setGeometry(m_fond->rect());
-    if (!m_dessin_aire.isEmpty() && m_image_aire->pixmap().size() != m_fond->size())
+    // The area's drawing lies under the words, repainted at every page: kept as
+    // a picture of its exact size.
+    if (m_dessin_aire.isEmpty())
+        m_image_aire->clear();
+    else if (taille_logique(m_image_aire->pixmap()) != m_fond->size())
         m_image_aire->setPixmap(dessin(m_dessin_aire, m_fond->size()));
     m_image_aire->lower();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "etiquette_dessin.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -15,10 +17,10 @@ public:
 
     QLabel *fond2() const { return m_fond2; }
     QWidget *fond() const { return m_fond; }
-    QLabel *image_aire() const { return m_image_aire; }  // the play area's stretched picture
+    QLabel *image_aire() const { return m_image_aire; }  // the play area's picture
 
-    // The background as shown: the exercise screens copy it.
-    QPixmap image_fond2() const { return m_fond2->pixmap(); }
+    // The background as shown, as a picture: the exercise screens copy it.
+    QPixmap image_fond2() const;
     void changer_image_fond2(const QPixmap &image);  // instead of the suite's own
     void changer_image_aire(const QString &dessin);  // the play area's picture, or none
     void redimensionner_aire(int largeur_twips, int hauteur_twips);
@@ -35,7 +37,7 @@ protected:
 private:
     void placer_fonds();
 
-    QLabel *m_fond2;
+    etiquette_dessin *m_fond2;
     QWidget *m_fond;
     QLabel *m_image_aire;
     QString m_dessin_aire;

@@ -31,20 +31,14 @@ bool EditionDico::ouvrir(const QString &dossier_appli)
     fiche_ = sauvegarde_ = {};
     if (!ouvrir_dico(jeu_, dossier_appli))
         return false;
-    QStringList mots;
-    mots.reserve(jeu_.nombre());
-    for (bool present = jeu_.premier(); present; present = jeu_.suivant()) {
-        const QString m = jeu_.valeur(mot).toString();
-        if (!jeu_.erreur().isEmpty())
-            break;
-        if (!m.isEmpty())
-            mots << m;
-    }
-    if (!jeu_.erreur().isEmpty()) {
+    // Only the words are read: the records hold pictures the list never shows.
+    std::optional<QStringList> mots = lister_mots(jeu_, Critere::et({}));
+    if (!mots) {
         jeu_.fermer();
         return false;
     }
-    liste_.remplir(std::move(mots));
+    mots->removeAll(QString());
+    liste_.remplir(std::move(*mots));
     nbre_mots_ = jeu_.nombre();
     jeu_.premier();
     lire_fiche();

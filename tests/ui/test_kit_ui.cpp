@@ -129,6 +129,31 @@ private slots:
         QCOMPARE(ecran_maximise::dessin_fond_pour(801), QStringLiteral("fond_1024"));
     }
 
+    // What the screen shows: the background drawing around the play area and the
+    // area's own drawing, as their pictures at that size; a given background
+    // stretched over the whole screen.
+    void ecran_maximise_peint_ses_fonds()
+    {
+        ecran_maximise e;
+        e.changer_image_aire(QStringLiteral("papier"));
+        e.afficher_maximise();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        const QImage ecran = e.grab().toImage();
+        const QImage fond = e.image_fond2().toImage();
+        QCOMPARE(fond.size(), e.size());
+        const QImage aire = dessin(QStringLiteral("papier"), e.fond()->size()).toImage();
+        const QPoint dans_l_aire = e.fond()->geometry().center();
+        for (const QPoint p : {QPoint(5, 5), QPoint(e.width() - 5, e.height() - 5), QPoint(e.width() / 2, 20)})
+            QCOMPARE(ecran.pixelColor(p), fond.pixelColor(p));
+        QCOMPARE(ecran.pixelColor(dans_l_aire), aire.pixelColor(dans_l_aire - e.fond()->pos()));
+
+        QPixmap rouge(8, 8);
+        rouge.fill(Qt::red);
+        e.changer_image_fond2(rouge);
+        QCOMPARE(e.image_fond2().size(), e.size());
+        QCOMPARE(e.grab().toImage().pixelColor(e.width() - 3, e.height() - 3), QColor(Qt::red));
+    }
+
     void etiquettes_et_ombres()
     {
         QWidget aire;
