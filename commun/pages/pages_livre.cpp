@@ -4,6 +4,8 @@
 #include "base/livre.h"
 #include "base/schemas.h"
 
+#include <QSignalBlocker>
+
 bool PagesLivre::ouvrir(const QString &chemin)
 {
     page_courante_ = nb_pages_ = 0;
@@ -81,7 +83,18 @@ PagesLivre::Insertion PagesLivre::aller_a_page(int page)
 {
     if (nb_pages_ == 0)
         return Insertion::inchangee;
-    aller_a(qBound(1, page, nb_pages_));
+    page_courante_ = qBound(1, page, nb_pages_);
+    if (page_courante_ == 1) {
+        jeu_.premier();
+    } else {
+        {
+            // The bound controls show the page reached, not every page passed.
+            const QSignalBlocker silence(&jeu_);
+            aller_a_la_page(jeu_, page_courante_ - 1);
+        }
+        if (!jeu_.suivant())
+            jeu_.dernier();
+    }
     return page_courante_ < nb_pages_ ? Insertion::montree : Insertion::cachee;
 }
 

@@ -93,6 +93,7 @@ public:
     // Saving the pupil's text into a book.
     void enregistrer_texte_eleve();  // Command3d1 click
     void sauver_texte_eleve();       // the chosen book open: the page stored and shown
+    void montrer_page_ajoutee();     // the page view on the stored page, "k/k"
 
     JeuEnregistrements Data1, Data2, Data3;
     QString Text1, nom_image;

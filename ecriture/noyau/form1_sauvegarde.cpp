@@ -55,14 +55,19 @@ void Form1::sauver_texte_eleve()
     // Asked while the chooser's first page is still shown.
     if (message_oui_non(this, question_mots_du_texte, icone_message::avertissement))
         mettre_a_jour_dico(this, m_etat.dossier_appli, listemot);
+    montrer_page_ajoutee();
+    if (vider_texte_eleve)
+        vider_texte_eleve();
+}
+
+void Form1::montrer_page_ajoutee()
+{
     // The new page's own picture state (it has none) before its words.
     effacer_mots();
     afficher_image();
     afficher_mots();
     montrer_indicateur();
     nbre_enr->setText(QString::number(m_etat.page_courante));
-    if (vider_texte_eleve)
-        vider_texte_eleve();
 }
 
 } // namespace gravon

@@ -1,0 +1,144 @@
+// The writing workshop on a copy of the demo application folder: a pupil's
+// text saved behind the demo teacher password into a demo book with its words
+// counted, found in the files with sqlite3; then the page editor on that book,
+// a page added and counted back on the main screen.
+
+#include "appli_demo.h"
+#include "repondeur.h"
+
+#include "noyau/demarrage.h"
+#include "noyau/form1.h"
+#include "noyau/selec_corpus.h"
+#include "pages/ecran_pages.h"
+#include "pages/mise_a_jour_dico.h"
+#include "texte_eleve/texte_eleve.h"
+#include "ui/bouton_image.h"
+#include "ui/interface.h"
+#include "ui/intro.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// One value read by the sqlite3 program, as another tool would see the file.
+QString sqlite(const QString &base, const QString &requete)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {base, requete});
+    if (!p.waitForFinished(10000))
+        return QStringLiteral("<sqlite3>");
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class TestSauvegardeBoutEnBout : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dossier.isValid());
+        copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), dossier.path());
+        QFile ini(dossier.filePath(QStringLiteral("Gravoni30.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QByteArray config = ini.readAll();
+        ini.close();
+        config.replace("sortie=carte", "sortie=wav");
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(config);
+        ini.close();
+        QDir().mkpath(dossier.filePath(QStringLiteral("parole_wav")));
+        preparer_interface();
+    }
+
+    void sauvegarde_puis_editeur_de_pages()
+    {
+        texte_eleve texte;
+        const auto gravon = demarrer_gravon(dossier.path(), [&texte](gravon::Form1 &ecran) {
+            ecran.legendes_eleve = [&texte] { return texte.legendes(); };
+            ecran.vider_texte_eleve = [&texte] { texte.vider(); };
+        });
+        gravon::Form1 *f = gravon->ecran.get();
+        QTest::mouseClick(gravon->splash->Command3D1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        selec_corpus *choix = f->chooser();
+        QVERIFY(QTest::qWaitFor([&] { return choix->isVisible(); }));
+        const auto trouves = choix->List1->findItems(QStringLiteral("Pompon le chat"), Qt::MatchExactly);
+        QCOMPARE(trouves.size(), 1);
+        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {}, choix->List1->visualItemRect(trouves.first()).center());
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/5"));
+
+        const QString livre = dossier.filePath(QStringLiteral("Pompon le chat.bib"));
+        const QString dico = dossier.filePath(QStringLiteral("DICO.MDB"));
+        const auto compte = [&](const char *mot) {
+            return sqlite(dico, QStringLiteral("select categorie from dico where mot = '%1' collate nocase;")
+                                    .arg(QLatin1String(mot)))
+                .toInt();
+        };
+        QCOMPARE(sqlite(livre, QStringLiteral("select count(*) from textes;")), QStringLiteral("5"));
+        const int le = compte("le"), chat = compte("chat"), saute = compte("saute");
+
+        QCOMPARE(texte.entree(QStringLiteral("Le")), texte_eleve::issue::fait);
+        QCOMPARE(texte.entree(QStringLiteral("chat")), texte_eleve::issue::fait);
+        QCOMPARE(texte.entree(QStringLiteral("saute")), texte_eleve::issue::fait);
+        {
+            repondeur r;
+            r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+            r.actions.push_back([](QWidget *w) {
+                auto *c = qobject_cast<selec_corpus *>(w);
+                QVERIFY(c);
+                const auto livres = c->List1->findItems(QStringLiteral("Pompon le chat"), Qt::MatchExactly);
+                QCOMPARE(livres.size(), 1);
+                QTest::mouseClick(c->List1->viewport(), Qt::LeftButton, {}, c->List1->visualItemRect(livres.first()).center());
+            });
+            QTest::mouseClick(f->Command3d1, Qt::LeftButton, {}, {4, 4});
+            QCOMPARE(r.messages, (QStringList{gravon::question_mots_du_texte, message_debut_mise_a_jour_dico,
+                                              message_mise_a_jour_dico_faite}));
+        }
+        QCOMPARE(sqlite(livre, QStringLiteral("select count(*) from textes;")), QStringLiteral("6"));
+        QCOMPARE(sqlite(livre, QStringLiteral("select '[' || texte || ']' from textes order by ordre desc limit 1;")),
+                 QStringLiteral("[ Le chat saute ]"));
+        QCOMPARE(compte("le"), le + 1);
+        QCOMPARE(compte("chat"), chat + 1);
+        QCOMPARE(compte("saute"), saute + 1);
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("6/6"));
+        QCOMPARE(texte.nb_etiquettes_eleve(), 0);
+
+        // The page editor on the new page: one more page, "valider", back.
+        {
+            repondeur r;
+            r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+            r.actions.push_back([&r](QWidget *w) {
+                auto *e = qobject_cast<ecran_pages *>(w);
+                QVERIFY(e);
+                QCOMPARE(e->findChild<QLabel *>(QStringLiteral("enr_cour"))->text(), QStringLiteral("page 6"));
+                QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
+                e->findChild<QPlainTextEdit *>(QStringLiteral("Text2"))->setPlainText(QStringLiteral("Pompon dort,il rêve."));
+                r.boutons = {QMessageBox::No};
+                QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+                QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Command7")), Qt::LeftButton);
+            });
+            QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
+            QTRY_VERIFY(r.actions.empty());
+            QCOMPARE(r.messages, QStringList{ecran_pages::question_dictionnaire});
+        }
+        QCOMPARE(sqlite(livre, QStringLiteral("select count(*) from textes;")), QStringLiteral("7"));
+        QCOMPARE(sqlite(livre, QStringLiteral("select texte from textes order by ordre desc limit 1;")),
+                 QStringLiteral("Pompon dort, il rêve."));
+        QCOMPARE(f->Command3d9->text(), QStringLiteral("6/7"));
+    }
+};
+
+QTEST_MAIN(TestSauvegardeBoutEnBout)
+#include "test_sauvegarde_bout_en_bout.moc"
