@@ -196,6 +196,20 @@ private slots:
         QCOMPARE(texte->texte().legendes().last(), QStringLiteral(" chat "));
         QCOMPARE(f->ecrire->text(), QStringLiteral("le"));
 
+        // Words taken out of the pupil's text travel as their own caption, not
+        // as the word that moved into their place: "chat" dropped on the themes
+        // grid shows its theme, "Pompon" dropped on the search picture is searched.
+        QCOMPARE(texte->texte().legendes().mid(1, 3), (QStringList{" Pompon ", " chat ", " dort "}));
+        QTest::mouseClick(texte->etiquette2->etiquette(2), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(f->porteur->porte());
+        QTest::mouseClick(themes->viewport(), Qt::LeftButton, {}, themes->viewport()->rect().center());
+        QVERIFY(!f->porteur->porte());
+        QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("  animaux"));
+        QTest::mouseClick(texte->etiquette2->etiquette(1), Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
+        QCOMPARE(gravon->etat.mot_cherche, QStringLiteral("POMPON"));
+        QCOMPARE(texte->texte().legendes().mid(1, 1), QStringList{" dort "});
+
         // The binoculars again; a move over the pupil's text hides the searches.
         QTest::mouseClick(controle<QWidget>(f->barre_b, "jumelle"), Qt::LeftButton, {}, {4, 4});
         QVERIFY(commence_par->isVisible());
