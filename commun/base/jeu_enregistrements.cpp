@@ -915,3 +915,149 @@ bool JeuEnregistrements::ecrire_partout(const QString &champ, const QVariant &va
         return code == SQLITE_DONE || echec_sql(code);
     });
 }
+
+bool JeuEnregistrements::inserer_apres(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs)
+{
+    return transaction([&] {
+        QStringList colonnes, marques;
+        for (const auto &[champ, v] : valeurs) {
+            const int c = colonne(champ);
+            if (c < 0)
+                return false;
+            colonnes << entre_guillemets(champs_.at(c));
+            marques << QStringLiteral("?");
+        }
+        const QString table = entre_guillemets(table_);
+        // The highest key ever given: the keys of a deleted record are never
+        // given again, so the records after `cle` move above it.
+        qint64 plus_haute = 0;
+        {
+            sqlite3_stmt *r = requete(QStringLiteral("SELECT max(rowid) FROM %1").arg(table));
+            if (!r)
+                return false;
+            Reinitialiser garde{r};
+            const int code = sqlite3_step(r);
+            if (code != SQLITE_ROW)
+                return echec_sql(code);
+            plus_haute = sqlite3_column_int64(r, 0);
+        }
+        bool sequence = false;
+        {
+            sqlite3_stmt *r = requete(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name='sqlite_sequence'"));
+            if (!r)
+                return false;
+            Reinitialiser garde{r};
+            const int code = sqlite3_step(r);
+            if (code != SQLITE_ROW && code != SQLITE_DONE)
+                return echec_sql(code);
+            sequence = code == SQLITE_ROW;
+        }
+        if (sequence) {
+            sqlite3_stmt *r = requete(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name=?"));
+            if (!r)
+                return false;
+            Reinitialiser garde{r};
+            lier_valeur(r, 1, table_);
+            const int code = sqlite3_step(r);
+            if (code == SQLITE_ROW)
+                plus_haute = std::max(plus_haute, sqlite3_column_int64(r, 0));
+            else if (code != SQLITE_DONE)
+                return echec_sql(code);
+        }
+        {
+            // Every new key is above every old one: no two records meet on a key.
+            sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET rowid=rowid+? WHERE rowid>?").arg(table));
+            if (!r)
+                return false;
+            Reinitialiser garde{r};
+            sqlite3_bind_int64(r, 1, plus_haute - cle + 1);
+            sqlite3_bind_int64(r, 2, cle);
+            const int code = sqlite3_step(r);
+            if (code != SQLITE_DONE)
+                return echec_sql(code);
+        }
+        const qint64 nouvelle = plus_haute + 1;
+        {
+            sqlite3_stmt *r = requete(colonnes.isEmpty()
+                                          ? QStringLiteral("INSERT INTO %1 (rowid) VALUES (?)").arg(table)
+                                          : QStringLiteral("INSERT INTO %1 (rowid,%2) VALUES (?,%3)")
+                                                .arg(table, colonnes.join(u','), marques.join(u',')));
+            if (!r)
+                return false;
+            Reinitialiser garde{r};
+            sqlite3_bind_int64(r, 1, nouvelle);
+            int i = 2;
+            for (const auto &ajout : valeurs)
+                lier_valeur(r, i++, ajout.second);
+            const int code = sqlite3_step(r);
+            if (code != SQLITE_DONE)
+                return echec_sql(code);
+        }
+        if (sequence) {
+            sqlite3_stmt *r = requete(
+                QStringLiteral("UPDATE sqlite_sequence SET seq=(SELECT max(rowid) FROM %1) WHERE name=?").arg(table));
+            if (!r)
+                return false;
+            Reinitialiser garde{r};
+            lier_valeur(r, 1, table_);
+            const int code = sqlite3_step(r);
+            if (code != SQLITE_DONE)
+                return echec_sql(code);
+        }
+        correspondances_.valide = false;
+        if (!charger_cles())
+            return false;
+        const auto it = std::lower_bound(cles_.begin(), cles_.end(), nouvelle);
+        aller_a(int(it - cles_.begin()));
+        return true;
+    });
+}
+
+bool JeuEnregistrements::compter(const QString &champ, const QString &champ_compte, const QStringList &valeurs)
+{
+    return transaction([&] {
+        const int c = colonne(champ), n = colonne(champ_compte);
+        if (c < 0 || n < 0)
+            return false;
+        const QString table = entre_guillemets(table_);
+        const QString compte = entre_guillemets(champs_.at(n));
+        sqlite3_stmt *ajout = requete(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,1)")
+                                          .arg(table, entre_guillemets(champs_.at(c)), compte));
+        if (!ajout)
+            return false;
+        for (const QString &valeur : valeurs) {
+            QString condition;
+            QVariantList parametres;
+            if (!traduire(Critere::egal(champ, valeur), condition, parametres))
+                return false;
+            sqlite3_stmt *r = requete(
+                QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=(SELECT rowid FROM %1 WHERE %4 ORDER BY rowid LIMIT 1)")
+                    .arg(table, compte, ajout_sature_sql(compte), condition));
+            if (!r)
+                return false;
+            {
+                Reinitialiser garde{r};
+                sqlite3_bind_int64(r, 1, 1);
+                int i = 2;
+                for (const QVariant &v : std::as_const(parametres))
+                    lier_valeur(r, i++, v);
+                const int code = sqlite3_step(r);
+                if (code != SQLITE_DONE)
+                    return echec_sql(code);
+            }
+            if (sqlite3_changes(base_) > 0)
+                continue;
+            Reinitialiser garde{ajout};
+            lier_valeur(ajout, 1, valeur);
+            const int code = sqlite3_step(ajout);
+            if (code != SQLITE_DONE)
+                return echec_sql(code);
+            const bool apres_le_dernier = position_ >= int(cles_.size());
+            cles_.push_back(sqlite3_last_insert_rowid(base_));
+            if (apres_le_dernier)
+                position_ = int(cles_.size());
+        }
+        correspondances_.valide = false;
+        return true;
+    });
+}

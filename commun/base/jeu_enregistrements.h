@@ -132,6 +132,20 @@ public:
     bool ajouter_lot(const QList<QVariantMap> &lignes);
     // One field set to one value in every record of the set.
     bool ecrire_partout(const QString &champ, const QVariant &valeur);
+    // A new record holding `valeurs`, placed right after the record of key
+    // `cle` (the records after it follow the new one, under new keys never
+    // given before). Another program reads the table before or after, never
+    // halfway. The set is read again, the new record current.
+    bool inserer_apres(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs);
+    // For each value in order: adds 1 to the numeric `champ_compte` (no value
+    // counts as 0) of the first record whose `champ` equals it (letter case
+    // ignored), or adds a record holding the value and 1. The sums are made
+    // by the database under one write lock: two programs counting at once
+    // lose nothing. All or nothing; the current record stays.
+    bool compter(const QString &champ, const QString &champ_compte, const QStringList &valeurs);
+
+    // Place of the current record, from 1; 0 without one.
+    int rang_courant() const { return courant_valide() ? position_ + 1 : 0; }
 
 signals:
     // Pending values are about to be saved (a move, a find, an add, a save, a

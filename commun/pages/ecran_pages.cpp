@@ -7,6 +7,16 @@
 #include "ui/messages.h"
 #include "ui/noms_controles.h"
 #include "ui/polices.h"
+#include "ui/pointeur.h"
+#include "import_texte.h"
+#include "mise_a_jour_dico.h"
+#include "appli/attente.h"
+#include "parole/parole.h"
+#include "son/fichier_wav.h"
+#include "son/son_wav.h"
+#include "texte/decoupage.h"
+#include "texte/ponctuation.h"
+#include "texte/regles_page.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -19,7 +29,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <tuple>
+#include <QApplication>
+#include <QEvent>
+
+#include <atomic>
+#include <limits>
+#include <thread>
 
 namespace {
 
@@ -95,7 +110,9 @@ ecran_pages::ecran_pages(const QString &dossier_appli, Options options, QWidget 
 
 ecran_pages::~ecran_pages()
 {
-    // The bound controls still exist: the set closes before them.
+    // The bound controls still exist: the set closes before them, a page
+    // being typed or modified dropped.
+    abandonner_brouillon();
     livre_.fermer();
 }
 
@@ -106,11 +123,11 @@ void ecran_pages::construire()
     setFixedSize(px_taille(7785, 6270));
     couleurs(this, couleur_vb(0xC0C0C0));
 
-    auto *fond = new QFrame(this);
+    auto *fond = fond_ = new QFrame(this);
     fond->setObjectName(QStringLiteral("fond"));
     fond->setGeometry(px_rect(30, 75, 7710, 6150));
     fond->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    fond->setToolTip(QStringLiteral("Pour saisir ou modifier une page, clic sur le bouton <modifier>"));
+    fond->setToolTip(bulle_consultation);
 
     titre_ = etiquette(fond, {}, 105, 45, 4905, 315, "titre");
     titre_->setFont(police(police_comic, 8.25));
@@ -124,27 +141,34 @@ void ecran_pages::construire()
     // Disabled takes no input; the page stays as readable as when it is edited.
     QPalette lisible = Text1->palette();
     lisible.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    lisible.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    lisible.setColor(QPalette::Base, Qt::white);
     Text1->setPalette(lisible);
     Text1->setToolTip(QStringLiteral("Pour valider cette page, clic sur le bouton <VALIDER MODIFICATION>"));
     Text2 = zone_texte(fond, 45, 390, 5190, 2085, "Text2");
+    QPalette blanc = Text2->palette();
+    blanc.setColor(QPalette::Base, Qt::white);
+    Text2->setPalette(blanc);
     Text2->hide();
 
-    for (auto [texte, gauche, nom] : {std::tuple{"«", 3825, "gui_ouvre"}, std::tuple{"»", 4440, "gui_ferme"}}) {
-        auto *b = bouton(fond, QString::fromUtf8(texte), gauche, 75, 540, 315, nom);
+    gui_ouvre = bouton(fond, QStringLiteral("«"), 3825, 75, 540, 315, "gui_ouvre");
+    gui_ferme = bouton(fond, QStringLiteral("»"), 4440, 75, 540, 315, "gui_ferme");
+    for (QPushButton *b : {gui_ouvre, gui_ferme}) {
         b->setToolTip(QStringLiteral("permet la saisie des guillemets"));
         b->hide();
+        connect(b, &QPushButton::clicked, this, [this, b] { guillemet(b->text()); });
     }
-    bouton(fond, QStringLiteral("importer le texte"), 90, 2505, 1545, 375, "importer")->hide();
+    importer_ = bouton(fond, QStringLiteral("importer le texte"), 90, 2505, 1545, 375, "importer");
+    importer_->hide();
+    connect(importer_, &QPushButton::clicked, this, &ecran_pages::importer);
 
-    connect(bouton(fond, QStringLiteral("l<"), 1635, 2580, 470, 470, "prem_enr"), &QPushButton::clicked, this,
-            [this] { deplacer(&PagesLivre::premiere); });
-    connect(bouton(fond, QStringLiteral("<"), 2175, 2580, 470, 470, "Command1"), &QPushButton::clicked, this,
-            [this] { deplacer(&PagesLivre::precedente); });
-    connect(bouton(fond, QStringLiteral(">"), 4215, 2580, 470, 470, "Command2"), &QPushButton::clicked, this,
-            [this] { deplacer(&PagesLivre::suivante); });
-    connect(bouton(fond, QStringLiteral(">l"), 4785, 2580, 470, 470, "der_enr"), &QPushButton::clicked, this,
-            [this] { deplacer(&PagesLivre::derniere); });
+    deplacements_ = {bouton(fond, QStringLiteral("l<"), 1635, 2580, 470, 470, "prem_enr"),
+                     bouton(fond, QStringLiteral("<"), 2175, 2580, 470, 470, "Command1"),
+                     bouton(fond, QStringLiteral(">"), 4215, 2580, 470, 470, "Command2"),
+                     bouton(fond, QStringLiteral(">l"), 4785, 2580, 470, 470, "der_enr")};
+    connect(deplacements_[0], &QPushButton::clicked, this, [this] { deplacer(&PagesLivre::premiere); });
+    connect(deplacements_[1], &QPushButton::clicked, this, [this] { deplacer(&PagesLivre::precedente); });
+    connect(deplacements_[2], &QPushButton::clicked, this, [this] { deplacer(&PagesLivre::suivante); });
+    connect(deplacements_[3], &QPushButton::clicked, this, [this] { deplacer(&PagesLivre::derniere); });
 
     const QFont police_numeros = police(police_comic, 9.75);
     enr_cour = etiquette(fond, {}, 2730, 2610, 800, 300, "enr_cour");
@@ -156,29 +180,34 @@ void ecran_pages::construire()
         couleurs(l, couleur_vb(0x80FFFF));
     }
 
-    bouton(fond, QStringLiteral("fichier son"), 150, 2925, 1185, 390, "sono")->hide();
+    sono = bouton(fond, QStringLiteral("fichier son"), 150, 2925, 1185, 390, "sono");
+    sono->hide();
+    connect(sono, &QPushButton::clicked, this, &ecran_pages::ouvrir_son);
     fic_son = etiquette(fond, {}, 1530, 3060, 2085, 180, "fic_son");
     couleurs(fic_son, {}, QColor(Qt::blue));
+    fic_son->installEventFilter(this);
 
-    // The right-hand column. The editing buttons are laid out; what they do
-    // comes with page editing.
-    bouton(fond, QStringLiteral("valider"), 6000, 195, 1500, 500, "Command4")->hide();
-    bouton(fond, QStringLiteral("VALIDER MODIFICATION"), 6000, 195, 1500, 500, "Command8")->hide();
-    bouton(fond, QStringLiteral("modifier"), 6000, 720, 1500, 500, "Command6");
-    bouton(fond, QStringLiteral("annuler"), 6000, 690, 1500, 500, "Command9")->hide();
-    bouton(fond, QStringLiteral("ajouter page"), 6000, 1245, 1500, 500, "Command5");
-    bouton(fond, QStringLiteral("supprimer page"), 6000, 1770, 1500, 500, "Command3")->setVisible(options_.suppression);
-    auto *chercher_b = bouton(fond, QStringLiteral("chercher"), 6000, 2295, 1500, 500, "Command10");
-    chercher_b->setVisible(options_.recherche);
-    connect(chercher_b, &QPushButton::clicked, this, &ecran_pages::chercher);
+    // The right-hand column.
+    Command4 = bouton(fond, QStringLiteral("valider"), 6000, 195, 1500, 500, "Command4");
+    Command8 = bouton(fond, QStringLiteral("VALIDER MODIFICATION"), 6000, 195, 1500, 500, "Command8");
+    Command6 = bouton(fond, QStringLiteral("modifier"), 6000, 720, 1500, 500, "Command6");
+    Command9 = bouton(fond, QStringLiteral("annuler"), 6000, 690, 1500, 500, "Command9");
+    Command5 = bouton(fond, options_.texte_ajout, 6000, 1245, 1500, 500, "Command5");
+    Command3 = bouton(fond, QStringLiteral("supprimer page"), 6000, 1770, 1500, 500, "Command3");
+    Command10 = bouton(fond, QStringLiteral("chercher"), 6000, 2295, 1500, 500, "Command10");
     Command11 = bouton(fond, QStringLiteral("suite recherche"), 6000, 2820, 1500, 500, "Command11");
-    Command11->hide();
-    connect(Command11, &QPushButton::clicked, this, &ecran_pages::suite_recherche);
     Command15 = bouton(fond, QStringLiteral("insérer 1 page"), 6000, 3390, 1500, 500, "Command15");
-    Command15->hide();
-    auto *analyse = bouton(fond, QStringLiteral("analyse lexicale du livre"), 6000, 4275, 1500, 510, "ana_corpus");
-    analyse->setVisible(options_.analyse);
-    connect(analyse, &QPushButton::clicked, this, [this] {
+    ana_corpus = bouton(fond, QStringLiteral("analyse lexicale du livre"), 6000, 4275, 1500, 510, "ana_corpus");
+    connect(Command4, &QPushButton::clicked, this, &ecran_pages::valider);
+    connect(Command8, &QPushButton::clicked, this, &ecran_pages::valider_modification);
+    connect(Command6, &QPushButton::clicked, this, &ecran_pages::modifier);
+    connect(Command9, &QPushButton::clicked, this, &ecran_pages::annuler);
+    connect(Command5, &QPushButton::clicked, this, &ecran_pages::ajouter_page);
+    connect(Command3, &QPushButton::clicked, this, &ecran_pages::supprimer_page);
+    connect(Command10, &QPushButton::clicked, this, &ecran_pages::chercher);
+    connect(Command11, &QPushButton::clicked, this, &ecran_pages::suite_recherche);
+    connect(Command15, &QPushButton::clicked, this, &ecran_pages::inserer_page);
+    connect(ana_corpus, &QPushButton::clicked, this, [this] {
         if (!Text1->toPlainText().isEmpty())
             emit analyse_demandee();
     });
@@ -188,12 +217,15 @@ void ecran_pages::construire()
     panneau->setGeometry(px_rect(5880, 75, 1740, 6030));
     panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panneau->lower();
-    auto *changer = bouton(panneau, QStringLiteral("changer de livre"), 120, 4740, 1500, 510, "Command14");
-    changer->setVisible(options_.changement_livre);
-    connect(changer, &QPushButton::clicked, this, &ecran_pages::changer_livre_demande);
-    auto *sortie = bouton(fond, options_.texte_sortie, 6000, 5385, 1500, 570, "Command7");
-    sortie->setFont(police_sans_serif(8.25, true));
-    connect(sortie, &QPushButton::clicked, this, &ecran_pages::sortie_demandee);
+    Command14 = bouton(panneau, QStringLiteral("changer de livre"), 120, 4740, 1500, 510, "Command14");
+    connect(Command14, &QPushButton::clicked, this, &ecran_pages::changer_livre_demande);
+    Command7 = bouton(fond, options_.texte_sortie, 6000, 5385, 1500, 570, "Command7");
+    Command7->setFont(police_sans_serif(8.25, true));
+    connect(Command7, &QPushButton::clicked, this, &ecran_pages::sortir);
+
+    // The sound controls lie under the picture frame, which covers them
+    // until "fichier son" hides it.
+    construire_son(fond);
 
     Frame1 = new QFrame(fond);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -203,17 +235,22 @@ void ecran_pages::construire()
     Image1 = etiquette(Frame1, {}, 135, 255, 2745, 2115, "Image1");
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setScaledContents(true);
+    Image1->setEnabled(false);
+    Image1->installEventFilter(this);
     File1 = new QListWidget(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(px_rect(3000, 255, 2115, 1980));
     File1->setToolTip(QStringLiteral("fichiers du dossier \"images\""));
     File1->hide();
+    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_image(i->text()); });
     nom_image = new QLineEdit(Frame1);
     nom_image->setObjectName(QStringLiteral("nom_image"));
     nom_image->setGeometry(px_rect(1500, 2430, 1980, 285));
     nom_image->setEnabled(false);
     couleurs(nom_image, couleur_vb(0xC0C0C0), QColor(Qt::red));
-    bouton(Frame1, QStringLiteral("pas d' image"), 135, 2415, 1305, 315, "Command12")->hide();
+    Command12 = bouton(Frame1, QStringLiteral("pas d' image"), 135, 2415, 1305, 315, "Command12");
+    Command12->hide();
+    connect(Command12, &QPushButton::clicked, this, &ecran_pages::pas_d_image);
     connect(bouton(Frame1, QStringLiteral("?"), 4770, 2340, 315, 270, "Command18"), &QPushButton::clicked, this, [this] {
         message_ok(this, QStringLiteral("Les illustrations de chaque page correspondent à des fichiers \n"
                                         "qui doivent se trouver dans le sous-dossier /images \n"
@@ -225,17 +262,59 @@ void ecran_pages::construire()
     liaison_->lier(nom_image, champs_livre::fichier_image);
     liaison_->lier(fic_son, champs_livre::fichier_wav);
 
+    montrer_mode();
+
     // Centred on the screen.
     if (const QScreen *ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }
 
+void ecran_pages::construire_son(QWidget *fond)
+{
+    File2 = new QListWidget(fond);
+    File2->setObjectName(QStringLiteral("File2"));
+    File2->setGeometry(px_rect(150, 3480, 2400, 1980));
+    File2->hide();
+    connect(File2, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_son(i->text()); });
+    Command13 = bouton(fond, QStringLiteral("désactiver son WAV"), 2760, 3540, 1800, 400, "Command13");
+    Command13->hide();
+    connect(Command13, &QPushButton::clicked, this, &ecran_pages::desactiver_son);
+    Command17 = bouton(fond, QStringLiteral("écouter"), 2760, 4050, 1800, 400, "Command17");
+    Command17->hide();
+    connect(Command17, &QPushButton::clicked, this, &ecran_pages::ecouter);
+    Command16 = bouton(fond, QStringLiteral("Ok"), 2760, 4560, 1800, 400, "Command16");
+    connect(Command16, &QPushButton::clicked, this, [this] { Frame1->show(); });
+    auto *Label2 = etiquette(fond,
+                             QStringLiteral("Fichiers Wav qui doivent se trouver dans le sous-dossier /sons; le fichier "
+                                            "que vous choisissez sonorisera cette page, à la place de la voix "
+                                            "synthétique."),
+                             150, 5520, 5100, 600, "Label2");
+    Label2->setWordWrap(true);
+}
+
 void ecran_pages::closeEvent(QCloseEvent *e)
 {
-    if (fermeture_permise_)
+    if (fermeture_permise_) {
+        abandonner_brouillon();
         QWidget::closeEvent(e);
-    else
+    } else {
         e->ignore();
+    }
+}
+
+bool ecran_pages::eventFilter(QObject *objet, QEvent *e)
+{
+    const bool clic = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    if (clic && objet == Image1 && Image1->isEnabled()) {
+        // Brings the picture list back after a click on the sound's name.
+        File2->hide();
+        File1->show();
+    } else if (clic && objet == fic_son) {
+        File2->show();
+        File1->hide();
+        Command13->show();
+    }
+    return QWidget::eventFilter(objet, e);
 }
 
 void ecran_pages::changer_titre(const QString &titre)
@@ -257,6 +336,7 @@ bool ecran_pages::ouvrir_livre(const QString &fichier, bool avec_mot_page)
 
 void ecran_pages::fermer_livre()
 {
+    abandonner_brouillon();
     pages_.fermer();
     base_courante_.clear();
 }
@@ -269,12 +349,11 @@ void ecran_pages::montrer_numero(bool avec_mot_page)
 
 void ecran_pages::appliquer(PagesLivre::Insertion effet)
 {
-    if (!options_.insertion)
-        return;
     if (effet == PagesLivre::Insertion::montree)
-        Command15->show();
+        insertion_offerte_ = true;
     else if (effet == PagesLivre::Insertion::cachee)
-        Command15->hide();
+        insertion_offerte_ = false;
+    montrer_mode();
 }
 
 void ecran_pages::deplacer(PagesLivre::Insertion (PagesLivre::*bouton)())
@@ -297,6 +376,11 @@ void ecran_pages::apres_deplacement()
     afficher_image();
 }
 
+void ecran_pages::montrer_nombre()
+{
+    nbre_enr->setText(QString::number(pages_.nb_pages()));
+}
+
 void ecran_pages::revenir_au_debut()
 {
     pages_.revenir_au_debut();
@@ -306,7 +390,8 @@ void ecran_pages::revenir_au_debut()
 
 void ecran_pages::chercher()
 {
-    Command11->show();
+    suite_offerte_ = true;
+    montrer_mode();
     mot_cherche_ = boite_saisie(this, QStringLiteral("mot cherché?"));
     if (mot_cherche_.isEmpty())
         return;
@@ -342,4 +427,331 @@ void ecran_pages::afficher_image()
         Image1->setPixmap(QPixmap::fromImage(image));
     Image1->raise();
     Image1->show();
+}
+
+const QString ecran_pages::message_zone_vide = QStringLiteral("La zone texte est vide!");
+const QString ecran_pages::message_diese = QStringLiteral("Le caractère # est réservé, vous ne pouvez l'utiliser!");
+const QString ecran_pages::message_trop_long = QStringLiteral("Texte trop long! Maximum 90 mots!");
+const QString ecran_pages::message_echec_ecriture = QStringLiteral("La page n'a pas pu être enregistrée!");
+const QString ecran_pages::question_dictionnaire =
+    QStringLiteral("Voulez-vous ajouter les mots de ce texte au dictionnaire?");
+const QString ecran_pages::question_suppression = QStringLiteral("Supprimer le texte?");
+const QString ecran_pages::bulle_consultation =
+    QStringLiteral("Pour saisir ou modifier une page, clic sur le bouton <modifier>");
+const QString ecran_pages::bulle_modification =
+    QStringLiteral("Pour valider cette page, clic sur le bouton <VALIDER MODIFICATION>");
+
+namespace {
+
+// Stored page texts end their lines with CR LF, as the bound text box writes them.
+QString en_crlf(QString texte)
+{
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(u'\n', QStringLiteral("\r\n"));
+    return texte;
+}
+
+} // namespace
+
+void ecran_pages::montrer_mode()
+{
+    const bool consultation = mode_ == Mode::consultation;
+    const bool ajout = mode_ == Mode::ajout;
+    const bool modification = mode_ == Mode::modification;
+    Text1->setVisible(!ajout);
+    Text2->setVisible(ajout);
+    for (QPushButton *b : deplacements_)
+        b->setVisible(consultation);
+    Command5->setVisible(consultation);
+    Command6->setVisible(consultation);
+    Command3->setVisible(consultation && options_.suppression);
+    Command10->setVisible(consultation && options_.recherche);
+    Command11->setVisible(consultation && options_.recherche && suite_offerte_);
+    Command15->setVisible(consultation && options_.insertion && insertion_offerte_);
+    Command14->setVisible(consultation && options_.changement_livre);
+    ana_corpus->setVisible(consultation && options_.analyse);
+    Command4->setVisible(ajout);
+    Command9->setVisible(ajout);
+    Command8->setVisible(modification);
+    importer_->setVisible(!consultation);
+    gui_ouvre->setVisible(modification);
+    gui_ferme->setVisible(modification);
+    sono->setVisible(modification);
+    File1->setVisible(!consultation);
+    Image1->setEnabled(!consultation);
+    Command7->setVisible(!modification || options_.sortie_en_modification);
+    if (consultation) {
+        Command12->hide();
+        Frame1->show();
+        fond_->setToolTip(bulle_consultation);
+    } else if (modification) {
+        fond_->setToolTip(bulle_modification);
+    }
+}
+
+bool ecran_pages::refuser(RefusPage refus)
+{
+    switch (refus) {
+    case RefusPage::aucun:
+        return false;
+    case RefusPage::vide:
+        message_ok(this, message_zone_vide);
+        break;
+    case RefusPage::diese:
+        message_ok(this, message_diese);
+        break;
+    case RefusPage::trop_long:
+        message_ok(this, message_trop_long);
+        break;
+    }
+    return true;
+}
+
+void ecran_pages::ajouter_page()
+{
+    if (mode_ != Mode::consultation || !pages_.ouvert())
+        return;
+    if (!pages_.commencer_ajout()) {
+        message_ok(this, message_echec_ecriture);
+        return;
+    }
+    mode_ = Mode::ajout;
+    lister_images();
+    Image1->clear();
+    Image1->raise();
+    montrer_mode();
+    Text2->clear();
+    Text2->setFocus();
+    enr_cour->setText(QString::number(pages_.nb_pages()));
+}
+
+void ecran_pages::valider()
+{
+    if (mode_ != Mode::ajout)
+        return;
+    const QString tape = Text2->toPlainText();
+    if (refuser(verifier_nouvelle_page(tape)))
+        return;
+    const QString texte = normaliser_ponctuation(tape);
+    Text2->setPlainText(texte);
+    if (!pages_.enregistrer_ajout(en_crlf(texte))) {
+        Text2->setPlainText(tape);
+        message_ok(this, message_echec_ecriture);
+        return;
+    }
+    mode_ = Mode::consultation;
+    suite_offerte_ = true;
+    montrer_mode();
+    montrer_nombre();
+    const QStringList jetons = decouper_texte(texte, ModeFinDeLigne::edition);
+    if (message_oui_non(this, question_dictionnaire))
+        mettre_a_jour_dico(this, dossier_appli_, jetons);
+    deplacer(&PagesLivre::premiere);
+    deplacer(&PagesLivre::derniere);
+}
+
+void ecran_pages::annuler()
+{
+    if (mode_ != Mode::ajout)
+        return;
+    pages_.annuler_ajout();
+    mode_ = Mode::consultation;
+    suite_offerte_ = false;
+    montrer_mode();
+    montrer_nombre();
+    deplacer(&PagesLivre::derniere);
+}
+
+void ecran_pages::modifier()
+{
+    if (mode_ != Mode::consultation || pages_.page_courante() < 1)
+        return;
+    mode_ = Mode::modification;
+    Text1->setEnabled(true);
+    Text1->setReadOnly(false);
+    lister_images();
+    lister_sons();
+    Image1->raise();
+    montrer_mode();
+    Command12->setVisible(!nom_image->text().isEmpty());
+    Text1->setFocus();
+}
+
+void ecran_pages::valider_modification()
+{
+    if (mode_ != Mode::modification)
+        return;
+    const QString tape = Text1->toPlainText();
+    if (refuser(verifier_page_modifiee(tape)))
+        return;
+    Text1->setPlainText(normaliser_ponctuation(tape));
+    // The bound controls write the text, the picture and the sound now.
+    if (!pages_.enregistrer_modification()) {
+        Text1->setPlainText(tape);
+        message_ok(this, message_echec_ecriture);
+        return;
+    }
+    mode_ = Mode::consultation;
+    insertion_offerte_ = true;
+    Text1->setReadOnly(true);
+    Text1->setEnabled(false);
+    montrer_mode();
+}
+
+void ecran_pages::inserer_page()
+{
+    if (mode_ != Mode::consultation)
+        return;
+    switch (pages_.inserer_page()) {
+    case PagesLivre::Resultat::rien:
+        return;
+    case PagesLivre::Resultat::echec:
+        message_ok(this, message_echec_ecriture);
+        return;
+    case PagesLivre::Resultat::fait:
+        break;
+    }
+    montrer_nombre();
+    montrer_numero(false);
+    afficher_image();
+    modifier();
+}
+
+void ecran_pages::supprimer_page()
+{
+    if (mode_ != Mode::consultation
+        || !message_oui_non(this, question_suppression, icone_message::avertissement, reponse_defaut::non))
+        return;
+    switch (pages_.supprimer_page()) {
+    case PagesLivre::Resultat::rien:
+        return;
+    case PagesLivre::Resultat::echec:
+        message_ok(this, message_echec_ecriture);
+        return;
+    case PagesLivre::Resultat::fait:
+        break;
+    }
+    montrer_nombre();
+    deplacer(&PagesLivre::premiere);
+    deplacer(&PagesLivre::derniere);
+}
+
+void ecran_pages::importer()
+{
+    if (mode_ == Mode::consultation)
+        return;
+    QString texte = importer_texte(this, dossier_import_);
+    if (texte.isEmpty())
+        return;
+    // The boxes break lines at LF; the page is stored with CR LF again.
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A modification takes the text into the page it edits.
+    (mode_ == Mode::ajout ? Text2 : Text1)->setPlainText(texte);
+}
+
+void ecran_pages::guillemet(const QString &signe)
+{
+    Text1->insertPlainText(signe);
+    Text1->setFocus();
+}
+
+void ecran_pages::abandonner_brouillon()
+{
+    if (mode_ == Mode::consultation)
+        return;
+    if (mode_ == Mode::ajout)
+        pages_.annuler_ajout();
+    else
+        pages_.abandonner_modification();
+    // The controls show the stored page again: nothing of the draft is left to write.
+    liaison_->afficher();
+    mode_ = Mode::consultation;
+    Text1->setReadOnly(true);
+    Text1->setEnabled(false);
+    montrer_mode();
+}
+
+void ecran_pages::sortir()
+{
+    abandonner_brouillon();
+    emit sortie_demandee();
+    if (options_.sortie_ferme) {
+        fermeture_permise_ = true;
+        close();
+    }
+}
+
+void ecran_pages::lister_images()
+{
+    File1->clear();
+    File1->addItems(fichiers_du_dossier(dossier_appli_, QStringLiteral("images"),
+                                        {QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.gif")}));
+}
+
+void ecran_pages::lister_sons()
+{
+    File2->clear();
+    File2->addItems(fichiers_du_dossier(dossier_appli_, QStringLiteral("sons"), {QStringLiteral("*.wav")}));
+}
+
+void ecran_pages::choisir_image(const QString &nom)
+{
+    // A file that is not a picture keeps its name, the box stays empty.
+    nom_image->setText(nom);
+    afficher_image();
+    Command12->show();
+    nom_image->show();
+}
+
+void ecran_pages::pas_d_image()
+{
+    nom_image->clear();
+    Image1->clear();
+}
+
+void ecran_pages::ouvrir_son()
+{
+    Frame1->hide();
+    File2->show();
+    Command13->show();
+}
+
+void ecran_pages::choisir_son(const QString &nom)
+{
+    fic_son->setText(nom);
+    Command16->setText(QStringLiteral("Valider le son"));
+    Command13->show();
+    Command17->show();
+}
+
+void ecran_pages::desactiver_son()
+{
+    // One space, as the books have always held for "no sound".
+    fic_son->setText(QStringLiteral(" "));
+    Command16->setText(QStringLiteral("OK"));
+    Command13->hide();
+}
+
+void ecran_pages::ecouter()
+{
+    const QString nom = fic_son->text();
+    if (nom.isEmpty())
+        return;
+    const QString chemin = fichier_de_page(dossier_appli_, QStringLiteral("sons"), nom);
+    if (chemin.isEmpty() || !lire_fichier_wav(chemin)) {
+        QApplication::beep();
+        return;
+    }
+    const auto sortie = sortie_parole();
+    if (!sortie)
+        return;
+    // Played to its end; the screen stays painted and what the teacher
+    // clicks meanwhile is handled afterwards.
+    std::atomic<bool> fini = false;
+    std::thread lecture([&] {
+        jouer_son_wav(chemin, *sortie);
+        fini = true;
+    });
+    attendre_jusqu_a([&] { return fini.load(); }, std::numeric_limits<qint64>::max() / 2);
+    lecture.join();
 }

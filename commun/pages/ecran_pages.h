@@ -2,6 +2,7 @@
 
 #include "pages_livre.h"
 #include "base/jeu_enregistrements.h"
+#include "texte/regles_page.h"
 
 #include <QWidget>
 
@@ -9,6 +10,7 @@ class LiaisonChamps;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -23,15 +25,27 @@ public:
     struct Options {
         QString legende;                                          // window caption
         QString texte_sortie = QStringLiteral("Quitter Editeur");  // exit button
+        QString texte_ajout = QStringLiteral("ajouter page");      // add button
         bool titre = true;             // the book's file name above the text
         bool suppression = true;       // "supprimer page"
         bool insertion = true;         // "insérer 1 page"
         bool recherche = true;         // "chercher", "suite recherche"
         bool analyse = true;           // "analyse lexicale du livre"
         bool changement_livre = true;  // "changer de livre"
+        // The exit button is offered while a page is modified (otherwise a
+        // modification ends only with "VALIDER MODIFICATION").
+        bool sortie_en_modification = true;
+        // The exit button closes the screen (a page editor opened over a
+        // program) after sortie_demandee().
+        bool sortie_ferme = false;
     };
 
-    // `dossier_appli` holds the folder "images" of the pages' pictures.
+    // The three modes of the screen: browsing, a new page being typed, the
+    // shown page being modified.
+    enum class Mode { consultation, ajout, modification };
+
+    // `dossier_appli` holds the folders "images" and "sons" of the pages'
+    // pictures and sounds, and "DICO.MDB".
     ecran_pages(const QString &dossier_appli, Options options, QWidget *parent = nullptr);
     ~ecran_pages() override;
 
@@ -39,13 +53,15 @@ public:
     // number alone or after "page ". False (nothing open) when it is not a
     // readable book.
     bool ouvrir_livre(const QString &fichier, bool avec_mot_page);
-    // Releases the book, so that another program (or the chooser) may delete it.
+    // Releases the book, so that another program (or the chooser) may delete
+    // it. A page being typed or modified is dropped, never stored.
     void fermer_livre();
     const QString &base_courante() const { return base_courante_; }
     void changer_titre(const QString &titre);
 
     JeuEnregistrements &livre() { return livre_; }
     const PagesLivre &pages() const { return pages_; }
+    Mode mode() const { return mode_; }
     // Back on page 1, as after the word count.
     void revenir_au_debut();
     // Shows the current page's picture (none when it cannot be read).
@@ -55,6 +71,15 @@ public:
     // editor); otherwise a close asked by the window manager is ignored.
     void permettre_fermeture(bool oui) { fermeture_permise_ = oui; }
 
+    static const QString message_zone_vide;
+    static const QString message_diese;
+    static const QString message_trop_long;
+    static const QString message_echec_ecriture;
+    static const QString question_dictionnaire;
+    static const QString question_suppression;
+    static const QString bulle_consultation;
+    static const QString bulle_modification;
+
 signals:
     void changer_livre_demande();
     void analyse_demandee();
@@ -62,9 +87,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
     void construire();
+    void construire_son(QWidget *fond);
     void deplacer(PagesLivre::Insertion (PagesLivre::*bouton)());
     void apres_deplacement();
     void montrer_numero(bool avec_mot_page);
@@ -72,6 +99,34 @@ private:
     void suite_recherche();
     void apres_recherche();
     void appliquer(PagesLivre::Insertion effet);
+    void montrer_mode();
+    void montrer_nombre();
+
+    // Editing.
+    // Tells why a text cannot be stored; false when it can.
+    bool refuser(RefusPage refus);
+    void ajouter_page();
+    void valider();
+    void annuler();
+    void modifier();
+    void valider_modification();
+    void inserer_page();
+    void supprimer_page();
+    void importer();
+    void guillemet(const QString &signe);
+    // What is being typed or modified is dropped; the screen back to browsing.
+    void abandonner_brouillon();
+    void sortir();
+
+    // Pictures and sounds.
+    void lister_images();
+    void lister_sons();
+    void choisir_image(const QString &nom);
+    void pas_d_image();
+    void ouvrir_son();
+    void choisir_son(const QString &nom);
+    void desactiver_son();
+    void ecouter();
 
     QString dossier_appli_;
     Options options_;
@@ -80,18 +135,43 @@ private:
     LiaisonChamps *liaison_ = nullptr;
     QString base_courante_;
     QString mot_cherche_;
+    QString dossier_import_;
     bool fermeture_permise_ = false;
+    Mode mode_ = Mode::consultation;
+    bool suite_offerte_ = false;      // "suite recherche" after a search or a new page
+    bool insertion_offerte_ = false;  // "insérer 1 page" as the moves left it
 
+    QFrame *fond_ = nullptr;
     QLabel *titre_ = nullptr;
     QPlainTextEdit *Text1 = nullptr;
     QPlainTextEdit *Text2 = nullptr;
     QLabel *enr_cour = nullptr;
     QLabel *nbre_enr = nullptr;
     QLabel *fic_son = nullptr;
+    QPushButton *importer_ = nullptr;
+    QPushButton *gui_ouvre = nullptr;
+    QPushButton *gui_ferme = nullptr;
+    QPushButton *sono = nullptr;
+    QList<QPushButton *> deplacements_;  // "l<", "<", ">", ">l"
+    QPushButton *Command4 = nullptr;   // "valider"
+    QPushButton *Command8 = nullptr;   // "VALIDER MODIFICATION"
+    QPushButton *Command6 = nullptr;   // "modifier"
+    QPushButton *Command9 = nullptr;   // "annuler"
+    QPushButton *Command5 = nullptr;   // "ajouter page"
+    QPushButton *Command3 = nullptr;   // "supprimer page"
+    QPushButton *Command10 = nullptr;  // "chercher"
     QPushButton *Command11 = nullptr;  // "suite recherche"
     QPushButton *Command15 = nullptr;  // "insérer 1 page"
+    QPushButton *ana_corpus = nullptr;
+    QPushButton *Command14 = nullptr;  // "changer de livre"
+    QPushButton *Command7 = nullptr;   // exit
     QFrame *Frame1 = nullptr;
     QLabel *Image1 = nullptr;
     QLineEdit *nom_image = nullptr;
-    QWidget *File1 = nullptr;
+    QListWidget *File1 = nullptr;
+    QPushButton *Command12 = nullptr;  // "pas d' image"
+    QListWidget *File2 = nullptr;
+    QPushButton *Command13 = nullptr;  // "désactiver son WAV"
+    QPushButton *Command17 = nullptr;  // "écouter"
+    QPushButton *Command16 = nullptr;  // "Ok", "Valider le son", "OK"
 };

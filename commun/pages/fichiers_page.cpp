@@ -2,8 +2,11 @@
 
 #include "base/resoudre_nom.h"
 #include "texte/nom_fichier.h"
+#include "texte/tri.h"
 
+#include <QDir>
 #include <QFileInfo>
+
 
 QString fichier_de_page(const QString &dossier_appli, const QString &sous_dossier, const QString &nom)
 {
@@ -14,4 +17,14 @@ QString fichier_de_page(const QString &dossier_appli, const QString &sous_dossie
         return {};
     const QString chemin = resoudre_nom(dossier, nom);
     return QFileInfo(chemin).isFile() ? chemin : QString();
+}
+
+QStringList fichiers_du_dossier(const QString &dossier_appli, const QString &sous_dossier, const QStringList &motifs)
+{
+    const QString dossier = resoudre_nom(dossier_appli, sous_dossier);
+    if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
+        return {};
+    QStringList noms = QDir(dossier).entryList(motifs, QDir::Files | QDir::Readable | QDir::Hidden, QDir::NoSort);
+    trier_liste(noms);
+    return noms;
 }

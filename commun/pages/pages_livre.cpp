@@ -2,6 +2,7 @@
 
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
+#include "base/schemas.h"
 
 bool PagesLivre::ouvrir(const QString &chemin)
 {
@@ -141,4 +142,74 @@ QString PagesLivre::image() const
 QString PagesLivre::son() const
 {
     return son_page(jeu_);
+}
+
+void PagesLivre::recompter()
+{
+    jeu_.rafraichir();
+    nb_pages_ = jeu_.nombre();
+    page_courante_ = nb_pages_;
+    jeu_.dernier();
+}
+
+bool PagesLivre::commencer_ajout()
+{
+    if (!jeu_.ajouter())
+        return false;
+    page_courante_ = ++nb_pages_;
+    return true;
+}
+
+bool PagesLivre::en_ajout() const
+{
+    return jeu_.en_ajout();
+}
+
+bool PagesLivre::enregistrer_ajout(const QString &texte)
+{
+    if (!jeu_.en_ajout() || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
+        return false;
+    recompter();
+    return true;
+}
+
+void PagesLivre::annuler_ajout()
+{
+    jeu_.annuler();
+    recompter();
+}
+
+bool PagesLivre::enregistrer_modification()
+{
+    return jeu_.mettre_a_jour();
+}
+
+void PagesLivre::abandonner_modification()
+{
+    jeu_.annuler();
+}
+
+PagesLivre::Resultat PagesLivre::inserer_page()
+{
+    if (page_courante_ < 1 || page_courante_ >= nb_pages_)
+        return Resultat::rien;
+    const int page = page_courante_;
+    const qint64 cle = jeu_.cle_courante();
+    if (cle < 0 || !jeu_.inserer_apres(cle, {{champs_livre::texte, QStringLiteral(" ")},
+                                             {champs_livre::fichier_image, QString()},
+                                             {champs_livre::fichier_wav, QString()}}))
+        return Resultat::echec;
+    nb_pages_ = jeu_.nombre();
+    page_courante_ = jeu_.rang_courant() > 0 ? jeu_.rang_courant() : page + 1;
+    return Resultat::fait;
+}
+
+PagesLivre::Resultat PagesLivre::supprimer_page()
+{
+    if (nb_pages_ <= 1)
+        return Resultat::rien;
+    if (!jeu_.supprimer())
+        return Resultat::echec;
+    recompter();
+    return Resultat::fait;
 }

@@ -47,10 +47,41 @@ public:
     QString image() const;
     QString son() const;
 
+    // Editing. Every write goes through the book's record set; a write that
+    // fails (file locked past the wait, read-only, disk full) returns false
+    // with the set's message and leaves the page being typed pending. After a
+    // write the pages are counted again from the book, so that a page another
+    // program added meanwhile is counted.
+
+    // "ajouter page": a pending new record at the end; the count already
+    // includes it and it is the current page.
+    bool commencer_ajout();
+    bool en_ajout() const;
+    // "valider": the pending page stored with `texte`, the last page current.
+    bool enregistrer_ajout(const QString &texte);
+    // "annuler": the pending page dropped, the last page current.
+    void annuler_ajout();
+    // "VALIDER MODIFICATION": the values written into the current page are saved.
+    bool enregistrer_modification();
+    // Drops what was written into the current page and not saved (a
+    // modification left by closing the screen).
+    void abandonner_modification();
+
+    enum class Resultat { fait, rien, echec };
+    // "insérer 1 page": one record holding a single space, no picture and no
+    // sound, placed after the current page in one write; it becomes current.
+    // Nothing on the last page.
+    Resultat inserer_page();
+    // "supprimer page": the current page deleted; the last page current.
+    // Nothing when the book has one page.
+    Resultat supprimer_page();
+
 private:
     // The record of page `page` becomes current (first record, then moves).
     void aller_a(int page);
     bool correspond(const QString &mot) const;
+    // Counts the pages again from the book; the last one current.
+    void recompter();
 
     JeuEnregistrements &jeu_;
     int page_courante_ = 0;

@@ -12,8 +12,12 @@
 #include "base/copie_modele.h"
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
+#include "base/dico.h"
 #include "base/schemas.h"
 #include "pages/ecran_pages.h"
+#include "pages/mise_a_jour_dico.h"
+#include "parole/kit_parole.h"
+#include "son/fichier_wav.h"
 #include "texte/fichier_texte.h"
 #include "texte/nom_fichier.h"
 #include "texte/version.h"
@@ -213,6 +217,117 @@ private slots:
         cliquer(&e, "ana_corpus");  // empty page: no count
         QCOMPARE(numero(e), QStringLiteral("page 0"));
         QVERIFY(r.titres_fenetres.size() == 2);
+    }
+
+    // A page added, modified, inserted and deleted on a demo book, with its
+    // picture, its sound, a text imported and its words counted.
+    void edition_bout_en_bout_demo()
+    {
+        QTemporaryDir d;
+        copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), d.path());
+        const QString appli = d.path() + u'/';
+        const QString livre = QStringLiteral("Pompon le chat.bib");
+        // Sounds go to WAV files, as on a machine without a sound card.
+        QFile ini(appli + QStringLiteral("Gravoni30.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QByteArray config = ini.readAll();
+        ini.close();
+        QVERIFY(config.contains("sortie=carte"));
+        config.replace("sortie=carte", "sortie=wav");
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(config);
+        ini.close();
+        kit_fichier_configuration(ini.fileName());
+        const QString sorties = appli + QStringLiteral("parole_wav");
+        QDir().mkpath(sorties);
+
+        const QString fichier = d.filePath(QStringLiteral("nouvelle page.txt"));
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Pompon saute sur le mur,puis il regarde la lune.\r\nLe chat dort enfin, tout content.\r\n"
+                "Quelle belle nuit pour un petit chat curieux!\r\n");
+        f.close();
+        auto compte = [&](const QString &mot) {
+            JeuEnregistrements dico;
+            return ouvrir_dico(dico, appli) && trouver_mot(dico, mot) ? dico.valeur(champs_dico::categorie).toInt() : -1;
+        };
+        const int chat_avant = compte(QStringLiteral("chat"));
+        QVERIFY(chat_avant > 0);
+        QCOMPARE(compte(QStringLiteral("curieux")), -1);
+
+        Corpus corpus(appli, {});
+        repondeur r;
+        r.actions.push_back([&](QWidget *choix) {
+            choisir_dans(controle<QListWidget>(choix, "File1"), livre);
+            cliquer(choix, "Command1");
+        });
+        corpus.demarrer();
+        ecran_pages &e = corpus.ecran();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QStringLiteral("5"));
+
+        cliquer(&e, "Command5");
+        QCOMPARE(numero(e), QStringLiteral("6"));
+        r.actions.push_back([fichier](QWidget *w) {
+            auto *dialogue = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dialogue);
+            dialogue->setDirectory(QFileInfo(fichier).absolutePath());
+            controle<QLineEdit>(dialogue, "fileNameEdit")->setText(QFileInfo(fichier).fileName());
+            static_cast<QDialog *>(dialogue)->accept();
+        });
+        cliquer(&e, "importer");
+        QVERIFY(controle<QPlainTextEdit>(&e, "Text2")->toPlainText().startsWith(QStringLiteral("Pompon saute")));
+        choisir_dans(controle<QListWidget>(&e, "File1"), QStringLiteral("pompon5.jpg"));
+        r.boutons = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Ok};
+        cliquer(&e, "Command4");
+        QCOMPARE(r.messages, (QStringList{ecran_pages::question_dictionnaire, message_debut_mise_a_jour_dico,
+                                          message_mise_a_jour_dico_faite}));
+        QCOMPARE(numero(e), QStringLiteral("page 6"));
+        QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QStringLiteral("6"));
+        QVERIFY(controle<QPlainTextEdit>(&e, "Text1")->toPlainText().startsWith(QStringLiteral("Pompon saute sur le mur, puis")));
+        QVERIFY(!controle<QLabel>(&e, "Image1")->pixmap().isNull());
+        QCOMPARE(compte(QStringLiteral("chat")), chat_avant + 2);
+        QCOMPARE(compte(QStringLiteral("curieux")), 1);
+
+        // The sound of a page, heard and kept.
+        cliquer(&e, "Command6");
+        cliquer(&e, "sono");
+        auto *File2 = controle<QListWidget>(&e, "File2");
+        QVERIFY(File2->count() > 0);
+        const QString son = File2->item(0)->text();
+        choisir_dans(File2, son);
+        const int avant = QDir(sorties).entryList(QDir::Files).size();
+        cliquer(&e, "Command17");
+        const QStringList wav = QDir(sorties).entryList(QDir::Files);
+        QCOMPARE(wav.size(), avant + 1);
+        const auto joue = lire_fichier_wav(QDir(sorties).filePath(wav.last()));
+        const auto source = lire_fichier_wav(appli + QStringLiteral("sons/") + son);
+        QVERIFY(joue && source);
+        QCOMPARE(joue->nb_trames(), source->nb_trames());
+        cliquer(&e, "Command16");
+        cliquer(&e, "Command8");
+
+        // A page inserted after page 1, then deleted.
+        cliquer(&e, "prem_enr");
+        cliquer(&e, "Command15");
+        QCOMPARE(numero(e), QStringLiteral("2"));
+        QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QStringLiteral("7"));
+        cliquer(&e, "Command8");
+        r.boutons = {QMessageBox::Yes};
+        cliquer(&e, "Command3");
+        QCOMPARE(numero(e), QStringLiteral("page 6"));
+        corpus.ecran().fermer_livre();
+
+        JeuEnregistrements pages;
+        QVERIFY(ouvrir_livre(pages, appli + livre));
+        pages.dernier();
+        QCOMPARE(pages.nombre(), 6);
+        QCOMPARE(image_page(pages), QStringLiteral("pompon5.jpg"));
+        QCOMPARE(son_page(pages), son);
+        QVERIFY(texte_page(pages).startsWith(QStringLiteral("Pompon saute sur le mur, puis il regarde la lune. \r\n")));
+        pages.premier();
+        pages.suivant();
+        QVERIFY(texte_page(pages) != u" ");  // the inserted page was the one deleted
     }
 
     // The road of a teacher on the demo folder: a new book, a demo book paged

@@ -6,6 +6,7 @@
 #include "base/livre.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using Insertion = PagesLivre::Insertion;
 
@@ -137,4 +138,18 @@ TEST(FichierDePage, SeulementDansSonDossier)
     for (const char *nom : {"", "../secret.jpg", "..", "a/../../secret.jpg", "..\\secret.jpg", "absent.jpg"})
         EXPECT_TRUE(fichier_de_page(appli, QStringLiteral("images"), QString::fromUtf8(nom)).isEmpty()) << nom;
     EXPECT_TRUE(fichier_de_page(appli, QStringLiteral("sons"), QStringLiteral("chat.jpg")).isEmpty());
+}
+
+TEST(FichiersDuDossier, MotifsSansCasseEtDossierAbsent)
+{
+    QTemporaryDir d;
+    QDir(d.path()).mkpath(QStringLiteral("Images/sous.jpg"));
+    for (const char *nom : {"b.jpg", "A.GIF", "photo.JPG", "c.png", "image.bmp"})
+        QFile(d.filePath(QStringLiteral("Images/") + QString::fromLatin1(nom))).open(QIODevice::WriteOnly);
+    const QString appli = d.path() + u'/';
+    const QStringList motifs = {QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.gif")};
+    EXPECT_EQ(fichiers_du_dossier(appli, QStringLiteral("images"), motifs),
+              (QStringList{"A.GIF", "b.jpg", "image.bmp", "photo.JPG"}));
+    EXPECT_TRUE(fichiers_du_dossier(appli, QStringLiteral("sons"), {QStringLiteral("*.wav")}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("sons"))));
 }

@@ -1,0 +1,542 @@
+// Page editing on the page screen, as the teacher does it.
+
+#include "repondeur.h"
+
+#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
+#include "base/schemas.h"
+#include "pages/ecran_pages.h"
+#include "pages/import_texte.h"
+#include "pages/mise_a_jour_dico.h"
+#include "parole/kit_parole.h"
+#include "son/fichier_wav.h"
+#include "ui/interface.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+template<typename T = QWidget> T *controle(QWidget *w, const char *nom)
+{
+    return w->findChild<T *>(QString::fromLatin1(nom));
+}
+
+void cliquer(QWidget *w, const char *nom)
+{
+    auto *b = controle<QAbstractButton>(w, nom);
+    QVERIFY2(b && b->isVisible(), nom);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void cliquer_element(QWidget *w, const char *liste, const QString &texte)
+{
+    auto *l = controle<QListWidget>(w, liste);
+    const QList<QListWidgetItem *> trouves = l->findItems(texte, Qt::MatchExactly);
+    QVERIFY2(!trouves.isEmpty(), qPrintable(texte));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(trouves.first()).center());
+}
+
+QString numero(QWidget *e)
+{
+    return controle<QLabel>(e, "enr_cour")->text();
+}
+
+QString nombre(QWidget *e)
+{
+    return controle<QLabel>(e, "nbre_enr")->text();
+}
+
+bool montre(QWidget *e, const char *nom)
+{
+    QWidget *w = controle(e, nom);
+    return w && !w->isHidden();
+}
+
+struct Page {
+    QString texte, image, son;
+};
+
+void creer_livre(const QString &chemin, const QList<Page> &pages)
+{
+    QFile::remove(chemin);
+    QString erreur;
+    QVERIFY(creer_base(chemin, SorteBase::livre, &erreur));
+    JeuEnregistrements jeu;
+    QVERIFY(jeu.ouvrir(chemin, champs_livre::table));
+    for (const Page &p : pages) {
+        QVERIFY(jeu.ajouter());
+        jeu.ecrire(champs_livre::texte, p.texte);
+        jeu.ecrire(champs_livre::fichier_image, p.image);
+        jeu.ecrire(champs_livre::fichier_wav, p.son);
+        QVERIFY(jeu.mettre_a_jour());
+    }
+}
+
+QList<Page> pages_du_livre(const QString &chemin)
+{
+    JeuEnregistrements jeu;
+    QList<Page> pages;
+    if (!ouvrir_livre(jeu, chemin))
+        return pages;
+    for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
+        pages << Page{texte_page(jeu), image_page(jeu), jeu.valeur(champs_livre::fichier_wav).toString()};
+    return pages;
+}
+
+QStringList textes(const QList<Page> &pages)
+{
+    QStringList l;
+    for (const Page &p : pages)
+        l << p.texte;
+    return l;
+}
+
+// Answers the open dialog with a file.
+std::function<void(QWidget *)> ouvrir_fichier(const QString &chemin)
+{
+    return [chemin](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        QVERIFY(d);
+        d->setDirectory(QFileInfo(chemin).absolutePath());
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(chemin).fileName());
+        static_cast<QDialog *>(d)->accept();
+    };
+}
+
+} // namespace
+
+class test_ecran_edition : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+    QString appli() const { return dossier.path() + u'/'; }
+    QString livre() const { return dossier.filePath(QStringLiteral("l.bib")); }
+    QString sorties_son() const { return dossier.filePath(QStringLiteral("sorties")); }
+
+    QList<Page> cinq = {{"un", "rouge.jpg", ""}, {"deux", "absente.jpg", "bip.wav"}, {"trois", "", ""},
+                        {"quatre", "", " "}, {"cinq", "", ""}};
+
+private slots:
+    void initTestCase()
+    {
+        preparer_interface();
+        QDir d(dossier.path());
+        d.mkdir(QStringLiteral("images"));
+        d.mkdir(QStringLiteral("sons"));
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(dossier.filePath(QStringLiteral("images/rouge.jpg")), "JPG"));
+        QVERIFY(image.save(dossier.filePath(QStringLiteral("images/PHOTO.JPG")), "JPG"));
+        QVERIFY(image.save(dossier.filePath(QStringLiteral("images/autre.png")), "PNG"));
+        QFile faux(dossier.filePath(QStringLiteral("images/faux.gif")));
+        QVERIFY(faux.open(QIODevice::WriteOnly));
+        faux.write("pas une image");
+        faux.close();
+
+        // A 0.3 s tone; the sound goes to WAV files, as the kit's output is set.
+        ecrivain_wav wav;
+        QVERIFY(wav.ouvrir(dossier.filePath(QStringLiteral("sons/bip.wav")), 22050, 1));
+        std::vector<qint16> e(6615);
+        for (size_t i = 0; i < e.size(); ++i)
+            e[i] = qint16(8000 * std::sin(double(i) * 0.1));
+        wav.ecrire(e.data(), qint64(e.size()));
+        wav.fermer();
+        QFile ini(dossier.filePath(QStringLiteral("kit.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[parametres]\nvoix=CATHY16\nsortie=wav\ndossier_wav=sorties\n[CATHY16]\nvoix=fr\n");
+        ini.close();
+        QDir().mkpath(sorties_son());
+        kit_fichier_configuration(dossier.filePath(QStringLiteral("kit.ini")));
+
+        QString erreur;
+        QVERIFY(creer_base(appli() + QStringLiteral("DICO.MDB"), SorteBase::dico, &erreur));
+    }
+
+    void init()
+    {
+        creer_livre(livre(), cinq);
+    }
+
+    void ajout_et_regles_du_texte()
+    {
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        repondeur r;
+        r.boutons = {};
+        auto *Text2 = controle<QPlainTextEdit>(&e, "Text2");
+
+        cliquer(&e, "Command5");
+        QCOMPARE(e.mode(), ecran_pages::Mode::ajout);
+        QCOMPARE(numero(&e), QStringLiteral("6"));
+        QCOMPARE(nombre(&e), QStringLiteral("5"));
+        QVERIFY(montre(&e, "Text2") && !montre(&e, "Text1"));
+        QVERIFY(montre(&e, "Command4") && montre(&e, "Command9") && montre(&e, "importer") && montre(&e, "File1"));
+        QVERIFY(!montre(&e, "Command5") && !montre(&e, "Command3") && !montre(&e, "Command10") && !montre(&e, "prem_enr"));
+        QVERIFY(!montre(&e, "Command12") && !montre(&e, "sono") && !montre(&e, "gui_ouvre"));
+        QVERIFY(montre(&e, "Command7"));
+        // Only the pattern's kinds, whatever their letter case.
+        auto *File1 = controle<QListWidget>(&e, "File1");
+        QStringList listees;
+        for (int i = 0; i < File1->count(); ++i)
+            listees << File1->item(i)->text();
+        QCOMPARE(listees, (QStringList{"faux.gif", "PHOTO.JPG", "rouge.jpg"}));
+
+        // Refusals, each leaving the mode and the text; 180 tokens are 90 words.
+        QString long180, long181;
+        for (int i = 0; i < 90; ++i)
+            long180 += QStringLiteral("mot ");
+        long181 = long180 + QStringLiteral("x");
+        const struct { QString texte; QString message; } refus[] = {
+            {QString(), ecran_pages::message_zone_vide},
+            {QStringLiteral("a#b"), ecran_pages::message_diese},
+            {long181, ecran_pages::message_trop_long},
+        };
+        for (const auto &c : refus) {
+            Text2->setPlainText(c.texte);
+            cliquer(&e, "Command4");
+            QCOMPARE(r.messages.takeLast(), c.message);
+            QCOMPARE(e.mode(), ecran_pages::Mode::ajout);
+            QCOMPARE(Text2->toPlainText(), c.texte);
+        }
+        QCOMPARE(textes(pages_du_livre(livre())).size(), 5);
+
+        // Accepted: spacing applied, the picture picked, the dictionary left alone.
+        cliquer_element(&e, "File1", QStringLiteral("rouge.jpg"));
+        QVERIFY(montre(&e, "Command12"));
+        QVERIFY(!controle<QLabel>(&e, "Image1")->pixmap().isNull());
+        Text2->setPlainText(QStringLiteral("a,b\nc"));
+        r.boutons = {QMessageBox::No};
+        cliquer(&e, "Command4");
+        QCOMPARE(r.messages.takeLast(), ecran_pages::question_dictionnaire);
+        QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+        QCOMPARE(numero(&e), QStringLiteral("page 6"));
+        QCOMPARE(nombre(&e), QStringLiteral("6"));
+        QVERIFY(montre(&e, "Command11") && !montre(&e, "Command15") && montre(&e, "Command5"));
+        const QList<Page> apres = pages_du_livre(livre());
+        QCOMPARE(apres.size(), 6);
+        QCOMPARE(apres.last().texte, QStringLiteral("a, b\r\nc"));
+        QCOMPARE(apres.last().image, QStringLiteral("rouge.jpg"));
+
+        // Spaces alone are text; the long text of 180 tokens is accepted.
+        for (const QString &t : {QStringLiteral("   "), long180}) {
+            cliquer(&e, "Command5");
+            Text2->setPlainText(t);
+            r.boutons = {QMessageBox::No};
+            cliquer(&e, "Command4");
+            QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+        }
+        const QStringList stockes = textes(pages_du_livre(livre()));
+        QCOMPARE(stockes.size(), 8);
+        QCOMPARE(stockes[6], QStringLiteral(" "));
+        QCOMPARE(stockes[7], long180.left(long180.size() - 1) + u' ');
+    }
+
+    void annuler_et_quitter_sans_enregistrer()
+    {
+        bool sortie = false;
+        {
+            ecran_pages e(appli(), {});
+            connect(&e, &ecran_pages::sortie_demandee, &e, [&] { sortie = true; });
+            e.show();
+            QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+            cliquer(&e, "Command2");
+            cliquer(&e, "Command5");
+            cliquer_element(&e, "File1", QStringLiteral("rouge.jpg"));
+            controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("jamais"));
+            cliquer(&e, "Command9");
+            QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+            QCOMPARE(numero(&e), QStringLiteral("page 5"));
+            QCOMPARE(nombre(&e), QStringLiteral("5"));
+            QVERIFY(!montre(&e, "Command11") && !montre(&e, "Command15"));
+            QCOMPARE(controle<QPlainTextEdit>(&e, "Text1")->toPlainText(), QStringLiteral("cinq"));
+
+            // A page pending, then "Quitter Editeur".
+            cliquer(&e, "Command5");
+            controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("jamais"));
+            cliquer(&e, "Command7");
+            QVERIFY(sortie);
+            e.fermer_livre();
+        }
+        QCOMPARE(textes(pages_du_livre(livre())), textes(cinq));
+
+        // Text typed in a modification, then the screen closed: nothing stored.
+        {
+            ecran_pages e(appli(), {});
+            e.show();
+            QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+            cliquer(&e, "Command6");
+            controle<QPlainTextEdit>(&e, "Text1")->setPlainText(QStringLiteral("jamais"));
+            cliquer_element(&e, "File1", QStringLiteral("PHOTO.JPG"));
+            cliquer(&e, "Command7");
+            e.fermer_livre();
+        }
+        const QList<Page> apres = pages_du_livre(livre());
+        QCOMPARE(apres.first().texte, QStringLiteral("un"));
+        QCOMPARE(apres.first().image, QStringLiteral("rouge.jpg"));
+    }
+
+    void modification_guillemets_et_import()
+    {
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        repondeur r;
+        auto *Text1 = controle<QPlainTextEdit>(&e, "Text1");
+        cliquer(&e, "Command6");
+        QCOMPARE(e.mode(), ecran_pages::Mode::modification);
+        QVERIFY(Text1->isEnabled() && !Text1->isReadOnly());
+        QVERIFY(montre(&e, "Command8") && montre(&e, "gui_ouvre") && montre(&e, "sono") && montre(&e, "Command12"));
+        QVERIFY(montre(&e, "importer") && !montre(&e, "Command4") && !montre(&e, "Command6") && montre(&e, "Command7"));
+        QCOMPARE(controle(&e, "fond")->toolTip(), ecran_pages::bulle_modification);
+
+        // "»" replaces the selected word.
+        Text1->setPlainText(QStringLiteral("dit oui"));
+        QTextCursor c = Text1->textCursor();
+        c.setPosition(4);
+        c.setPosition(7, QTextCursor::KeepAnchor);
+        Text1->setTextCursor(c);
+        cliquer(&e, "gui_ferme");
+        QCOMPARE(Text1->toPlainText(), QStringLiteral("dit »"));
+
+        // "#" refused; then the text spaced and stored.
+        Text1->setPlainText(QStringLiteral("a#"));
+        cliquer(&e, "Command8");
+        QCOMPARE(r.messages.takeLast(), ecran_pages::message_diese);
+        QCOMPARE(e.mode(), ecran_pages::Mode::modification);
+
+        // An import while modifying replaces the page's text.
+        const QString fichier = dossier.filePath(QStringLiteral("page.txt"));
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("L'\xe9t\xe9,enfin!\r\n" + QByteArray(120, 'z'));
+        f.close();
+        // The dialog starts in the home folder, then where the last file was taken.
+        QString depart;
+        r.actions.push_back([&depart, fichier](QWidget *w) {
+            depart = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
+            ouvrir_fichier(fichier)(w);
+        });
+        cliquer(&e, "importer");
+        QCOMPARE(depart, QDir(QDir::homePath()).absolutePath());
+        QVERIFY(Text1->toPlainText().startsWith(QStringLiteral("L'été,enfin!\n")));
+        cliquer(&e, "Command8");
+        QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+        QVERIFY(!Text1->isEnabled());
+        QVERIFY(montre(&e, "Command15"));  // shown after a modification, as on any page
+        QVERIFY(pages_du_livre(livre()).first().texte.startsWith(QStringLiteral("L'été, enfin! \r\nzzz")));
+
+        // A file too long: its message, nothing changed.
+        const QString long_fichier = dossier.filePath(QStringLiteral("long.txt"));
+        QFile fl(long_fichier);
+        QVERIFY(fl.open(QIODevice::WriteOnly));
+        fl.write(QByteArray(1701, 'a'));
+        fl.close();
+        cliquer(&e, "Command6");
+        r.actions.push_back([&depart, long_fichier](QWidget *w) {
+            depart = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
+            ouvrir_fichier(long_fichier)(w);
+        });
+        const QString avant = Text1->toPlainText();
+        cliquer(&e, "importer");
+        QCOMPARE(depart, QDir(dossier.path()).absolutePath());
+        QCOMPARE(r.messages.takeLast(), message_texte_trop_long);
+        QCOMPARE(Text1->toPlainText(), avant);
+        cliquer(&e, "Command8");
+
+        // A file that cannot be read (the dialog only offers existing ones):
+        // the error box and its own title.
+        signaler_import(&e, TexteImporte::Issue::illisible);
+        QCOMPARE(r.messages.takeLast(), message_erreur_ouverture);
+        QCOMPARE(r.titres_messages.takeLast(), titre_erreur_ouverture);
+        QCOMPARE(r.icones_messages.takeLast(), QMessageBox::Warning);
+    }
+
+    void insertion_et_suppression()
+    {
+        creer_livre(livre(), {{"un", "rouge.jpg", "bip.wav"}, {"deux", "PHOTO.JPG", "b.wav"}, {"trois", "", "c.wav"},
+                              {"quatre", "", ""}});
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        repondeur r;
+        cliquer(&e, "Command2");
+        cliquer(&e, "Command15");
+        QCOMPARE(e.mode(), ecran_pages::Mode::modification);
+        QCOMPARE(numero(&e), QStringLiteral("3"));
+        QCOMPARE(nombre(&e), QStringLiteral("5"));
+        QCOMPARE(controle<QPlainTextEdit>(&e, "Text1")->toPlainText(), QStringLiteral(" "));
+        QVERIFY(controle<QLineEdit>(&e, "nom_image")->text().isEmpty());
+        QVERIFY(!montre(&e, "Command12"));
+        cliquer(&e, "Command8");
+        const QList<Page> apres = pages_du_livre(livre());
+        QCOMPARE(textes(apres), (QStringList{"un", "deux", " ", "trois", "quatre"}));
+        QCOMPARE(apres[1].image, QStringLiteral("PHOTO.JPG"));
+        QCOMPARE(apres[3].son, QStringLiteral("c.wav"));
+        QVERIFY(apres[2].image.isEmpty() && apres[2].son.isEmpty());
+
+        // On the last page nothing is offered.
+        cliquer(&e, "der_enr");
+        QVERIFY(!montre(&e, "Command15"));
+
+        // Deletion: asked first; ends on the last page.
+        r.boutons = {QMessageBox::No};
+        cliquer(&e, "Command3");
+        QCOMPARE(r.messages.takeLast(), ecran_pages::question_suppression);
+        QCOMPARE(pages_du_livre(livre()).size(), 5);
+        cliquer(&e, "prem_enr");
+        r.boutons = {QMessageBox::Yes};
+        cliquer(&e, "Command3");
+        QCOMPARE(numero(&e), QStringLiteral("page 4"));
+        QCOMPARE(nombre(&e), QStringLiteral("4"));
+        QCOMPARE(textes(pages_du_livre(livre())), (QStringList{"deux", " ", "trois", "quatre"}));
+
+        // A one-page book stays as it is, without a message.
+        creer_livre(dossier.filePath(QStringLiteral("une.bib")), {{"seule", "", ""}});
+        e.fermer_livre();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("une.bib"), true));
+        r.boutons = {QMessageBox::Yes};
+        cliquer(&e, "Command3");
+        QCOMPARE(r.messages.size(), 2);
+        QCOMPARE(textes(pages_du_livre(dossier.filePath(QStringLiteral("une.bib")))), QStringList{"seule"});
+    }
+
+    void image_et_son()
+    {
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        repondeur r;
+        auto *Image1 = controle<QLabel>(&e, "Image1");
+        cliquer(&e, "Command2");  // "absente.jpg": an empty framed box
+        QVERIFY(Image1->pixmap().isNull() && Image1->isVisible());
+
+        cliquer(&e, "Command6");
+        // A file that is no picture keeps its name, the box stays empty.
+        cliquer_element(&e, "File1", QStringLiteral("faux.gif"));
+        QCOMPARE(controle<QLineEdit>(&e, "nom_image")->text(), QStringLiteral("faux.gif"));
+        QVERIFY(Image1->pixmap().isNull());
+        cliquer(&e, "Command12");
+        QVERIFY(controle<QLineEdit>(&e, "nom_image")->text().isEmpty());
+
+        // The sound controls and the three captions of their button.
+        auto *Command16 = controle<QPushButton>(&e, "Command16");
+        cliquer(&e, "sono");
+        QVERIFY(controle(&e, "Frame1")->isHidden());
+        QVERIFY(montre(&e, "File2") && montre(&e, "Command13"));
+        QCOMPARE(Command16->text(), QStringLiteral("Ok"));
+        cliquer_element(&e, "File2", QStringLiteral("bip.wav"));
+        QCOMPARE(Command16->text(), QStringLiteral("Valider le son"));
+        QVERIFY(montre(&e, "Command17"));
+
+        // "écouter" returns once the whole sound has gone out.
+        const int avant = QDir(sorties_son()).entryList(QDir::Files).size();
+        cliquer(&e, "Command17");
+        const QStringList sorties = QDir(sorties_son()).entryList(QDir::Files, QDir::Time | QDir::Reversed);
+        QCOMPARE(sorties.size(), avant + 1);
+        const auto joue = lire_fichier_wav(QDir(sorties_son()).filePath(sorties.last()));
+        QVERIFY(joue);
+        QCOMPARE(joue->nb_trames(), qint64(6615));
+
+        cliquer(&e, "Command13");
+        QCOMPARE(Command16->text(), QStringLiteral("OK"));
+        QVERIFY(!montre(&e, "Command13"));
+        QCOMPARE(controle<QLabel>(&e, "fic_son")->text(), QStringLiteral(" "));
+        // The single space is no sound: the desktop's beep, nothing played.
+        cliquer(&e, "Command17");
+        QCOMPARE(QDir(sorties_son()).entryList(QDir::Files).size(), avant + 1);
+        cliquer(&e, "Command16");
+        QVERIFY(!controle(&e, "Frame1")->isHidden());
+        cliquer(&e, "Command8");
+        const Page page2 = pages_du_livre(livre())[1];
+        QVERIFY(page2.image.isEmpty());
+        QCOMPARE(page2.son, QStringLiteral(" "));
+        QVERIFY(r.messages.isEmpty());
+    }
+
+    // A page that cannot be written: the message, and nothing typed is lost.
+    void echec_d_ecriture()
+    {
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        repondeur r;
+        QProcess verrou;
+        verrou.start(QStringLiteral(AIDE_BASE), {QStringLiteral("verrouiller"), livre()});
+        QVERIFY(verrou.waitForReadyRead(10000));
+        QCOMPARE(verrou.readLine().trimmed(), QByteArray("pret"));
+
+        cliquer(&e, "Command5");
+        cliquer_element(&e, "File1", QStringLiteral("rouge.jpg"));
+        controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("a,b"));
+        cliquer(&e, "Command4");
+        QCOMPARE(r.messages.takeLast(), ecran_pages::message_echec_ecriture);
+        QCOMPARE(e.mode(), ecran_pages::Mode::ajout);
+        QCOMPARE(controle<QPlainTextEdit>(&e, "Text2")->toPlainText(), QStringLiteral("a,b"));
+
+        verrou.closeWriteChannel();
+        QVERIFY(verrou.waitForFinished(10000));
+        r.boutons = {QMessageBox::No};
+        cliquer(&e, "Command4");
+        QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+        const Page derniere = pages_du_livre(livre()).last();
+        QCOMPARE(derniere.texte, QStringLiteral("a, b"));
+        QCOMPARE(derniere.image, QStringLiteral("rouge.jpg"));
+    }
+
+    // The writing workshop's page editor: its add caption, no insertion or
+    // deletion, no exit while modifying, an exit that closes.
+    void editeur_reduit()
+    {
+        ecran_pages::Options o;
+        o.texte_ajout = QStringLiteral("ajouter 1 page à la fin du livre");
+        o.texte_sortie = QStringLiteral("Revenir");
+        o.suppression = o.insertion = o.recherche = o.analyse = o.changement_livre = o.titre = false;
+        o.sortie_en_modification = false;
+        o.sortie_ferme = true;
+        ecran_pages e(appli(), o);
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        QCOMPARE(controle<QPushButton>(&e, "Command5")->text().replace(u'\n', u' '), o.texte_ajout);
+        cliquer(&e, "Command2");
+        QVERIFY(!montre(&e, "Command15") && !montre(&e, "Command3") && !montre(&e, "Command14"));
+        cliquer(&e, "Command6");
+        QVERIFY(!montre(&e, "Command7"));
+        cliquer(&e, "Command8");
+        QVERIFY(!montre(&e, "Command15") && montre(&e, "Command7"));
+        cliquer(&e, "Command5");
+        QVERIFY(montre(&e, "Command7"));
+        controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("jamais"));
+        cliquer(&e, "Command7");
+        QVERIFY(!e.isVisible());
+        QCOMPARE(textes(pages_du_livre(livre())), textes(cinq));
+    }
+
+    void mise_a_jour_du_dictionnaire()
+    {
+        QTemporaryDir sans_dico;
+        QWidget w;
+        repondeur r;
+        QVERIFY(!mettre_a_jour_dico(&w, sans_dico.path() + u'/', {QStringLiteral("chat")}));
+        QCOMPARE(r.messages, (QStringList{message_debut_mise_a_jour_dico, message_mise_a_jour_dico_echouee}));
+        QVERIFY(QDir(sans_dico.path()).isEmpty());
+        r.messages.clear();
+        QVERIFY(mettre_a_jour_dico(&w, appli(), {QStringLiteral("chat")}));
+        QCOMPARE(r.messages, (QStringList{message_debut_mise_a_jour_dico, message_mise_a_jour_dico_faite}));
+    }
+};
+
+QTEST_MAIN(test_ecran_edition)
+#include "test_ecran_edition.moc"
