@@ -385,9 +385,11 @@ void Form1::placer()
 bool Form1::eventFilter(QObject *objet, QEvent *e)
 {
     // The screen sees every key first: typing goes to the writing zone, the key
-    // that moved the focus included.
+    // that moved the focus included. A key that types nothing (an arrow) stays
+    // where it is: it moves the themes grid's selection.
     if (e->type() == QEvent::KeyPress && objet->isWidgetType() && QApplication::focusWidget() != ecrire
-        && static_cast<QWidget *>(objet)->window() == this && isActiveWindow()) {
+        && !static_cast<QKeyEvent *>(e)->text().isEmpty() && static_cast<QWidget *>(objet)->window() == this
+        && isActiveWindow()) {
         ecrire->setFocus(Qt::OtherFocusReason);
         auto *touche = static_cast<QKeyEvent *>(e);
         QKeyEvent copie(touche->type(), touche->key(), touche->modifiers(), touche->text(), touche->isAutoRepeat(),

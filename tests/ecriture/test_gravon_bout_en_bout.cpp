@@ -127,6 +127,18 @@ private slots:
         QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("animaux"));
         const QString B = legende_blanche;
 
+        // An arrow moves the themes grid's selection, which names the theme and
+        // lists nothing new; typed keys go to the writing zone.
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto *themes = controle<QTableWidget>(outils, "liste_theme");
+        auto *List1 = controle<QListWidget>(outils, "List1");
+        const QStringList animaux = items(List1);
+        themes->setFocus();
+        QTest::keyClick(themes, Qt::Key_Down);
+        QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("  ferme"));
+        QCOMPARE(items(List1), animaux);
+
         // Two words typed with Enter, a page word carried in front of the first.
         QTest::keyClicks(f->ecrire, QStringLiteral("chat"));
         QTest::keyClick(f->ecrire, Qt::Key_Return);
@@ -161,7 +173,6 @@ private slots:
         QTest::mouseClick(texte->Picture6, Qt::LeftButton, {}, {4, 4});
 
         // A theme picture, "images", a picture put into the text.
-        auto *themes = controle<QTableWidget>(outils, "liste_theme");
         QTest::mouseClick(themes->viewport(), Qt::LeftButton, {}, themes->visualRect(themes->model()->index(1, 1)).center());
         QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("  animaux"));
         QTest::mouseClick(controle<QRadioButton>(outils, "Option3d1"), Qt::LeftButton, {}, {4, 4});
@@ -185,7 +196,6 @@ private slots:
         QVERIFY(commence_par->isVisible());
         QTest::mouseClick(commence_par, Qt::LeftButton);
         QVERIFY(!commence_par->isVisible());
-        auto *List1 = controle<QListWidget>(outils, "List1");
         const int chat = int(items(List1).indexOf(QStringLiteral(" chat ")));
         QVERIFY(chat >= 0);
         QVERIFY(items(List1).contains(QStringLiteral(" chenille ")));
