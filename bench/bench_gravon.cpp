@@ -4,7 +4,11 @@
 //  - search in a 1,000-page book of 90-word pages: a dropped word on no page,
 //    and a click going round the book twice without a match;
 //  - the chooser over 500 books, opened and listed;
-//  - resident memory once the first page is shown.
+//  - resident memory once the first page is shown;
+//  - start-up with a 50,000-word dictionary, from starting a process to the
+//    main screen ready behind the splash (its load lists the first theme and
+//    "animaux"): this program started again in the start-up's own mode, which
+//    runs what Gravon's main runs and says when the load is over.
 
 #include "noyau/demarrage.h"
 #include "noyau/form1.h"
@@ -12,12 +16,15 @@
 #include "ui/bouton_image.h"
 #include "ui/interface.h"
 
+#include "dico_banc.h"
 #include "livres_banc.h"
+#include "outils_bench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,11 +52,45 @@ double mesurer(const std::function<void()> &action, QWidget *ecran)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The start-up's own mode: Gravon's load on `dossier`, then "pret" and the
+// count of words it listed.
+int charger_seulement(const QString &dossier)
+{
+    preparer_interface();
+    const auto gravon = demarrer_gravon(dossier);
+    const auto *liste = gravon->ecran->findChild<QListWidget *>(QStringLiteral("List1"));
+    std::printf("pret %d\n", liste ? liste->count() : -1);
+    std::fflush(stdout);
+    return 0;
+}
+
+// Starts this program in its start-up mode on `dossier` and returns the
+// milliseconds until it says its load is over; -1 on failure.
+double demarrage_jusqu_a_pret(const QString &dossier, QString *dit)
+{
+    QProcess enfant;
+    QElapsedTimer t;
+    t.start();
+    enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("chargement"), dossier});
+    QByteArray lu;
+    while (!lu.contains('\n') && enfant.waitForReadyRead(20000))
+        lu += enfant.readAllStandardOutput();
+    const double duree = lu.startsWith("pret") ? double(t.nsecsElapsed()) / 1e6 : -1;
+    enfant.waitForFinished(20000);
+    if (dit)
+        *dit = QString::fromUtf8(lu).trimmed();
+    return duree;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "chargement") {
+        app.setApplicationName(QStringLiteral("Gravon"));
+        return charger_seulement(QString::fromLocal8Bit(argv[2]));
+    }
     if (QGuiApplication::platformName() != u"xcb") {
         std::printf("à lancer sur un serveur X (xvfb-run), pas sur « %s »\n", qPrintable(QGuiApplication::platformName()));
         return 1;
@@ -105,5 +146,22 @@ int main(int argc, char **argv)
     }
     rapport("choix du livre ouvert et listé, 500 livres", ouvertures, 100);
     std::printf("mémoire résidente après la première page : %.1f Mo (cible ≤ 120 Mo)\n", memoire / 1024.0);
+
+    QTemporaryDir grand;
+    preparer_dossier_banc(grand.path());
+    if (!creer_dico_banc(grand.path(), mots_francais(mots_banc)))
+        return 1;
+    std::vector<double> demarrages;
+    QString dit;
+    for (int i = 0; i < 11; ++i) {
+        const double d = demarrage_jusqu_a_pret(grand.path(), &dit);
+        if (d < 0) {
+            std::printf("le démarrage n'a pas abouti : « %s »\n", qPrintable(dit));
+            return 1;
+        }
+        demarrages.push_back(d);
+    }
+    std::printf("(%s : mots listés par le chargement)\n", qPrintable(dit));
+    rapport("du lancement à l'écran prêt derrière l'accueil, DICO.MDB de 50 000 mots", demarrages, 1000);
     return 0;
 }

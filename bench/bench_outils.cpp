@@ -3,15 +3,13 @@
 // after each click, and what the teacher waits for in the lists editor.
 // Prints the median and the 90th percentile. Run under an X server (xvfb-run).
 
+#include "dico_banc.h"
 #include "outils_bench.h"
 
 #include "outils/edit_listes.h"
 #include "outils/panneau_outils.h"
 
 #include "appli/etat_appli.h"
-#include "base/dico.h"
-#include "base/image_enregistrement.h"
-#include "base/schemas.h"
 #include "base/themes.h"
 #include "ui/interface.h"
 #include "ui/porteur_mot.h"
@@ -28,10 +26,6 @@
 
 namespace {
 
-constexpr int nombre_mots = 50000;
-constexpr int mots_du_theme = 5000;
-constexpr int images_du_theme = 500;
-
 struct muette : parole_outils {
     bool clic_sonore() const override { return false; }
     void dire(const QString &) override {}
@@ -41,7 +35,7 @@ struct muette : parole_outils {
 QString lettre_frequente(const QStringList &mots)
 {
     QString meilleure;
-    qsizetype ecart = nombre_mots;
+    qsizetype ecart = mots_banc;
     for (char16_t c = u'a'; c <= u'z'; ++c) {
         qsizetype n = 0;
         for (const QString &m : mots)
@@ -54,35 +48,6 @@ QString lettre_frequente(const QStringList &mots)
     return meilleure;
 }
 
-bool creer_donnees(const QString &dossier, const QStringList &mots)
-{
-    using namespace champs_dico;
-    if (!creer_base(dossier + u'/' + nom_base_dico, SorteBase::dico)
-        || !creer_base(dossier + u'/' + nom_base_themes, SorteBase::themes))
-        return false;
-    QImage image(48, 48, QImage::Format_ARGB32);
-    image.fill(Qt::darkGreen);
-    const QByteArray icone = octets_png(image);
-    // The theme's words spread over the whole table; one in ten has a picture.
-    QList<QVariantMap> lignes;
-    for (int i = 0; i < nombre_mots; ++i) {
-        const bool du_theme = i % (nombre_mots / mots_du_theme) == 0;
-        QVariantMap l{{mot, mots.at(i)}, {determinant, QStringLiteral("le")},
-                      {theme, du_theme ? QStringLiteral("/animaux/") : QStringLiteral("/divers/")}};
-        if (du_theme && (i / (nombre_mots / mots_du_theme)) % (mots_du_theme / images_du_theme) == 0)
-            l.insert(icone_integree, icone);
-        lignes << l;
-    }
-    JeuEnregistrements dico;
-    JeuEnregistrements themes;
-    QList<QVariantMap> lignes_themes;
-    for (const QString &t : {QStringLiteral("/animaux/"), QStringLiteral("/divers/")})
-        lignes_themes << QVariantMap{{champs_themes::theme, t}, {champs_themes::icone, icone}};
-    return dico.ouvrir(dossier + u'/' + nom_base_dico, table) && dico.ajouter_lot(lignes)
-           && themes.ouvrir(dossier + u'/' + nom_base_themes, champs_themes::table)
-           && themes.ajouter_lot(lignes_themes);
-}
-
 class hote : public QWidget
 {
 public:
@@ -93,11 +58,16 @@ public:
         barre->setGeometry(0, 560, 460, 60);
         ecrire = new QLineEdit(barre);
         ecrire->setGeometry(5, 5, 170, 25);
-        panneau = new panneau_outils(etat, *ecrire, porteur, voix, this);
+        ouvrir_dico(dico, etat.dossier_appli);
+        JeuEnregistrements themes;
+        ouvrir_themes(themes, etat.dossier_appli);
+        panneau = new panneau_outils(etat, dico, *ecrire, porteur, voix, this);
         panneau->move(460, 0);
+        panneau->preparer_depart(themes);
     }
     template <class T> T *controle(const char *nom) const { return findChild<T *>(QLatin1String(nom)); }
 
+    JeuEnregistrements dico;
     PorteurMot porteur;
     muette voix;
     QLineEdit *ecrire;
@@ -138,8 +108,8 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("Gravon"));
     preparer_interface();
     QTemporaryDir dossier;
-    const QStringList mots = mots_francais(nombre_mots);
-    if (!creer_donnees(dossier.path(), mots))
+    const QStringList mots = mots_francais(mots_banc);
+    if (!creer_dico_banc(dossier.path(), mots))
         return 1;
     const QString lettre = lettre_frequente(mots);
     EtatAppli etat;

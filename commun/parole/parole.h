@@ -18,6 +18,9 @@ constexpr int vitesse_normale = 127;
 constexpr int vitesse_fin_partie = 100;
 constexpr int vitesse_apres_recons = 85;
 
+// What a workshop's speaking buttons answer when the speech engine did not start.
+inline const QString message_parole_desactivee = QStringLiteral("Synthèse vocale désactivée!");
+
 // Voice sections of the kit's configuration.
 inline const QString voix_feminine = QStringLiteral("CATHY16");
 inline const QString voix_masculine = QStringLiteral("ROBERT16");

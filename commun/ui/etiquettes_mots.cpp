@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -25,6 +26,25 @@ void etiquette_mot::changer_couleur(const QColor &couleur)
     p.setColor(QPalette::WindowText, couleur);
     setPalette(p);
     repaint();  // shown at once, before the word is handed to speech
+}
+
+void etiquette_mot::changer_ombre(const QColor &couleur)
+{
+    ombre_ = couleur;
+}
+
+void etiquette_mot::paintEvent(QPaintEvent *e)
+{
+    // One widget a word rather than a second label for its shadow: a page turn
+    // places, shows and paints half as many widgets. A marked label's back colour
+    // hides its shadow, as an opaque label over a shadow label did.
+    if (ombre_.isValid() && !autoFillBackground() && !text().isEmpty()) {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(ombre_);
+        p.drawText(contentsRect().translated(1, 1), int(alignment()), text());  // 15 twips
+    }
+    QLabel::paintEvent(e);
 }
 
 void etiquette_mot::mousePressEvent(QMouseEvent *e)
@@ -88,28 +108,19 @@ const disposition &etiquettes_mots::disposer(const QStringList &jetons, int long
 void etiquettes_mots::preparer(int nombre)
 {
     while (m_etiquettes.size() < nombre) {
-        auto *ombre = new QLabel(m_aire);
-        ombre->setTextFormat(Qt::PlainText);
-        ombre->setMargin(0);
-        ombre->setIndent(0);
-        ombre->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QPalette po = ombre->palette();
-        po.setColor(QPalette::WindowText, QColor(192, 192, 192));
-        ombre->setPalette(po);
-        ombre->hide();
-
         auto *e = new etiquette_mot(m_aire);
         QPalette pe = e->palette();
         pe.setColor(QPalette::WindowText, m_apparence.couleur_texte);
         e->setPalette(pe);
         if (!m_apparence.infobulle.isEmpty())
             e->setToolTip(m_apparence.infobulle);
+        if (m_apparence.ombres)
+            e->changer_ombre(QColor(192, 192, 192));
         const int indice = int(m_etiquettes.size());
         connect(e, &etiquette_mot::appuyee, this, [this, indice] { emit appuyee(indice); });
         connect(e, &etiquette_mot::relachee, this, [this, indice] { emit relachee(indice); });
         connect(e, &etiquette_mot::cliquee, this, [this, indice] { emit cliquee(indice); });
 
-        m_ombres.append(ombre);
         m_etiquettes.append(e);
     }
 }
@@ -133,14 +144,10 @@ void etiquettes_mots::montrer(const disposition &d)
     for (int i = 0; i < n; ++i) {
         const etiquette_disposee &ed = d.etiquettes.at(i);
         etiquette_mot *e = m_etiquettes.at(i);
-        QLabel *o = m_ombres.at(i);
-        const QRect r(px(ed.gauche), px(ed.haut), px(ed.largeur), hauteur);
-        for (QLabel *l : {static_cast<QLabel *>(e), o}) {
-            if (l->font() != f)
-                l->setFont(f);
-            l->setText(ed.legende);
-        }
-        e->setGeometry(r);
+        if (e->font() != f)
+            e->setFont(f);
+        e->setText(ed.legende);
+        e->setGeometry(px(ed.gauche), px(ed.haut), px(ed.largeur), hauteur);
         // A marked label is opaque, its back colour showing; the others are transparent.
         if (ed.surlignee) {
             QPalette p = e->palette();
@@ -148,17 +155,11 @@ void etiquettes_mots::montrer(const disposition &d)
             e->setPalette(p);
         }
         e->setAutoFillBackground(ed.surlignee);
-        if (m_apparence.ombres) {
-            o->setGeometry(r.translated(1, 1));  // 15 twips
-            o->show();
-            o->raise();
-        }
         e->show();
         e->raise();
     }
     for (int i = n; i < m_nombre; ++i) {
         m_etiquettes.at(i)->hide();
-        m_ombres.at(i)->hide();
     }
     m_nombre = n;
 
@@ -173,7 +174,6 @@ void etiquettes_mots::effacer()
 {
     for (int i = 0; i < m_nombre; ++i) {
         m_etiquettes.at(i)->hide();
-        m_ombres.at(i)->hide();
     }
     m_nombre = 0;
     m_disposition = disposition{};

@@ -17,6 +17,9 @@ class etiquette_mot : public QLabel
 public:
     explicit etiquette_mot(QWidget *parent);
     void changer_couleur(const QColor &couleur);
+    // The light grey shadow 15 twips right of and below the caption, drawn by the
+    // label itself behind its text (an invalid colour: none).
+    void changer_ombre(const QColor &couleur);
 
 signals:
     void appuyee();
@@ -24,16 +27,17 @@ signals:
     void cliquee();   // after relachee(), when the pointer is still over the label
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     bool appui_gauche_ = false;
+    QColor ombre_;
 };
 
-// The word labels of a screen and their light grey shadows (15 twips right of and
-// below each label, drawn behind it), placed as a layout says. Labels are kept and
-// reused from one layout to the next.
+// The word labels of a screen with their light grey shadows, placed as a layout
+// says. Labels are kept and reused from one layout to the next.
 class etiquettes_mots : public QObject
 {
     Q_OBJECT
@@ -57,7 +61,6 @@ public:
 
     int nombre() const { return m_nombre; }            // labels shown
     etiquette_mot *etiquette(int i) const { return m_etiquettes.value(i); }
-    QLabel *ombre(int i) const { return m_ombres.value(i); }
     QString legende(int i) const;
     QStringList legendes() const;                       // captions of the labels shown
     const disposition &derniere_disposition() const { return m_disposition; }
@@ -76,7 +79,6 @@ private:
     QWidget *m_aire;
     apparence m_apparence;
     QList<etiquette_mot *> m_etiquettes;
-    QList<QLabel *> m_ombres;
     int m_nombre = 0;
     disposition m_disposition;
     mutable QHash<int, QFont> m_polices;

@@ -35,7 +35,6 @@ struct EtatGravon : EtatAppli {
     bool choix_annule = false;           // the chooser was left by its close button
     int nb_etiquettes_eleve = 0;
     bool lecture_mot_a_mot = false;
-    bool mot_repris = false;             // the carried word comes from the pupil's text
 
     QString chemin(const QString &nom) const { return dossier_appli + nom; }
     bool parole_disponible() const { return parole_absente != -1; }

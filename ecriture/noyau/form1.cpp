@@ -10,7 +10,9 @@
 #include "base/dico.h"
 #include "base/livre.h"
 #include "base/themes.h"
+#include "outils/panneau_outils.h"
 #include "parole/parole.h"
+#include "texte_eleve/panneau_texte_eleve.h"
 #include "texte/decoupage.h"
 #include "texte/espaces.h"
 #include "ui/bouton_image.h"
@@ -31,7 +33,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -68,17 +69,17 @@ QFrame *panneau_3d(QWidget *parent, const char *nom)
     return f;
 }
 
-// What a carried control holds: a label's caption, a box's text, a list's current item.
-QString texte_du_controle(QWidget *w)
+// The tools speak through the workshop's voice: its sounding click and channel.
+class parole_gravon : public parole_outils
 {
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *liste = qobject_cast<QListWidget *>(w))
-        return liste->currentItem() ? liste->currentItem()->text() : QString();
-    return {};
-}
+public:
+    explicit parole_gravon(const EtatGravon &etat) : m_etat(etat) {}
+    bool clic_sonore() const override { return m_etat.clic_sonore; }
+    void dire(const QString &texte) override { ::dire(texte); }
+
+private:
+    const EtatGravon &m_etat;
+};
 
 } // namespace
 
@@ -126,7 +127,8 @@ void Form1::construire()
     etiquette0->move(px(105, 105));
     etiquette1 = new etiquettes_mots(Panel3D1, {Qt::black, false, QStringLiteral("clique pour prendre un mot"), {}});
     connect(etiquette1, &etiquettes_mots::appuyee, this, [this](int i) {
-        m_etat.mot_repris = false;
+        if (texte_de_l_eleve)
+            texte_de_l_eleve->mot_pris_ailleurs();
         etiquette_mot *e = etiquette1->etiquette(i);
         QPalette p = e->palette();
         p.setColor(QPalette::Window, couleur_vb(0x000000FF));
@@ -145,7 +147,8 @@ void Form1::construire()
         e->setAutoFillBackground(false);
     });
     connect(etiquette1, &etiquettes_mots::cliquee, this, [this](int i) {
-        m_etat.mot_repris = false;
+        if (texte_de_l_eleve)
+            texte_de_l_eleve->mot_pris_ailleurs();
         porteur->porter(etiquette1->etiquette(i), main);
     });
 
@@ -200,9 +203,6 @@ void Form1::construire()
     Command3d5 = bouton(barre_h, "Command3d5", QStringLiteral("imprimer"), QStringLiteral("imprimer le texte ci-dessus"), 5385, 135, 550, 745);
     Command3d7 = bouton(barre_h, "Command3d7", QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 6030, 135, 550, 745);
 
-    SSPanel1 = panneau_3d(this, "SSPanel1");
-    SSPanel1->resize(px_taille(3630, 5460));
-
     Panel3D2 = new QWidget(this);
     Panel3D2->setObjectName(QStringLiteral("Panel3D2"));
     colorer(Panel3D2, 0x00C0FFC0);
@@ -246,11 +246,20 @@ void Form1::construire()
         if (cible == Image5 || cible == Panel3D4)
             colorer(Panel3D4, gris_panneau);
     });
-    connect(porteur, &PorteurMot::depose, this, [this](QWidget *source, QWidget *cible) {
-        if (cible == Image5 || cible == Panel3D4)
-            deposer_sur_recherche(source);
-        else if (cible)
-            emit mot_depose(source, cible);
+    connect(porteur, &PorteurMot::depose, this, &Form1::deposer);
+
+    // The word tools, beside the pupil's text; their binoculars and search
+    // buttons go on the lower bar. They read the dictionary through Data2.
+    m_parole_outils = std::make_unique<parole_gravon>(m_etat);
+    SSPanel1 = new panneau_outils(m_etat, Data2, *ecrire, *porteur, *m_parole_outils, this);
+    colorer(SSPanel1, gris_panneau);
+    connect(SSPanel1, &panneau_outils::mot_pris, this, [this](bool depuis_liste) {
+        if (!texte_de_l_eleve)
+            return;
+        if (depuis_liste)
+            texte_de_l_eleve->mot_de_liste_pris();
+        else
+            texte_de_l_eleve->mot_pris_ailleurs();
     });
 
     Timer1 = new QTimer(this);
@@ -261,6 +270,11 @@ void Form1::construire()
 
     m_selec_corpus = new selec_corpus(m_etat, [this](const QString &f) { ouvrir_livre(f); }, this);
     ouvrir_editeur_pages = [this] { ouvrir_edit_corpus(m_etat, this); };
+    legendes_eleve = [this] { return texte_de_l_eleve ? texte_de_l_eleve->texte().legendes() : QStringList(); };
+    vider_texte_eleve = [this] {
+        if (texte_de_l_eleve)
+            texte_de_l_eleve->vider();
+    };
 }
 
 void Form1::charger(intro *splash)
@@ -300,14 +314,13 @@ void Form1::charger(intro *splash)
     // 8.–10.
     m_etat.limite_droite = 7000;
     placer();
-    // 11.
-    if (crochets.remplir_themes)
-        crochets.remplir_themes();
+    // 11. THEME.MDB is read once.
+    SSPanel1->remplir_themes(Data3);
+    Data3.fermer();
     // 12.
     nbre_enr->setText(QString::number(m_etat.nb_pages));
     m_etat.nb_etiquettes_eleve = 0;
     m_etat.page_courante = 1;
-    m_etat.mot_repris = false;
     m_etat.clic_sonore = false;
     m_etat.mot_cherche = aucune_recherche;
     // 13.
@@ -316,22 +329,31 @@ void Form1::charger(intro *splash)
     listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
     m_etat.nb_tokens = int(listemot.size());
     // 15.
-    if (crochets.creer_etiquettes_eleve)
-        crochets.creer_etiquettes_eleve();
+    creer_texte_eleve();
     // 16.
     afficher_mots();
     afficher_image();
     // 17.
-    if (crochets.choisir_premier_theme)
-        crochets.choisir_premier_theme();
+    SSPanel1->premier_theme();
     // 18.
-    if (crochets.remplir_outils)
-        crochets.remplir_outils();
+    SSPanel1->intitules_au_depart();
     // 19.
     Frame2->allumer_vitesse_depart(m_etat.vitesse_defaut);
     // 20.
-    if (crochets.ouvrir_dictionnaire)
-        crochets.ouvrir_dictionnaire();
+    SSPanel1->dictionnaire_de_mots();
+}
+
+void Form1::creer_texte_eleve()
+{
+    hote_texte_eleve hote{*Panel3D2, *barre_b, *ecrire, *porteur, main};
+    hote.parole_absente = [this] { return !m_etat.parole_disponible(); };
+    // Read at each print: tests choose the font and the printer after the load.
+    hote.police = [this](QWidget *parent) { return choix_police(parent); };
+    hote.imprimante = [this](QWidget *parent) { return imprimante(parent); };
+    texte_de_l_eleve = new panneau_texte_eleve(hote);
+    // Hovering over the pupil's text or clicking the writing zone hides the letter searches.
+    connect(texte_de_l_eleve, &panneau_texte_eleve::zone_cliquee, SSPanel1, &panneau_outils::cacher_recherches);
+    connect(texte_de_l_eleve, &panneau_texte_eleve::panneau_survole, SSPanel1, &panneau_outils::cacher_recherches);
 }
 
 void Form1::demarrer_apres_accueil()
@@ -379,9 +401,11 @@ void Form1::placer()
 bool Form1::eventFilter(QObject *objet, QEvent *e)
 {
     // The screen sees every key first: typing goes to the writing zone, the key
-    // that moved the focus included.
+    // that moved the focus included. A key that types nothing (an arrow) stays
+    // where it is: it moves the themes grid's selection.
     if (e->type() == QEvent::KeyPress && objet->isWidgetType() && QApplication::focusWidget() != ecrire
-        && static_cast<QWidget *>(objet)->window() == this && isActiveWindow()) {
+        && !static_cast<QKeyEvent *>(e)->text().isEmpty() && static_cast<QWidget *>(objet)->window() == this
+        && isActiveWindow()) {
         ecrire->setFocus(Qt::OtherFocusReason);
         auto *touche = static_cast<QKeyEvent *>(e);
         QKeyEvent copie(touche->type(), touche->key(), touche->modifiers(), touche->text(), touche->isAutoRepeat(),
@@ -557,12 +581,31 @@ void Form1::editer_livre()
     relire_apres_editeur();
 }
 
+// ---- Carrying ----
+
+QString Form1::mot_porte_par(const QWidget *source) const
+{
+    return texte_de_l_eleve ? texte_de_l_eleve->mot_porte_par(source) : mot_porte(source);
+}
+
+void Form1::deposer(QWidget *source, QWidget *cible)
+{
+    if (!cible)
+        return;
+    if (cible == Image5 || cible == Panel3D4)
+        deposer_sur_recherche(source);
+    else if (texte_de_l_eleve && texte_de_l_eleve->deposer(source, cible))
+        return;
+    else if (SSPanel1->est_grille_themes(cible))
+        SSPanel1->deposer_sur_themes(mot_porte_par(source));
+}
+
 // ---- Search ----
 
 void Form1::deposer_sur_recherche(QWidget *source)
 {
     colorer(Panel3D4, gris_panneau);
-    const QString texte = texte_du_controle(source);
+    const QString texte = mot_porte_par(source);
     if (texte.isEmpty())
         return;
     if (!chercher_page_mot(Data1, m_etat, sans_espaces_autour(texte)))

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -21,7 +22,10 @@ class bouton_image;
 class etiquettes_mots;
 class fenetre_aide;
 class intro;
+class panneau_outils;
+class panneau_texte_eleve;
 class panneau_voix;
+class parole_outils;
 class selec_corpus;
 
 namespace gravon {
@@ -29,16 +33,6 @@ namespace gravon {
 // The save's own question before counting the text's words.
 inline const QString question_mots_du_texte =
     QStringLiteral("Voulez-vous intégrer les mots du texte dans le dictionnaire?");
-
-// Steps of the load that the tools and the pupil's text fill in; each is
-// called at its place and may be left empty.
-struct crochets_chargement {
-    std::function<void()> remplir_themes;          // the themes grid from Data3
-    std::function<void()> creer_etiquettes_eleve;  // the hidden labels of the pupil's text
-    std::function<void()> choisir_premier_theme;   // first cell of the grid, its word list
-    std::function<void()> remplir_outils;          // the personal lists' headings
-    std::function<void()> ouvrir_dictionnaire;     // the dictionary tool on "animaux"
-};
 
 // The writing workshop's main screen: the page view of the open book (word
 // labels, picture, indicator), the bar of page, book, voice, search, print and
@@ -56,7 +50,6 @@ public:
     // Shown maximised, then the chooser 200 ms later (the splash's OK).
     void demarrer_apres_accueil();
 
-    crochets_chargement crochets;
     // The page editor of the open book (behind the teacher password); modal.
     std::function<void()> ouvrir_editeur_pages;
     // The pupil's text as the save reads it (its captions) and empties it once
@@ -78,6 +71,11 @@ public:
     void aller_a_la_page();          // the go-to box
     void ouvrir_livre(const QString &fichier);   // the chooser's accepted book, page 1
     void relire_apres_editeur();
+    // The carrier's one drop handler: the search picture, the pupil's text
+    // (zone, panel, words, trash) or the themes grid.
+    void deposer(QWidget *source, QWidget *cible);
+    // The word `source` carries (a word taken out of the pupil's text: its caption).
+    QString mot_porte_par(const QWidget *source) const;
     // Search.
     void deposer_sur_recherche(QWidget *source);
     void cliquer_recherche();
@@ -102,7 +100,9 @@ public:
     QLabel *fond = nullptr, *nom_livre = nullptr, *Image1 = nullptr, *Command3d9 = nullptr,
            *nbre_enr = nullptr, *fic_son = nullptr, *etiquette0 = nullptr;
     QWidget *Panel3D1 = nullptr, *Panel3D2 = nullptr;
-    QFrame *barre_h = nullptr, *barre_b = nullptr, *SSPanel1 = nullptr, *Panel3D4 = nullptr;
+    QFrame *barre_h = nullptr, *barre_b = nullptr, *Panel3D4 = nullptr;
+    panneau_outils *SSPanel1 = nullptr;                 // the word tools
+    panneau_texte_eleve *texte_de_l_eleve = nullptr;    // on Panel3D2, built by the load
     etiquettes_mots *etiquette1 = nullptr;
     bouton_image *Command3d1 = nullptr, *Command3d2 = nullptr, *Command3d3 = nullptr, *Command3d4 = nullptr, *Command3d5 = nullptr,
                  *Command3d7 = nullptr, *Image5 = nullptr, *Image10 = nullptr;
@@ -115,10 +115,6 @@ public:
     selec_corpus *chooser() const { return m_selec_corpus; }
     fenetre_aide *aide() const;
 
-signals:
-    // A carried word put down on a control of the screen other than the search.
-    void mot_depose(QWidget *source, QWidget *cible);
-
 protected:
     void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *objet, QEvent *e) override;
@@ -127,10 +123,12 @@ private:
     void construire();
     void placer();
     void montrer_livre();            // title on the book button and nom_livre
+    void creer_texte_eleve();
 
     EtatGravon &m_etat;
     selec_corpus *m_selec_corpus = nullptr;
     QPointer<fenetre_aide> m_aide;
+    std::unique_ptr<parole_outils> m_parole_outils;
 };
 
 } // namespace gravon

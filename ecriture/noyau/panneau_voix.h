@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parole/choix_son.h"
+#include "parole/parole.h"
 #include "ui/volume.h"
 
 #include <QFrame>
@@ -40,6 +41,3 @@ private:
     choix_son m_choix;
     recherche_melangeur m_recherche = melangeur_installe;
 };
-
-// Said by every button that speaks when the speech engine did not start.
-inline const QString message_parole_desactivee = QStringLiteral("Synthèse vocale désactivée!");

@@ -107,9 +107,9 @@ QPushButton *bouton_recherche(QWidget *barre, const QString &legende, const QStr
 
 } // namespace
 
-panneau_outils::panneau_outils(EtatAppli &etat, QLineEdit &ecrire, PorteurMot &porteur, parole_outils &parole,
-                               QWidget *parent)
-    : QFrame(parent), etat_(etat), ecrire_(ecrire), porteur_(porteur), parole_(parole)
+panneau_outils::panneau_outils(EtatAppli &etat, JeuEnregistrements &dico, QLineEdit &ecrire, PorteurMot &porteur,
+                               parole_outils &parole, QWidget *parent)
+    : QFrame(parent), etat_(etat), ecrire_(ecrire), porteur_(porteur), parole_(parole), dico_(dico)
 {
     charger_ressources_outils();
     resize(px_taille(3630, 5460));
@@ -118,8 +118,6 @@ panneau_outils::panneau_outils(EtatAppli &etat, QLineEdit &ecrire, PorteurMot &p
     setAutoFillBackground(true);
     setMouseTracking(true);
     main_ = dessin(QStringLiteral("exo_main"), QSize(32, 32));
-    if (!ouvrir_dico(dico_, etat_.dossier_appli))
-        erreur_ouverture_ = dico_.erreur();
 
     liste_theme = creer_grille(this, nb_lignes_themes, nb_colonnes_themes, largeur_colonne_theme);
     liste_theme->setGeometry(px_rect(120, 95, 1110, 3880));
@@ -222,31 +220,34 @@ panneau_outils::panneau_outils(EtatAppli &etat, QLineEdit &ecrire, PorteurMot &p
         if (est_grille_themes(w))
             colorer(liste_theme, blanc);
     });
-
-    // The state the writing workshop opens on.
-    remplir_themes();
-    liste_theme->setCurrentCell(1, 1);
-    remplir_mots_theme(sans_espaces_autour(texte_cellule(liste_theme, 1, 1)));
-    remplir_outils();
-    Option3d2->setChecked(true);
-    dictionnaire_de_mots();
 }
 
 panneau_outils::~panneau_outils() = default;
+
+void panneau_outils::premier_theme()
+{
+    liste_theme->setCurrentCell(1, 1);
+    remplir_mots_theme(sans_espaces_autour(texte_cellule(liste_theme, 1, 1)));
+}
+
+void panneau_outils::intitules_au_depart()
+{
+    remplir_outils();
+    Option3d2->setChecked(true);
+}
+
+void panneau_outils::preparer_depart(JeuEnregistrements &themes)
+{
+    remplir_themes(themes);
+    premier_theme();
+    intitules_au_depart();
+    dictionnaire_de_mots();
+}
 
 QString panneau_outils::texte_cellule(const QTableWidget *grille, int ligne, int colonne) const
 {
     const QTableWidgetItem *item = grille->item(ligne, colonne);
     return item ? item->data(role_texte).toString() : QString();
-}
-
-QString panneau_outils::texte_porte(const QWidget *source) const
-{
-    if (source == List1)
-        return List1->currentItem() ? List1->currentItem()->text() : QString();
-    if (source == fenetre_icones)
-        return texte_cellule(fenetre_icones, fenetre_icones->currentRow(), fenetre_icones->currentColumn());
-    return {};
 }
 
 bool panneau_outils::est_grille_themes(const QWidget *cible) const
@@ -263,15 +264,9 @@ void panneau_outils::dire_si_sonore(const QString &texte)
     pointeur_normal();
 }
 
-void panneau_outils::remplir_themes()
+void panneau_outils::remplir_themes(JeuEnregistrements &themes)
 {
     List2->clear();
-    JeuEnregistrements themes;
-    if (!ouvrir_themes(themes, etat_.dossier_appli)) {
-        if (erreur_ouverture_.isEmpty())
-            erreur_ouverture_ = themes.erreur();
-        return;
-    }
     const std::optional<QList<Theme>> lus = lire_themes(themes, nb_themes_max);
     if (!lus)
         return;
@@ -438,6 +433,7 @@ void panneau_outils::cliquer_image(int ligne, int colonne)
     // Spoken first: the hourglass would take the carrying picture with it.
     dire_si_sonore(texte);
     const QTableWidgetItem *item = fenetre_icones->item(ligne, colonne);
+    fenetre_icones->setProperty("mot_porte", texte_cellule(fenetre_icones, ligne, colonne));
     porteur_.porter(fenetre_icones, item->data(Qt::DecorationRole).value<QPixmap>());
 }
 
@@ -445,6 +441,7 @@ void panneau_outils::cliquer_mot(int rang)
 {
     const QString item = List1->item(rang)->text();
     dire_si_sonore(item);
+    List1->setProperty("mot_porte", item);
     porteur_.porter(List1, main_);
     emit mot_pris(true);
     ecrire_.clear();

@@ -30,23 +30,30 @@ public:
 // The word tools beside the pupil's text (`SSPanel1`): the picture dictionary
 // by themes (themes grid, picture grid or word list), the searches by letters of
 // the writing zone, and the teacher's personal word lists with their editor.
-// Words are taken by a click and carried with the host's carrier; the host reads
-// what a source of this panel carries with texte_porte() and hands the drops on
-// the themes grid to deposer_sur_themes().
+// Words are taken by a click and carried with the host's carrier; a source of
+// this panel sets what it carries as its "mot_porte" property (see mot_porte()),
+// and the host hands the drops on the themes grid to deposer_sur_themes().
 class panneau_outils : public QFrame
 {
     Q_OBJECT
 public:
     // The binoculars and the three search buttons are placed in the writing
-    // zone's parent (the lower bar). Builds the themes grid, lists the first
-    // theme, reads the headings and ends on the theme "animaux" as words.
-    panneau_outils(EtatAppli &etat, QLineEdit &ecrire, PorteurMot &porteur, parole_outils &parole,
-                   QWidget *parent = nullptr);
+    // zone's parent (the lower bar). `dico` is the host's dictionary record
+    // set, opened or not (the host reports a failure); the panel only reads it.
+    // Empty until the host runs the start-up steps below.
+    panneau_outils(EtatAppli &etat, JeuEnregistrements &dico, QLineEdit &ecrire, PorteurMot &porteur,
+                   parole_outils &parole, QWidget *parent = nullptr);
     ~panneau_outils() override;
 
-    // The text a carried source of this panel gives (the clicked item of the
-    // word list, the clicked cell of the picture grid); null for other widgets.
-    QString texte_porte(const QWidget *source) const;
+    // Start-up steps, in this order, each at its place in the host's load:
+    // the themes grid, the first theme's words, the headings with "mots"
+    // selected, then the dictionary on "animaux" (dictionnaire_de_mots()).
+    void remplir_themes(JeuEnregistrements &themes);
+    void premier_theme();
+    void intitules_au_depart();
+    // The four steps at once, for a host with nothing to do between them.
+    void preparer_depart(JeuEnregistrements &themes);
+
     // `cible`, under the pointer at a drop, is the themes grid or within it.
     bool est_grille_themes(const QWidget *cible) const;
     // A word dropped on the themes grid (untrimmed): its first theme is shown.
@@ -54,12 +61,7 @@ public:
     // A mouse move over the pupil's text hides the search buttons too.
     void cacher_recherches();
 
-    // A failure to open the dictionary or the themes at start, in French;
-    // empty when both opened. The panel then shows what it could read.
-    QString erreur_ouverture() const { return erreur_ouverture_; }
-
-    // The three fills, as the start-up and the handlers run them.
-    void remplir_themes();
+    // The fills, as the start-up and the handlers run them.
     void remplir_icones_theme(const QString &theme);
     void remplir_mots_theme(const QString &theme);
     void remplir_outils();
@@ -100,8 +102,7 @@ private:
     QLineEdit &ecrire_;
     PorteurMot &porteur_;
     parole_outils &parole_;
-    JeuEnregistrements dico_;  // the dictionary, read only here
-    QString erreur_ouverture_;
+    JeuEnregistrements &dico_;  // the host's dictionary, read only here
     QPixmap main_;             // the carrying hand
 
     QTableWidget *liste_theme;

@@ -84,7 +84,6 @@ panneau_texte_eleve::panneau_texte_eleve(const hote_texte_eleve &hote)
     connect(Command3d8, &bouton_image::clique, this, &panneau_texte_eleve::ecouter);
 
     hote_.ecrire.installEventFilter(this);
-    connect(&hote_.porteur, &PorteurMot::depose, this, &panneau_texte_eleve::depose);
     connect(&hote_.porteur, &PorteurMot::entre, this, [this](QWidget *c) { eclairer(c, true); });
     connect(&hote_.porteur, &PorteurMot::quitte, this, [this](QWidget *c) { eclairer(c, false); });
 
@@ -186,23 +185,35 @@ void panneau_texte_eleve::clic_mot(int k)
     disposer_texte_eleve();
 }
 
-void panneau_texte_eleve::depose(QWidget *source, QWidget *cible)
+bool panneau_texte_eleve::est_element(const QWidget *w) const
+{
+    for (int i = 0; i < nb_elements_max && etiquette2->etiquette(i); ++i)
+        if (w == etiquette2->etiquette(i))
+            return true;
+    return false;
+}
+
+QString panneau_texte_eleve::mot_porte_par(const QWidget *source) const
+{
+    if (texte_.mot_repris() && est_element(source))
+        return texte_.legende_reprise();
+    return mot_porte(source);
+}
+
+bool panneau_texte_eleve::deposer(QWidget *source, QWidget *cible)
 {
     if (!cible)
-        return;
+        return false;
     const bool cible_zone = cible == &hote_.ecrire;
     const bool cible_panneau = cible == &hote_.Panel3D2;
     const int k = element_de(cible);
     const bool cible_corbeille = cible == Image2;
     if (!cible_zone && !cible_panneau && k < 0 && !cible_corbeille)
-        return;
+        return false;
 
     // Only a word taken out of the text travels as its saved caption; a carrying
     // started anywhere else has ended that.
-    bool source_texte = false;
-    for (int i = 0; i < nb_elements_max && etiquette2->etiquette(i) && !source_texte; ++i)
-        source_texte = source == etiquette2->etiquette(i);
-    if (!source_texte && texte_.mot_repris())
+    if (!est_element(source) && texte_.mot_repris())
         texte_.prise_ailleurs();
     const QString porte = mot_porte(source);
 
@@ -210,25 +221,26 @@ void panneau_texte_eleve::depose(QWidget *source, QWidget *cible)
         peindre_fond(Panel3D7, gris);
         if (source == &hote_.ecrire)
             hote_.ecrire.clear();
-        return;
+        return true;
     }
     if (cible_zone) {
         peindre_fond(&hote_.ecrire, blanc, QPalette::Base);
         hote_.ecrire.setText(texte_.depot_zone(porte));
         hote_.ecrire.setFocus();
         hote_.ecrire.setCursorPosition(std::min(longueur_mot_zone, int(hote_.ecrire.text().size())));
-        return;
+        return true;
     }
     if (k >= 0)
         peindre_fond(etiquette2->etiquette(k), blanc);
     const texte_eleve::depot d = cible_panneau ? texte_.depot_panneau(porte) : texte_.depot_mot(k, porte);
     if (d.resultat == texte_eleve::issue::trop) {
         refus_trop();
-        return;
+        return true;
     }
     if (d.vider_zone)
         hote_.ecrire.clear();
     disposer_texte_eleve();
+    return true;
 }
 
 void panneau_texte_eleve::eclairer(QWidget *cible, bool dessus)
@@ -262,7 +274,7 @@ void panneau_texte_eleve::basculer_mot_a_mot()
 void panneau_texte_eleve::ecouter()
 {
     if (hote_.parole_absente()) {
-        message_ok(&hote_.Panel3D2, message_parole_absente);
+        message_ok(&hote_.Panel3D2, message_parole_desactivee);
         return;
     }
     Command3d8->setEnabled(false);

@@ -18,8 +18,6 @@ class PorteurMot;
 class bouton_image;
 class etiquettes_mots;
 
-inline const QString message_parole_absente = QStringLiteral("Synthèse vocale désactivée!");
-
 // What a screen hosting the pupil's text lends it. The panel and the bar are
 // the host's, placed by it; the text puts its labels and its toggle on the
 // panel, its trash and its print and listen buttons on the bar.
@@ -48,6 +46,14 @@ public:
     void vider();
     // A word of the word list was clicked: drops stop emptying the writing zone.
     void mot_de_liste_pris() { texte_.prise_liste(); }
+    // A word of the host (page, tools) starts being carried.
+    void mot_pris_ailleurs() { texte_.prise_ailleurs(); }
+    // What `source` carries at a drop: a word taken out of the text travels as
+    // its saved caption, any other source as mot_porte() reads it.
+    QString mot_porte_par(const QWidget *source) const;
+    // The host's drop handler hands every drop here first: true when `cible`
+    // is the text's own (the zone, the panel, a word, the trash) and took it.
+    bool deposer(QWidget *source, QWidget *cible);
     bool lecture_mot_a_mot() const { return lecture_mot_a_mot_; }
 
     etiquettes_mots *etiquette2;
@@ -70,7 +76,7 @@ private:
     void touche_zone(QKeyEvent *e);
     void clic_zone();
     void clic_mot(int k);
-    void depose(QWidget *source, QWidget *cible);
+    bool est_element(const QWidget *w) const;
     void eclairer(QWidget *cible, bool dessus);
     void double_clic_corbeille();
     void basculer_mot_a_mot();

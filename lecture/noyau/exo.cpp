@@ -182,10 +182,8 @@ void exo::afficher_mots_exo()
     v.limite_droite = 6700;
     v.ecart_mot = 50;
     etiquette1->disposer(m_lecture.jetons, int(texte.size()), v);
-    for (int i = 0; i < etiquette1->nombre(); ++i) {
+    for (int i = 0; i < etiquette1->nombre(); ++i)
         suivre_pointeur(etiquette1->etiquette(i));
-        suivre_pointeur(etiquette1->ombre(i));
-    }
 }
 
 void exo::ouvrir_exercice(const LigneExercice &ligne)

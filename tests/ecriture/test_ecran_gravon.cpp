@@ -2,7 +2,8 @@
 // the chooser in both modes and its refusals, the book button behind the
 // password, page moves and go-to, the picture and the layout limit, reading the
 // page, the voice panel on a fake kit, speech unavailable, help, printing to PDF,
-// the key preview and quitting with No.
+// the key preview, the tools speaking through the workshop's voice and quitting
+// with No.
 
 #include "parole_enregistree.h"
 #include "repondeur.h"
@@ -12,6 +13,8 @@
 #include "noyau/form1.h"
 #include "noyau/panneau_voix.h"
 #include "noyau/selec_corpus.h"
+#include "outils/panneau_outils.h"
+#include "texte_eleve/panneau_texte_eleve.h"
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "motdepasse/code_maitre.h"
@@ -117,6 +120,11 @@ private slots:
         QVERIFY(creer_base(chemin(QStringLiteral("DICO.MDB")), SorteBase::dico));
         QVERIFY(creer_base(chemin(QStringLiteral("THEME.MDB")), SorteBase::themes));
         QVERIFY(ecrire_code_maitre(dossier.path() + QLatin1Char('/'), qint32(calculer_code(QStringLiteral("ecole")))));
+        for (const auto &[nom, octets] : {std::pair{"outils.txt", "verbes\r\n"}, std::pair{"liste1.txt", "courir\r\n"}}) {
+            QFile fichier(chemin(QString::fromLatin1(nom)));
+            QVERIFY(fichier.open(QIODevice::WriteOnly));
+            fichier.write(octets);
+        }
 
         preparer_interface();
         gravon = demarrer_gravon(dossier.path(), [this](gravon::Form1 &ecran) {
@@ -373,8 +381,9 @@ private slots:
         cliquer(f->Frame2->Command1);
         QVERIFY(!f->Frame2->Picture1->isVisible());
         cliquer(f->Command3d7);
+        cliquer(f->texte_de_l_eleve->Command3d8);
         etat().parole_absente = 0;
-        QCOMPARE(r.messages, (QStringList{message_parole_desactivee, message_parole_desactivee}));
+        QCOMPARE(r.messages, QStringList(3, message_parole_desactivee));
         QCOMPARE(parole.dits.size(), dits);
     }
 
@@ -435,6 +444,35 @@ private slots:
         QCOMPARE(f->ecrire->text(), QStringLiteral("ba"));
         QVERIFY(f->ecrire->hasFocus());
         f->ecrire->clear();
+    }
+
+    void les_outils_parlent_par_la_voix_de_gravon()
+    {
+        panneau_outils *outils = f->SSPanel1;
+        cliquer(outils->findChild<QWidget *>(QStringLiteral("outils")));
+        auto *intitules = outils->findChild<QListWidget *>(QStringLiteral("Liste_outils"));
+        auto *mots = outils->findChild<QListWidget *>(QStringLiteral("List1"));
+        QCOMPARE(intitules->count(), 1);
+        auto cliquer_item = [](QListWidget *l, int rang) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rang)).center());
+        };
+        // The sounding click off: the heading is not said.
+        const qsizetype avant = parole.textes().size();
+        cliquer_item(intitules, 0);
+        QCOMPARE(mots->count(), 1);
+        QCOMPARE(parole.textes().size(), avant);
+        // On: the heading, then the word with its spaces, which is carried to the pupil's text.
+        etat().clic_sonore = true;
+        cliquer_item(intitules, 0);
+        QCOMPARE(parole.textes().mid(avant), QStringList{"verbes"});
+        cliquer_item(mots, 0);
+        etat().clic_sonore = false;
+        QCOMPARE(parole.textes().mid(avant), (QStringList{"verbes", " courir"}));
+        QVERIFY(f->porteur->porte());
+        cliquer(f->Panel3D2);
+        QVERIFY(!f->porteur->porte());
+        QCOMPARE(f->texte_de_l_eleve->texte().legendes().last(), QStringLiteral(" courir "));
+        cliquer(outils->findChild<QWidget *>(QStringLiteral("image11")));
     }
 
     void fichiers_de_depart_absents()

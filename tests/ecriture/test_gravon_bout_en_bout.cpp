@@ -2,7 +2,9 @@
 // folder, with the speech kit writing WAV files: splash, OK, the chooser opening
 // by itself, a demo book chosen, its pages read by the arrows and by number, a
 // pressed word spoken with the sounding click on, a page word carried to the
-// search picture, the help, quit with Yes.
+// search picture, the help, quit with Yes. And the pupil's text composed from
+// typed words, a page word, a picture and a found word, listened to word by
+// word, beside the teacher's lists edited behind the password.
 
 #include "analyse_son.h"
 #include "appli_demo.h"
@@ -12,8 +14,11 @@
 #include "noyau/form1.h"
 #include "noyau/panneau_voix.h"
 #include "noyau/selec_corpus.h"
+#include "outils/edit_listes.h"
+#include "outils/panneau_outils.h"
 #include "parole/parole.h"
 #include "son/fichier_wav.h"
+#include "texte_eleve/panneau_texte_eleve.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/fenetre_aide.h"
@@ -24,10 +29,47 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
+
+namespace {
+
+QByteArray lire_fichier(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+template <class T> T *controle(QWidget *parent, const char *nom)
+{
+    return parent->findChild<T *>(QLatin1String(nom));
+}
+
+void cliquer_item(QListWidget *liste, int rang)
+{
+    liste->scrollToItem(liste->item(rang));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(rang)).center());
+}
+
+QStringList items(const QListWidget *liste)
+{
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i)
+        l << liste->item(i)->text();
+    return l;
+}
+
+// A spot of the green panel outside every word of the pupil's text.
+void cliquer_panneau_vide(gravon::Form1 *f)
+{
+    QTest::mouseClick(f->Panel3D2, Qt::LeftButton, {}, QPoint(f->Panel3D2->width() / 2, f->Panel3D2->height() - 12));
+}
+
+} // namespace
 
 class TestGravonBoutEnBout : public QObject
 {
@@ -35,6 +77,23 @@ class TestGravonBoutEnBout : public QObject
 
     QTemporaryDir dossier;
     QString sortie_parole;
+
+    // Start-up, OK, and the chooser that opens by itself answered with `titre`.
+    std::unique_ptr<Gravon> demarrer_sur(const QString &titre)
+    {
+        auto gravon = demarrer_gravon(dossier.path());
+        QTest::mouseClick(gravon->splash->Command3D1, Qt::LeftButton);
+        gravon::Form1 *f = gravon->ecran.get();
+        selec_corpus *choix = f->chooser();
+        if (!QTest::qWaitForWindowExposed(f) || !QTest::qWaitFor([&] { return choix->isVisible(); }))
+            return {};
+        const auto trouves = choix->List1->findItems(titre, Qt::MatchExactly);
+        if (trouves.size() != 1)
+            return {};
+        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
+                          choix->List1->visualItemRect(trouves.first()).center());
+        return gravon;
+    }
 
 private slots:
     void initTestCase()
@@ -54,6 +113,154 @@ private slots:
         sortie_parole = dossier.filePath(QStringLiteral("parole_wav"));
         QDir().mkpath(sortie_parole);
         preparer_interface();
+    }
+
+    void le_texte_de_l_eleve_et_les_outils()
+    {
+        const auto gravon = demarrer_sur(QStringLiteral("Pompon le chat"));
+        QVERIFY(gravon);
+        gravon::Form1 *f = gravon->ecran.get();
+        QVERIFY(!f->chooser()->isVisible());
+        panneau_texte_eleve *texte = f->texte_de_l_eleve;
+        panneau_outils *outils = f->SSPanel1;
+        QVERIFY(texte && outils);
+        QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("animaux"));
+        const QString B = legende_blanche;
+
+        // An arrow moves the themes grid's selection, which names the theme and
+        // lists nothing new; typed keys go to the writing zone.
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto *themes = controle<QTableWidget>(outils, "liste_theme");
+        auto *List1 = controle<QListWidget>(outils, "List1");
+        const QStringList animaux = items(List1);
+        themes->setFocus();
+        QTest::keyClick(themes, Qt::Key_Down);
+        QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("  ferme"));
+        QCOMPARE(items(List1), animaux);
+
+        // Two words typed with Enter, a page word carried in front of the first.
+        QTest::keyClicks(f->ecrire, QStringLiteral("chat"));
+        QTest::keyClick(f->ecrire, Qt::Key_Return);
+        QTest::keyClicks(f->ecrire, QStringLiteral("dort"));
+        QTest::keyClick(f->ecrire, Qt::Key_Return);
+        QCOMPARE(texte->texte().legendes(), (QStringList{B, " chat ", " dort "}));
+        const int pompon = int(f->etiquette1->legendes().indexOf(QStringLiteral(" Pompon ")));
+        QVERIFY(pompon >= 0);
+        QTest::mouseClick(f->etiquette1->etiquette(pompon), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(f->porteur->porte());
+        QTest::mouseClick(texte->etiquette2->etiquette(1), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(!f->porteur->porte());
+        QCOMPARE(texte->texte().legendes(), (QStringList{B, " Pompon ", " chat ", " dort "}));
+
+        // Listened to word by word: one utterance a word, in the text's order.
+        QTest::mouseClick(texte->Picture6, Qt::LeftButton, {}, {4, 4});
+        QVERIFY(texte->lecture_mot_a_mot());
+        const int avant = int(fichiers_wav(sortie_parole).size());
+        QTest::mouseClick(texte->Command3d8, Qt::LeftButton, {}, {4, 4});
+        attendre_fin_parole();
+        QVERIFY(texte->Command3d8->isEnabled());
+        const QStringList apres = fichiers_wav(sortie_parole).mid(avant);
+        QVERIFY(apres.size() <= 4);
+        QList<double> durees;
+        for (const QString &fichier : apres) {
+            const auto son = lire_fichier_wav(fichier);
+            QVERIFY(son);
+            if (niveau_efficace(*son) > 300)
+                durees << son->duree_secondes();
+        }
+        QCOMPARE(durees.size(), 3);
+        QTest::mouseClick(texte->Picture6, Qt::LeftButton, {}, {4, 4});
+
+        // A theme picture, "images", a picture put into the text.
+        QTest::mouseClick(themes->viewport(), Qt::LeftButton, {}, themes->visualRect(themes->model()->index(1, 1)).center());
+        QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("  animaux"));
+        QTest::mouseClick(controle<QRadioButton>(outils, "Option3d1"), Qt::LeftButton, {}, {4, 4});
+        auto *images = controle<QTableWidget>(outils, "fenetre_icones");
+        QVERIFY(images->isVisible());
+        const QString cellule = images->item(1, 1)->data(Qt::UserRole).toString().trimmed();
+        QVERIFY(!cellule.isEmpty());
+        QTest::mouseClick(images->viewport(), Qt::LeftButton, {}, images->visualRect(images->model()->index(1, 1)).center());
+        QVERIFY(f->porteur->porte());
+        QCOMPARE(f->ecrire->text(), u' ' + cellule + u' ');
+        cliquer_panneau_vide(f);
+        QVERIFY(!f->porteur->porte());
+        QCOMPARE(texte->texte().legendes().last(), u' ' + cellule + u' ');
+
+        // "ch", binoculars, "commence par", a word clicked: its article in the
+        // writing zone; put into the text, the article stays.
+        f->ecrire->clear();
+        QTest::keyClicks(f->ecrire, QStringLiteral("ch"));
+        QTest::mouseClick(controle<QWidget>(f->barre_b, "jumelle"), Qt::LeftButton, {}, {4, 4});
+        auto *commence_par = controle<QPushButton>(f->barre_b, "commence_par");
+        QVERIFY(commence_par->isVisible());
+        QTest::mouseClick(commence_par, Qt::LeftButton);
+        QVERIFY(!commence_par->isVisible());
+        const int chat = int(items(List1).indexOf(QStringLiteral(" chat ")));
+        QVERIFY(chat >= 0);
+        QVERIFY(items(List1).contains(QStringLiteral(" chenille ")));
+        cliquer_item(List1, chat);
+        QVERIFY(f->porteur->porte());
+        QCOMPARE(f->ecrire->text(), QStringLiteral("le"));
+        cliquer_panneau_vide(f);
+        QCOMPARE(texte->texte().legendes().last(), QStringLiteral(" chat "));
+        QCOMPARE(f->ecrire->text(), QStringLiteral("le"));
+
+        // Words taken out of the pupil's text travel as their own caption, not
+        // as the word that moved into their place: "chat" dropped on the themes
+        // grid shows its theme, "Pompon" dropped on the search picture is searched.
+        QCOMPARE(texte->texte().legendes().mid(1, 3), (QStringList{" Pompon ", " chat ", " dort "}));
+        QTest::mouseClick(texte->etiquette2->etiquette(2), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(f->porteur->porte());
+        QTest::mouseClick(themes->viewport(), Qt::LeftButton, {}, themes->viewport()->rect().center());
+        QVERIFY(!f->porteur->porte());
+        QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("  animaux"));
+        QTest::mouseClick(texte->etiquette2->etiquette(1), Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
+        QCOMPARE(gravon->etat.mot_cherche, QStringLiteral("POMPON"));
+        QCOMPARE(texte->texte().legendes().mid(1, 1), QStringList{" dort "});
+
+        // The binoculars again; a move over the pupil's text hides the searches.
+        QTest::mouseClick(controle<QWidget>(f->barre_b, "jumelle"), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(commence_par->isVisible());
+        QTest::mouseMove(f->Panel3D2, QPoint(f->Panel3D2->width() / 2, f->Panel3D2->height() - 20));
+        QTRY_VERIFY(!commence_par->isVisible());
+
+        // The teacher's lists: a right press, the password, a heading and two words.
+        {
+            repondeur r;
+            r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+            r.actions.push_back([](QWidget *w) {
+                auto *e = qobject_cast<edit_listes *>(w);
+                QVERIFY(e);
+                auto *nom_outil = controle<QLineEdit>(e, "nom_outil");
+                QTest::mouseClick(nom_outil, Qt::LeftButton);
+                QTest::keyClicks(nom_outil, QStringLiteral("fleurs"));
+                QTest::mouseClick(controle<QPushButton>(e, "ajout_outils"), Qt::LeftButton);
+                auto *intitules = controle<QListWidget>(e, "Liste_outils");
+                cliquer_item(intitules, intitules->count() - 1);
+                auto *mot = controle<QLineEdit>(e, "mot");
+                for (const QString &m : {QStringLiteral("rose"), QStringLiteral("pâquerette")}) {
+                    mot->setText(m);  // the test's keyboard has no "â"
+                    QTest::keyClick(mot, Qt::Key_Return);
+                }
+                QTest::mouseClick(controle<QPushButton>(e, "Command1"), Qt::LeftButton);
+            });
+            auto *bouton_listes = controle<QWidget>(outils, "outils");
+            QTest::mousePress(bouton_listes, Qt::RightButton, {}, {4, 4});
+            QTest::mouseRelease(bouton_listes, Qt::RightButton, {}, {4, 4});
+            QCOMPARE(r.titres_fenetres, (QStringList{"motpasse", "edit_listes"}));
+            QVERIFY(r.messages.isEmpty());
+        }
+        QTest::mouseClick(controle<QWidget>(outils, "outils"), Qt::LeftButton, {}, {4, 4});
+        auto *intitules = controle<QListWidget>(outils, "Liste_outils");
+        QVERIFY(intitules->isVisible());
+        QCOMPARE(intitules->item(intitules->count() - 1)->text(), QStringLiteral(" fleurs"));
+        cliquer_item(intitules, intitules->count() - 1);
+        QCOMPARE(items(List1), (QStringList{" rose", " pâquerette"}));
+        const QString fichier = QStringLiteral("liste%1.txt").arg(intitules->count());
+        QCOMPARE(lire_fichier(dossier.filePath(fichier)), QByteArray("rose\r\np\xE2querette\r\n\r\n"));
+        QVERIFY(lire_fichier(dossier.filePath(QStringLiteral("outils.txt"))).endsWith("\r\nfleurs\r\n\r\n\r\n"));
     }
 
     void de_l_accueil_a_la_sortie()

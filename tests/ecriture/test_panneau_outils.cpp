@@ -11,6 +11,7 @@
 #include "repondeur.h"
 
 #include "appli/etat_appli.h"
+#include "base/dico.h"
 #include "base/image_enregistrement.h"
 #include "base/themes.h"
 #include "motdepasse/code_maitre.h"
@@ -87,10 +88,14 @@ public:
         ecrire->setGeometry(5, 5, 170, 25);
         texte_eleve = new QLabel(QStringLiteral("texte de l'élève"), this);
         texte_eleve->setGeometry(0, 0, 440, 500);
-        panneau = new panneau_outils(etat, *ecrire, porteur, parole, this);
+        dico_ouvert = ouvrir_dico(dico, etat.dossier_appli);
+        JeuEnregistrements themes;
+        themes_ouverts = ouvrir_themes(themes, etat.dossier_appli);
+        panneau = new panneau_outils(etat, dico, *ecrire, porteur, parole, this);
         panneau->move(460, 0);
+        panneau->preparer_depart(themes);
         QObject::connect(&porteur, &PorteurMot::depose, this, [this](QWidget *source, QWidget *cible) {
-            const QString texte = panneau->texte_porte(source);
+            const QString texte = mot_porte(source);
             if (panneau->est_grille_themes(cible))
                 panneau->deposer_sur_themes(texte);
             else if (cible == texte_eleve)
@@ -148,6 +153,8 @@ public:
     }
 
     EtatAppli etat;
+    JeuEnregistrements dico;
+    bool dico_ouvert = false, themes_ouverts = false;
     PorteurMot porteur;
     parole_essai parole;
     QWidget *barre;
@@ -211,7 +218,7 @@ private slots:
         QFile::remove(chemin(nom_base_dico));
         QFile::remove(chemin(nom_base_themes));
         auto h = ouvrir();
-        QVERIFY(!h->panneau->erreur_ouverture().isEmpty());
+        QVERIFY(!h->dico_ouvert && !h->themes_ouverts);
         QVERIFY(h->items().isEmpty());
         h->chercher(QStringLiteral("ch"), "commence_par");
         QVERIFY(h->items().isEmpty());
@@ -223,7 +230,6 @@ private slots:
     void demarrage()
     {
         auto h = ouvrir();
-        QVERIFY(h->panneau->erreur_ouverture().isEmpty());
         QCOMPARE(h->th(), QStringLiteral("animaux"));
         QCOMPARE(h->items(), (QStringList{" chat ", " chaton ", " Lion "}));
         QVERIFY(h->option(false)->isChecked());
@@ -578,7 +584,7 @@ private slots:
         temporaire = std::make_unique<QTemporaryDir>();  // without the small fixture
         copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), dossier());
         auto h = ouvrir();
-        QVERIFY(h->panneau->erreur_ouverture().isEmpty());
+        QVERIFY(h->dico_ouvert && h->themes_ouverts);
         QCOMPARE(h->th(), QStringLiteral("animaux"));
         QVERIFY(h->items().contains(QStringLiteral(" chat ")));
         h->cliquer(h->option(true));

@@ -5,6 +5,7 @@
 #include "parole_enregistree.h"
 #include "repondeur.h"
 
+#include "parole/parole.h"
 #include "texte_eleve/panneau_texte_eleve.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
@@ -106,6 +107,9 @@ private slots:
             return p;
         };
         texte = std::make_unique<panneau_texte_eleve>(hote);
+        // The host's drop handler, as a screen routes its carrier's drops.
+        connect(porteur.get(), &PorteurMot::depose, texte.get(),
+                [this](QWidget *source, QWidget *cible) { texte->deposer(source, cible); });
         ecran->show();
         QVERIFY(QTest::qWaitForWindowExposed(ecran.get()));
     }
@@ -310,7 +314,7 @@ private slots:
         sans_parole = true;
         repondeur r;
         QTest::mouseClick(texte->Command3d8, Qt::LeftButton);
-        QTRY_COMPARE(r.messages, QStringList{message_parole_absente});
+        QTRY_COMPARE(r.messages, QStringList{message_parole_desactivee});
         QCOMPARE(mot_a_mot.dits.size(), 3);
     }
 

@@ -165,15 +165,22 @@ private slots:
         QCOMPARE(e.nombre(), 4);
         QCOMPARE(e.legendes(), (QStringList{"Le ", "chat ", "dort ", ". "}));
         QLabel *mot = e.etiquette(1);
-        QLabel *ombre = e.ombre(1);
-        QCOMPARE(ombre->text(), mot->text());
-        QCOMPARE(ombre->pos(), mot->pos() + QPoint(1, 1));
-        QCOMPARE(ombre->palette().color(QPalette::WindowText), QColor(192, 192, 192));
         QCOMPARE(mot->toolTip(), QStringLiteral("clique pour écouter"));
         QCOMPARE(mot->pos(), px(e.derniere_disposition().etiquettes[1].gauche, 885));
-        // Drawn over its shadow: later among the siblings.
-        const auto enfants = aire.children();
-        QVERIFY(enfants.indexOf(mot) > enfants.indexOf(ombre));
+        // The light grey shadow is drawn behind the caption; a layout without
+        // shadows has none.
+        const auto gris = [](QWidget *w) {
+            const QImage image = w->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) == QColor(192, 192, 192))
+                        return true;
+            return false;
+        };
+        QVERIFY(gris(mot));
+        etiquettes_mots sans_ombre(&aire, {Qt::black, false, {}, {}});
+        sans_ombre.disposer(jetons, 17, variante_disposition{});
+        QVERIFY(!gris(sans_ombre.etiquette(1)));
         // The width is the caption's, trailing space included.
         QCOMPARE(mot->width(), QFontMetrics(mot->font()).horizontalAdvance(QStringLiteral("chat ")));
         QCOMPARE(mot->font().pixelSize(), 24);  // 18 pt
@@ -189,7 +196,6 @@ private slots:
         QCOMPARE(e.nombre(), 1);
         QCOMPARE(e.etiquette(0), e.etiquette(0));
         QVERIFY(!mot->isVisible());
-        QVERIFY(!ombre->isVisible());
         e.effacer();
         QCOMPARE(e.nombre(), 0);
         QVERIFY(!e.etiquette(0)->isVisible());
