@@ -1,7 +1,7 @@
 // The writing workshop on a copy of the demo application folder: a pupil's
-// text saved behind the demo teacher password into a demo book with its words
-// counted, found in the files with sqlite3; then the page editor on that book,
-// a page added and counted back on the main screen.
+// text typed in the writing zone, saved behind the demo teacher password into
+// a demo book with its words counted, found in the files with sqlite3; then
+// the page editor on that book, a page added and counted back on the main screen.
 
 #include "appli_demo.h"
 #include "repondeur.h"
@@ -11,12 +11,14 @@
 #include "noyau/selec_corpus.h"
 #include "pages/ecran_pages.h"
 #include "pages/mise_a_jour_dico.h"
+#include "texte_eleve/panneau_texte_eleve.h"
 #include "texte_eleve/texte_eleve.h"
 #include "ui/bouton_image.h"
 #include "ui/interface.h"
 #include "ui/intro.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -64,11 +66,7 @@ private slots:
 
     void sauvegarde_puis_editeur_de_pages()
     {
-        texte_eleve texte;
-        const auto gravon = demarrer_gravon(dossier.path(), [&texte](gravon::Form1 &ecran) {
-            ecran.legendes_eleve = [&texte] { return texte.legendes(); };
-            ecran.vider_texte_eleve = [&texte] { texte.vider(); };
-        });
+        const auto gravon = demarrer_gravon(dossier.path());
         gravon::Form1 *f = gravon->ecran.get();
         QTest::mouseClick(gravon->splash->Command3D1, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -89,9 +87,13 @@ private slots:
         QCOMPARE(sqlite(livre, QStringLiteral("select count(*) from textes;")), QStringLiteral("5"));
         const int le = compte("le"), chat = compte("chat"), saute = compte("saute");
 
-        QCOMPARE(texte.entree(QStringLiteral("Le")), texte_eleve::issue::fait);
-        QCOMPARE(texte.entree(QStringLiteral("chat")), texte_eleve::issue::fait);
-        QCOMPARE(texte.entree(QStringLiteral("saute")), texte_eleve::issue::fait);
+        // Three words typed in the writing zone, each ended by Enter.
+        for (const QString &mot : {QStringLiteral("Le"), QStringLiteral("chat"), QStringLiteral("saute")}) {
+            QTest::keyClicks(f->ecrire, mot);
+            QTest::keyClick(f->ecrire, Qt::Key_Return);
+        }
+        QCOMPARE(f->texte_de_l_eleve->texte().legendes(),
+                 (QStringList{legende_blanche, QStringLiteral(" Le "), QStringLiteral(" chat "), QStringLiteral(" saute ")}));
         {
             repondeur r;
             r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
@@ -113,7 +115,7 @@ private slots:
         QCOMPARE(compte("chat"), chat + 1);
         QCOMPARE(compte("saute"), saute + 1);
         QCOMPARE(f->Command3d9->text(), QStringLiteral("6/6"));
-        QCOMPARE(texte.nb_etiquettes_eleve(), 0);
+        QCOMPARE(f->texte_de_l_eleve->texte().legendes(), QStringList{legende_blanche});
 
         // The page editor on the new page: one more page, "valider", back.
         {
