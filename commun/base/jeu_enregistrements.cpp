@@ -785,6 +785,19 @@ void JeuEnregistrements::pendant_attente(std::function<void()> f)
         regler_attente(base_, &pendant_attente_);
 }
 
+bool JeuEnregistrements::colonnes_ecrites(const QList<QPair<QString, QVariant>> &valeurs, QStringList &colonnes,
+                                          QStringList &marques) const
+{
+    for (const auto &[champ, v] : valeurs) {
+        const int c = colonne(champ);
+        if (c < 0)
+            return false;
+        colonnes << entre_guillemets(champs_.at(c));
+        marques << QStringLiteral("?");
+    }
+    return true;
+}
+
 bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>> &valeurs, const Critere &doublon,
                                            bool *existait)
 {
@@ -793,13 +806,8 @@ bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>>
     if (!enregistrer_avant_operation())
         return false;
     QStringList colonnes, marques;
-    for (const auto &[champ, v] : valeurs) {
-        const int c = colonne(champ);
-        if (c < 0)
-            return false;
-        colonnes << entre_guillemets(champs_.at(c));
-        marques << QStringLiteral("?");
-    }
+    if (!colonnes_ecrites(valeurs, colonnes, marques))
+        return false;
     QString condition;
     QVariantList valeurs_condition;
     if (colonnes.isEmpty() || !traduire(doublon, condition, valeurs_condition))
@@ -920,13 +928,8 @@ bool JeuEnregistrements::inserer_apres(qint64 cle, const QList<QPair<QString, QV
 {
     return transaction([&] {
         QStringList colonnes, marques;
-        for (const auto &[champ, v] : valeurs) {
-            const int c = colonne(champ);
-            if (c < 0)
-                return false;
-            colonnes << entre_guillemets(champs_.at(c));
-            marques << QStringLiteral("?");
-        }
+        if (!colonnes_ecrites(valeurs, colonnes, marques))
+            return false;
         const QString table = entre_guillemets(table_);
         // The highest key ever given: the keys of a deleted record are never
         // given again, so the records after `cle` move above it.

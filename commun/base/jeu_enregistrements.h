@@ -189,6 +189,10 @@ private:
     bool trouver(const Critere &critere, qint64 a_partir_de);
     bool courant_valide() const;
     int colonne(const QString &champ) const;
+    // The quoted columns of the fields written and one "?" each; false for an
+    // unknown field.
+    bool colonnes_ecrites(const QList<QPair<QString, QVariant>> &valeurs, QStringList &colonnes,
+                          QStringList &marques) const;
     bool lire_ligne() const;
     sqlite3_stmt *requete(const QString &sql) const;
     bool traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const;

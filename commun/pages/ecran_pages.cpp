@@ -617,19 +617,19 @@ void ecran_pages::valider_modification()
     montrer_mode();
 }
 
+bool ecran_pages::ecriture_faite(PagesLivre::Resultat r)
+{
+    if (r == PagesLivre::Resultat::echec)
+        message_ok(this, message_echec_ecriture);
+    return r == PagesLivre::Resultat::fait;
+}
+
 void ecran_pages::inserer_page()
 {
     if (mode_ != Mode::consultation)
         return;
-    switch (pages_.inserer_page()) {
-    case PagesLivre::Resultat::rien:
+    if (!ecriture_faite(pages_.inserer_page()))
         return;
-    case PagesLivre::Resultat::echec:
-        message_ok(this, message_echec_ecriture);
-        return;
-    case PagesLivre::Resultat::fait:
-        break;
-    }
     montrer_nombre();
     montrer_numero(false);
     afficher_image();
@@ -641,15 +641,8 @@ void ecran_pages::supprimer_page()
     if (mode_ != Mode::consultation
         || !message_oui_non(this, question_suppression, icone_message::avertissement, reponse_defaut::non))
         return;
-    switch (pages_.supprimer_page()) {
-    case PagesLivre::Resultat::rien:
+    if (!ecriture_faite(pages_.supprimer_page()))
         return;
-    case PagesLivre::Resultat::echec:
-        message_ok(this, message_echec_ecriture);
-        return;
-    case PagesLivre::Resultat::fait:
-        break;
-    }
     montrer_nombre();
     deplacer(&PagesLivre::premiere);
     deplacer(&PagesLivre::derniere);

@@ -119,6 +119,8 @@ private:
     void annuler();
     void modifier();
     void valider_modification();
+    // True when the book was written; a failed write says so.
+    bool ecriture_faite(PagesLivre::Resultat r);
     void inserer_page();
     void supprimer_page();
     void importer();

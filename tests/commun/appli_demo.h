@@ -20,3 +20,23 @@ inline void copier_dossier(const QString &source, const QString &cible)
         QFile::copy(fichier, copie);
     }
 }
+
+// Sends the speech of a copied application folder to WAV files in its
+// "parole_wav" folder, as on a machine without a sound card: that folder's path,
+// or empty when the configuration could not be switched.
+inline QString parole_en_fichiers(const QString &appli)
+{
+    QFile ini(QDir(appli).filePath(QStringLiteral("Gravoni30.ini")));
+    if (!ini.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray config = ini.readAll();
+    ini.close();
+    if (!config.contains("sortie=carte"))
+        return {};
+    config.replace("sortie=carte", "sortie=wav");
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate) || ini.write(config) != config.size())
+        return {};
+    ini.close();
+    const QString sortie = QDir(appli).filePath(QStringLiteral("parole_wav"));
+    return QDir().mkpath(sortie) ? sortie : QString();
+}

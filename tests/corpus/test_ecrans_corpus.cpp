@@ -228,18 +228,9 @@ private slots:
         const QString appli = d.path() + u'/';
         const QString livre = QStringLiteral("Pompon le chat.bib");
         // Sounds go to WAV files, as on a machine without a sound card.
-        QFile ini(appli + QStringLiteral("Gravoni30.ini"));
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QByteArray config = ini.readAll();
-        ini.close();
-        QVERIFY(config.contains("sortie=carte"));
-        config.replace("sortie=carte", "sortie=wav");
-        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(config);
-        ini.close();
-        kit_fichier_configuration(ini.fileName());
-        const QString sorties = appli + QStringLiteral("parole_wav");
-        QDir().mkpath(sorties);
+        const QString sorties = parole_en_fichiers(appli);
+        QVERIFY(!sorties.isEmpty());
+        kit_fichier_configuration(appli + QStringLiteral("Gravoni30.ini"));
 
         const QString fichier = d.filePath(QStringLiteral("nouvelle page.txt"));
         QFile f(fichier);

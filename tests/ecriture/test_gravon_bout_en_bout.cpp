@@ -101,17 +101,8 @@ private slots:
         QVERIFY(dossier.isValid());
         copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), dossier.path());
         QVERIFY(QFile::exists(dossier.filePath(QStringLiteral("ouvrane.hlp"))));
-        QFile ini(dossier.filePath(QStringLiteral("Gravoni30.ini")));
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QByteArray config = ini.readAll();
-        ini.close();
-        QVERIFY(config.contains("sortie=carte"));
-        config.replace("sortie=carte", "sortie=wav");
-        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(config);
-        ini.close();
-        sortie_parole = dossier.filePath(QStringLiteral("parole_wav"));
-        QDir().mkpath(sortie_parole);
+        sortie_parole = parole_en_fichiers(dossier.path());
+        QVERIFY(!sortie_parole.isEmpty());
         preparer_interface();
     }
 

@@ -4,6 +4,7 @@
 // the picture test opened as the exercise page opens an exercise.
 
 #include "analyse_son.h"
+#include "appli_demo.h"
 #include "sorbel_essai.h"
 
 #include "base/eleves.h"
@@ -62,17 +63,8 @@ private slots:
     {
         QVERIFY(dossier.isValid());
         QVERIFY(copier_demo(dossier.path()));
-        QFile ini(dossier.filePath(QStringLiteral("Gravoni30.ini")));
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QByteArray config = ini.readAll();
-        ini.close();
-        QVERIFY(config.contains("sortie=carte"));
-        config.replace("sortie=carte", "sortie=wav");
-        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(config);
-        ini.close();
-        sortie_parole = dossier.filePath(QStringLiteral("parole_wav"));
-        QDir().mkpath(sortie_parole);
+        sortie_parole = parole_en_fichiers(dossier.path());
+        QVERIFY(!sortie_parole.isEmpty());
 
         sorbel = passer_accueil(dossier.path());
         QVERIFY(sorbel);

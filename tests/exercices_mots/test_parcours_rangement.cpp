@@ -5,6 +5,7 @@
 // replaced behind the password and found at the next opening.
 
 #include "repondeur.h"
+#include "appli_demo.h"
 #include "sorbel_essai.h"
 
 #include "base/eleves.h"
@@ -82,16 +83,8 @@ private slots:
     {
         QVERIFY(dossier.isValid());
         QVERIFY(copier_demo(dossier.path()));
-        QFile ini(dossier.filePath(QStringLiteral("Gravoni30.ini")));
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QByteArray config = ini.readAll();
-        ini.close();
-        config.replace("sortie=carte", "sortie=wav");
-        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(config);
-        ini.close();
-        const QString sortie = dossier.filePath(QStringLiteral("parole_wav"));
-        QDir().mkpath(sortie);
+        const QString sortie = parole_en_fichiers(dossier.path());
+        QVERIFY(!sortie.isEmpty());
 
         const auto sorbel = passer_accueil(dossier.path());
         QVERIFY(sorbel);

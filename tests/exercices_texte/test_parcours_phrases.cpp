@@ -6,6 +6,7 @@
 // ELEVES.MDB and on the results page.
 
 #include "analyse_son.h"
+#include "appli_demo.h"
 #include "sorbel_essai.h"
 
 #include "base/eleves.h"
@@ -73,17 +74,8 @@ private slots:
             QDir().mkpath(QFileInfo(cible).path());
             QVERIFY(QFile::copy(source, cible));
         }
-        QFile ini(QDir(dossier.path()).filePath(QStringLiteral("Gravoni30.ini")));
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QByteArray config = ini.readAll();
-        ini.close();
-        QVERIFY(config.contains("sortie=carte"));
-        config.replace("sortie=carte", "sortie=wav");
-        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(config);
-        ini.close();
-        sortie_parole = QDir(dossier.path()).filePath(QStringLiteral("parole_wav"));
-        QDir().mkpath(sortie_parole);
+        sortie_parole = parole_en_fichiers(dossier.path());
+        QVERIFY(!sortie_parole.isEmpty());
     }
 
     void parcours()
