@@ -241,7 +241,6 @@ void ecran_pages::construire()
     Image1 = etiquette(Frame1, {}, 135, 255, 2745, 2115, "Image1");
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setScaledContents(true);
-    Image1->setEnabled(false);
     Image1->installEventFilter(this);
     File1 = new QListWidget(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
@@ -312,7 +311,7 @@ void ecran_pages::closeEvent(QCloseEvent *e)
 bool ecran_pages::eventFilter(QObject *objet, QEvent *e)
 {
     const bool clic = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
-    if (clic && objet == Image1 && Image1->isEnabled()) {
+    if (clic && objet == Image1 && image_active_) {
         // Brings the picture list back after a click on the sound's name.
         File2->hide();
         File1->show();
@@ -497,7 +496,8 @@ void ecran_pages::montrer_mode()
     gui_ferme->setVisible(modification);
     sono->setVisible(modification);
     File1->setVisible(!consultation);
-    Image1->setEnabled(!consultation);
+    // Not setEnabled: a disabled label shows its picture greyed.
+    image_active_ = !consultation;
     Command7->setVisible(!modification || options_.sortie_en_modification);
     if (consultation) {
         Command12->hide();

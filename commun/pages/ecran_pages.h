@@ -178,6 +178,7 @@ private:
     QPushButton *Command7 = nullptr;   // exit
     QFrame *Frame1 = nullptr;
     QLabel *Image1 = nullptr;
+    bool image_active_ = false;  // the picture takes clicks while editing only
     QLineEdit *nom_image = nullptr;
     QListWidget *File1 = nullptr;
     QPushButton *Command12 = nullptr;  // "pas d' image"

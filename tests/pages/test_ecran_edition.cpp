@@ -223,6 +223,8 @@ private slots:
         QCOMPARE(r.messages.takeLast(), ecran_pages::question_dictionnaire);
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
         QCOMPARE(numero(&e), QStringLiteral("page 6"));
+        // Browsing shows the page's picture in its colours, never greyed.
+        QVERIFY(controle<QLabel>(&e, "Image1")->isEnabled());
         QCOMPARE(nombre(&e), QStringLiteral("6"));
         QVERIFY(montre(&e, "Command11") && !montre(&e, "Command15") && montre(&e, "Command5"));
         const QList<Page> apres = pages_du_livre(livre());
