@@ -24,20 +24,6 @@
 
 namespace {
 
-std::vector<qint64> mesurer(int fois, const std::function<void()> &avant, const std::function<void()> &action)
-{
-    std::vector<qint64> mesures;
-    for (int i = 0; i < fois; ++i) {
-        if (avant)
-            avant();
-        QElapsedTimer chrono;
-        chrono.start();
-        action();
-        mesures.push_back(chrono.nsecsElapsed());
-    }
-    return mesures;
-}
-
 void cliquer(QWidget *ecran, const char *nom)
 {
     QTest::mouseClick(ecran->findChild<QAbstractButton *>(QString::fromLatin1(nom)), Qt::LeftButton);

@@ -86,20 +86,6 @@ void cliquer_item(QListWidget *l, int rang)
     QApplication::processEvents();
 }
 
-std::vector<qint64> mesurer(int fois, const std::function<void()> &action, const std::function<void()> &avant = {})
-{
-    std::vector<qint64> ns;
-    for (int i = 0; i < fois; ++i) {
-        if (avant)
-            avant();
-        QElapsedTimer t;
-        t.start();
-        action();
-        ns.push_back(t.nsecsElapsed());
-    }
-    return ns;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -130,7 +116,7 @@ int main(int argc, char **argv)
     }
 
     rapport("panneau construit (thèmes, premier thème, « animaux »)",
-            mesurer(7, [&] { hote h(etat); }), -1);
+            mesurer(7, {}, [&] { hote h(etat); }), -1);
 
     hote h(etat);
     h.show();
@@ -142,9 +128,9 @@ int main(int argc, char **argv)
     auto *List1 = h.controle<QListWidget>("List1");
 
     mots_option->setChecked(true);
-    rapport("clic sur le thème, vue en mots (5 000 mots)", mesurer(15, [&] { cliquer_cellule(themes, 1, 1); }), 100);
+    rapport("clic sur le thème, vue en mots (5 000 mots)", mesurer(15, {}, [&] { cliquer_cellule(themes, 1, 1); }), 100);
     images->setChecked(true);
-    rapport("clic sur le thème, vue en images (150 images)", mesurer(15, [&] { cliquer_cellule(themes, 1, 1); }),
+    rapport("clic sur le thème, vue en images (150 images)", mesurer(15, {}, [&] { cliquer_cellule(themes, 1, 1); }),
             100);
 
     mots_option->setChecked(true);
@@ -152,11 +138,12 @@ int main(int argc, char **argv)
     sortie << QStringLiteral("lettre « %1 »\n").arg(lettre);
     rapport("« contient » une lettre fréquente, liste montrée",
             mesurer(
-                15, [&] { QTest::mouseClick(contient, Qt::LeftButton); QApplication::processEvents(); },
+                15,
                 [&] {
                     h.ecrire->setText(lettre);
                     QTest::mouseClick(h.controle<QWidget>("jumelle"), Qt::LeftButton);
-                }),
+                },
+                [&] { QTest::mouseClick(contient, Qt::LeftButton); QApplication::processEvents(); }),
             200);
     sortie << QStringLiteral("  %1 mots listés\n").arg(List1->count());
 
@@ -164,21 +151,20 @@ int main(int argc, char **argv)
     int k = 0;
     rapport("clic sur un mot de la liste (article cherché)",
             mesurer(
-                30,
+                30, [&] { h.porteur.annuler(); },
                 [&] {
                     QListWidgetItem *item = List1->item(int((k++ * 997L) % List1->count()));
                     List1->scrollToItem(item);
                     cliquer_item(List1, List1->row(item));
-                },
-                [&] { h.porteur.annuler(); }),
+                }),
             20);
     h.porteur.annuler();
 
     QTest::mouseClick(h.controle<QWidget>("outils"), Qt::LeftButton);
     auto *Liste_outils = h.controle<QListWidget>("Liste_outils");
-    rapport("clic sur un intitulé (liste de 400 lignes)", mesurer(20, [&] { cliquer_item(Liste_outils, 0); }), 10);
+    rapport("clic sur un intitulé (liste de 400 lignes)", mesurer(20, {}, [&] { cliquer_item(Liste_outils, 0); }), 10);
 
-    rapport("éditeur : lire puis réécrire un fichier de 20 000 lignes", mesurer(7, [&] {
+    rapport("éditeur : lire puis réécrire un fichier de 20 000 lignes", mesurer(7, {}, [&] {
                 edit_listes e(etat.dossier_appli);
                 e.show();
                 auto *l = e.findChild<QListWidget *>(QStringLiteral("Liste_outils"));

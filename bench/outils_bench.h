@@ -43,6 +43,21 @@ inline void rapport(const char *nom, std::vector<qint64> mesures, double limite_
     sortie << '\n';
 }
 
+// `fois` timings of `action`, each after `avant` (not timed).
+inline std::vector<qint64> mesurer(int fois, const std::function<void()> &avant, const std::function<void()> &action)
+{
+    std::vector<qint64> mesures;
+    for (int i = 0; i < fois; ++i) {
+        if (avant)
+            avant();
+        QElapsedTimer chrono;
+        chrono.start();
+        action();
+        mesures.push_back(chrono.nsecsElapsed());
+    }
+    return mesures;
+}
+
 // Bulk filling in one transaction (the programs add one record at a time;
 // the figures measured are reads and single writes).
 inline void inserer(const QString &chemin, const char *sql, int n, const std::function<void(sqlite3_stmt *, int)> &lier)
