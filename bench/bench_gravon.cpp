@@ -91,10 +91,8 @@ int main(int argc, char **argv)
         app.setApplicationName(QStringLiteral("Gravon"));
         return charger_seulement(QString::fromLocal8Bit(argv[2]));
     }
-    if (QGuiApplication::platformName() != u"xcb") {
-        std::printf("à lancer sur un serveur X (xvfb-run), pas sur « %s »\n", qPrintable(QGuiApplication::platformName()));
+    if (!sur_serveur_x())
         return 1;
-    }
     app.setApplicationName(QStringLiteral("Gravon"));
     preparer_interface();
 

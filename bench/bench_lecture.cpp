@@ -115,10 +115,8 @@ void detailler_memoire()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (QGuiApplication::platformName() != u"xcb") {
-        std::printf("à lancer sur un serveur X (xvfb-run), pas sur « %s »\n", qPrintable(QGuiApplication::platformName()));
+    if (!sur_serveur_x())
         return 1;
-    }
     app.setApplicationName(QStringLiteral("Sorbel"));
     preparer_interface();
 

@@ -36,10 +36,8 @@ void rapport(const char *quoi, std::vector<double> v, double cible)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (QGuiApplication::platformName() != u"xcb") {
-        std::printf("à lancer sur un serveur X (xvfb-run), pas sur « %s »\n", qPrintable(QGuiApplication::platformName()));
+    if (!sur_serveur_x())
         return 1;
-    }
     app.setApplicationName(QStringLiteral("Gravon"));
     preparer_interface();
 

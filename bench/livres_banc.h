@@ -10,9 +10,22 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+
+#include <cstdio>
+
+// Page turns are timed until the X server has drawn them: these benchmarks run
+// on one (xvfb-run), never offscreen.
+inline bool sur_serveur_x()
+{
+    if (QGuiApplication::platformName() == u"xcb")
+        return true;
+    std::printf("à lancer sur un serveur X (xvfb-run), pas sur « %s »\n", qPrintable(QGuiApplication::platformName()));
+    return false;
+}
 
 // An original story: pages are cut from it, 90 or 300 words each, so that every
 // page holds real French sentences with their punctuation, elisions and accents.

@@ -321,10 +321,7 @@ bool JeuEnregistrements::enregistrer_en_attente()
         if (code != SQLITE_DONE)
             return echec_sql(code);
         // The new key is above every key of the table, ours included: it comes last.
-        const bool apres_le_dernier = position_ >= int(cles_.size());
-        cles_.push_back(sqlite3_last_insert_rowid(base_));
-        if (apres_le_dernier)
-            position_ = int(cles_.size());
+        retenir_cle_ajoutee();
         en_ajout_ = false;
         en_attente_.clear();
         ligne_lue_ = false;
@@ -785,6 +782,14 @@ void JeuEnregistrements::pendant_attente(std::function<void()> f)
         regler_attente(base_, &pendant_attente_);
 }
 
+void JeuEnregistrements::retenir_cle_ajoutee()
+{
+    const bool apres_le_dernier = position_ >= int(cles_.size());
+    cles_.push_back(sqlite3_last_insert_rowid(base_));
+    if (apres_le_dernier)
+        position_ = int(cles_.size());
+}
+
 bool JeuEnregistrements::colonnes_ecrites(const QList<QPair<QString, QVariant>> &valeurs, QStringList &colonnes,
                                           QStringList &marques) const
 {
@@ -831,10 +836,7 @@ bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>>
             *existait = true;
         return false;
     }
-    const bool apres_le_dernier = position_ >= int(cles_.size());
-    cles_.push_back(sqlite3_last_insert_rowid(base_));
-    if (apres_le_dernier)
-        position_ = int(cles_.size());
+    retenir_cle_ajoutee();
     ligne_lue_ = false;
     return true;
 }
@@ -1055,10 +1057,7 @@ bool JeuEnregistrements::compter(const QString &champ, const QString &champ_comp
             const int code = sqlite3_step(ajout);
             if (code != SQLITE_DONE)
                 return echec_sql(code);
-            const bool apres_le_dernier = position_ >= int(cles_.size());
-            cles_.push_back(sqlite3_last_insert_rowid(base_));
-            if (apres_le_dernier)
-                position_ = int(cles_.size());
+            retenir_cle_ajoutee();
         }
         correspondances_.valide = false;
         return true;

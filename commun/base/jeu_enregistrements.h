@@ -189,6 +189,9 @@ private:
     bool trouver(const Critere &critere, qint64 a_partir_de);
     bool courant_valide() const;
     int colonne(const QString &champ) const;
+    // The key of the record just inserted comes last among ours; a position past
+    // the last record stays past it.
+    void retenir_cle_ajoutee();
     // The quoted columns of the fields written and one "?" each; false for an
     // unknown field.
     bool colonnes_ecrites(const QList<QPair<QString, QVariant>> &valeurs, QStringList &colonnes,
