@@ -113,7 +113,7 @@ int main(int argc, char **argv)
     const QString nue = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fenetre_nue"));
     std::vector<double> t_sorbel, t_nue;
     // Alternated, so that the load of the machine weighs on both alike.
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 31; ++i) {
         const double a = demarrer(x, nue), b = demarrer(x, sorbel);
         if (a > 0)
             t_nue.push_back(a);

@@ -14,7 +14,7 @@
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "ui/bouton_image.h"
-#include "ui/interface.h"
+#include "ui/programme.h"
 
 #include "livres_banc.h"
 
@@ -114,11 +114,14 @@ void detailler_memoire()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // Started as Sorbel starts, so that the memory figure is the program's.
+    programme appli(argc, argv, QStringLiteral("Sorbel"));
     if (!sur_serveur_x())
         return 1;
-    app.setApplicationName(QStringLiteral("Sorbel"));
-    preparer_interface();
+    if (!appli.seule_copie()) {
+        std::printf("Sorbel tourne déjà : le fermer d'abord\n");
+        return 1;
+    }
 
     // The demo folder, plus two books with pictures.
     QTemporaryDir dossier;
@@ -172,7 +175,7 @@ int main(int argc, char **argv)
                     l.mots, c.mediane, c.p90, c.max, durees.size(), sorbel->etat.nb_etiquettes, p.mediane, p.p90);
     }
     std::printf("mémoire résidente après la première page : %.1f Mo\n", memoire / 1024.0);
-    if (app.arguments().contains(QStringLiteral("--memoire")))
+    if (QCoreApplication::arguments().contains(QStringLiteral("--memoire")))
         detailler_memoire();
     return 0;
 }

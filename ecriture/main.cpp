@@ -1,22 +1,13 @@
 // Gravon, the writing workshop.
-#include "appli/une_seule_instance.h"
 #include "noyau/demarrage.h"
-#include "ui/interface.h"
-
-#include <QApplication>
-#include <QLockFile>
+#include "ui/programme.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Gravon"));
-
-    // A second copy ends at once, showing nothing; Sorbel may run beside it.
-    const auto verrou = une_seule_instance(QStringLiteral("Gravon"));
-    if (!verrou)
+    // Sorbel may run beside it: each program has its own lock.
+    programme appli(argc, argv, QStringLiteral("Gravon"));
+    if (!appli.seule_copie())
         return 0;
-
-    preparer_interface();
     const auto gravon = demarrer_gravon();
-    return app.exec();
+    return appli.executer();
 }

@@ -1,22 +1,13 @@
 // Sorbel, the reading workshop.
 #include "exercices_sorbel.h"
-#include "appli/une_seule_instance.h"
 #include "noyau/demarrage.h"
-#include "ui/interface.h"
-
-#include <QApplication>
+#include "ui/programme.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Sorbel"));
-
-    // A second copy ends at once, showing nothing.
-    const auto verrou = une_seule_instance(QStringLiteral("Sorbel"));
-    if (!verrou)
+    programme appli(argc, argv, QStringLiteral("Sorbel"));
+    if (!appli.seule_copie())
         return 0;
-
-    preparer_interface();
     const auto sorbel = demarrer_sorbel(exercices_sorbel());
-    return app.exec();
+    return appli.executer();
 }

@@ -11,7 +11,7 @@ paquets=(
   libespeak-ng-dev espeak-ng-data libpulse-dev
   libgtest-dev googletest
   xvfb xauth x11-utils imagemagick libxcb1-dev
-  fonts-liberation2 fonts-comic-neue fonts-noto-color-emoji fontconfig
+  fonts-liberation2 fonts-comic-neue fonts-noto-color-emoji fontconfig libfontconfig-dev
   poppler-utils sox pulseaudio pulseaudio-utils
 )
 

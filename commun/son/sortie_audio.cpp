@@ -2,6 +2,8 @@
 
 #include "fichier_wav.h"
 
+#include "appli/bibliotheque.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -15,6 +17,34 @@
 namespace {
 
 using horloge = std::chrono::steady_clock;
+
+#define FONCTIONS_PULSE(F) \
+    F(pa_context_connect) F(pa_context_disconnect) F(pa_context_get_state) F(pa_context_new) \
+    F(pa_context_set_state_callback) F(pa_context_unref) F(pa_operation_cancel) \
+    F(pa_operation_get_state) F(pa_operation_unref) F(pa_stream_connect_playback) \
+    F(pa_stream_disconnect) F(pa_stream_drain) F(pa_stream_flush) F(pa_stream_get_latency) \
+    F(pa_stream_get_state) F(pa_stream_new) F(pa_stream_set_state_callback) F(pa_stream_unref) \
+    F(pa_stream_write) F(pa_threaded_mainloop_free) F(pa_threaded_mainloop_get_api) \
+    F(pa_threaded_mainloop_lock) F(pa_threaded_mainloop_new) F(pa_threaded_mainloop_signal) \
+    F(pa_threaded_mainloop_start) F(pa_threaded_mainloop_stop) F(pa_threaded_mainloop_unlock) \
+    F(pa_threaded_mainloop_wait)
+
+struct fonctions_pulse {
+    FONCTIONS_PULSE(BIBLIOTHEQUE_FONCTION)
+    bool charger(QLibrary &bibliotheque) { return true FONCTIONS_PULSE(BIBLIOTHEQUE_RESOUDRE); }
+};
+
+// Opened with the first sound output, not at start; null without PulseAudio.
+const fonctions_pulse *bibliotheque_pulse()
+{
+    return ouvrir_bibliotheque<fonctions_pulse>("pulse", 0);
+}
+
+// Only once the library is open (a sortie_pulse exists).
+const fonctions_pulse &pulse()
+{
+    return *bibliotheque_pulse();
+}
 
 // How far ahead of what is heard the samples are handed over. Both outputs keep
 // to it by the clock, so a stop never waits behind a full sound server buffer
@@ -50,53 +80,53 @@ public:
     {
         if (!boucle_)
             return;
-        pa_threaded_mainloop_lock(boucle_);
+        pulse().pa_threaded_mainloop_lock(boucle_);
         if (flux_) {
-            pa_stream_disconnect(flux_);
-            pa_stream_unref(flux_);
+            pulse().pa_stream_disconnect(flux_);
+            pulse().pa_stream_unref(flux_);
         }
         if (contexte_) {
-            pa_context_disconnect(contexte_);
-            pa_context_unref(contexte_);
+            pulse().pa_context_disconnect(contexte_);
+            pulse().pa_context_unref(contexte_);
         }
-        pa_threaded_mainloop_unlock(boucle_);
+        pulse().pa_threaded_mainloop_unlock(boucle_);
         if (demarree_)
-            pa_threaded_mainloop_stop(boucle_);
-        pa_threaded_mainloop_free(boucle_);
+            pulse().pa_threaded_mainloop_stop(boucle_);
+        pulse().pa_threaded_mainloop_free(boucle_);
     }
 
     bool connecter(const QString &nom)
     {
-        boucle_ = pa_threaded_mainloop_new();
+        boucle_ = pulse().pa_threaded_mainloop_new();
         if (!boucle_)
             return false;
-        contexte_ = pa_context_new(pa_threaded_mainloop_get_api(boucle_), "Quobrel");
+        contexte_ = pulse().pa_context_new(pulse().pa_threaded_mainloop_get_api(boucle_), "Quobrel");
         if (!contexte_)
             return false;
-        pa_context_set_state_callback(contexte_, &sortie_pulse::signaler, boucle_);
-        if (pa_context_connect(contexte_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        pulse().pa_context_set_state_callback(contexte_, &sortie_pulse::signaler, boucle_);
+        if (pulse().pa_context_connect(contexte_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
             return false;
-        if (pa_threaded_mainloop_start(boucle_) < 0)
+        if (pulse().pa_threaded_mainloop_start(boucle_) < 0)
             return false;
         demarree_ = true;
         verrou v(boucle_);
         for (;;) {
-            const pa_context_state_t etat = pa_context_get_state(contexte_);
+            const pa_context_state_t etat = pulse().pa_context_get_state(contexte_);
             if (etat == PA_CONTEXT_READY)
                 break;
             if (!PA_CONTEXT_IS_GOOD(etat))
                 return false;
-            pa_threaded_mainloop_wait(boucle_);
+            pulse().pa_threaded_mainloop_wait(boucle_);
         }
 
         pa_sample_spec echantillons;
         echantillons.format = PA_SAMPLE_S16LE;
         echantillons.rate = uint32_t(cadence_.frequence);
         echantillons.channels = uint8_t(canaux_);
-        flux_ = pa_stream_new(contexte_, nom.toUtf8().constData(), &echantillons, nullptr);
+        flux_ = pulse().pa_stream_new(contexte_, nom.toUtf8().constData(), &echantillons, nullptr);
         if (!flux_)
             return false;
-        pa_stream_set_state_callback(flux_, &sortie_pulse::signaler_flux, boucle_);
+        pulse().pa_stream_set_state_callback(flux_, &sortie_pulse::signaler_flux, boucle_);
         // A latency of about the lead we keep: the end of a word is heard when we say so.
         const uint32_t octets_ms = uint32_t(cadence_.frequence * canaux_ * 2 / 1000);
         pa_buffer_attr tampon;
@@ -107,15 +137,15 @@ public:
         tampon.fragsize = uint32_t(-1);
         const auto drapeaux = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
                                                 | PA_STREAM_INTERPOLATE_TIMING);
-        if (pa_stream_connect_playback(flux_, nullptr, &tampon, drapeaux, nullptr, nullptr) < 0)
+        if (pulse().pa_stream_connect_playback(flux_, nullptr, &tampon, drapeaux, nullptr, nullptr) < 0)
             return false;
         for (;;) {
-            const pa_stream_state_t etat = pa_stream_get_state(flux_);
+            const pa_stream_state_t etat = pulse().pa_stream_get_state(flux_);
             if (etat == PA_STREAM_READY)
                 return true;
             if (!PA_STREAM_IS_GOOD(etat))
                 return false;
-            pa_threaded_mainloop_wait(boucle_);
+            pulse().pa_threaded_mainloop_wait(boucle_);
         }
     }
 
@@ -126,7 +156,7 @@ public:
         bool ok;
         {
             verrou v(boucle_);
-            ok = pa_stream_write(flux_, e, size_t(n) * canaux_ * sizeof(qint16), nullptr, 0, PA_SEEK_RELATIVE) == 0;
+            ok = pulse().pa_stream_write(flux_, e, size_t(n) * canaux_ * sizeof(qint16), nullptr, 0, PA_SEEK_RELATIVE) == 0;
         }
         cadence_.avancer(n);
         return ok;
@@ -139,7 +169,7 @@ public:
         pa_operation *vidange;
         {
             verrou v(boucle_);
-            vidange = pa_stream_drain(flux_, nullptr, nullptr);
+            vidange = pulse().pa_stream_drain(flux_, nullptr, nullptr);
         }
         if (!vidange)
             return;
@@ -148,17 +178,17 @@ public:
         for (;;) {
             {
                 verrou v(boucle_);
-                if (pa_operation_get_state(vidange) != PA_OPERATION_RUNNING)
+                if (pulse().pa_operation_get_state(vidange) != PA_OPERATION_RUNNING)
                     break;
                 if (arret() || horloge::now() > limite) {
-                    pa_operation_cancel(vidange);
+                    pulse().pa_operation_cancel(vidange);
                     break;
                 }
             }
             std::this_thread::sleep_for(pas_attente);
         }
         verrou v(boucle_);
-        pa_operation_unref(vidange);
+        pulse().pa_operation_unref(vidange);
     }
 
     void couper() override
@@ -166,7 +196,7 @@ public:
         pa_operation *o;
         {
             verrou v(boucle_);
-            o = pa_stream_flush(flux_, nullptr, nullptr);
+            o = pulse().pa_stream_flush(flux_, nullptr, nullptr);
         }
         if (!o)
             return;
@@ -175,8 +205,8 @@ public:
         for (;;) {
             {
                 verrou v(boucle_);
-                if (pa_operation_get_state(o) != PA_OPERATION_RUNNING || horloge::now() > limite) {
-                    pa_operation_unref(o);
+                if (pulse().pa_operation_get_state(o) != PA_OPERATION_RUNNING || horloge::now() > limite) {
+                    pulse().pa_operation_unref(o);
                     return;
                 }
             }
@@ -189,7 +219,7 @@ public:
         verrou v(boucle_);
         pa_usec_t retard = 0;
         int negatif = 0;
-        if (pa_stream_get_latency(flux_, &retard, &negatif) < 0 || negatif)
+        if (pulse().pa_stream_get_latency(flux_, &retard, &negatif) < 0 || negatif)
             return 0;
         return qint64(retard);
     }
@@ -199,16 +229,16 @@ public:
 private:
     struct verrou {
         pa_threaded_mainloop *b;
-        explicit verrou(pa_threaded_mainloop *b) : b(b) { pa_threaded_mainloop_lock(b); }
-        ~verrou() { pa_threaded_mainloop_unlock(b); }
+        explicit verrou(pa_threaded_mainloop *b) : b(b) { pulse().pa_threaded_mainloop_lock(b); }
+        ~verrou() { pulse().pa_threaded_mainloop_unlock(b); }
     };
     static void signaler(pa_context *, void *boucle)
     {
-        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(boucle), 0);
+        pulse().pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(boucle), 0);
     }
     static void signaler_flux(pa_stream *, void *boucle)
     {
-        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(boucle), 0);
+        pulse().pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(boucle), 0);
     }
 
     int canaux_;
@@ -275,6 +305,8 @@ std::unique_ptr<sortie_audio> ouvrir_sortie_audio(const reglage_sortie &reglage,
         return std::make_unique<sortie_fichiers>(reglage.dossier, prefixe, frequence, canaux);
     }
 
+    if (!bibliotheque_pulse())
+        return nullptr;
     auto sortie = std::make_unique<sortie_pulse>(frequence, canaux);
     if (!sortie->connecter(prefixe))
         return nullptr;

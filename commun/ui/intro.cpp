@@ -5,11 +5,14 @@
 #include "polices.h"
 #include "texte/version.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -27,6 +30,23 @@ QLabel *texte(QWidget *parent, const QString &t, const QFont &f, const QColor &c
 }
 
 } // namespace
+
+void intro::montrer()
+{
+    show();
+    // Painting before the display has exposed the window draws nothing: the
+    // picture would only reach the screen at the next turn of the event loop,
+    // after the main screen is built. Wait for the exposure, then paint.
+    QWindow *fenetre = windowHandle();
+    if (fenetre && !fenetre->isExposed()) {
+        QTimer delai;  // also wakes the wait below when it runs out
+        delai.setSingleShot(true);
+        delai.start(500);
+        while (!fenetre->isExposed() && delai.isActive())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    repaint();
+}
 
 QString intro::credit_parole()
 {

@@ -17,6 +17,11 @@ public:
     QLabel *Label4 = nullptr;          // version
     QPushButton *Command3D1 = nullptr; // "OK"
 
+    // Shows the splash and returns once it is drawn on screen (or after a
+    // short bound when the display never shows it): the pupil sees it while
+    // the main screen is still being built.
+    void montrer();
+
     // The splash's credit line to the speech synthesiser used.
     static QString credit_parole();
 

@@ -2,12 +2,19 @@
 
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
 
 void installer_substitutions_polices()
 {
     QFont::insertSubstitutions(police_comic, {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(police_arial, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+std::jthread lire_configuration_polices()
+{
+    return std::jthread([] { FcInit(); });
 }
 
 QFont police(const QString &famille, double points, bool gras, bool italique)

@@ -3,12 +3,19 @@
 #include <QFont>
 #include <QString>
 
+#include <thread>
+
 // The screens name "Comic Sans MS" and "Arial"; on Linux they fall back to
 // the metric-friendly free fonts the installer brings.
 inline const QString police_comic = QStringLiteral("Comic Sans MS");
 inline const QString police_arial = QStringLiteral("Arial");
 
 void installer_substitutions_polices();
+
+// Reads the system's font configuration on a thread of its own (a few
+// milliseconds of files), started before the application connects to the
+// display; the first text drawn then finds it read.
+std::jthread lire_configuration_polices();
 
 // A font at a size in points, drawn at 20 twips a point whatever the screen's
 // reported density, so that it matches the layouts in twips.

@@ -18,8 +18,7 @@ std::unique_ptr<Gravon> demarrer_gravon(const QString &dossier_programme,
     etat.dossier_appli = dossier_programme.isEmpty() ? calculer_dossier_appli() : dossier_appli_depuis(dossier_programme);
     nettoyer_restes_copies(etat.dossier_appli);
     // On screen before the main screen is even built.
-    g->splash->show();
-    g->splash->repaint();
+    g->splash->montrer();
     g->ecran = std::make_unique<gravon::Form1>(etat);
     gravon::Form1 *ecran = g->ecran.get();
     if (preparer)

@@ -21,8 +21,7 @@ std::unique_ptr<Sorbel> demarrer_sorbel(const QList<LigneExercice> &exercices, c
     nettoyer_restes_copies(etat.dossier_appli);
     // On screen before the reading screen is even built: it is the first thing
     // the pupil sees, and its load below only shows it again.
-    sorbel->splash->show();
-    sorbel->splash->repaint();
+    sorbel->splash->montrer();
     sorbel->lecture = std::make_unique<Form1>(etat);
     Form1 *lecture = sorbel->lecture.get();
     Sorbel *s = sorbel.get();

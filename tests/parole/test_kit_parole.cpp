@@ -5,8 +5,11 @@
 
 #include "parole/configuration_kit.h"
 #include "parole/kit_parole.h"
+#include "parole/moteur_espeak.h"
 #include "parole/vitesse_kit.h"
+#include "son/sortie_audio.h"
 
+#include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -222,6 +225,25 @@ TEST(kit_parole, sound_card_without_a_sound_server_is_no_engine)
     const int canal = kit_ouvrir();
     EXPECT_EQ(canal, 0);
     EXPECT_LT(kit_etat(canal), 1);
+}
+
+// The programs start without the speech and sound libraries (and the dozen
+// they bring): each is opened with its first use.
+TEST(kit_parole, speech_and_sound_libraries_are_opened_at_first_use_only)
+{
+    const auto chargee = [](const char *bibliotheque) {
+        QFile carte(QStringLiteral("/proc/self/maps"));
+        return carte.open(QIODevice::ReadOnly) && carte.readAll().contains(bibliotheque);
+    };
+    EXPECT_FALSE(chargee("libespeak-ng.so"));
+    EXPECT_FALSE(chargee("libpulse.so"));
+
+    EXPECT_GT(moteur_espeak::frequence(), 0);
+    EXPECT_TRUE(chargee("libespeak-ng.so"));
+
+    qputenv("PULSE_SERVER", "unix:/nonexistent/quobrel-pas-de-serveur");
+    EXPECT_EQ(ouvrir_sortie_audio({}, 22050, 1, QStringLiteral("essai")), nullptr);
+    EXPECT_TRUE(chargee("libpulse.so"));
 }
 
 TEST(kit_parole, a_new_opening_replaces_the_old_channel)

@@ -1,0 +1,15 @@
+#include "programme.h"
+
+#include "interface.h"
+#include "polices.h"
+
+programme::programme(int &argc, char **argv, const QString &nom)
+    : polices_(lire_configuration_polices()), application_(argc, argv)
+{
+    application_.setApplicationName(nom);
+    verrou_ = une_seule_instance(nom);
+    if (verrou_)
+        preparer_interface();
+}
+
+programme::~programme() = default;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "appli/une_seule_instance.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <thread>
+
+// What every program of the suite does before its first window: the
+// application, one copy per program (a second copy ends at once, showing
+// nothing), the French interface and the font names. The system's font
+// configuration is read on a thread of its own meanwhile, so that the first
+// window's text does not wait for it.
+class programme
+{
+public:
+    programme(int &argc, char **argv, const QString &nom);
+    ~programme();
+
+    // False in a second copy of the program: main returns at once.
+    bool seule_copie() const { return verrou_ != nullptr; }
+    int executer() { return QApplication::exec(); }
+
+private:
+    std::jthread polices_;  // started before the application connects to the display
+    QApplication application_;
+    std::unique_ptr<VerrouInstance> verrou_;
+};
