@@ -281,9 +281,7 @@ void Form1::charger(intro *splash)
 {
     // 1.
     m_etat.parole_absente = 0;
-    splash->show();
-    splash->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash->montrer();
     // 2.
     m_etat.mode_choix_livre = choix_pour_lire;
     m_etat.premiere_ouverture = true;

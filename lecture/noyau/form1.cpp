@@ -160,9 +160,7 @@ void Form1::construire()
 void Form1::charger(intro *splash)
 {
     // 1. The splash is on screen before the slower steps.
-    splash->show();
-    splash->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash->montrer();
     // 2. The application folder is in the state already, computed by start-up.
     // 3.
     m_etat.vitesse_defaut = ouvrir_parole(m_etat.chemin(nom_configuration_defaut));
