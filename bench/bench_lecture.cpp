@@ -161,7 +161,7 @@ int main(int argc, char **argv)
                 const double cpu_avant = temps_processeur_ms();
                 QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
                 QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
-                f->repaint();
+                QCoreApplication::processEvents();  // the pending repaints, as the event loop makes them
                 QGuiApplication::sync();  // the X server has drawn what was sent
                 durees.push_back(double(t.nsecsElapsed()) / 1e6);
                 processeur.push_back(temps_processeur_ms() - cpu_avant);
