@@ -46,7 +46,7 @@ int demarrer()
             return 0;
         }
         const int f = espeak()->espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, duree_piece_ms, nullptr,
-                                        espeakINITIALIZE_DONT_EXIT);
+                                                  espeakINITIALIZE_DONT_EXIT);
         frequence_moteur = f > 0 ? f : 0;
         if (frequence_moteur > 0)
             espeak()->espeak_SetSynthCallback(rappel);
@@ -92,8 +92,8 @@ bool synthetiser(const QByteArray &texte_utf8, const reglages &r,
         return true;
     const QByteArray texte = texte_utf8 + '\0';
     const espeak_ERROR e = espeak()->espeak_Synth(texte.constData(), size_t(texte.size()), 0, POS_CHARACTER, 0,
-                                        espeakCHARS_UTF8, nullptr,
-                                        const_cast<std::function<bool(const qint16 *, int)> *>(&recevoir));
+                                                  espeakCHARS_UTF8, nullptr,
+                                                  const_cast<std::function<bool(const qint16 *, int)> *>(&recevoir));
     return e == EE_OK;
 }
 
