@@ -156,7 +156,8 @@ public:
         bool ok;
         {
             verrou v(boucle_);
-            ok = pulse().pa_stream_write(flux_, e, size_t(n) * canaux_ * sizeof(qint16), nullptr, 0, PA_SEEK_RELATIVE) == 0;
+            ok = pulse().pa_stream_write(flux_, e, size_t(n) * canaux_ * sizeof(qint16), nullptr, 0,
+                                         PA_SEEK_RELATIVE) == 0;
         }
         cadence_.avancer(n);
         return ok;
