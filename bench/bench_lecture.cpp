@@ -119,7 +119,7 @@ int main(int argc, char **argv)
     if (!sur_serveur_x())
         return 1;
     if (!appli.seule_copie()) {
-        std::printf("Sorbel tourne déjà : le fermer d'abord\n");
+        std::printf("ce banc tourne déjà : attendre qu'il finisse\n");
         return 1;
     }
 

@@ -6,6 +6,7 @@
 // with No.
 
 #include "parole_enregistree.h"
+#include "livre_essai.h"
 #include "repondeur.h"
 
 #include "noyau/demarrage.h"
@@ -41,23 +42,6 @@
 #include <QtTest>
 
 namespace {
-
-struct page_essai {
-    QString texte, image;
-};
-
-void creer_livre(const QString &chemin, const QList<page_essai> &pages)
-{
-    QVERIFY(creer_base(chemin, SorteBase::livre));
-    JeuEnregistrements jeu;
-    QVERIFY(jeu.ouvrir(chemin, champs_livre::table));
-    for (const page_essai &p : pages) {
-        jeu.ajouter();
-        jeu.ecrire(champs_livre::texte, p.texte);
-        jeu.ecrire(champs_livre::fichier_image, p.image);
-        QVERIFY(jeu.mettre_a_jour());
-    }
-}
 
 void cliquer(QWidget *w)
 {

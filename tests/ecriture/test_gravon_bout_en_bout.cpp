@@ -6,6 +6,7 @@
 // typed words, a page word, a picture and a found word, listened to word by
 // word, beside the teacher's lists edited behind the password.
 
+#include "fichier_essai.h"
 #include "analyse_son.h"
 #include "appli_demo.h"
 #include "repondeur.h"
@@ -37,12 +38,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray lire_fichier(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
 
 template <class T> T *controle(QWidget *parent, const char *nom)
 {
@@ -250,8 +245,8 @@ private slots:
         cliquer_item(intitules, intitules->count() - 1);
         QCOMPARE(items(List1), (QStringList{" rose", " pâquerette"}));
         const QString fichier = QStringLiteral("liste%1.txt").arg(intitules->count());
-        QCOMPARE(lire_fichier(dossier.filePath(fichier)), QByteArray("rose\r\np\xE2querette\r\n\r\n"));
-        QVERIFY(lire_fichier(dossier.filePath(QStringLiteral("outils.txt"))).endsWith("\r\nfleurs\r\n\r\n\r\n"));
+        QCOMPARE(contenu_fichier(dossier.filePath(fichier)), QByteArray("rose\r\np\xE2querette\r\n\r\n"));
+        QVERIFY(contenu_fichier(dossier.filePath(QStringLiteral("outils.txt"))).endsWith("\r\nfleurs\r\n\r\n\r\n"));
     }
 
     void de_l_accueil_a_la_sortie()

@@ -2,6 +2,7 @@
 // lower bar, a word carrier, a target standing for the pupil's text, and a
 // voice that records what it is asked to say.
 
+#include "fichier_essai.h"
 #include "outils/edit_listes.h"
 #include "outils/panneau_outils.h"
 
@@ -58,12 +59,6 @@ void ecrire_fichier(const QString &chemin, const QByteArray &octets)
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(octets);
-}
-
-QByteArray lire_fichier(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
 struct parole_essai : parole_outils {
@@ -542,8 +537,8 @@ private slots:
         QCOMPARE(r.titres_fenetres, (QStringList{"motpasse", "edit_listes"}));
         QVERIFY(r.messages.isEmpty());
         QCOMPARE(h->items("Liste_outils").last(), QStringLiteral(" fleurs"));
-        QCOMPARE(lire_fichier(chemin("liste5.txt")), QByteArray("rose\r\ntulipe\r\n\r\n"));
-        QCOMPARE(lire_fichier(chemin("outils.txt")),
+        QCOMPARE(contenu_fichier(chemin("liste5.txt")), QByteArray("rose\r\ntulipe\r\n\r\n"));
+        QCOMPARE(contenu_fichier(chemin("outils.txt")),
                  QByteArray("  verbes\r\nnoms\r\nvides\r\nabsents\r\nfleurs\r\n\r\n\r\n"));
     }
 
@@ -576,7 +571,7 @@ private slots:
         QCOMPARE(mots->count(), 0);
         mot->clear();
         e.done(QDialog::Accepted);
-        QCOMPARE(lire_fichier(chemin("liste2.txt")), QByteArray("\r\n"));
+        QCOMPARE(contenu_fichier(chemin("liste2.txt")), QByteArray("\r\n"));
     }
 
     void donnees_de_demonstration()
@@ -602,7 +597,7 @@ private slots:
 
     void editeur_dossier_protege()
     {
-        const QByteArray avant = lire_fichier(chemin("liste2.txt"));
+        const QByteArray avant = contenu_fichier(chemin("liste2.txt"));
         edit_listes e(dossier() + u'/');
         e.show();
         auto *intitules = e.findChild<QListWidget *>(QStringLiteral("Liste_outils"));
@@ -615,7 +610,7 @@ private slots:
         repondeur r;
         e.done(QDialog::Accepted);
         QCOMPARE(r.messages, (QStringList{"erreur à l'enregistrement"}));
-        QCOMPARE(lire_fichier(chemin("liste2.txt")), avant);
+        QCOMPARE(contenu_fichier(chemin("liste2.txt")), avant);
     }
 };
 

@@ -1,6 +1,7 @@
 // The word tools' rules: the personal lists' files and their editor, the
 // searches by letters, the theme look-ups and the picture grid's geometry.
 
+#include "fichier_essai.h"
 #include "outils/dictionnaire_outils.h"
 #include "outils/edition_listes.h"
 #include "outils/grilles.h"
@@ -38,12 +39,6 @@ void ecrire_octets(const QString &chemin, const QByteArray &octets)
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(octets);
-}
-
-QByteArray lire_octets(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
 class Listes : public ::testing::Test
@@ -112,9 +107,9 @@ TEST_F(Listes, UnMotCliqueReecritLeFichierNettoye)
     EXPECT_EQ(e.mots(), (QStringList{"   chat ", " chien   "}));
     e.cliquer_mot(0);
     EXPECT_TRUE(e.fermer());
-    EXPECT_EQ(lire_octets(chemin("liste1.txt")), "chat\r\nchien\r\n\r\n");
+    EXPECT_EQ(contenu_fichier(chemin("liste1.txt")), "chat\r\nchien\r\n\r\n");
     // The headings did not change: their file is left as it was.
-    EXPECT_EQ(lire_octets(chemin("outils.txt")), "animaux\r\n");
+    EXPECT_EQ(contenu_fichier(chemin("outils.txt")), "animaux\r\n");
 }
 
 TEST_F(Listes, ViderLaListeLaisseUneLigneVide)
@@ -126,7 +121,7 @@ TEST_F(Listes, ViderLaListeLaisseUneLigneVide)
     e.choisir_intitule(1);
     e.vider_mots();
     EXPECT_TRUE(e.fermer());
-    EXPECT_EQ(lire_octets(chemin("liste1.txt")), "\r\n");
+    EXPECT_EQ(contenu_fichier(chemin("liste1.txt")), "\r\n");
 }
 
 TEST_F(Listes, ChangerDIntituleEcritLesMotsDuPrecedent)
@@ -140,7 +135,7 @@ TEST_F(Listes, ChangerDIntituleEcritLesMotsDuPrecedent)
     e.modifier_mot(1, "lire");
     e.ajouter_mot("");  // nothing
     ASSERT_TRUE(e.choisir_intitule(2));
-    EXPECT_EQ(lire_octets(chemin("liste1.txt")), "courir\r\nlire\r\n\r\n");
+    EXPECT_EQ(contenu_fichier(chemin("liste1.txt")), "courir\r\nlire\r\n\r\n");
     EXPECT_FALSE(e.mots_modifies());
     EXPECT_EQ(e.nom_liste(), "liste2.txt");
     EXPECT_TRUE(e.mots().isEmpty());  // missing file: nothing, no failure
@@ -160,14 +155,14 @@ TEST_F(Listes, IntitulesAjoutesRenommesSupprimes)
     EXPECT_EQ(e.intitules().size(), 2);
 
     ASSERT_TRUE(e.ajouter_intitule(" couleurs "));
-    EXPECT_EQ(lire_octets(chemin("liste3.txt")), "");  // emptied at once
+    EXPECT_EQ(contenu_fichier(chemin("liste3.txt")), "");  // emptied at once
     ASSERT_TRUE(e.ajouter_intitule("jours"));
     EXPECT_TRUE(QFile::exists(chemin("liste4.txt")));
     e.modifier_intitule(1, "actions");
     e.supprimer_intitule(4);
     EXPECT_TRUE(e.fermer());
-    EXPECT_EQ(lire_octets(chemin("outils.txt")), "actions\r\nnoms\r\n couleurs \r\n\r\n\r\n");
-    EXPECT_EQ(lire_octets(chemin("liste1.txt")), "courir\r\n");  // renamed, same file
+    EXPECT_EQ(contenu_fichier(chemin("outils.txt")), "actions\r\nnoms\r\n couleurs \r\n\r\n\r\n");
+    EXPECT_EQ(contenu_fichier(chemin("liste1.txt")), "courir\r\n");  // renamed, same file
     EXPECT_TRUE(QFile::exists(chemin("liste4.txt")));           // deleted heading's file stays
 }
 
@@ -226,8 +221,8 @@ TEST_F(Listes, UnDossierProtegeGardeLesAnciensFichiers)
         EXPECT_EQ(erreurs.size(), 2);
     }
     EXPECT_FALSE(erreur.isEmpty());
-    EXPECT_EQ(lire_octets(chemin("outils.txt")), intitules);
-    EXPECT_EQ(lire_octets(chemin("liste1.txt")), mots);
+    EXPECT_EQ(contenu_fichier(chemin("outils.txt")), intitules);
+    EXPECT_EQ(contenu_fichier(chemin("liste1.txt")), mots);
 }
 
 // ---- The dictionary

@@ -1,6 +1,7 @@
 // Saving the pupil's text into a book from the writing workshop's main screen,
 // and the page editor behind the book button, on a small application folder.
 
+#include "livre_essai.h"
 #include "repondeur.h"
 
 #include "noyau/demarrage.h"
@@ -35,24 +36,6 @@
 #include <QtTest>
 
 namespace {
-
-struct page_essai {
-    QString texte, image;
-};
-
-void creer_livre(const QString &chemin, const QList<page_essai> &pages)
-{
-    QFile::remove(chemin);
-    QVERIFY(creer_base(chemin, SorteBase::livre));
-    JeuEnregistrements jeu;
-    QVERIFY(jeu.ouvrir(chemin, champs_livre::table));
-    for (const page_essai &p : pages) {
-        jeu.ajouter();
-        jeu.ecrire(champs_livre::texte, p.texte);
-        jeu.ecrire(champs_livre::fichier_image, p.image);
-        QVERIFY(jeu.mettre_a_jour());
-    }
-}
 
 // Every field of every record, in record order: "unchanged" means record for record.
 QStringList enregistrements(const QString &chemin)

@@ -1,3 +1,4 @@
+#include "fichier_essai.h"
 #include "classe_essai.h"
 #include "dossier_verrouille.h"
 #include "repondeur.h"
@@ -43,8 +44,7 @@ struct EcransMots : ::testing::Test {
     }
     QByteArray contenu_liste() const
     {
-        QFile f(classe.etat.chemin(QStringLiteral("syllabes.txt")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+        return contenu_fichier(classe.etat.chemin(QStringLiteral("syllabes.txt")));
     }
     const QList<parole_enregistree::Dit> &dits() const { return parole.dits; }
 };

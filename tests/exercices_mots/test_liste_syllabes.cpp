@@ -1,3 +1,4 @@
+#include "fichier_essai.h"
 #include "dossier_verrouille.h"
 #include "exercices_mots/liste_syllabes.h"
 
@@ -21,8 +22,7 @@ struct ListeSyllabes : ::testing::Test {
     }
     QByteArray lire() const
     {
-        QFile f(chemin());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+        return contenu_fichier(chemin());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "fichier_essai.h"
 #include "application_test.h"
 #include "classe_essai.h"
 #include "parole_enregistree.h"
@@ -56,12 +57,6 @@ void creer_dico(const QString &dossier)
             jeu.ecrire(champs_dico::icone_integree, image_png(Qt::red));
         ASSERT_TRUE(jeu.mettre_a_jour());
     }
-}
-
-QByteArray contenu(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
 void poser(const QString &chemin, const QByteArray &octets)
@@ -196,7 +191,7 @@ TEST_F(EcranDefile, SerieEtFichier)
     // The exit records the mark and rewrites the file.
     ecran->Image6->clique();
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{6, 1}));
-    EXPECT_EQ(contenu(fichier_connus()), QByteArray("l' arbre\r\nla souris\r\nzoo\r\n\r\n"));
+    EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("l' arbre\r\nla souris\r\nzoo\r\n\r\n"));
     EXPECT_TRUE(boites.messages.isEmpty());
 }
 
@@ -211,7 +206,7 @@ TEST_F(EcranDefile, SortieSansSerieFinie)
         ecran->Image6->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
-    EXPECT_EQ(contenu(fichier_connus()), QByteArray("le chat\r\n"));
+    EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("le chat\r\n"));
 
     // No pupil: a finished series writes nothing either.
     classe.etat.eleve_courant = QStringLiteral("?");
@@ -221,7 +216,7 @@ TEST_F(EcranDefile, SortieSansSerieFinie)
         repondre(*ecran, i, QStringLiteral("x"));
     EXPECT_TRUE(ecran->de->isVisible());
     ecran->Image6->clique();
-    EXPECT_EQ(contenu(fichier_connus()), QByteArray("le chat\r\n"));
+    EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("le chat\r\n"));
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
 }
 
@@ -277,7 +272,7 @@ TEST_F(EcranDefile, EcritureRatee)
     ecran->Image6->clique();
     EXPECT_EQ(boites.messages, QStringList{"Erreur=Le fichier « CP_Léa.dat » n'a pas pu être enregistré (le dossier est "
                                           "introuvable) : l'ancien est resté tel quel."});
-    EXPECT_EQ(contenu(classe.dossier.filePath(QStringLiteral("eleves"))), QByteArray("pas un dossier"));
+    EXPECT_EQ(contenu_fichier(classe.dossier.filePath(QStringLiteral("eleves"))), QByteArray("pas un dossier"));
     // The mark is recorded all the same.
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 1}));
 }
@@ -305,7 +300,7 @@ TEST_F(EcranDefile, SansDictionnaire)
     EXPECT_FALSE(ecran->de->isVisible());
     ecran->Image6->clique();
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
-    EXPECT_EQ(contenu(fichier_connus()), QByteArray("<absent>"));
+    EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("<absent>"));
 }
 
 TEST_F(EcranDefile, ParoleDesMots)
@@ -452,7 +447,7 @@ TEST_F(ListesDefile, EditeurOuvertEtFerme)
     editeur->Image7->clique();
     EXPECT_FALSE(editeur->isVisible());
     EXPECT_TRUE(ecran->Frame1->isVisible());
-    EXPECT_EQ(contenu(fichier("CP.txt")), QByteArray("le chat\r\nla souris\r\n"));
+    EXPECT_EQ(contenu_fichier(fichier("CP.txt")), QByteArray("le chat\r\nla souris\r\n"));
 
     // A missing file: the pupil's wording, then an empty editor to type into.
     QTest::mousePress(ecran->Image8, Qt::MiddleButton, {}, QPoint(4, 4));
@@ -502,7 +497,7 @@ TEST_F(ListesDefile, EnregistrerLaListe)
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boites.messages.isEmpty());
             EXPECT_FALSE(ecran->editeur->isVisible());
-            EXPECT_EQ(contenu(fichier("CP.txt")),
+            EXPECT_EQ(contenu_fichier(fichier("CP.txt")),
                       QByteArray("le chat\r\nla souris\r\nle loup\r\nla vache\r\nle coq\r\nl' \xE2ne\r\nla ch\xE8vre\r\n"
                                  "le porc\r\n\r\n"));
             // Saving does not change the source: the next choice reads the new file.
@@ -511,7 +506,7 @@ TEST_F(ListesDefile, EnregistrerLaListe)
             EXPECT_EQ(ecran->liste_perso().size(), 8);
         } else {
             EXPECT_EQ(boites.messages, QStringList{c.message});
-            EXPECT_EQ(contenu(fichier("CP.txt")), ancien);
+            EXPECT_EQ(contenu_fichier(fichier("CP.txt")), ancien);
             EXPECT_TRUE(ecran->editeur->isVisible());
             EXPECT_EQ(ecran->editeur->edit_liste->toPlainText(), c.texte);
         }
@@ -541,7 +536,7 @@ TEST_F(ListesDefile, EcritureRateeGardeLAncienneListe)
     ASSERT_TRUE(QDir().mkpath(fichier("CP.txt")));
     poser(fichier("CP.txt/garde"), "x");
     enregistrer(QStringLiteral("c'est un dossier"));
-    EXPECT_EQ(contenu(fichier("CP.txt/garde")), QByteArray("x"));
+    EXPECT_EQ(contenu_fichier(fichier("CP.txt/garde")), QByteArray("x"));
     QDir(fichier("CP.txt")).removeRecursively();
 
     // A folder nothing can be written into, as a read-only share.
@@ -550,7 +545,7 @@ TEST_F(ListesDefile, EcritureRateeGardeLAncienneListe)
     if (!protege.actif())
         GTEST_SKIP() << "this file system cannot refuse a write here";
     enregistrer(QStringLiteral("l'accès est refusé"));
-    EXPECT_EQ(contenu(fichier("CP.txt")), QByteArray("vieux\r\n"));
+    EXPECT_EQ(contenu_fichier(fichier("CP.txt")), QByteArray("vieux\r\n"));
 }
 
 TEST_F(ListesDefile, SeriesEnregistrees)

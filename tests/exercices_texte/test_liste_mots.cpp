@@ -1,3 +1,4 @@
+#include "fichier_essai.h"
 #include "exercices_texte/liste_mots.h"
 #include "appli/hasard.h"
 #include "noyau/fichiers_eleves.h"
@@ -14,12 +15,6 @@ namespace {
 QString u8(const char *s)
 {
     return QString::fromUtf8(s);
-}
-
-QByteArray contenu(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
 } // namespace
@@ -136,13 +131,13 @@ TEST(ListeDictee, EcritureDUneListe)
     // The folder "eleves" is made when missing; CR LF and Windows-1252.
     EXPECT_EQ(ecrire_liste_mots(dossier.path(), QStringLiteral("CP.txt"), u8("un œuf\nl’ été\n\n")), QString());
     const QString chemin = dossier.filePath(QStringLiteral("eleves/CP.txt"));
-    EXPECT_EQ(contenu(chemin), QByteArray("un \x9C" "uf\r\nl\x92 \xE9t\xE9\r\n\r\n"));
+    EXPECT_EQ(contenu_fichier(chemin), QByteArray("un \x9C" "uf\r\nl\x92 \xE9t\xE9\r\n\r\n"));
 
     // A character Windows-1252 lacks refuses the whole write, never a silent "?".
     for (const QString &texte : {u8("le chat\nle \u0101ne\n"), u8("le chat \U0001F408\n")}) {
         const QString erreur = ecrire_liste_mots(dossier.path(), QStringLiteral("CP.txt"), texte);
         EXPECT_TRUE(erreur.contains(u8("CP.txt"))) << erreur.toStdString();
-        EXPECT_EQ(contenu(chemin), QByteArray("un \x9C" "uf\r\nl\x92 \xE9t\xE9\r\n\r\n"));
+        EXPECT_EQ(contenu_fichier(chemin), QByteArray("un \x9C" "uf\r\nl\x92 \xE9t\xE9\r\n\r\n"));
     }
     EXPECT_EQ(caractere_hors_windows1252(u8("le chat \U0001F408 ?")), u8("\U0001F408"));
     EXPECT_EQ(caractere_hors_windows1252(u8("œ’€… ?")), QString());

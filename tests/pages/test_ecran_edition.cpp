@@ -1,5 +1,6 @@
 // Page editing on the page screen, as the teacher does it.
 
+#include "livre_essai.h"
 #include "repondeur.h"
 
 #include "base/jeu_enregistrements.h"
@@ -63,41 +64,21 @@ bool montre(QWidget *e, const char *nom)
     return w && !w->isHidden();
 }
 
-struct Page {
-    QString texte, image, son;
-};
-
-void creer_livre(const QString &chemin, const QList<Page> &pages)
-{
-    QFile::remove(chemin);
-    QString erreur;
-    QVERIFY(creer_base(chemin, SorteBase::livre, &erreur));
-    JeuEnregistrements jeu;
-    QVERIFY(jeu.ouvrir(chemin, champs_livre::table));
-    for (const Page &p : pages) {
-        QVERIFY(jeu.ajouter());
-        jeu.ecrire(champs_livre::texte, p.texte);
-        jeu.ecrire(champs_livre::fichier_image, p.image);
-        jeu.ecrire(champs_livre::fichier_wav, p.son);
-        QVERIFY(jeu.mettre_a_jour());
-    }
-}
-
-QList<Page> pages_du_livre(const QString &chemin)
+QList<page_essai> pages_du_livre(const QString &chemin)
 {
     JeuEnregistrements jeu;
-    QList<Page> pages;
+    QList<page_essai> pages;
     if (!ouvrir_livre(jeu, chemin))
         return pages;
     for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
-        pages << Page{texte_page(jeu), image_page(jeu), jeu.valeur(champs_livre::fichier_wav).toString()};
+        pages << page_essai{texte_page(jeu), image_page(jeu), jeu.valeur(champs_livre::fichier_wav).toString()};
     return pages;
 }
 
-QStringList textes(const QList<Page> &pages)
+QStringList textes(const QList<page_essai> &pages)
 {
     QStringList l;
-    for (const Page &p : pages)
+    for (const page_essai &p : pages)
         l << p.texte;
     return l;
 }
@@ -125,7 +106,7 @@ class test_ecran_edition : public QObject
     QString livre() const { return dossier.filePath(QStringLiteral("l.bib")); }
     QString sorties_son() const { return dossier.filePath(QStringLiteral("sorties")); }
 
-    QList<Page> cinq = {{"un", "rouge.jpg", ""}, {"deux", "absente.jpg", "bip.wav"}, {"trois", "", ""},
+    QList<page_essai> cinq = {{"un", "rouge.jpg", ""}, {"deux", "absente.jpg", "bip.wav"}, {"trois", "", ""},
                         {"quatre", "", " "}, {"cinq", "", ""}};
 
 private slots:
@@ -227,7 +208,7 @@ private slots:
         QVERIFY(controle<QLabel>(&e, "Image1")->isEnabled());
         QCOMPARE(nombre(&e), QStringLiteral("6"));
         QVERIFY(montre(&e, "Command11") && !montre(&e, "Command15") && montre(&e, "Command5"));
-        const QList<Page> apres = pages_du_livre(livre());
+        const QList<page_essai> apres = pages_du_livre(livre());
         QCOMPARE(apres.size(), 6);
         QCOMPARE(apres.last().texte, QStringLiteral("a, b\r\nc"));
         QCOMPARE(apres.last().image, QStringLiteral("rouge.jpg"));
@@ -285,7 +266,7 @@ private slots:
             cliquer(&e, "Command7");
             e.fermer_livre();
         }
-        const QList<Page> apres = pages_du_livre(livre());
+        const QList<page_essai> apres = pages_du_livre(livre());
         QCOMPARE(apres.first().texte, QStringLiteral("un"));
         QCOMPARE(apres.first().image, QStringLiteral("rouge.jpg"));
     }
@@ -383,7 +364,7 @@ private slots:
         QVERIFY(controle<QLineEdit>(&e, "nom_image")->text().isEmpty());
         QVERIFY(!montre(&e, "Command12"));
         cliquer(&e, "Command8");
-        const QList<Page> apres = pages_du_livre(livre());
+        const QList<page_essai> apres = pages_du_livre(livre());
         QCOMPARE(textes(apres), (QStringList{"un", "deux", " ", "trois", "quatre"}));
         QCOMPARE(apres[1].image, QStringLiteral("PHOTO.JPG"));
         QCOMPARE(apres[3].son, QStringLiteral("c.wav"));
@@ -462,7 +443,7 @@ private slots:
         cliquer(&e, "Command16");
         QVERIFY(!controle(&e, "Frame1")->isHidden());
         cliquer(&e, "Command8");
-        const Page page2 = pages_du_livre(livre())[1];
+        const page_essai page2 = pages_du_livre(livre())[1];
         QVERIFY(page2.image.isEmpty());
         QCOMPARE(page2.son, QStringLiteral(" "));
         QVERIFY(r.messages.isEmpty());
@@ -493,7 +474,7 @@ private slots:
         r.boutons = {QMessageBox::No};
         cliquer(&e, "Command4");
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
-        const Page derniere = pages_du_livre(livre()).last();
+        const page_essai derniere = pages_du_livre(livre()).last();
         QCOMPARE(derniere.texte, QStringLiteral("a, b"));
         QCOMPARE(derniere.image, QStringLiteral("rouge.jpg"));
     }

@@ -1,3 +1,4 @@
+#include "fichier_essai.h"
 #include "ui/enregistrer_liste.h"
 
 #include "dossier_protege.h"
@@ -10,12 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contenu(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
 
 void ecrire(const QString &chemin, const QByteArray &octets)
 {
@@ -65,7 +60,7 @@ TEST_F(EnregistrerListe, LignesCommeMontreesEnWindows1252)
     const QStringList lignes = {QStringLiteral("   été                  1"), QStringLiteral("  12-cœur"),
                                 QStringLiteral("€ ✓"), QString()};
     EXPECT_TRUE(enregistrer_liste(nullptr, lignes, dernier, ListeVide::rien));
-    EXPECT_EQ(contenu(chemin("liste.txt")),
+    EXPECT_EQ(contenu_fichier(chemin("liste.txt")),
               QByteArray("   \xE9t\xE9                  1\r\n  12-c\x9Cur\r\n\x80 ?\r\n\r\n"));
     EXPECT_TRUE(r.messages.isEmpty());
     EXPECT_EQ(dernier, chemin("liste.txt"));
@@ -75,7 +70,7 @@ TEST_F(EnregistrerListe, AucuneExtensionAjoutee)
 {
     r.actions.push_back(choisir(chemin("mots")));
     EXPECT_TRUE(enregistrer_liste(nullptr, {QStringLiteral("a")}, dernier, ListeVide::rien));
-    EXPECT_EQ(contenu(chemin("mots")), QByteArray("a\r\n"));
+    EXPECT_EQ(contenu_fichier(chemin("mots")), QByteArray("a\r\n"));
     EXPECT_FALSE(QFile::exists(chemin("mots.txt")));
 }
 
@@ -85,7 +80,7 @@ TEST_F(EnregistrerListe, FichierExistantNonLeGardeOuiLeRemplace)
     r.actions.push_back(choisir(chemin("l.txt")));
     r.boutons.push_back(QMessageBox::No);
     EXPECT_FALSE(enregistrer_liste(nullptr, {QStringLiteral("neuf")}, dernier, ListeVide::rien));
-    EXPECT_EQ(contenu(chemin("l.txt")), QByteArray("ancien\r\ncontenu\r\n"));
+    EXPECT_EQ(contenu_fichier(chemin("l.txt")), QByteArray("ancien\r\ncontenu\r\n"));
     EXPECT_EQ(r.messages, QStringList{question_ecraser_fichier});
 
     // The dialog offers the name chosen last; Yes replaces the whole file.
@@ -94,7 +89,7 @@ TEST_F(EnregistrerListe, FichierExistantNonLeGardeOuiLeRemplace)
     r.boutons.push_back(QMessageBox::Yes);
     EXPECT_TRUE(enregistrer_liste(nullptr, {QStringLiteral("neuf")}, dernier, ListeVide::rien));
     EXPECT_EQ(propose, chemin("l.txt"));
-    EXPECT_EQ(contenu(chemin("l.txt")), QByteArray("neuf\r\n"));
+    EXPECT_EQ(contenu_fichier(chemin("l.txt")), QByteArray("neuf\r\n"));
 }
 
 TEST(EnregistrerListeQuestion, EntreeRepondNonEtGardeLeFichier)
@@ -116,7 +111,7 @@ TEST(EnregistrerListeQuestion, EntreeRepondNonEtGardeLeFichier)
     });
     guetteur.start(5);
     EXPECT_FALSE(enregistrer_liste(nullptr, {QStringLiteral("y")}, dernier, ListeVide::rien));
-    EXPECT_EQ(contenu(cible), QByteArray("x"));
+    EXPECT_EQ(contenu_fichier(cible), QByteArray("x"));
     EXPECT_EQ(icone, QMessageBox::NoIcon);
 }
 
@@ -133,7 +128,7 @@ TEST_F(EnregistrerListe, ListeVideSelonLAppelant)
     // One window writes an empty file, the other opens no dialog at all.
     r.actions.push_back(choisir(chemin("vide.txt")));
     EXPECT_TRUE(enregistrer_liste(nullptr, {}, dernier, ListeVide::fichier_vide));
-    EXPECT_EQ(contenu(chemin("vide.txt")), QByteArray());
+    EXPECT_EQ(contenu_fichier(chemin("vide.txt")), QByteArray());
 
     EXPECT_FALSE(enregistrer_liste(nullptr, {}, dernier, ListeVide::rien));
     EXPECT_EQ(r.titres_fenetres.size(), 1);
@@ -150,6 +145,6 @@ TEST_F(EnregistrerListe, EchecDEcritureGardeLAncienFichier)
     r.actions.push_back(choisir(cible));
     r.boutons = {QMessageBox::Yes, QMessageBox::Ok};
     EXPECT_FALSE(enregistrer_liste(nullptr, {QStringLiteral("neuf")}, dernier, ListeVide::rien));
-    EXPECT_EQ(contenu(cible), QByteArray("ancien\r\n"));
+    EXPECT_EQ(contenu_fichier(cible), QByteArray("ancien\r\n"));
     EXPECT_EQ(r.messages, (QStringList{question_ecraser_fichier, message_echec_enregistrement_liste}));
 }
