@@ -13,6 +13,8 @@
 #include "ui/bouton_image.h"
 #include "ui/interface.h"
 
+#include "livres_banc.h"
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -38,16 +40,6 @@ QString page_de(int nb_mots)
         t += mots.at(i % mots.size());
     }
     return t + QLatin1Char('.');
-}
-
-long memoire_residente_ko()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    f.open(QIODevice::ReadOnly);
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmRSS:"))
-            return l.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
 }
 
 } // namespace
