@@ -1,5 +1,6 @@
 // The corpus editor's screens, as the teacher uses them.
 
+#include "controles_essai.h"
 #include "appli_demo.h"
 #include "repondeur.h"
 #include "sorbel_essai.h"
@@ -35,18 +36,6 @@
 #include <QtTest>
 
 namespace {
-
-template<typename T = QWidget> T *controle(QWidget *w, const char *nom)
-{
-    return w->findChild<T *>(QString::fromLatin1(nom));
-}
-
-void cliquer(QWidget *w, const char *nom)
-{
-    auto *b = controle<QAbstractButton>(w, nom);
-    QVERIFY2(b && b->isVisible(), nom);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 QString numero(ecran_pages &e)
 {

@@ -6,6 +6,7 @@
 // typed words, a page word, a picture and a found word, listened to word by
 // word, beside the teacher's lists edited behind the password.
 
+#include "controles_essai.h"
 #include "fichier_essai.h"
 #include "analyse_son.h"
 #include "appli_demo.h"
@@ -38,11 +39,6 @@
 #include <QtTest>
 
 namespace {
-
-template <class T> T *controle(QWidget *parent, const char *nom)
-{
-    return parent->findChild<T *>(QLatin1String(nom));
-}
 
 void cliquer_item(QListWidget *liste, int rang)
 {

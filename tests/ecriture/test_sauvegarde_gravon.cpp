@@ -1,6 +1,7 @@
 // Saving the pupil's text into a book from the writing workshop's main screen,
 // and the page editor behind the book button, on a small application folder.
 
+#include "controles_essai.h"
 #include "livre_essai.h"
 #include "repondeur.h"
 
@@ -93,18 +94,14 @@ std::function<void(QWidget *)> choisir_livre(const QString &titre)
     };
 }
 
-template<typename T = QWidget> T *controle(QWidget *w, const char *nom)
-{
-    return w->findChild<T *>(QString::fromLatin1(nom));
-}
-
 bool montre(QWidget *e, const char *nom)
 {
     QWidget *w = controle(e, nom);
     return w && !w->isHidden();
 }
 
-void cliquer(QWidget *w, const char *nom)
+// Asks only that the button is not hidden: its window need not be on screen.
+void cliquer_non_cache(QWidget *w, const char *nom)
 {
     auto *b = controle<QAbstractButton>(w, nom);
     QVERIFY2(b && !b->isHidden(), nom);
@@ -368,12 +365,12 @@ private slots:
         QVERIFY(controle(e.get(), "File1")->toolTip().isEmpty());
 
         // Modifying: no way back until "VALIDER MODIFICATION".
-        cliquer(e.get(), "Command6");
+        cliquer_non_cache(e.get(), "Command6");
         QVERIFY(!montre(e.get(), "Command7"));
-        cliquer(e.get(), "Command8");
+        cliquer_non_cache(e.get(), "Command8");
         QVERIFY(montre(e.get(), "Command7"));
         // The workshop's page and count are the editor's to read, never to write.
-        cliquer(e.get(), "der_enr");
+        cliquer_non_cache(e.get(), "der_enr");
         QCOMPARE(etat().page_courante, 3);
         QCOMPARE(etat().nb_pages, 5);
     }
@@ -386,14 +383,14 @@ private slots:
         const QStringList livre = enregistrements(chemin(QStringLiteral("Cinq.bib")));
         const auto e = creer_edit_corpus(etat(), f);
         e->show();
-        cliquer(e.get(), "Command5");
+        cliquer_non_cache(e.get(), "Command5");
         QVERIFY(montre(e.get(), "Command7"));
         auto *File1 = controle<QListWidget>(e.get(), "File1");
         const auto image = File1->findItems(QStringLiteral("lune.jpg"), Qt::MatchExactly);
         QCOMPARE(image.size(), 1);
         QTest::mouseClick(File1->viewport(), Qt::LeftButton, {}, File1->visualItemRect(image.first()).center());
         controle<QPlainTextEdit>(e.get(), "Text2")->setPlainText(QStringLiteral("une page de trop"));
-        cliquer(e.get(), "Command7");
+        cliquer_non_cache(e.get(), "Command7");
         QVERIFY(!e->isVisible());
         QCOMPARE(enregistrements(chemin(QStringLiteral("Cinq.bib"))), livre);
     }
@@ -420,7 +417,7 @@ private slots:
             auto *e = qobject_cast<ecran_pages *>(w);
             QVERIFY(e);
             QCOMPARE(controle<QLabel>(e, "enr_cour")->text(), QStringLiteral("page 3"));
-            cliquer(e, "Command5");
+            cliquer_non_cache(e, "Command5");
             r.actions.push_back([this](QWidget *d) {
                 auto *dialogue = qobject_cast<QFileDialog *>(d);
                 QVERIFY(dialogue);
@@ -428,13 +425,13 @@ private slots:
                 dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("conte.txt"));
                 static_cast<QDialog *>(dialogue)->accept();
             });
-            cliquer(e, "importer");
+            cliquer_non_cache(e, "importer");
             QCOMPARE(controle<QPlainTextEdit>(e, "Text2")->toPlainText().toUtf8(), contenu);
             r.boutons = {QMessageBox::No};
-            cliquer(e, "Command4");
+            cliquer_non_cache(e, "Command4");
             QCOMPARE(controle<QLabel>(e, "enr_cour")->text(), QStringLiteral("page 6"));
             QCOMPARE(controle<QLabel>(e, "nbre_enr")->text(), QStringLiteral("6"));
-            cliquer(e, "Command7");
+            cliquer_non_cache(e, "Command7");
         });
         QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
         QTRY_VERIFY(r.actions.empty());

@@ -1,5 +1,6 @@
 // Page editing on the page screen, as the teacher does it.
 
+#include "controles_essai.h"
 #include "livre_essai.h"
 #include "repondeur.h"
 
@@ -27,18 +28,6 @@
 #include <cmath>
 
 namespace {
-
-template<typename T = QWidget> T *controle(QWidget *w, const char *nom)
-{
-    return w->findChild<T *>(QString::fromLatin1(nom));
-}
-
-void cliquer(QWidget *w, const char *nom)
-{
-    auto *b = controle<QAbstractButton>(w, nom);
-    QVERIFY2(b && b->isVisible(), nom);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 void cliquer_element(QWidget *w, const char *liste, const QString &texte)
 {
