@@ -5,13 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWindow>
 
 PorteurMot::PorteurMot(QObject *parent) : QObject(parent) {}
 
 PorteurMot::~PorteurMot()
 {
     annuler();
-    avaler_relache_ = false;
+    bouton_depot_ = Qt::NoButton;
     suivre_filtre();
 }
 
@@ -19,7 +20,7 @@ PorteurMot::~PorteurMot()
 // dropping click is not over.
 void PorteurMot::suivre_filtre()
 {
-    const bool voulu = porte_ || avaler_relache_;
+    const bool voulu = porte_ || bouton_depot_ != Qt::NoButton;
     if (voulu == filtre_)
         return;
     filtre_ = voulu;
@@ -74,39 +75,81 @@ void PorteurMot::deposer(QWidget *cible)
     emit depose(source, cible);
 }
 
+namespace {
+
+// The widget a mouse event at `position` of `objet` (a window or a widget) is
+// over, found as the window hands its events out: from the window's own
+// widgets, not from the screen's windows.
+QWidget *widget_sous(QObject *objet, QPointF position)
+{
+    QWidget *haut = nullptr;
+    QPoint point = position.toPoint();
+    if (objet->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(objet);
+        haut = w->window();
+        point = w->mapTo(haut, point);
+    } else if (auto *fenetre = qobject_cast<QWindow *>(objet)) {
+        haut = QWidget::find(fenetre->winId());
+    }
+    if (!haut)
+        return nullptr;
+    QWidget *enfant = haut->childAt(point);
+    return enfant ? enfant : haut;
+}
+
+} // namespace
+
 bool PorteurMot::eventFilter(QObject *objet, QEvent *evenement)
 {
-    // Moves without a button reach the window, not the widgets that do not
-    // track the mouse: the widget under the pointer is looked up.
-    if (porte_) {
-        switch (evenement->type()) {
-        case QEvent::MouseMove:
-            survoler(QApplication::widgetAt(static_cast<QMouseEvent *>(evenement)->globalPosition().toPoint()));
-            break;
-        case QEvent::Leave:
-            // The pointer left one of the program's windows.
-            if (!objet->isWidgetType())
-                survoler(nullptr);
-            break;
-        default:
-            break;
-        }
-    }
-    if (!objet->isWidgetType())
-        return false;
     switch (evenement->type()) {
+    case QEvent::Leave:
+        // The pointer left one of the program's windows.
+        if (porte_ && !objet->isWidgetType())
+            survoler(nullptr);
+        return false;
+    case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // The first widget that receives the press is the one under the pointer.
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
+    const auto *souris = static_cast<QMouseEvent *>(evenement);
+    // The window sees each press and release before its widgets do, and sees
+    // them all: the dropping click is taken there, so which widget it would
+    // have reached, and what the drop does to that widget, do not matter.
+    // Events sent straight to a widget are taken where they arrive.
+    switch (evenement->type()) {
+    case QEvent::MouseMove:
+        // Moves without a button reach the window, not the widgets that do
+        // not track the mouse.
+        if (porte_)
+            survoler(widget_sous(objet, souris->position()));
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         if (porte_) {
-            avaler_relache_ = true;
-            deposer(static_cast<QWidget *>(objet));
+            bouton_depot_ = souris->button();
+            deposer(objet->isWidgetType() ? static_cast<QWidget *>(objet) : widget_sous(objet, souris->position()));
             return true;
+        }
+        if (bouton_depot_ == Qt::NoButton)
+            return false;
+        // The second press of a double click that dropped.
+        if (evenement->type() == QEvent::MouseButtonDblClick && souris->button() == bouton_depot_)
+            return true;
+        // A new press of that button, or one while it is up: its release
+        // never came here (a modal window took it), and no later release is
+        // taken for it.
+        if (souris->button() == bouton_depot_ || !(souris->buttons() & bouton_depot_)) {
+            bouton_depot_ = Qt::NoButton;
+            suivre_filtre();
         }
         return false;
     case QEvent::MouseButtonRelease:
-        if (avaler_relache_) {
-            avaler_relache_ = false;
+        if (bouton_depot_ != Qt::NoButton && souris->button() == bouton_depot_) {
+            bouton_depot_ = Qt::NoButton;
             suivre_filtre();
             return true;
         }

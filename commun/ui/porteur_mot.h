@@ -7,9 +7,11 @@
 
 // Carrying a word from one label to another: a click picks the source, the
 // pointer then shows the drag icon until the next click, which drops the word
-// on the widget under the pointer. That click does nothing else. While a word
-// is carried, entre() and quitte() tell which widget the pointer is over, so a
-// target can light up while the word is over it.
+// on the widget under the pointer. That click does nothing else: its press and
+// its release are both kept from the widgets, whatever the drop does to them
+// (hides, shows again or deletes them), and no later click loses anything.
+// While a word is carried, entre() and quitte() tell which widget the pointer
+// is over, so a target can light up while the word is over it.
 class PorteurMot : public QObject
 {
     Q_OBJECT
@@ -46,7 +48,8 @@ private:
 
     bool porte_ = false;
     bool filtre_ = false;
-    bool avaler_relache_ = false;   // the release of the dropping click
+    // The button of the dropping click, until its release has come.
+    Qt::MouseButton bouton_depot_ = Qt::NoButton;
     QPointer<QWidget> source_;
     QPointer<QWidget> survol_;
 };

@@ -19,3 +19,24 @@ inline void cliquer(QWidget *w, const char *nom)
     QVERIFY2(b && b->isVisible(), nom);
     QTest::mouseClick(b, Qt::LeftButton);
 }
+
+// A click on `cible` as the window system delivers it: the press, a few small
+// moves and the release go to its top-level window, which hands them out to
+// whatever widget is under the pointer, or holds the press, at each step.
+inline void clic_par_fenetre(QWidget *cible, QPoint ici = {})
+{
+    QWidget *haut = cible->window();
+    const QPoint p = cible->mapTo(haut, ici.isNull() ? cible->rect().center() : ici);
+    QWindow *fenetre = haut->windowHandle();
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, p);
+    QTest::mouseMove(fenetre, p + QPoint(1, 0));
+    QTest::mouseMove(fenetre, p + QPoint(1, 1));
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, p + QPoint(1, 1));
+}
+
+// The pointer moved over `cible` through its window, no button down.
+inline void survol_par_fenetre(QWidget *cible, QPoint ici = {})
+{
+    QWidget *haut = cible->window();
+    QTest::mouseMove(haut->windowHandle(), cible->mapTo(haut, ici.isNull() ? cible->rect().center() : ici));
+}

@@ -1,4 +1,5 @@
 #include "application_test.h"
+#include "controles_essai.h"
 #include "repondeur.h"
 #include "classe_essai.h"
 #include "parole_enregistree.h"
@@ -104,6 +105,32 @@ TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
     EXPECT_FALSE(ecran.reponse.at(0)->isVisible());
     EXPECT_TRUE(ecran.bonus.at(0)->isVisible());
     EXPECT_EQ(ecran.score_closure->text(), QStringLiteral("1"));
+    ecran.close();
+}
+
+// Every answer picked and dropped by clicks the window system delivers, then
+// the dice: no click after a drop is lost.
+TEST_F(Ecrans, ClosureAucunClicPerduApresUnDepot)
+{
+    parole_enregistree parole;
+    closure ecran(classe.etat, texte_essai());
+    ecran.resize(800, 600);
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    for (int r = 0; r < ecran.partie().reponses().size(); ++r) {
+        if (!ecran.partie().reponses().at(r).visible)
+            continue;
+        const int e = trou_pour(ecran, r);
+        clic_par_fenetre(ecran.reponse.at(r));
+        ASSERT_TRUE(ecran.porteur().porte()) << r;
+        clic_par_fenetre(ecran.etiquette1->etiquette(e));
+        ASSERT_FALSE(ecran.porteur().porte()) << r;
+        ASSERT_EQ(ecran.partie().etat(e), PartieClosure::Etat::Trouve) << r;
+    }
+    ASSERT_TRUE(ecran.de->isVisible());
+    clic_par_fenetre(ecran.de);
+    EXPECT_FALSE(ecran.de->isVisible());
+    EXPECT_EQ(ecran.partie().nb_trous_faits(), 0);
     ecran.close();
 }
 

@@ -1,7 +1,9 @@
 #include "application_test.h"
+#include "controles_essai.h"
 #include "ui/porteur_mot.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -32,6 +34,7 @@ struct Porteur : AvecApplication, ::testing::Test {
         main.fill(Qt::yellow);
         ecran.resize(300, 100);
         ecran.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
     }
 };
 
@@ -80,6 +83,9 @@ TEST_F(Porteur, DeposerDirectementEtAnnuler)
     EXPECT_EQ(a->appuis, 1);
 }
 
+// The pointer is moved through the window as the window system moves it, so
+// the notices do not depend on where the window lies, on the screen's size or
+// on a window manager.
 TEST_F(Porteur, EntreeEtSortieDUneCibleTantQuUnMotEstPorte)
 {
     QStringList vu;
@@ -89,23 +95,89 @@ TEST_F(Porteur, EntreeEtSortieDUneCibleTantQuUnMotEstPorte)
     b->setObjectName(QStringLiteral("b"));
     ecran.setObjectName(QStringLiteral("ecran"));
 
-    QTest::mouseMove(b, {5, 5});
-    QTest::mouseMove(a, {5, 5});
+    survol_par_fenetre(b);
+    survol_par_fenetre(a);
     EXPECT_TRUE(vu.isEmpty()) << "nothing carried";
 
-    porteur.porter(a, main);  // picked where the pointer is
-    QTest::mouseMove(b, {5, 5});
-    QTest::mouseMove(b, {6, 6});  // still over b: no new notice
-    QTest::mouseMove(&ecran, {250, 80});
-    QTest::mouseMove(a, {5, 5});
-    EXPECT_EQ(vu, (QStringList{"entre a", "quitte a", "entre b", "quitte b", "entre ecran", "quitte ecran", "entre a"}));
+    porteur.porter(a, main);
+    survol_par_fenetre(a, {6, 6});   // a move to where the pointer already is would not count
+    vu.clear();
+    survol_par_fenetre(b);
+    survol_par_fenetre(b, {6, 6});  // still over b: no new notice
+    survol_par_fenetre(&ecran, {250, 80});
+    survol_par_fenetre(a);
+    EXPECT_EQ(vu, (QStringList{"quitte a", "entre b", "quitte b", "entre ecran", "quitte ecran", "entre a"}));
     EXPECT_EQ(porteur.survol(), a);
 
     // The drop leaves the target before it is reported.
     vu.clear();
     QObject::connect(&porteur, &PorteurMot::depose, [&](QWidget *, QWidget *c) { vu << "dépose " + c->objectName(); });
-    QTest::mouseMove(b, {5, 5});
-    QTest::mouseClick(b, Qt::LeftButton);
+    clic_par_fenetre(b);
     EXPECT_EQ(vu, (QStringList{"quitte a", "entre b", "quitte b", "dépose b"}));
     EXPECT_EQ(porteur.survol(), nullptr);
+}
+
+// Whatever the drop does to the widget under the pointer (hides and shows it
+// again, as a row of slots laid out anew does, or deletes it), the dropping
+// click does nothing else and the next click is whole.
+TEST_F(Porteur, LeClicQuiSuitUnDepotNEstJamaisPerdu)
+{
+    enum class Effet { rien, cachee_remontree, supprimee };
+    for (Effet effet : {Effet::rien, Effet::cachee_remontree, Effet::supprimee}) {
+        SCOPED_TRACE(int(effet));
+        auto *cible = new EtiquetteComptee(QStringLiteral("case"), &ecran);
+        cible->setGeometry(0, 50, 80, 30);
+        auto *de = new QPushButton(QStringLiteral("dé"), &ecran);
+        de->setGeometry(200, 50, 80, 30);
+        cible->show();
+        de->show();
+        int clics = 0;
+        QObject::connect(de, &QPushButton::clicked, [&] { ++clics; });
+        const auto lien = QObject::connect(&porteur, &PorteurMot::depose, [&](QWidget *, QWidget *c) {
+            if (c != cible)
+                return;
+            if (effet == Effet::cachee_remontree) {
+                cible->hide();
+                cible->show();
+            } else if (effet == Effet::supprimee) {
+                cible->deleteLater();
+            }
+        });
+        QPointer<EtiquetteComptee> garde = cible;
+
+        porteur.porter(a, main);
+        clic_par_fenetre(cible);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(porteur.porte());
+        if (garde) {
+            EXPECT_EQ(garde->appuis, 0) << "the dropping click does nothing else";
+        }
+
+        clic_par_fenetre(de);
+        EXPECT_EQ(clics, 1);
+        EXPECT_FALSE(de->isDown());
+        clic_par_fenetre(de);
+        EXPECT_EQ(clics, 2);
+
+        QObject::disconnect(lien);
+        delete garde;
+        delete de;
+    }
+}
+
+// A dropping click whose release never comes (a window opened by the drop
+// took it, or it went to no widget) makes no later click lose its release.
+TEST_F(Porteur, UnRelachementPerduNAvaleRienEnsuite)
+{
+    auto *de = new QPushButton(QStringLiteral("dé"), &ecran);
+    de->setGeometry(200, 50, 80, 30);
+    de->show();
+    int clics = 0;
+    QObject::connect(de, &QPushButton::clicked, [&] { ++clics; });
+
+    porteur.porter(a, main);
+    QTest::mousePress(b, Qt::LeftButton);
+    EXPECT_FALSE(porteur.porte());
+    clic_par_fenetre(de);
+    EXPECT_EQ(clics, 1);
 }
