@@ -106,6 +106,18 @@ QString depuis_windows1252(const QByteArray &octets)
     return texte;
 }
 
+QString caractere_hors_windows1252(const QString &texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const qsizetype n = texte.at(i).isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
+        const QString c = texte.mid(i, n);
+        if (depuis_windows1252(en_windows1252(c)) != c)
+            return c;
+        i += n - 1;
+    }
+    return {};
+}
+
 QString decoder_fichier_texte(const QByteArray &octets)
 {
     if (!est_utf8_non_ascii(octets))

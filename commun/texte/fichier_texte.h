@@ -15,6 +15,9 @@
 // to themselves, so any byte sequence survives a round trip.
 QByteArray en_windows1252(const QString &texte);
 QString depuis_windows1252(const QByteArray &octets);
+// The first character of `texte` Windows-1252 cannot hold; empty when none.
+// Writers that must keep every word refuse such a text instead of writing "?".
+QString caractere_hors_windows1252(const QString &texte);
 
 // Contents of a text file: read as UTF-8 when they are valid UTF-8 holding a byte
 // above 127 (what a teacher writes on Linux today; a leading BOM is dropped),

@@ -90,18 +90,6 @@ QString texte_pour_editeur(const QString &texte)
     return t;
 }
 
-QString caractere_hors_windows1252(const QString &texte)
-{
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const qsizetype n = texte.at(i).isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
-        const QString c = texte.mid(i, n);
-        if (depuis_windows1252(en_windows1252(c)) != c)
-            return c;
-        i += n - 1;
-    }
-    return {};
-}
-
 QString ecrire_liste_mots(const QString &dossier_appli, const QString &nom, const QString &texte)
 {
     const QString refuse = caractere_hors_windows1252(texte);

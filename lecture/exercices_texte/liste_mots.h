@@ -42,9 +42,6 @@ QString texte_pour_editeur(const QString &texte);
 // old file then stays as it was.
 QString ecrire_liste_mots(const QString &dossier_appli, const QString &nom, const QString &texte);
 
-// The first character of `texte` Windows-1252 cannot hold; empty when none.
-QString caractere_hors_windows1252(const QString &texte);
-
 // The screen's messages.
 QString message_liste_indisponible(const QString &nom);
 QString message_editeur_sans_fichier(const QString &nom, bool liste_eleve);

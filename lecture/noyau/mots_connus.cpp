@@ -1,6 +1,7 @@
 #include "mots_connus.h"
 
 #include "fichiers_eleves.h"
+#include "texte/fichier_texte.h"
 #include "texte/tri.h"
 
 #include <algorithm>
@@ -82,7 +83,9 @@ void MotsConnus::ajouter_lues(const QStringList &entrees)
 
 void MotsConnus::ajouter_si_absente(const QString &entree)
 {
-    if (entrees_.contains(entree))
+    // The file is Windows-1252: a word it cannot hold would come back as
+    // another word, and be added again at each right answer.
+    if (entrees_.contains(entree) || !caractere_hors_windows1252(entree).isEmpty())
         return;
     entrees_.insert(std::upper_bound(entrees_.begin(), entrees_.end(), entree, avant_dans_liste), entree);
 }

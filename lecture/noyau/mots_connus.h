@@ -28,8 +28,8 @@ QString entree_mot_connu(const QString &article, const QString &mot);
 QString mot_sans_article(const QString &entree);
 
 // The list of known words, kept in the suite's alphabetical order. Reading adds
-// every entry, duplicates included; a right answer adds its entry once, a wrong
-// one removes every copy.
+// every entry, duplicates included; a right answer adds its entry once (never
+// one holding a character the file cannot store), a wrong one removes every copy.
 class MotsConnus
 {
 public:

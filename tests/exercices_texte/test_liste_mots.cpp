@@ -1,5 +1,6 @@
 #include "fichier_essai.h"
 #include "exercices_texte/liste_mots.h"
+#include "texte/fichier_texte.h"
 #include "appli/hasard.h"
 #include "noyau/fichiers_eleves.h"
 

@@ -198,6 +198,24 @@ TEST_F(DossierMotsConnus, VisitesSuccessives)
     EXPECT_EQ(lire_mots_connus(appli(), cp, lea).entrees, QStringList{"le chat"});
 }
 
+// A word holding a character the Windows-1252 file cannot store is not added:
+// it would be written "?" and read back as another word at every visit.
+TEST_F(DossierMotsConnus, UnMotQueLeFichierNePeutPasTenirNEstPasAjoute)
+{
+    visite(QStringLiteral("le"), QStringLiteral("chat"), true);
+    const QByteArray avant = contenu(fichier());
+    for (int v = 0; v < 3; ++v) {
+        visite(QStringLiteral("le"), QString::fromUtf8("ĉapelo"), true);
+        visite(QStringLiteral("l'"), QString::fromUtf8("\U0001F408"), true);
+        EXPECT_EQ(contenu(fichier()), avant) << v;
+    }
+    // Characters Windows-1252 holds are kept exactly.
+    visite(QStringLiteral("l'"), QString::fromUtf8("œuf"), true);
+    const QStringList entrees = lire_mots_connus(appli(), cp, lea).entrees;
+    EXPECT_EQ(entrees.size(), 2);
+    EXPECT_TRUE(entrees.contains(QString::fromUtf8("l' œuf")));
+}
+
 TEST(MotsConnusDisquePlein, LAncienFichierResteEntier)
 {
     DisquePlein disque(64);
