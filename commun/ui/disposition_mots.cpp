@@ -34,6 +34,39 @@ QString legende_du_jeton(const QStringList &jetons, int j, const variante_dispos
     return jeton + QLatin1Char(' ');
 }
 
+// The captions the tokens become, in order, with the gap after each and
+// whether the wrap test runs for it; `ligne` starts a line ("#"). The walk
+// stops when `encore` says so.
+template <typename Poser, typename Ligne, typename Encore>
+void parcourir_jetons(const QStringList &jetons, const variante_disposition &v, Poser poser, Ligne ligne,
+                      Encore encore)
+{
+    const bool avant_pose = v.test_retour == variante_disposition::retour::avant_pose;
+    bool apres_tiret = false;  // the last token given a label was "-"
+    for (int j = 0; j < jetons.size() && encore(); ++j) {
+        const QString &jeton = jetons.at(j);
+        if (jeton == u" " || jeton == u"  ")
+            continue;
+
+        if (v.paragraphe_a_part && jeton.contains(QLatin1Char('#'))) {
+            // No wrap test inside such a token: its characters follow each other.
+            for (const QChar c : jeton) {
+                if (c == u'#')
+                    ligne();
+                else
+                    poser(QString(c) + QLatin1Char(' '), j, v.ecart_paragraphe, false);
+            }
+            continue;
+        }
+
+        const QString legende = legende_du_jeton(jetons, j, v, apres_tiret);
+        apres_tiret = jeton == u"-";
+        const bool teste = avant_pose ? !est_ponctuation_de_fin(legende, v.ponctuation_sans_retour)
+                                      : !(j + 1 < jetons.size() && est_ponctuation_suivante(jetons.at(j + 1)));
+        poser(legende, j, v.ecart_mot, teste);
+    }
+}
+
 } // namespace
 
 tailles_texte tailles_pour_longueur(int longueur_texte)
@@ -148,7 +181,7 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
     regle.quand = avant_pose ? regle_lignes::test::avant_pose : regle_lignes::test::apres_pose_suivant;
     rangeur_lignes rangeur(regle);
 
-    auto poser = [&](const QString &legende, int jeton, int ecart, bool teste) {
+    const auto poser = [&](const QString &legende, int jeton, int ecart, bool teste) {
         const bool surlignee = v.motif_surligne && legende.toUpper().contains(*v.motif_surligne);
         const int indice = int(d.etiquettes.size());
         element_ligne e;
@@ -160,31 +193,17 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
         if (place.y() < v.limite_bas)
             d.etiquettes.append({legende, surlignee, place.x(), place.y(), e.largeur, jeton});
     };
-
-    bool apres_tiret = false;  // the last token given a label was "-"
-    for (int j = 0; j < jetons.size() && rangeur.haut() < v.limite_bas; ++j) {
-        const QString &jeton = jetons.at(j);
-        if (jeton == u" " || jeton == u"  ")
-            continue;
-
-        if (v.paragraphe_a_part && jeton.contains(QLatin1Char('#'))) {
-            // No wrap test inside such a token: its characters follow each other.
-            for (const QChar c : jeton) {
-                if (c == u'#')
-                    rangeur.nouvelle_ligne();
-                else
-                    poser(QString(c) + QLatin1Char(' '), j, v.ecart_paragraphe, false);
-            }
-            continue;
-        }
-
-        const QString legende = legende_du_jeton(jetons, j, v, apres_tiret);
-        apres_tiret = jeton == u"-";
-        const bool teste = avant_pose ? !est_ponctuation_de_fin(legende, v.ponctuation_sans_retour)
-                                      : !(j + 1 < jetons.size() && est_ponctuation_suivante(jetons.at(j + 1)));
-        poser(legende, j, v.ecart_mot, teste);
-    }
+    parcourir_jetons(jetons, v, poser, [&] { rangeur.nouvelle_ligne(); }, [&] { return rangeur.haut() < v.limite_bas; });
     return d;
+}
+
+QStringList legendes_des_jetons(const QStringList &jetons, const variante_disposition &v)
+{
+    QStringList legendes;
+    parcourir_jetons(
+        jetons, v, [&](const QString &legende, int, int, bool) { legendes.append(legende); }, [] {},
+        [] { return true; });
+    return legendes;
 }
 
 disposition disposer_texte_eleve(const QStringList &legendes, const mesure_legende &mesure)

@@ -146,6 +146,10 @@ disposition disposer_mots(const QStringList &jetons, int longueur_texte,
 // The sizes a variant chooses for a text.
 tailles_texte tailles_variante(const variante_disposition &v, int nb_jetons, int longueur_texte);
 
+// The captions a layout gives the tokens, every one of them, wherever the
+// layout stops: what is heard and printed of a page that runs past its area.
+QStringList legendes_des_jetons(const QStringList &jetons, const variante_disposition &v);
+
 // The writing workshop's pupil's text: its captions as they stand (" word ", or
 // the blank caption), from (105, 105), 50 apart, lines 550 apart; a new line
 // before any caption whose right edge would pass 6600, the first of a line too.

@@ -102,6 +102,8 @@ const disposition &etiquettes_mots::disposer(const QStringList &jetons, int long
         return twips(metriques.horizontalAdvance(legende));
     });
     montrer(d);
+    m_jetons = jetons;
+    m_variante = v;
     return m_disposition;
 }
 
@@ -128,6 +130,7 @@ void etiquettes_mots::preparer(int nombre)
 void etiquettes_mots::montrer(const disposition &d)
 {
     m_disposition = d;
+    m_jetons.clear();
     const int n = int(d.etiquettes.size());
     preparer(n);
 
@@ -177,11 +180,17 @@ void etiquettes_mots::effacer()
     }
     m_nombre = 0;
     m_disposition = disposition{};
+    m_jetons.clear();
 }
 
 QString etiquettes_mots::legende(int i) const
 {
     return i >= 0 && i < m_nombre ? m_disposition.etiquettes.at(i).legende : QString();
+}
+
+QStringList etiquettes_mots::legendes_texte() const
+{
+    return m_jetons.isEmpty() ? legendes() : legendes_des_jetons(m_jetons, m_variante);
 }
 
 QStringList etiquettes_mots::legendes() const

@@ -63,6 +63,9 @@ public:
     etiquette_mot *etiquette(int i) const { return m_etiquettes.value(i); }
     QString legende(int i) const;
     QStringList legendes() const;                       // captions of the labels shown
+    // Captions of the whole text last laid out, the part below the area too
+    // (no label is made there); after montrer(), those of the labels shown.
+    QStringList legendes_texte() const;
     const disposition &derniere_disposition() const { return m_disposition; }
 
     QFont police_taille(int taille_points) const;
@@ -81,5 +84,7 @@ private:
     QList<etiquette_mot *> m_etiquettes;
     int m_nombre = 0;
     disposition m_disposition;
+    QStringList m_jetons;                // the text last laid out by disposer()
+    variante_disposition m_variante;
     mutable QHash<int, QFont> m_polices;
 };

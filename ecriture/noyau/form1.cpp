@@ -626,7 +626,7 @@ void Form1::cliquer_recherche()
 
 QString Form1::texte_de_la_page() const
 {
-    return joindre_legendes(etiquette1->legendes());
+    return joindre_legendes(etiquette1->legendes_texte());
 }
 
 void Form1::ecouter_page()
@@ -662,7 +662,7 @@ fenetre_aide *Form1::aide() const
 
 void Form1::imprimer_page()
 {
-    imprimer_legendes_ecran(this, etiquette1->legendes(), choix_police, imprimante);
+    imprimer_legendes_ecran(this, etiquette1->legendes_texte(), choix_police, imprimante);
 }
 
 void Form1::quitter()

@@ -373,7 +373,7 @@ void Form1::ecouter_texte()
 
 QString Form1::texte_a_ecouter() const
 {
-    return joindre_legendes(etiquette1->legendes());
+    return joindre_legendes(etiquette1->legendes_texte());
 }
 
 void Form1::dire_titre()
@@ -420,7 +420,7 @@ void Form1::basculer_image()
 
 void Form1::imprimer_texte()
 {
-    imprimer_legendes_ecran(this, etiquette1->legendes());
+    imprimer_legendes_ecran(this, etiquette1->legendes_texte(), choix_police, imprimante);
 }
 
 void Form1::ouvrir_exercices()

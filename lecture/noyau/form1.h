@@ -4,7 +4,9 @@
 #include "etat_sorbel.h"
 #include "base/jeu_enregistrements.h"
 #include "ui/ecran_maximise.h"
+#include "ui/impression_texte.h"
 
+#include <QPrinter>
 #include <QStringList>
 
 class QComboBox;
@@ -62,11 +64,14 @@ public:
     void aller_texte_suivant();
     void aller_au_texte(int numero);
     void ecouter_texte();
-    QString texte_a_ecouter() const;  // the labels' captions joined for speech
+    QString texte_a_ecouter() const;  // the whole page's captions joined for speech
     void dire_titre();
     void dire_mot(int indice);
     void basculer_image();
     void imprimer_texte();
+    // Printing the page: the font and the printer (tests print to PDF).
+    choisir_police choix_police = police_du_dialogue;
+    fournir_imprimante imprimante = imprimante_pour;
     void ouvrir_exercices();
     void changer_de_livre();
     void montrer_numero();           // liste_t shows num_texte

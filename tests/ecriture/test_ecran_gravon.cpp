@@ -5,6 +5,7 @@
 // the key preview, the tools speaking through the workshop's voice and quitting
 // with No.
 
+#include "controles_essai.h"
 #include "parole_enregistree.h"
 #include "livre_essai.h"
 #include "repondeur.h"
@@ -234,6 +235,32 @@ private slots:
         QCOMPARE(etat().page_courante, 2);
     }
 
+    // A word put down on the empty part of the pupil's panel: the panel is laid
+    // out again while the dropping click is down, and the next click on a
+    // control that acts on release is whole.
+    void apres_un_depot_sur_le_panneau_de_l_eleve_le_clic_suivant_compte()
+    {
+        QCOMPARE(etat().page_courante, 2);
+        QWidget *panneau = f->Panel3D2;
+        QPoint vide;
+        for (int y = panneau->height() - 8; y > 0 && vide.isNull(); y -= 8)
+            for (int x = panneau->width() - 8; x > 0 && vide.isNull(); x -= 8)
+                if (!panneau->childAt(x, y))
+                    vide = {x, y};
+        QVERIFY(!vide.isNull());
+
+        clic_par_fenetre(f->etiquette1->etiquette(1));
+        QVERIFY(f->porteur->porte());
+        clic_par_fenetre(panneau, vide);
+        QVERIFY(!f->porteur->porte());
+        QVERIFY(f->texte_de_l_eleve->texte().legendes().join(QString()).contains(QStringLiteral("chat")));
+        clic_par_fenetre(f->Command3d3);
+        QCOMPARE(etat().page_courante, 1);
+        clic_par_fenetre(f->Command3d4);
+        QCOMPARE(etat().page_courante, 2);
+        f->texte_de_l_eleve->vider();
+    }
+
     void aller_a_une_page()
     {
         repondeur r;
@@ -416,6 +443,48 @@ private slots:
         QVERIFY(lecteur.waitForFinished(20000));
         const QString texte = QString::fromUtf8(lecteur.readAllStandardOutput()).simplified();
         QCOMPARE(texte, QStringLiteral("le chat dort"));
+    }
+
+    // A page longer than its panel: labels stop at the panel's edge, but the
+    // page is heard and printed to its last word.
+    void une_longue_page_entendue_et_imprimee_entiere()
+    {
+        QString texte;
+        for (int i = 0; i < 14; ++i)
+            texte += QStringLiteral("Le petit chat gris dort sur le tapis rouge. ");
+        texte += QStringLiteral("Le loup");
+        QCOMPARE(texte.size(), 623);
+        texte = texte.repeated(3);   // past the bottom of the panel on a screen of any size
+        creer_livre(chemin(QStringLiteral("Long.bib")), {{texte, {}}});
+        choix->montrer(choix_pour_lire);
+        choisir(choix, QStringLiteral("Long"));
+        QCOMPARE(etat().base_courante, QStringLiteral("Long.bib"));
+        QVERIFY(f->etiquette1->nombre() > 0);
+        QVERIFY2(f->etiquette1->nombre() < f->etiquette1->legendes_texte().size(), "the page runs past its panel");
+
+        const auto sans_blancs = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        cliquer(f->Command3d7);
+        QCOMPARE(sans_blancs(parole.textes().last()), sans_blancs(texte));
+
+        QTemporaryDir sortie;
+        const QString pdf = sortie.filePath(QStringLiteral("longue.pdf"));
+        f->imprimante = [pdf](QWidget *) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+            return p;
+        };
+        cliquer(f->Command3d5);
+        QProcess lecteur;
+        lecteur.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(lecteur.waitForFinished(20000));
+        QCOMPARE(sans_blancs(QString::fromUtf8(lecteur.readAllStandardOutput())), sans_blancs(texte));
+
+        QVERIFY(QFile::remove(chemin(QStringLiteral("Long.bib"))));
+        choix->montrer(choix_pour_lire);
+        choisir(choix, QStringLiteral("Le chat"));
+        f->page_suivante();
+        QCOMPARE(f->Text1, QStringLiteral("le chat dort"));
     }
 
     void les_touches_vont_a_la_zone_d_ecriture()

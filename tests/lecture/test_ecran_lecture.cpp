@@ -4,6 +4,7 @@
 
 #include "appli_essai.h"
 #include "boites.h"
+#include "parole_enregistree.h"
 #include "sorbel_essai.h"
 
 #include "noyau/ch_corp_lec.h"
@@ -338,6 +339,49 @@ private slots:
             // Lines wrap 4000 twips before the right edge, punctuation aside.
             QVERIFY2(l.size() < 75, qPrintable(l));
         }
+    }
+
+    // A page longer than its panel: labels stop at the panel's edge, but the
+    // page is heard and printed to its last word.
+    void une_longue_page_entendue_et_imprimee_entiere()
+    {
+        QString texte;
+        for (int i = 0; i < 14; ++i)
+            texte += QStringLiteral("Le petit chat gris dort sur le tapis rouge. ");
+        texte += QStringLiteral("Le loup");
+        QCOMPARE(texte.size(), 623);
+        texte = texte.repeated(3);   // past the bottom of the reading screen's panel
+        QVERIFY(creer_livre_essai(dossier.filePath(QStringLiteral("long.bib")), {{texte, {}}}));
+        choix->lister_livres();
+        ouvrir_livre(QStringLiteral("long.bib"));
+        QCOMPARE(f->Text1, texte);
+        QVERIFY(f->etiquette1->nombre() > 0);
+        QVERIFY2(f->etiquette1->nombre() < f->etiquette1->legendes_texte().size(), "the page runs past its panel");
+        QVERIFY(!f->etiquette1->legendes().join(QString()).endsWith(QStringLiteral("loup ")));
+
+        const auto sans_blancs = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        parole_enregistree parole;
+        cliquer(f->Image7);
+        QCOMPARE(parole.textes().size(), 1);
+        QCOMPARE(sans_blancs(parole.textes().first()), sans_blancs(texte));
+
+        QTemporaryDir sortie;
+        const QString pdf = sortie.filePath(QStringLiteral("longue.pdf"));
+        f->choix_police = [](QWidget *) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 12)); };
+        f->imprimante = [pdf](QWidget *) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+            return p;
+        };
+        cliquer(f->picture4);
+        f->choix_police = police_du_dialogue;
+        f->imprimante = imprimante_pour;
+        QCOMPARE(sans_blancs(texte_pdf(pdf)), sans_blancs(texte));
+
+        ouvrir_livre(QStringLiteral("contes.bib"));
+        QVERIFY(QFile::remove(dossier.filePath(QStringLiteral("long.bib"))));
+        choix->lister_livres();
     }
 
     void sans_imprimante_un_message_avant_tout_dialogue()
