@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +24,8 @@
 namespace {
 
 const QString aucun = QStringLiteral("?");
+const int haut_boutons = 5265;   // the exercise buttons' row, twips
+const int marge_cadre = 55;      // the red frame's edge around a pressed button
 const QRect place_image(6855, 1085, 2385, 1860);
 const QRect place_image_agrandie(500, 50, 9250, 6900);
 
@@ -115,7 +118,7 @@ void exo::construire()
         return b;
     };
     for (const LigneExercice &ligne : std::as_const(m_exercices)) {
-        bouton_image *b = bouton(ligne.dessin, ligne.info_bulle, ligne.gauche, 5265, 900, ligne.cadre_rouge ? Shape7 : nullptr);
+        bouton_image *b = bouton(ligne.dessin, ligne.info_bulle, ligne.gauche, haut_boutons, 900, ligne.cadre_rouge ? Shape7 : nullptr);
         b->setObjectName(QString::fromLatin1(ligne.controle));
         connect(b, &bouton_image::clique, this, [this, ligne] { ouvrir_exercice(ligne); });
         boutons_exercices.append(b);
@@ -181,6 +184,10 @@ void exo::afficher_mots_exo()
     variante_disposition v;
     v.limite_droite = 6700;
     v.ecart_mot = 50;
+    // The words stop above the exercise buttons and the frame a pressed one
+    // shows: a long text never covers them.
+    const int taille = tailles_variante(v, int(m_lecture.jetons.size()), int(texte.size())).taille_police;
+    v.limite_bas = haut_boutons - marge_cadre - twips(QFontMetrics(etiquette1->police_taille(taille)).height());
     etiquette1->disposer(m_lecture.jetons, int(texte.size()), v);
     for (int i = 0; i < etiquette1->nombre(); ++i)
         suivre_pointeur(etiquette1->etiquette(i));

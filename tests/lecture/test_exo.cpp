@@ -1,4 +1,5 @@
 #include "classe_essai.h"
+#include "controles_essai.h"
 #include "noyau/eleve.h"
 #include "noyau/exo.h"
 #include "noyau/form1.h"
@@ -52,6 +53,37 @@ private slots:
         QCOMPARE(page.etiquette1->legendes(), (QStringList{QStringLiteral("Le "), QStringLiteral("chat "),
                                                            QStringLiteral("dort "), QStringLiteral(". ")}));
         QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());
+    }
+
+    // However long the text, its words stop above the exercise buttons, which
+    // stay uncovered and open their exercise at a click.
+    void les_boutons_restent_libres_sous_un_long_texte()
+    {
+        static int ouvertures = 0;
+        QList<LigneExercice> lignes = boutons_exercices();
+        for (LigneExercice &l : lignes)
+            l.ouvrir = [](EtatSorbel &, QWidget *) { ++ouvertures; };
+        for (int nombre : {303, 1000}) {
+            QString texte;
+            for (int i = 0; i < nombre; ++i)
+                texte += i % 12 == 11 ? QStringLiteral("chaton. ") : QStringLiteral("chat ");
+            classe_essai c;
+            exo page(c.etat, lignes, {texte, decouper_texte(texte, ModeFinDeLigne::lecture), {}, {}});
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(page.etiquette1->nombre() > 100);
+            QCOMPARE(page.boutons_exercices.size(), 8);
+            int bas_des_mots = 0;
+            for (int i = 0; i < page.etiquette1->nombre(); ++i)
+                bas_des_mots = std::max(bas_des_mots, page.etiquette1->etiquette(i)->geometry().bottom());
+            ouvertures = 0;
+            for (bouton_image *b : std::as_const(page.boutons_exercices)) {
+                QVERIFY2(bas_des_mots < b->y() - 3, qPrintable(b->objectName()));   // nor over its pressed frame
+                QCOMPARE(page.fond()->childAt(b->geometry().center()), b);
+                clic_par_fenetre(b);
+            }
+            QCOMPARE(ouvertures, 8);
+        }
     }
 
     void listes_et_choix()
