@@ -115,7 +115,8 @@ void cadre_exercice::ouvrir_exercice(const QColor &couleur_voyants)
     ouvrir_cadre(couleur_voyants);
     trouver_fiche_eleve();
     preparer_partie();
-    afficher_voyants();
+    if (!ouverture_manquee_)
+        afficher_voyants();
 }
 
 void cadre_exercice::dire_mot(const QString &mot)

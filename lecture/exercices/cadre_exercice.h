@@ -82,6 +82,9 @@ protected:
     void ouvrir_exercice(const QColor &couleur_voyants);
     // The first run's layout, once the frame is open and the record read.
     virtual void preparer_partie() = 0;
+    // Called by preparer_partie() when there is nothing to work on: the
+    // lights stay off.
+    void ouverture_manquee() { ouverture_manquee_ = true; }
     // The run's mark when the run is complete and has one.
     virtual std::optional<int> note_partie() const = 0;
     // Resets the screen and starts a new run on the same material: by default
@@ -96,6 +99,7 @@ private:
     BaseEleves eleves_;
     int voyants_verts_ = 0;
     bool fermeture_faite_ = false;
+    bool ouverture_manquee_ = false;
     std::optional<FiguresBonus> figures_;
 };
 

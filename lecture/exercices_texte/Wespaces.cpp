@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QColor bleu_clair(231, 255, 255);
@@ -90,7 +92,8 @@ Wespaces::~Wespaces() = default;
 void Wespaces::preparer_partie()
 {
     if (!partie_.ouvrir()) {
-        // The screen stays empty; the pupil leaves by the arrow.
+        // The screen stays empty, its lights off; the pupil leaves by the arrow.
+        ouverture_manquee();
         message_ok(this, QStringLiteral("Ce texte ne permet pas de faire cet execice!"));
         return;
     }
@@ -117,6 +120,11 @@ void Wespaces::montrer_score(bool visible)
 bool Wespaces::touche(QKeyEvent *e)
 {
     const int curseur = Texte1->textCursor().position();
+    const bool edition = e->key() == Qt::Key_Space || e->key() == Qt::Key_Backspace;
+    // While the correction shows (or with no sentence), what is judged next
+    // is what the box shows: no key changes it.
+    if (!partie_.a_une_phrase() || Texte1->isHidden())
+        return edition || e->key() == Qt::Key_Delete || !e->text().isEmpty();
     if (e->key() == Qt::Key_Space) {
         coupe_.espace(curseur);
     } else if (e->key() == Qt::Key_Backspace) {
@@ -127,8 +135,6 @@ bool Wespaces::touche(QKeyEvent *e)
     } else {
         return true;  // typed characters are discarded
     }
-    if (!partie_.a_une_phrase() || Texte1->isHidden())
-        return true;
     montrer_texte();
     return true;
 }
@@ -159,12 +165,17 @@ bool Wespaces::eventFilter(QObject *objet, QEvent *evenement)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto *e = static_cast<QMouseEvent *>(evenement);
+            // The second click of a double click is the same click.
+            if (evenement->type() == QEvent::MouseButtonDblClick && e->button() == Qt::LeftButton)
+                double_clic_ = true;
             if (e->button() != Qt::LeftButton)
                 message_ok(this, QStringLiteral("Utilisez le bouton de gauche svp!"));
             return true;
         }
         case QEvent::MouseButtonRelease: {
             auto *e = static_cast<QMouseEvent *>(evenement);
+            if (e->button() == Qt::LeftButton && std::exchange(double_clic_, false))
+                return true;
             if (e->button() == Qt::LeftButton && partie_.a_une_phrase()) {
                 Texte1->setFocus();
                 coupe_.clic(Texte1->cursorForPosition(e->position().toPoint()).position());

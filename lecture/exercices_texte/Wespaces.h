@@ -46,6 +46,7 @@ private:
     PartieSansEspaces partie_;
     TexteACouper coupe_;
     std::optional<Correction> derniere_;
+    bool double_clic_ = false;   // the release to come ends a double click
 };
 
 // Opens the screen over the exercise page on the current text, without waiting.

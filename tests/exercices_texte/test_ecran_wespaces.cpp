@@ -4,6 +4,7 @@
 #include "repondeur.h"
 #include "exercices_texte/Wespaces.h"
 #include "ui/bouton_image.h"
+#include "ui/dessins.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -120,12 +121,59 @@ TEST_F(EcranWespaces, BoutonDeDroite)
     ecran.close();
 }
 
+// While the correction shows, what the next correction judges is what the
+// box shows: keys change nothing behind it.
+TEST_F(EcranWespaces, LesTouchesNeChangentRienSousLaCorrection)
+{
+    parole_enregistree parole;
+    Wespaces ecran(classe.etat, texte_essai(u("Le chat dort. Il pleut fort.")));
+    ecran.resize(1024, 768);
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    cliquer_avant(ecran, 2);
+    cliquer_avant(ecran, 7);
+    ASSERT_EQ(ecran.Texte1->toPlainText(), u("Le chat dort."));
+    ecran.correction->clique();
+    ASSERT_EQ(ecran.affscore->text(), u("3"));
+    for (QWidget *cible : {static_cast<QWidget *>(&ecran), static_cast<QWidget *>(ecran.Texte1)})
+        for (Qt::Key t : {Qt::Key_Backspace, Qt::Key_Space, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_A})
+            QTest::keyClick(cible, t);
+    EXPECT_EQ(ecran.texte_coupe().texte(), u("Le chat dort."));
+    ecran.correction->clique();
+    EXPECT_EQ(ecran.affscore->text(), u("3"));
+    EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{20, 2}));
+    ecran.close();
+}
+
+// A double click puts one blank in, as one click does.
+TEST_F(EcranWespaces, UnDoubleClicCompteUneFois)
+{
+    Wespaces ecran(classe.etat, texte_essai(u("Le chat dort.")));
+    ecran.resize(1024, 768);
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    QTextCursor c(ecran.Texte1->document());
+    c.setPosition(2);
+    const QRect r = ecran.Texte1->cursorRect(c);
+    // As the window system delivers it: press, release, press, double click, release.
+    const QPoint ici = ecran.Texte1->viewport()->mapTo(&ecran, QPoint(r.left() + 1, r.center().y()));
+    QTest::mouseDClick(ecran.windowHandle(), Qt::LeftButton, {}, ici);
+    EXPECT_EQ(ecran.Texte1->toPlainText(), u("Le chatdort."));
+    cliquer_avant(ecran, 7);
+    EXPECT_EQ(ecran.Texte1->toPlainText(), u("Le chat dort."));
+    ecran.close();
+}
+
 TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
 {
     repondeur boites;
+    classe.fixer(QStringLiteral("Léa"), 4, CaseExercice{30, 4});
     {
         Wespaces ecran(classe.etat, texte_essai(u("Oui. Non!")));
         EXPECT_EQ(boites.messages, QStringList{u("Ce texte ne permet pas de faire cet execice!")});
+        EXPECT_EQ(ecran.voyants_verts(), 0) << "the lights stay off";
+        for (QLabel *voyant : ecran.Image2)
+            EXPECT_EQ(voyant->pixmap().toImage(), dessin(QStringLiteral("voyant_gris"), voyant->size()).toImage());
         EXPECT_EQ(ecran.Texte1->toPlainText(), QString());
         ecran.correction->clique();  // nothing to correct, nothing recorded
         EXPECT_FALSE(ecran.derniere_correction().has_value());
@@ -133,6 +181,7 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
         ecran.Image6->clique();
     }
     boites.messages.clear();
+    classe.fixer(QStringLiteral("Léa"), 4, CaseExercice{});
     {
         Wespaces ecran(classe.etat, texte_essai(u("Oui. Le chat dort. Non.")));
         QTest::keyClick(ecran.Texte1, Qt::Key_Space);
