@@ -1,6 +1,7 @@
 #include "eclairs.h"
 
 #include "appli/attente.h"
+#include "exercices/apparence_etiquette.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/etiquettes_mots.h"
@@ -17,6 +18,12 @@ const QString etoiles_apres(17, QLatin1Char('*'));
 const QColor rouge_faux(128, 0, 0);
 const QColor vert_eclair(0, 128, 0);
 const QColor jaune(255, 255, 0);
+
+// A word to choose: framed in black on white, its text in `couleur`.
+ApparenceEtiquette apparence_mot(const QColor &couleur)
+{
+    return {QColor(Qt::white), couleur, true};
+}
 
 void colorer(QWidget *w, QPalette::ColorRole role, const QColor &c)
 {
@@ -51,11 +58,9 @@ eclairs::eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     for (int i = 0; i < nb_etiquettes_eclairs; ++i) {
         auto *e = new etiquette_mot(fond());
         e->setGeometry(px_rect(i < 5 ? 990 : 5430, i < 5 ? hauts_gauche[i] : hauts_droite[i - 5], 2775, 495));
-        e->setFrameStyle(QFrame::Box | QFrame::Plain);
         e->setAlignment(Qt::AlignCenter);
         e->setFont(police(police_comic, 15.75));
-        e->setAutoFillBackground(true);
-        colorer(e, QPalette::Window, palette().color(QPalette::Base));
+        appliquer_apparence(e, apparence_mot(Qt::black));
         e->show();
         connect(e, &etiquette_mot::relachee, this, [this, i] { repondre(i); });
         Etiquette1.append(e);
@@ -129,7 +134,10 @@ void eclairs::repondre(int i)
 {
     if (!partie_.repondre(i))
         return;
-    Etiquette1.at(i)->changer_couleur(partie_.etat(i) == PartieEclairs::Etat::Juste ? vert_eclair : rouge_faux);
+    // The verdict colours the word, not its frame.
+    etiquette_mot *e = Etiquette1.at(i);
+    appliquer_apparence(e, apparence_mot(partie_.etat(i) == PartieEclairs::Etat::Juste ? vert_eclair : rouge_faux));
+    e->repaint();
     Image4->setVisible(partie_.dernier_juste());
     Image3->setVisible(!partie_.dernier_juste());
     Image1bas->show();

@@ -86,6 +86,36 @@ TEST_F(EcranEclairs, EtiquettesEtDurees)
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CaseExercice{8, 1}));  // 6 right of 7
 }
 
+// The verdict colours a word's text; its border stays black.
+TEST_F(EcranEclairs, SeulLeTexteDuMotPrendLaCouleur)
+{
+    eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis.")));
+    ecran.resize(1024, 768);
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    ecran.attendre = [](int) {};
+    ecran.flash->relachee();
+    const int juste = etiquette_du(ecran, ecran.partie().mot_flashe());
+    ecran.Etiquette1.at(juste)->relachee();
+    ecran.flash->relachee();
+    const int flashe = etiquette_du(ecran, ecran.partie().mot_flashe());
+    int faux = 0;
+    while (faux == flashe || faux == juste)
+        ++faux;
+    ecran.Etiquette1.at(faux)->relachee();
+    for (const auto &[i, couleur] : {std::pair{juste, QColor(0, 128, 0)}, std::pair{faux, QColor(128, 0, 0)}}) {
+        const QImage image = ecran.Etiquette1.at(i)->grab().toImage();
+        EXPECT_EQ(QColor(image.pixel(0, image.height() / 2)), QColor(Qt::black));
+        EXPECT_EQ(QColor(image.pixel(image.width() / 2, 0)), QColor(Qt::black));
+        bool texte_colore = false;
+        for (int y = 1; y < image.height() - 1 && !texte_colore; ++y)
+            for (int x = 1; x < image.width() - 1 && !texte_colore; ++x)
+                texte_colore = QColor(image.pixel(x, y)) == couleur;
+        EXPECT_TRUE(texte_colore);
+    }
+    ecran.close();
+}
+
 TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
 {
     {
