@@ -113,7 +113,7 @@ void ecran_rangement::montrer_case(int i)
         appliquer_apparence(c, {std::nullopt, Qt::black, false});
 }
 
-void ecran_rangement::montrer_elements()
+rangee ecran_rangement::montrer_elements()
 {
     porteur_.annuler();
     const int n = partie_.nb_elements();
@@ -137,16 +137,23 @@ void ecran_rangement::montrer_elements()
         etiquette1.at(i)->raise();
     }
 
-    for (int i = 0; i < n; ++i)
-        montrer_case(i);
-    const rangee cases = disposer_cases(partie_.legendes_cases());
+    // Every slot is measured and placed empty; the marks show in theirs after.
+    const QString &vide = partie_.regles().case_vide;
+    for (int i = 0; i < n; ++i) {
+        triee.at(i)->setText(vide);
+        appliquer_apparence(triee.at(i), {style_.fond_case, Qt::black, true});
+    }
+    const rangee cases = disposer_cases(QStringList(n, vide));
     taille_cases_ = cases.taille;
     placer(triee, cases, n);
     for (int i = 0; i < n; ++i) {
+        montrer_case(i);
+        triee.at(i)->adjustSize();
         triee.at(i)->show();
         triee.at(i)->raise();
     }
     score_phmel->setText(QStringLiteral("0"));
+    return cases;
 }
 
 void ecran_rangement::porter(int etiquette)

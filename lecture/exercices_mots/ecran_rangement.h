@@ -45,7 +45,8 @@ protected:
 
     PartieRangement &partie_modifiable() { return partie_; }
     // Shows the run `partie()` has just started: labels, slots, no figure.
-    void montrer_elements();
+    // Returns where the slots stand.
+    rangee montrer_elements();
     // Picks label i up, the hand as the pointer.
     void porter(int etiquette);
     mesure_rangement mesure_etiquette() const;

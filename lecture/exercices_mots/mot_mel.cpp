@@ -146,8 +146,7 @@ QString mot_mel::chemin_liste() const
 
 void mot_mel::disposer_syllabes()
 {
-    montrer_elements();
-    const rangee cases = disposer_cases(partie().legendes_cases());
+    const rangee cases = montrer_elements();
     const place_camion c = placer_camion(cases.suite.x());
     Label1->resize(px_taille(c.largeur_chargement, 1200));
     camion->move(px(c.gauche_cabine, 3495));

@@ -29,6 +29,7 @@ public:
     // A new sentence or word: every slot empty but the marks, every label shown.
     void commencer(const elements_rangement &e);
 
+    const regles_rangement &regles() const { return regles_; }
     const elements_rangement &elements() const { return elements_; }
     int nb_elements() const { return elements_.nb_elements(); }
     int nb_signes() const { return elements_.nb_signes(); }

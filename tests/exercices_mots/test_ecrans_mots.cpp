@@ -1,5 +1,6 @@
 #include "fichier_essai.h"
 #include "classe_essai.h"
+#include "controles_essai.h"
 #include "dossier_verrouille.h"
 #include "repondeur.h"
 #include "exercices_mots/mot_mel.h"
@@ -58,6 +59,22 @@ int etiquette_de(const ecran_rangement &e, const QString &mot)
         if (e.partie().etiquette_visible(i) && e.partie().legendes_etiquettes().at(i).trimmed() == mot)
             return i;
     return -1;
+}
+
+// Every word onto its slot, in order, each picked and dropped by clicks the
+// window system delivers.
+void tout_ranger_a_la_souris(ecran_rangement &e)
+{
+    for (int c = 0; c < e.partie().nb_elements(); ++c) {
+        if (!e.partie().case_vide(c))
+            continue;
+        const int mot = etiquette_de(e, e.partie().elements().jetons.at(c));
+        clic_par_fenetre(e.etiquette1.at(mot));
+        ASSERT_TRUE(e.porteur().porte()) << "the click after a drop picks the word";
+        clic_par_fenetre(e.triee.at(c));
+        ASSERT_FALSE(e.porteur().porte());
+        ASSERT_FALSE(e.partie().case_vide(c));
+    }
 }
 
 // Every word onto its slot, in order.
@@ -162,6 +179,53 @@ TEST_F(EcransMots, PhraseMelangeeALaSouris)
     EXPECT_FALSE(ecran.etiquette1.at(chat)->isVisible());
     EXPECT_EQ(ecran.triee.at(1)->text(), " chat ");
     EXPECT_TRUE(ecran.bonus.at(0)->isVisible());
+    ecran.close();
+}
+
+// The slots are hidden and shown again while the dropping click is down: its
+// release reaches no widget, and no later click loses anything for it.
+TEST_F(EcransMots, PhraseMelangeeAucunClicPerduApresUnDepot)
+{
+    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")));
+    ecran.resize(800, 600);
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    tout_ranger_a_la_souris(ecran);
+    ASSERT_TRUE(ecran.de->isVisible());
+    clic_par_fenetre(ecran.de);
+    EXPECT_EQ(ecran.phrase_courante(), "La pie vole haut.");
+    EXPECT_FALSE(ecran.de->isVisible());
+    tout_ranger_a_la_souris(ecran);
+    ecran.close();
+}
+
+TEST_F(EcransMots, SyllabesAucunClicPerduApresUnDepot)
+{
+    liste("ca/de/nas\r\ndo/mi/no\r\n");
+    mot_mel ecran(classe.etat);
+    ecran.resize(800, 600);
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    const QString premier = ecran.seance().mot_entier();
+    tout_ranger_a_la_souris(ecran);
+    ASSERT_TRUE(ecran.de->isVisible());
+    clic_par_fenetre(ecran.de);
+    EXPECT_NE(ecran.seance().mot_entier(), premier);
+    tout_ranger_a_la_souris(ecran);
+    ecran.close();
+}
+
+// The first layout of the slots measures them all empty, then shows the
+// marks in theirs: a mark's slot keeps an empty slot's room.
+TEST_F(EcransMots, PhraseMelangeeLesCasesMesureesVidesAuDepart)
+{
+    ph_mel ecran(classe.etat, texte(QStringLiteral("Oui, le chat dort.")));
+    ecran.resize(800, 600);
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    ASSERT_EQ(ecran.triee.at(1)->text(), ",");
+    ASSERT_EQ(ecran.triee.at(1)->y(), ecran.triee.at(2)->y());
+    EXPECT_GE(ecran.triee.at(2)->x() - ecran.triee.at(1)->x(), ecran.triee.at(0)->width());
     ecran.close();
 }
 
