@@ -16,12 +16,14 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace {
 
 const QColor vert_clair(128, 255, 128);
 const QColor bleu(0, 0, 255);
+const int largeur_noms = 1500;   // twips added to the grid for the themes' names
 
 QFrame *panneau(QWidget *parent, int gauche, int haut, int largeur, int hauteur, const QColor &fond)
 {
@@ -56,6 +58,21 @@ QIcon icone_depuis(const QByteArray &octets)
     return QIcon(image);
 }
 
+// A cell of the grid shows the theme's name beside its picture, without the
+// slashes it is stored with; the cell's text stays the stored theme.
+class cellule_theme : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &valeur, const QLocale &) const override
+    {
+        QString nom = valeur.toString();
+        if (nom.size() > 1 && nom.startsWith(QLatin1Char('/')) && nom.endsWith(QLatin1Char('/')))
+            nom = nom.mid(1, nom.size() - 2);
+        return nom;
+    }
+};
+
 } // namespace
 
 choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
@@ -63,7 +80,8 @@ choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
       etat_(etat)
 {
     etat_.theme_choisi.clear();
-    setFixedSize(px_taille(4335, 4620));
+    // Wider than the pictures alone, so that every name reads beside its picture.
+    setFixedSize(px_taille(4335 + largeur_noms, 4620));
     setAutoFillBackground(true);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, QColor(255, 255, 128));
@@ -82,15 +100,18 @@ choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    panel3d1 = panneau(this, 3000, 180, 1155, 2985, QColor());
+    panel3d1 = panneau(this, 3000, 180, 1155 + largeur_noms, 2985, QColor());
     liste_theme = new QTableWidget(nb_themes_montres + 1, 1, panel3d1);
-    liste_theme->setGeometry(px_rect(60, 60, 1005, 2865));
+    liste_theme->setGeometry(px_rect(60, 60, 1005 + largeur_noms, 2865));
     liste_theme->horizontalHeader()->hide();
     liste_theme->verticalHeader()->hide();
     liste_theme->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liste_theme->setSelectionMode(QAbstractItemView::SingleSelection);
     liste_theme->setIconSize(px_taille(480, 480));
-    liste_theme->setColumnWidth(0, px(555));
+    liste_theme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste_theme->horizontalHeader()->setStretchLastSection(true);
+    liste_theme->setItemDelegate(new cellule_theme(liste_theme));
+    liste_theme->setFont(police(police_comic, 9));
     liste_theme->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     liste_theme->verticalHeader()->setDefaultSectionSize(px(555));
     // White names need a dark ground.

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QAbstractItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,32 @@ void PrintTo(const ChoixDeTheme::Vu &v, std::ostream *os)
 }
 
 } // namespace
+
+// Each theme's name is drawn whole beside its picture, inside its cell.
+TEST_F(ChoixDeTheme, LesNomsSeLisentAcoteDesImages)
+{
+    dico();
+    themes(3);
+    auto d = ouvrir();
+    QTableWidget *grille = d->liste_theme;
+    QStyleOptionViewItem option;
+    option.initFrom(grille->viewport());
+    option.font = grille->font();
+    option.decorationSize = grille->iconSize();
+    for (int ligne = 0; ligne < 4; ++ligne) {
+        const QModelIndex index = grille->model()->index(ligne, 0);
+        grille->scrollTo(index);
+        const QSize voulu = grille->itemDelegate()->sizeHint(option, index);
+        const QRect cellule = grille->visualRect(index);
+        EXPECT_LE(voulu.width(), cellule.width()) << ligne;
+        EXPECT_LE(voulu.height(), cellule.height()) << ligne;
+        EXPECT_LE(cellule.right(), grille->viewport()->width()) << ligne;
+        EXPECT_GT(voulu.width(), grille->iconSize().width()) << "the name takes room beside the picture";
+    }
+    // The stored theme stays the cell's text: the choice is made with it.
+    cliquer_ligne(*d, 2);
+    EXPECT_EQ(classe.etat.theme_choisi, QStringLiteral("/ferme/"));
+}
 
 TEST_F(ChoixDeTheme, ChoixEtComptes)
 {
