@@ -563,7 +563,7 @@ void ecran_pages::valider()
     montrer_mode();
     montrer_nombre();
     const QStringList jetons = decouper_texte(texte, ModeFinDeLigne::edition);
-    if (message_oui_non(this, question_dictionnaire))
+    if (message_oui_non(this, question_dictionnaire, icone_message::question, reponse_defaut::oui, QString()))
         mettre_a_jour_dico(this, dossier_appli_, jetons);
     deplacer(&PagesLivre::premiere);
     deplacer(&PagesLivre::derniere);
