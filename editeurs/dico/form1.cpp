@@ -444,6 +444,7 @@ void Form1::valider_ajout()
         montrer_navigateur(false);
         montrer_themes(false);
         afficher_fiche();
+        marquer_fiche_dans_liste();
         appliquer_mode();
     }
     signaler(issue);
@@ -455,6 +456,7 @@ void Form1::annuler_ajout()
     montrer_navigateur(false);
     montrer_themes(false);
     afficher_fiche();
+    marquer_fiche_dans_liste();
     appliquer_mode();
 }
 
@@ -476,6 +478,7 @@ void Form1::valider_modification()
         montrer_navigateur(false);
         montrer_themes(false);
         afficher_fiche();
+        marquer_fiche_dans_liste();
         appliquer_mode();
     }
     signaler(issue);
@@ -487,6 +490,7 @@ void Form1::annuler_modification()
     montrer_navigateur(false);
     montrer_themes(false);
     afficher_fiche();
+    marquer_fiche_dans_liste();
     appliquer_mode();
 }
 
@@ -503,7 +507,8 @@ void Form1::supprimer()
 
 void Form1::marquer_fiche_dans_liste()
 {
-    // The entry of the word shown, or none; the record is shown already.
+    // After an action that moved or changed the record shown, the list
+    // highlights its word, or nothing; the record is shown already.
     const QSignalBlocker muet(List1->selectionModel());
     const int i = m_edition.fiche_presente() ? m_edition.liste().indice(m_edition.fiche().mot) : -1;
     if (i < 0) {
@@ -538,6 +543,7 @@ void Form1::raz()
     const IssueDico issue = m_edition.raz();
     pointeur_normal();
     afficher_fiche();
+    marquer_fiche_dans_liste();
     signaler(issue);
 }
 
@@ -552,6 +558,7 @@ void Form1::importer()
     const IssueDico issue = m_edition.importer(m_listemot.mots, &ajoutes);
     pointeur_normal();
     afficher_fiche();
+    marquer_fiche_dans_liste();
     if (issue != IssueDico::fait) {
         // The button stays for another try.
         signaler(issue);

@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(form->nbre_enr->text(), "1");
     }
 
-    // After "suppr" the view shows the first record, and the list says which.
+    // After "suppr" the view shows the first record, and the list highlights it.
     void suppression_accorde_la_liste()
     {
         demarrer({{"chat"}, {"âne"}, {"ours"}, {"zèbre"}, {"pie"}});
@@ -289,6 +289,11 @@ private slots:
         QCOMPARE(entree_courante(form->List1), "chat");
         QTest::keyClick(form->List1, Qt::Key_Down);
         QCOMPARE(form->Text1->text(), "ours");
+        // So after any other move of the view: "annuler" shows the last record.
+        cliquer(form->Command5);
+        cliquer(form->Command9);
+        QCOMPARE(form->Text1->text(), "zèbre");
+        QCOMPARE(entree_courante(form->List1), "zèbre");
     }
 
     // Arrows and typed letters choose a word as a click does.
