@@ -480,7 +480,8 @@ private slots:
                 const auto *l = qobject_cast<QLabel *>(w);
                 const bool texte_coupe = l && !l->wordWrap() && l->sizeHint().width() > l->width();
                 if (!r->rect().contains(g) || texte_coupe)
-                    dehors << QStringLiteral("%1 « %2 »").arg(w->metaObject()->className(), l ? l->text() : w->objectName());
+                    dehors << QStringLiteral("%1 « %2 »")
+                                  .arg(w->metaObject()->className(), l ? l->text() : w->objectName());
             }
             r->Command1->click();
         });

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,19 +74,18 @@ TEST(Messages, CentreeSurSaFenetreOuSurLEcran)
     montree.show();
     QWidget pas_encore;  // built, not shown: left at the top-left corner
     QWidget enfant(&montree);
-    const std::vector<std::pair<QWidget *, QRect>> cas = {
-        {&montree, montree.frameGeometry()},
-        {&enfant, montree.frameGeometry()},
-        {&pas_encore, ecran},
-        {nullptr, ecran},
+    const std::vector<std::tuple<const char *, QWidget *, QRect>> cas = {
+        {"fenêtre montrée", &montree, montree.frameGeometry()},
+        {"contrôle d'une fenêtre montrée", &enfant, montree.frameGeometry()},
+        {"fenêtre pas encore montrée", &pas_encore, ecran},
+        {"sans parent", nullptr, ecran},
     };
-    for (const auto &[nom, montrer] : sortes_de_boites)
-        for (const auto &[parent, fenetre] : cas) {
+    for (const auto &[sorte, montrer] : sortes_de_boites)
+        for (const auto &[nom, parent, fenetre] : cas) {
             const BoiteVue vue = ouvrir([&, &montrer = montrer, parent = parent] { montrer(parent); });
-            ASSERT_FALSE(vue.place.isEmpty()) << nom;
+            ASSERT_FALSE(vue.place.isEmpty()) << sorte << ", " << nom;
             EXPECT_LE((vue.place.center() - fenetre.center()).manhattanLength(), 2)
-                << nom << " " << (parent ? "fenêtre" : "sans parent") << " at " << vue.place.x() << ","
-                << vue.place.y() << " for " << fenetre.center().x() << "," << fenetre.center().y();
+                << sorte << ", " << nom << ": at " << vue.place.x() << "," << vue.place.y();
         }
 }
 
@@ -94,8 +94,9 @@ TEST(Messages, TitreDuProgrammeOuDonne)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Gravon"));
     EXPECT_EQ(ouvrir([] { message_ok(nullptr, QStringLiteral("Incorrect!")); }).titre, QStringLiteral("Gravon"));
-    EXPECT_EQ(ouvrir([] { message_ok(nullptr, QStringLiteral("x"), icone_message::avertissement, QStringLiteral("!")); })
-                  .titre,
+    EXPECT_EQ(ouvrir([] {
+                  message_ok(nullptr, QStringLiteral("x"), icone_message::avertissement, QStringLiteral("!"));
+              }).titre,
               QStringLiteral("!"));
     EXPECT_EQ(ouvrir([] {
                   message_oui_non(nullptr, QStringLiteral("Voulez-vous vraiment quitter?"),
