@@ -3,6 +3,7 @@
 #include "fichiers_page.h"
 #include "base/schemas.h"
 #include "ui/liaison_champs.h"
+#include "ui/lisible.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/noms_controles.h"
@@ -139,10 +140,10 @@ void ecran_pages::construire()
     Text1->setReadOnly(true);
     Text1->setEnabled(false);
     // Disabled takes no input; the page stays as readable as when it is edited.
-    QPalette lisible = Text1->palette();
-    lisible.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    lisible.setColor(QPalette::Base, Qt::white);
-    Text1->setPalette(lisible);
+    QPalette blanc_texte = Text1->palette();
+    blanc_texte.setColor(QPalette::Base, Qt::white);
+    Text1->setPalette(blanc_texte);
+    lisible_inactif(*Text1);
     Text1->setToolTip(QStringLiteral("Pour valider cette page, clic sur le bouton <VALIDER MODIFICATION>"));
     Text2 = zone_texte(fond, 45, 390, 5190, 2085, "Text2");
     QPalette blanc = Text2->palette();
@@ -563,7 +564,7 @@ void ecran_pages::valider()
     montrer_mode();
     montrer_nombre();
     const QStringList jetons = decouper_texte(texte, ModeFinDeLigne::edition);
-    if (message_oui_non(this, question_dictionnaire))
+    if (message_oui_non(this, question_dictionnaire, icone_message::question, reponse_defaut::oui, QString()))
         mettre_a_jour_dico(this, dossier_appli_, jetons);
     deplacer(&PagesLivre::premiere);
     deplacer(&PagesLivre::derniere);

@@ -53,7 +53,7 @@ QString intro::credit_parole()
     return QStringLiteral("Utilise la technologie de synthèse vocale eSpeak NG, licencié par le projet eSpeak NG");
 }
 
-intro::intro(const QString &programme, const QString &sous_titre, QWidget *parent)
+intro::intro(const QString &programme, const QString &sous_titre, const QString &icone, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("intro"));
@@ -76,6 +76,13 @@ intro::intro(const QString &programme, const QString &sous_titre, QWidget *paren
     texte(fond, QStringLiteral("Quobrel"), nom, QColor(0, 0, 255), px_rect(300, 360, 5040, 720));
     texte(fond, sous_titre, police(police_arial, 12, false, true), Qt::black,
           px_rect(300, 1140, 5040, 420));
+
+    if (!icone.isEmpty()) {
+        auto *image = new QLabel(fond);
+        image->setObjectName(QStringLiteral("icone"));
+        image->setGeometry(px_rect(5640 - 150 - 480, 150, 480, 480));
+        image->setPixmap(dessin(icone, image->size()));
+    }
 
     Label4 = texte(fond, texte_version_programme(), police(police_comic, 9), QColor(0, 0, 255),
                    px_rect(300, 1620, 5040, 300));

@@ -12,7 +12,9 @@ class intro : public QWidget
 {
     Q_OBJECT
 public:
-    intro(const QString &programme, const QString &sous_titre, QWidget *parent = nullptr);
+    // `icone`: the drawing shown at the upper right, when the workshop has one.
+    intro(const QString &programme, const QString &sous_titre, const QString &icone = {},
+          QWidget *parent = nullptr);
 
     QLabel *Label4 = nullptr;          // version
     QPushButton *Command3D1 = nullptr; // "OK"

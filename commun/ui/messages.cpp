@@ -1,20 +1,82 @@
 #include "messages.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QTranslator>
 
 namespace {
 
-QString titre_boite()
+QString titre_boite(const std::optional<QString> &titre = std::nullopt)
 {
+    if (titre)
+        return *titre;
     const QString nom = QCoreApplication::applicationName();
     return nom.isEmpty() ? QStringLiteral("Quobrel") : nom;
 }
+
+// The frame the window manager puts around a window, as one already shown
+// has it: a box's own is only known once it is mapped.
+QMargins cadre_des_fenetres()
+{
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        const QRect dehors = w->frameGeometry(), dedans = w->geometry();
+        if (dehors != dedans)
+            return {dedans.left() - dehors.left(), dedans.top() - dehors.top(), dehors.right() - dedans.right(),
+                    dehors.bottom() - dedans.bottom()};
+    }
+    return {};
+}
+
+// Over the middle of the window the box belongs to, frames included; while
+// that window is not shown yet, over the middle of its screen, where the
+// screens that warn from their constructor are then shown (maximised or centred).
+void centrer(QWidget &boite, const QWidget *parent)
+{
+    const QWidget *fenetre = parent ? parent->window() : nullptr;
+    QRect cible;
+    if (fenetre && fenetre->isVisible()) {
+        cible = fenetre->frameGeometry();
+    } else {
+        const QScreen *ecran = fenetre ? fenetre->screen() : QGuiApplication::primaryScreen();
+        if (!ecran)
+            return;
+        cible = ecran->geometry();
+    }
+    const QMargins cadre = cadre_des_fenetres();
+    const QSize dehors = boite.size().grownBy(cadre);
+    // move() places a window's frame.
+    boite.move(cible.x() + (cible.width() - dehors.width()) / 2, cible.y() + (cible.height() - dehors.height()) / 2);
+}
+
+// A box placed once it has its size, before the display maps it.
+template <class Boite>
+class boite_centree : public Boite
+{
+public:
+    template <class... Arguments>
+    explicit boite_centree(QWidget *parent, Arguments &&...arguments)
+        : Boite(std::forward<Arguments>(arguments)..., parent), parent_(parent)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        Boite::showEvent(e);  // sizes a message box
+        centrer(*this, parent_);
+    }
+
+private:
+    QPointer<QWidget> parent_;
+};
 
 QMessageBox::Icon icone_qt(icone_message icone)
 {
@@ -39,16 +101,18 @@ void fixer(QDialog &boite)
 
 } // namespace
 
-void message_ok(QWidget *parent, const QString &texte, icone_message icone, const QString &titre)
+void message_ok(QWidget *parent, const QString &texte, icone_message icone, const std::optional<QString> &titre)
 {
-    QMessageBox boite(icone_qt(icone), titre.isEmpty() ? titre_boite() : titre, texte, QMessageBox::Ok, parent);
+    boite_centree<QMessageBox> boite(parent, icone_qt(icone), titre_boite(titre), texte, QMessageBox::Ok);
     fixer(boite);
     boite.exec();
 }
 
-bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone, reponse_defaut defaut)
+bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone, reponse_defaut defaut,
+                     const std::optional<QString> &titre)
 {
-    QMessageBox boite(icone_qt(icone), titre_boite(), texte, QMessageBox::Yes | QMessageBox::No, parent);
+    boite_centree<QMessageBox> boite(parent, icone_qt(icone), titre_boite(titre), texte,
+                                     QMessageBox::Yes | QMessageBox::No);
     boite.setDefaultButton(defaut == reponse_defaut::non ? QMessageBox::No : QMessageBox::Yes);
     boite.setEscapeButton(QMessageBox::No);
     fixer(boite);
@@ -57,7 +121,7 @@ bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone,
 
 QString boite_saisie(QWidget *parent, const QString &invite, const QString &defaut, bool *ok)
 {
-    QInputDialog boite(parent);
+    boite_centree<QInputDialog> boite(parent);
     boite.setWindowTitle(titre_boite());
     boite.setLabelText(invite);
     boite.setTextValue(defaut);

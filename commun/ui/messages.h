@@ -2,15 +2,19 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
-// Message and input boxes of every screen: French, the program's name as title.
+// Message and input boxes of every screen: French, the program's name as title,
+// centred on the window they belong to (`parent`'s), or on the screen while that
+// window is not shown yet (a screen warns from its constructor).
 
 enum class icone_message { aucune, information, avertissement, question, critique };
 
-// One OK button; the program's name as title unless another is given.
+// One OK button; the program's name as title unless another (even empty) is given.
 void message_ok(QWidget *parent, const QString &texte, icone_message icone = icone_message::aucune,
-                const QString &titre = {});
+                const std::optional<QString> &titre = std::nullopt);
 
 // Which button Enter presses: a question whose "Oui" destroys something
 // defaults to "Non".
@@ -19,7 +23,7 @@ enum class reponse_defaut { oui, non };
 // "Oui" and "Non"; true for "Oui". Escape or closing the box answers "Non".
 // Enter answers "Oui" unless `defaut` is "Non" (questions before a loss).
 bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone = icone_message::question,
-                     reponse_defaut defaut = reponse_defaut::oui);
+                     reponse_defaut defaut = reponse_defaut::oui, const std::optional<QString> &titre = std::nullopt);
 
 // A line to type, with "OK" and "Annuler". Cancelling gives an empty string
 // and *ok false.

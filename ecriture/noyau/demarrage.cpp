@@ -13,7 +13,9 @@ std::unique_ptr<Gravon> demarrer_gravon(const QString &dossier_programme,
                                         const std::function<void(gravon::Form1 &)> &preparer)
 {
     auto g = std::make_unique<Gravon>();
-    g->splash = std::make_unique<intro>(QStringLiteral("Gravon"), QStringLiteral("ouvrane d'écriture"));
+    charger_dessins_noyau();
+    g->splash = std::make_unique<intro>(QStringLiteral("Gravon"), QStringLiteral("ouvrane d'écriture"),
+                                        QStringLiteral("gravon"));
     EtatGravon &etat = g->etat;
     etat.dossier_appli = dossier_programme.isEmpty() ? calculer_dossier_appli() : dossier_appli_depuis(dossier_programme);
     nettoyer_restes_copies(etat.dossier_appli);

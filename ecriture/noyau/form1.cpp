@@ -38,8 +38,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-// The library's pictures are linked statically: registered by hand.
-static void charger_dessins_noyau()
+void charger_dessins_noyau()
 {
     Q_INIT_RESOURCE(dessins_noyau);
 }
@@ -602,6 +601,7 @@ void Form1::deposer(QWidget *source, QWidget *cible)
 
 void Form1::deposer_sur_recherche(QWidget *source)
 {
+    SSPanel1->cacher_images();
     colorer(Panel3D4, gris_panneau);
     const QString texte = mot_porte_par(source);
     if (texte.isEmpty())
@@ -662,12 +662,15 @@ fenetre_aide *Form1::aide() const
 
 void Form1::imprimer_page()
 {
-    imprimer_legendes_ecran(this, etiquette1->legendes_texte(), choix_police, imprimante);
+    // The wrap measures the next caption with its leading spaces.
+    imprimer_legendes_ecran(this, etiquette1->legendes_texte(), choix_police, imprimante,
+                            variante_impression{.gauche = 1, .suivante_entiere = true});
 }
 
 void Form1::quitter()
 {
-    if (!message_oui_non(this, QStringLiteral("Voulez-vous vraiment quitter?"), icone_message::avertissement))
+    if (!message_oui_non(this, QStringLiteral("Voulez-vous vraiment quitter?"), icone_message::avertissement,
+                         reponse_defaut::oui, QString()))
         return;
     fermer_parole();
     QCoreApplication::exit(0);

@@ -28,6 +28,10 @@ class panneau_voix;
 class parole_outils;
 class selec_corpus;
 
+// The pictures of the workshop's core (the splash's icon among them): linked
+// statically, so registered by hand before the first is drawn.
+void charger_dessins_noyau();
+
 namespace gravon {
 
 // The save's own question before counting the text's words.

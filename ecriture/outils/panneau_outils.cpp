@@ -489,6 +489,11 @@ void panneau_outils::cacher_recherches()
     termine_par->hide();
 }
 
+void panneau_outils::cacher_images()
+{
+    fenetre_icones->hide();
+}
+
 void panneau_outils::mouseMoveEvent(QMouseEvent *e)
 {
     if (!childAt(e->position().toPoint()))

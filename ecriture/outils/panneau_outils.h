@@ -60,6 +60,8 @@ public:
     void deposer_sur_themes(const QString &mot);
     // A mouse move over the pupil's text hides the search buttons too.
     void cacher_recherches();
+    // A drop on the page search hides the picture grid before searching.
+    void cacher_images();
 
     // The fills, as the start-up and the handlers run them.
     void remplir_icones_theme(const QString &theme);

@@ -9,6 +9,7 @@
 #include "texte/tri.h"
 #include "texte/version.h"
 #include "ui/dessins.h"
+#include "ui/lisible.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/noms_controles.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -29,6 +31,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 
 // Outside any namespace, as the resource's own function is.
 static void charger_dessins_dico()
@@ -71,6 +74,31 @@ QPushButton *bouton(QWidget *parent, const QString &texte, int gauche, int haut,
     b->setAutoDefault(false);
     return b;
 }
+
+// The folder list's tree, drawn as a margin: each entry's text is the folder's
+// name alone, so that typing its first letters finds it.
+constexpr int role_niveau = Qt::UserRole + 1;
+constexpr int retrait_par_niveau = 8;
+
+class retrait_dossiers : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem decale(option);
+        decale.rect.setLeft(option.rect.left() + retrait(index));
+        QStyledItemDelegate::paint(peintre, decale, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(retrait(index), 0);
+    }
+
+private:
+    static int retrait(const QModelIndex &index) { return index.data(role_niveau).toInt() * retrait_par_niveau; }
+};
 
 } // namespace
 
@@ -126,6 +154,7 @@ void Form1::construire()
         l->setFont(sans_serif(8.25, false));
         l->hide();
     }
+    Dir1->setItemDelegate(new retrait_dossiers(Dir1));
 
     legende(fond, QStringLiteral("thème"), 2970, 2475, 690, 240);
     theme = placer(new QLineEdit(fond), 2970, 2790, 3795, 375);
@@ -159,6 +188,10 @@ void Form1::construire()
     auto *label7 = placer(new QLabel(QStringLiteral("mots"), fond), 2220, 5235, 375, 240);
     for (QLabel *l : {label6, nbre_enr, label7})
         l->setFont(sans_serif(8.25, false));
+    // Browsing shows the record read-only, yet as legible as while it is edited.
+    for (QWidget *w : {static_cast<QWidget *>(deter), static_cast<QWidget *>(Text1), static_cast<QWidget *>(theme),
+                       static_cast<QWidget *>(cat), static_cast<QWidget *>(mot_marque)})
+        lisible_inactif(*w);
     // On two lines: the free font is wider than the one the layout was drawn for.
     Command2 = bouton(fond, QStringLiteral("Extraire des mots\ndu dictionnaire"), 165, 5550, 2505, 600);
     // Left of "Fin", which it would otherwise hide.
@@ -173,6 +206,13 @@ void Form1::construire()
     });
     connect(&m_edition, &EditionDico::entree_retiree, this, [this](int i) { modele_List1->removeRows(i, 1); });
     connect(List1, &QListView::clicked, this, &Form1::choisir_entree);
+    // Arrows and typed letters choose as a click does; a press waits for its click.
+    connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
+        if (!m_pression_List1)
+            choisir_entree(i);
+    });
+    List1->viewport()->installEventFilter(this);
+    List1->installEventFilter(this);
     connect(List1, &QListView::doubleClicked, this, [this](const QModelIndex &i) {
         choisir_entree(i);
         modifier();
@@ -307,9 +347,10 @@ void Form1::appliquer_mode()
     const ModeDico mode = m_edition.mode();
     const bool consultation = mode == ModeDico::consultation;
     List1->setEnabled(consultation);
-    for (QWidget *w : {static_cast<QWidget *>(deter), static_cast<QWidget *>(Text1),
-                       static_cast<QWidget *>(theme), static_cast<QWidget *>(image1)})
+    for (QWidget *w : {static_cast<QWidget *>(deter), static_cast<QWidget *>(Text1), static_cast<QWidget *>(theme)})
         w->setEnabled(!consultation);
+    // Not setEnabled: a disabled label shows its picture greyed. Its clicks wait for an editing mode.
+    m_image_active = !consultation;
     cat->setEnabled(mode == ModeDico::ajout);
     mot_marque->setEnabled(mode == ModeDico::modification);
     for (QPushButton *b : {Command5, Command6, Command3})
@@ -340,17 +381,18 @@ void Form1::ouvrir_dossier_icones(const QString &chemin)
     Dir1->clear();
     // The folders down to this one, indented, then its own folders.
     int niveau = 0;
+    auto ajouter = [this, &niveau](const QString &nom, const QString &chemin) {
+        auto *item = new QListWidgetItem(nom, Dir1);
+        item->setData(Qt::UserRole, chemin);
+        item->setData(role_niveau, niveau);
+    };
     for (const QString &a : d.ancetres) {
-        const QString nom = a == u"/" ? a : a.section(u'/', -1);
-        auto *item = new QListWidgetItem(QString(niveau * 2, u' ') + nom, Dir1);
-        item->setData(Qt::UserRole, a);
+        ajouter(a == u"/" ? a : a.section(u'/', -1), a);
         ++niveau;
     }
     Dir1->setCurrentRow(Dir1->count() - 1);
-    for (const QString &s : d.sous_dossiers) {
-        auto *item = new QListWidgetItem(QString(niveau * 2, u' ') + s, Dir1);
-        item->setData(Qt::UserRole, QDir(d.chemin).filePath(s));
-    }
+    for (const QString &s : d.sous_dossiers)
+        ajouter(s, QDir(d.chemin).filePath(s));
     File1->clear();
     File1->addItems(d.icones);
 }
@@ -402,6 +444,7 @@ void Form1::valider_ajout()
         montrer_navigateur(false);
         montrer_themes(false);
         afficher_fiche();
+        marquer_fiche_dans_liste();
         appliquer_mode();
     }
     signaler(issue);
@@ -413,6 +456,7 @@ void Form1::annuler_ajout()
     montrer_navigateur(false);
     montrer_themes(false);
     afficher_fiche();
+    marquer_fiche_dans_liste();
     appliquer_mode();
 }
 
@@ -434,6 +478,7 @@ void Form1::valider_modification()
         montrer_navigateur(false);
         montrer_themes(false);
         afficher_fiche();
+        marquer_fiche_dans_liste();
         appliquer_mode();
     }
     signaler(issue);
@@ -445,6 +490,7 @@ void Form1::annuler_modification()
     montrer_navigateur(false);
     montrer_themes(false);
     afficher_fiche();
+    marquer_fiche_dans_liste();
     appliquer_mode();
 }
 
@@ -456,6 +502,22 @@ void Form1::supprimer()
         return;
     signaler(m_edition.supprimer());
     afficher_fiche();
+    marquer_fiche_dans_liste();
+}
+
+void Form1::marquer_fiche_dans_liste()
+{
+    // After an action that moved or changed the record shown, the list
+    // highlights its word, or nothing; the record is shown already.
+    const QSignalBlocker muet(List1->selectionModel());
+    const int i = m_edition.fiche_presente() ? m_edition.liste().indice(m_edition.fiche().mot) : -1;
+    if (i < 0) {
+        List1->selectionModel()->clear();
+    } else {
+        List1->setCurrentIndex(modele_List1->index(i));
+        List1->scrollTo(modele_List1->index(i));
+    }
+    List1->viewport()->update();
 }
 
 void Form1::corbeille()
@@ -481,6 +543,7 @@ void Form1::raz()
     const IssueDico issue = m_edition.raz();
     pointeur_normal();
     afficher_fiche();
+    marquer_fiche_dans_liste();
     signaler(issue);
 }
 
@@ -495,6 +558,7 @@ void Form1::importer()
     const IssueDico issue = m_edition.importer(m_listemot.mots, &ajoutes);
     pointeur_normal();
     afficher_fiche();
+    marquer_fiche_dans_liste();
     if (issue != IssueDico::fait) {
         // The button stays for another try.
         signaler(issue);
@@ -513,6 +577,15 @@ void Form1::extraire()
 
 bool Form1::eventFilter(QObject *objet, QEvent *evenement)
 {
+    if (objet == List1->viewport() || objet == List1) {
+        const QEvent::Type t = evenement->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+            m_pression_List1 = true;
+        // A release taken by a message box opened meanwhile never comes: a key ends the press too.
+        else if (t == QEvent::MouseButtonRelease || t == QEvent::KeyPress)
+            m_pression_List1 = false;
+        return QWidget::eventFilter(objet, evenement);
+    }
     if (evenement->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(objet, evenement);
     auto *w = static_cast<QWidget *>(objet);
@@ -526,6 +599,8 @@ bool Form1::eventFilter(QObject *objet, QEvent *evenement)
         montrer_themes(true);
         montrer_navigateur(false);
     } else if (objet == image1) {
+        if (!m_image_active)
+            return true;
         montrer_navigateur(true);
         montrer_themes(false);
     } else if (objet == Image4) {

@@ -60,6 +60,7 @@ private:
     void construire();
     bool remplir_themes();
     void choisir_entree(const QModelIndex &index);
+    void marquer_fiche_dans_liste();
     void afficher_fiche();
     void saisir();
     void appliquer_mode();
@@ -87,6 +88,8 @@ private:
     ListeImport m_listemot;
     resul_ch *m_resul_ch = nullptr;
     bool m_dico_ouvert = false;
+    bool m_image_active = false;   // the picture takes clicks (editing modes)
+    bool m_pression_List1 = false; // a press in the word list, until its release
 };
 
 } // namespace dico

@@ -21,6 +21,9 @@ namespace dico {
 
 namespace {
 
+// The window's client area as it was drawn.
+const QSize taille_dessinee = px_taille(7695, 6315);
+
 template <class W>
 W *placer(W *w, int gauche, int haut, int largeur, int hauteur)
 {
@@ -57,17 +60,10 @@ QLabel *case_blanche(QWidget *parent, int gauche, int haut, int largeur, int hau
 
 resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
     : QDialog(editeur, Qt::Dialog | Qt::FramelessWindowHint), m_dossier_appli(dossier_appli),
-      m_extraction(dossier_appli)
+      m_extraction(dossier_appli), m_editeur(editeur)
 {
     setFont(police_sans_serif(8.25, true));
-    // Over the editor, once: its left edge and width, 350 twips lower, as much less high.
-    if (editeur) {
-        const QRect e = editeur->geometry();
-        setGeometry(e.x(), e.y() + px(350), e.width(), e.height() - px(350));
-    } else {
-        resize(px_taille(7695, 6315));
-    }
-    setFixedSize(size());
+    setFixedSize(taille_dessinee);
 
     resul_cherch = placer(new QListWidget(this), 255, 345, 2565, 4860);
     resul_cherch->setFont(police(police_comic, 11.25));
@@ -87,8 +83,10 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
         ->setWordWrap(true);
     // Only a caption: it takes no click.
     Label6 = placer(new QLabel(QStringLiteral("au format TXT pour mise"), panneau), 2250, 4035, 2205, 210);
+    // Wider than drawn, as far as the panel: the free font is wider than the
+    // one the layout was drawn for.
     placer(new QLabel(QStringLiteral(" en forme et impression avec un traitement de texte"), panneau), 150, 4425,
-           3900, 240);
+           4455, 240);
 
     commence = bouton(this, QStringLiteral("qui commencent par..."), 3045, 1125, 2000, 360);
     contient = bouton(this, QStringLiteral("qui contiennent..."), 3045, 1485, 2000, 360);
@@ -107,7 +105,9 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
     List2->hide();
     Command2 = bouton(this, QStringLiteral("enregistrer la liste..."), 3045, 4305, 2000, 360);
 
-    placer(new QLabel(QStringLiteral("nombre de mots trouvés"), this), 330, 5475, 1800, 360);
+    // Grown to the left for the same reason, against the count it names.
+    placer(new QLabel(QStringLiteral("nombre de mots trouvés"), this), 135, 5475, 2040, 360)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nb_tr = case_blanche(this, 2235, 5460, 600, 285);
     nb_tr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nb_tr->setText(QStringLiteral("0"));
@@ -130,6 +130,26 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
     });
     connect(Command2, &QPushButton::clicked, this, &resul_ch::enregistrer);
     connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void resul_ch::showEvent(QShowEvent *evenement)
+{
+    if (!m_place && m_editeur && m_editeur->isVisible()) {
+        placer_sur(m_editeur->frameGeometry());
+        m_place = true;
+    }
+    QDialog::showEvent(evenement);
+}
+
+void resul_ch::placer_sur(const QRect &editeur)
+{
+    // Over the editor, once it is on screen: its left edge and width, 350 twips
+    // below its top, as much less high than its outer height (title bar and
+    // borders included). Never smaller than its own layout, whatever the frame:
+    // "Ok" is the only way out.
+    setFixedSize(qMax(editeur.width(), taille_dessinee.width()),
+                 qMax(editeur.height() - px(350), taille_dessinee.height()));
+    move(editeur.x(), editeur.y() + px(350));
 }
 
 void resul_ch::chercher(SorteRecherche sorte)

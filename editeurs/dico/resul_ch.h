@@ -3,6 +3,7 @@
 #include "extraction.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,7 @@ public:
     const ExtractionMots &extraction() const { return m_extraction; }
 
 protected:
+    void showEvent(QShowEvent *evenement) override;
     void reject() override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
@@ -39,10 +41,13 @@ private:
     void ouvrir_themes();
     void montrer_resultats(bool reussi);
     void enregistrer();
+    void placer_sur(const QRect &editeur);
 
     QString m_dossier_appli;
     ExtractionMots m_extraction;
     QString m_dernier_nom;  // offered again by the next save
+    QPointer<QWidget> m_editeur;
+    bool m_place = false;
 };
 
 } // namespace dico

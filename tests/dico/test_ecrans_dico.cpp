@@ -11,6 +11,7 @@
 #include "base/themes.h"
 #include "texte/version.h"
 #include "ui/interface.h"
+#include "ui/mesures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QStringListModel>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace champs_dico;
@@ -71,6 +73,42 @@ QStringList entrees(QListWidget *liste)
     for (int i = 0; i < liste->count(); ++i)
         l << liste->item(i)->text();
     return l;
+}
+
+// The entry the word list highlights, empty for none.
+QString entree_courante(const QListView *liste)
+{
+    return liste->currentIndex().data().toString();
+}
+
+double luminance(QRgb c)
+{
+    auto canal = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(qRed(c)) + 0.7152 * canal(qGreen(c)) + 0.0722 * canal(qBlue(c));
+}
+
+// The contrast of what a control draws inside its border: its most common
+// colour (the background) against the colour farthest from it (the text).
+double contraste(QWidget *w, int bord)
+{
+    const QImage image = w->grab().toImage().copy(w->rect().adjusted(bord, bord, -bord, -bord));
+    QHash<QRgb, int> comptes;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++comptes[image.pixel(x, y) | 0xFF000000];
+    QRgb fond = 0;
+    for (auto it = comptes.cbegin(); it != comptes.cend(); ++it)
+        if (it.value() > comptes.value(fond))
+            fond = it.key();
+    double meilleur = 1;
+    for (auto it = comptes.cbegin(); it != comptes.cend(); ++it) {
+        const double a = luminance(fond), b = luminance(it.key());
+        meilleur = std::max(meilleur, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+    }
+    return meilleur;
 }
 
 } // namespace
@@ -239,6 +277,71 @@ private slots:
         QCOMPARE(form->nbre_enr->text(), "1");
     }
 
+    // After "suppr" the view shows the first record, and the list highlights it.
+    void suppression_accorde_la_liste()
+    {
+        demarrer({{"chat"}, {"âne"}, {"ours"}, {"zèbre"}, {"pie"}});
+        cliquer_entree(form->List1, "pie");
+        QCOMPARE(entree_courante(form->List1), "pie");
+        cliquer(form->Command3);
+        QCOMPARE(form->modele_List1->stringList(), QStringList({"âne", "chat", "ours", "zèbre"}));
+        QCOMPARE(form->Text1->text(), "chat");
+        QCOMPARE(entree_courante(form->List1), "chat");
+        QTest::keyClick(form->List1, Qt::Key_Down);
+        QCOMPARE(form->Text1->text(), "ours");
+        // So after any other move of the view: "annuler" shows the last record.
+        cliquer(form->Command5);
+        cliquer(form->Command9);
+        QCOMPARE(form->Text1->text(), "zèbre");
+        QCOMPARE(entree_courante(form->List1), "zèbre");
+    }
+
+    // Arrows and typed letters choose a word as a click does.
+    void le_clavier_choisit_comme_un_clic()
+    {
+        demarrer({{"chat", "le"}, {"abeille", "une"}, {"zèbre", "le"}, {"chien", "un"}, {"ours", "l'"}});
+        QCOMPARE(form->Text1->text(), "abeille");
+        cliquer_entree(form->List1, "chat");
+        QCOMPARE(form->deter->text(), "le");
+        QTest::keyClick(form->List1, Qt::Key_Down);
+        QCOMPARE(entree_courante(form->List1), "chien");
+        QCOMPARE(form->Text1->text(), "chien");
+        QCOMPARE(form->deter->text(), "un");
+        QTest::keyClicks(form->List1, "z");
+        QCOMPARE(entree_courante(form->List1), "zèbre");
+        QCOMPARE(form->Text1->text(), "zèbre");
+        QTest::keyClick(form->List1, Qt::Key_Up);
+        QCOMPARE(form->Text1->text(), "ours");
+        QCOMPARE(form->deter->text(), "l'");
+        QVERIFY(reponses->messages.isEmpty());
+    }
+
+    // Browsing: the fields take no typing, yet read as well as while edited
+    // (at least 4.5:1), and the picture keeps its colours.
+    void la_fiche_consultee_est_lisible()
+    {
+        demarrer({{"chat", "le", "/animaux/", 12, "O", icone_ico({32}, Qt::blue)}});
+        QVERIFY(!form->Text1->isEnabled() && !form->mot_marque->isEnabled());
+        const std::vector<std::pair<QWidget *, int>> champs = {
+            {form->deter, 3}, {form->Text1, 3}, {form->theme, 3}, {form->cat, 3}, {form->mot_marque, 2}};
+        for (const auto &[champ, bord] : champs)
+            QVERIFY2(contraste(champ, bord) >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2").arg(champ->objectName()).arg(contraste(champ, bord))));
+        const QImage icone = form->image1->grab().toImage();
+        bool bleu = false;
+        for (int y = 0; y < icone.height() && !bleu; ++y)
+            for (int x = 0; x < icone.width() && !bleu; ++x) {
+                const QColor c = icone.pixelColor(x, y);
+                bleu = c.blue() > 200 && c.red() < 60 && c.green() < 60;
+            }
+        QVERIFY2(bleu, "the picture is greyed");
+        // It takes no click while browsing.
+        QTest::mouseClick(form->image1, Qt::LeftButton);
+        QVERIFY(!form->Dir1->isVisible());
+        QTest::keyClicks(form->Text1, "x");
+        QCOMPARE(form->Text1->text(), "chat");
+    }
+
     void corbeille()
     {
         const QByteArray icone = icone_ico({16});
@@ -262,6 +365,7 @@ private slots:
     {
         QTemporaryDir icones;
         QDir(icones.path()).mkdir("animaux");
+        QDir(icones.path()).mkdir("bateaux");
         const QByteArray ico = icone_ico({16, 32});
         for (const QString &nom : {QStringLiteral("animaux/Chat.ICO"), QStringLiteral("animaux/chien.ico"),
                                    QStringLiteral("animaux/abime.ico"), QStringLiteral("animaux/note.txt")}) {
@@ -278,6 +382,9 @@ private slots:
         QTest::mouseClick(form->image1, Qt::LeftButton);
         QVERIFY(form->Dir1->isVisible());
         QCOMPARE(form->dossier_icones(), QDir(icones.path()).canonicalPath());
+        // A folder is found by typing its first letters.
+        QTest::keyClicks(form->Dir1, "ba");
+        QCOMPARE(form->Dir1->currentItem()->text(), "bateaux");
         const auto animaux = form->Dir1->findItems("animaux", Qt::MatchEndsWith);
         QCOMPARE(animaux.size(), 1);
         emit form->Dir1->itemActivated(animaux.first());
@@ -354,6 +461,36 @@ private slots:
         QCOMPARE(colonne(mot_marque), QVariantList({"O"}));
         cliquer(form->Command4);
         QCOMPARE(mots_dico(chemin()), QStringList({"chat", "chien"}));
+    }
+
+    // The extraction window over the editor, 350 twips below its top, holds
+    // every control whole, "Ok" (its only way out) and every caption's text.
+    void l_extraction_tient_dans_sa_fenetre()
+    {
+        demarrer({{"chat"}});
+        dico::resul_ch *r = form->extraction();
+        QStringList dehors;
+        QRect place;
+        QTimer::singleShot(0, [&] {
+            place = r->frameGeometry();
+            for (QWidget *w : r->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(r) || w->isWindow())
+                    continue;
+                const QRect g(w->mapTo(r, QPoint(0, 0)), w->size());
+                const auto *l = qobject_cast<QLabel *>(w);
+                const bool texte_coupe = l && !l->wordWrap() && l->sizeHint().width() > l->width();
+                if (!r->rect().contains(g) || texte_coupe)
+                    dehors << QStringLiteral("%1 « %2 »")
+                                  .arg(w->metaObject()->className(), l ? l->text() : w->objectName());
+            }
+            r->Command1->click();
+        });
+        cliquer(form->Command2);
+        QVERIFY2(dehors.isEmpty(), qPrintable(dehors.join(u", ")));
+        const QRect editeur = form->frameGeometry();
+        QCOMPARE(place.left(), editeur.left());
+        QCOMPARE(place.top(), editeur.top() + px(350));
+        QVERIFY(place.width() >= editeur.width());
     }
 
     void extraction()

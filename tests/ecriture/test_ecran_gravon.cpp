@@ -28,6 +28,7 @@
 #include "ui/mesures.h"
 #include "ui/porteur_mot.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -37,6 +38,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -130,6 +132,12 @@ private slots:
         QCOMPARE(etat().parole_absente, 0);
         QCOMPARE(f->Command3d9->text(), QStringLiteral("1/1"));
         QCOMPARE(f->etiquette0->text(), QStringLiteral("Il faut cliquer sur le nom d'un livre!"));
+        // The splash's icon at its upper right.
+        const auto *icone = gravon->splash->findChild<QLabel *>(QStringLiteral("icone"));
+        QVERIFY(icone && icone->isVisible() && !icone->pixmap().isNull());
+        const QRect place(icone->mapTo(gravon->splash.get(), QPoint()), icone->size());
+        QVERIFY(gravon->splash->rect().contains(place));
+        QVERIFY(place.left() > gravon->splash->width() / 2 && place.bottom() < gravon->splash->height() / 3);
         QCOMPARE(f->ecrire->property("Tag").toString(), QStringLiteral("ecrire"));
         // The rate pictures lit from the rate the kit reported; the voices grey.
         const voyants_vitesse v = voyants_depart(etat().vitesse_defaut);
@@ -549,7 +557,76 @@ private slots:
         cliquer(f->Command3d2);
         QCOMPARE(r.messages, QStringList{QStringLiteral("Voulez-vous vraiment quitter?")});
         QCOMPARE(r.icones_messages.first(), QMessageBox::Warning);
+        QCOMPARE(r.titres_messages.first(), QString());
         QVERIFY(f->isVisible());
+    }
+
+    // A word dropped on the search picture hides the picture grid first.
+    void un_mot_pose_sur_la_loupe_cache_la_grille_d_images()
+    {
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        QByteArray png;
+        QBuffer tampon(&png);
+        QVERIFY(tampon.open(QIODevice::WriteOnly) && image.save(&tampon, "PNG"));
+        JeuEnregistrements dico;
+        QVERIFY(dico.ouvrir(chemin(QStringLiteral("DICO.MDB")), champs_dico::table));
+        QVERIFY(dico.ajouter_lot({QVariantMap{{champs_dico::mot, QStringLiteral("chat")},
+                                              {champs_dico::theme, QStringLiteral("/animaux/")},
+                                              {champs_dico::icone_integree, png}}}));
+        QVERIFY(f->Data2.rafraichir());  // the workshop's dictionary, read again
+        f->SSPanel1->remplir_icones_theme(QStringLiteral("/animaux/"));
+        auto *grille = f->SSPanel1->findChild<QTableWidget *>(QStringLiteral("fenetre_icones"));
+        QVERIFY(grille && grille->isVisible());
+        QModelIndex chat;
+        for (int l = 0; l < grille->rowCount() && !chat.isValid(); ++l)
+            for (int c = 0; c < grille->columnCount() && !chat.isValid(); ++c)
+                if (grille->item(l, c) && !grille->item(l, c)->data(Qt::UserRole).toString().trimmed().isEmpty())
+                    chat = grille->model()->index(l, c);
+        QVERIFY(chat.isValid());
+        QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(chat).center());
+        QVERIFY(f->porteur->porte());
+        QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
+        QVERIFY(!f->porteur->porte());
+        QVERIFY(!grille->isVisible());
+        QCOMPARE(etat().mot_cherche, QStringLiteral("CHAT"));
+    }
+
+    // The page print ends a line before a word whose caption, leading spaces
+    // included, would pass the limit: a page so narrow that " arbre " passes
+    // it after "l'" while "arbre " alone would not.
+    void la_page_imprimee_mesure_le_mot_suivant_avec_ses_espaces()
+    {
+        f->ouvrir_livre(QStringLiteral("Le chat.bib"));
+        const QStringList legendes = f->etiquette1->legendes();
+        QCOMPARE(legendes.mid(0, 2), (QStringList{" l' ", " arbre "}));
+        QTemporaryDir sortie;
+        const QString pdf = sortie.filePath(QStringLiteral("page.pdf"));
+        QFont police(QStringLiteral("DejaVu Sans"));
+        police.setPointSizeF(14);
+        auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        imprimante->setOutputFormat(QPrinter::PdfFormat);
+        imprimante->setOutputFileName(pdf);
+        const double par_twip = imprimante->resolution() / 1440.0;
+        const QFontMetricsF m(police, imprimante.get());
+        auto largeur = [&](const QString &t) { return m.horizontalAdvance(t) / par_twip; };
+        const double x = 1 + largeur(QStringLiteral("l' "));
+        const double limite = x + (largeur(QStringLiteral("arbre ")) + largeur(QStringLiteral(" arbre "))) / 2;
+        imprimante->setPageMargins(QMarginsF(), QPageLayout::Point);
+        QVERIFY(imprimante->setPageSize(QPageSize(QSizeF((limite + 4000) / 20, 500), QPageSize::Point, {},
+                                                  QPageSize::ExactMatch)));
+        const double limite_reelle = imprimante->pageRect(QPrinter::DevicePixel).width() / par_twip - 4000;
+        QVERIFY(x + largeur(QStringLiteral("arbre ")) < limite_reelle);
+        QVERIFY(x + largeur(QStringLiteral(" arbre ")) >= limite_reelle);
+        f->choix_police = [police](QWidget *) { return std::optional<QFont>(police); };
+        f->imprimante = [&imprimante](QWidget *) { return std::move(imprimante); };
+        cliquer(f->Command3d5);
+        QProcess lecteur;
+        lecteur.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(lecteur.waitForFinished(20000));
+        const QStringList lignes = QString::fromUtf8(lecteur.readAllStandardOutput()).split(u'\n');
+        QCOMPARE(lignes.value(0).trimmed(), QStringLiteral("l'"));
+        QVERIFY(lignes.value(1).startsWith(QStringLiteral("arbre")));
     }
 };
 

@@ -191,6 +191,7 @@ private slots:
         r.boutons = {QMessageBox::No};
         cliquer(&e, "Command4");
         QCOMPARE(r.messages.takeLast(), ecran_pages::question_dictionnaire);
+        QCOMPARE(r.titres_messages.last(), QString());  // asked with an empty title
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
         QCOMPARE(numero(&e), QStringLiteral("page 6"));
         // Browsing shows the page's picture in its colours, never greyed.

@@ -4,6 +4,7 @@
 #include "ui/interface.h"
 #include "ui/intro.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -31,6 +32,8 @@ private slots:
                 differents += ecran.pixel(x, y) != dessine.pixel(x, y);
         QCOMPARE(differents, 0);
         QVERIFY(accueil.Command3D1->isVisible());
+        // Sorbel's splash has no icon; Gravon's is tested with its start-up.
+        QVERIFY(!accueil.findChild<QLabel *>(QStringLiteral("icone")));
     }
 };
 
