@@ -1,7 +1,7 @@
 // Reading screen, pages of thousands of words: the page turn ("next") from a
 // short page to a page of 2,000, 20,000 and 100,000 words, from the click to the
 // screen painted (median and 90th percentile), and the resident memory after.
-// Run under an X server (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
+// Run on an X server (xvfb-run): the turn is timed until the X server has drawn it.
 
 #include "lecture/exercices_sorbel.h"
 #include "noyau/ch_corp_lec.h"
@@ -47,19 +47,13 @@ QString page_de(int nb_mots)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (!sur_serveur_x())
+        return 1;
     app.setApplicationName(QStringLiteral("Sorbel"));
     preparer_interface();
 
     QTemporaryDir dossier;
-    QDirIterator it(QStringLiteral(DOSSIER_APPLI_DEMO), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (QFileInfo(f).isExecutable())
-            continue;
-        const QString c = dossier.filePath(QDir(QStringLiteral(DOSSIER_APPLI_DEMO)).relativeFilePath(f));
-        QDir().mkpath(QFileInfo(c).absolutePath());
-        QFile::copy(f, c);
-    }
+    copier_dossier_demo(dossier.path(), false);
     // Short page, long page, for each length.
     const int longueurs[] = {2000, 20000, 100000};
     const QString livre = dossier.filePath(QStringLiteral("long.bib"));
@@ -81,7 +75,7 @@ int main(int argc, char **argv)
     f->afficher_maximise();
     ch_corp_lec *choix = f->chooser();
     choix->montrer();
-    QTest::qWaitForWindowExposed(f);
+    attendre_dessin();
     choix->choisir_livre(int(choix->File1.indexOf(QStringLiteral("long.bib"))));
     choix->valider_livre();
     f->repaint();
@@ -90,22 +84,14 @@ int main(int argc, char **argv)
 
     int page_courte = 1;
     for (const int n : longueurs) {
-        std::vector<double> durees;
-        for (int tour = 0; tour < 15; ++tour) {
-            f->aller_au_texte(page_courte);
-            f->repaint();
-            QCoreApplication::processEvents();
-            QElapsedTimer t;
-            t.start();
+        const auto durees = mesurer_ecran(15, [&] { f->aller_au_texte(page_courte); }, [&] {
             QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
             QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
-            f->repaint();
-            durees.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-        std::sort(durees.begin(), durees.end());
-        std::printf("page suivante vers une page de %d mots : médiane %.1f ms, 90e centile %.1f ms (%zu tours, %d étiquettes)\n",
-                    n, durees[durees.size() / 2], durees[durees.size() * 9 / 10], durees.size(),
-                    sorbel->etat.nb_etiquettes);
+        });
+        rapport(QStringLiteral("page suivante vers une page de %1 mots (%2 étiquettes), jusqu'à l'écran dessiné")
+                    .arg(n)
+                    .arg(sorbel->etat.nb_etiquettes),
+                durees, -1);
         page_courte += 2;
     }
     std::printf("mémoire résidente : %.1f Mo à l'ouverture du livre, %.1f Mo après les pages longues\n",
