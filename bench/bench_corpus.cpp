@@ -115,7 +115,13 @@ int main(int argc, char **argv)
     ecran.ouvrir_livre(QStringLiteral("gros.bib"), true);
     auto *analyse = ecran.findChild<QPushButton *>(QStringLiteral("ana_corpus"));
     rapport("« analyse lexicale du livre » : du clic à la fenêtre dessinée",
-            mesurer_ouvertures<Form2>(10, [&] { QTest::mouseClick(analyse, Qt::LeftButton); }), 1000);
+            mesurer_ouvertures<Form2>(
+                10, [&] { QTest::mouseClick(analyse, Qt::LeftButton); },
+                [](Form2 *f) {
+                    // Left only through "Retour".
+                    QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+                }),
+            1000);
 
     rapport("ouvrir un livre de 1 000 pages, jusqu'à la page 1 dessinée",
             mesurer_ecran(20, [&] { ecran.fermer_livre(); },

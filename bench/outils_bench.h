@@ -233,10 +233,12 @@ inline std::vector<qint64> mesurer_ecran(int fois, const std::function<void()> &
 }
 
 // From `action` (which may run a modal window's loop) to the first shown
-// window of type Fenetre drawn on screen; the window is then closed.
-// -1 when none showed.
+// window of type Fenetre drawn on screen; the window is then closed by
+// `fermer` (by default as its title bar's close would, or hidden when it
+// refuses). -1 when none showed.
 template<class Fenetre>
-qint64 mesurer_jusqu_a_fenetre(const std::function<void()> &action)
+qint64 mesurer_jusqu_a_fenetre(const std::function<void()> &action,
+                               const std::function<void(Fenetre *)> &fermer = {})
 {
     attendre_dessin();
     QElapsedTimer chrono;
@@ -254,7 +256,10 @@ qint64 mesurer_jusqu_a_fenetre(const std::function<void()> &action)
         if (Fenetre *f = cherchee()) {
             guet.stop();
             duree = attendre_dessin(chrono);
-            f->close();
+            if (fermer)
+                fermer(f);
+            else if (!f->close())
+                f->hide();
         }
     });
     guet.start();
@@ -269,11 +274,12 @@ qint64 mesurer_jusqu_a_fenetre(const std::function<void()> &action)
 // `fois` times from `action` to the window of type Fenetre it opens drawn on
 // screen; each window is closed and deleted before the next.
 template<class Fenetre>
-std::vector<qint64> mesurer_ouvertures(int fois, const std::function<void()> &action)
+std::vector<qint64> mesurer_ouvertures(int fois, const std::function<void()> &action,
+                                       const std::function<void(Fenetre *)> &fermer = {})
 {
     std::vector<qint64> mesures;
     for (int i = 0; i < fois; ++i) {
-        const qint64 d = mesurer_jusqu_a_fenetre<Fenetre>(action);
+        const qint64 d = mesurer_jusqu_a_fenetre<Fenetre>(action, fermer);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (d < 0) {
             std::printf("la fenêtre attendue ne s'est pas ouverte\n");
