@@ -1,6 +1,6 @@
 // Reading screen, pages of thousands of words: the page turn ("next") from a
 // short page to a page of 2,000, 20,000 and 100,000 words, from the click to the
-// screen painted (median and 90th percentile), and the resident memory after.
+// screen drawn (median and 90th percentile), and the resident memory after.
 // Run on an X server (xvfb-run): the turn is timed until the X server has drawn it.
 
 #include "lecture/exercices_sorbel.h"
@@ -26,24 +26,6 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-QString page_de(int nb_mots)
-{
-    static const QStringList mots = {"le", "petit", "chat", "dort", "sur", "la", "chaise", "bleue", "et", "il",
-                                     "rêve", "d'une", "souris", "grise", "qui", "court", "dans", "le", "jardin"};
-    QString t;
-    t.reserve(nb_mots * 7);
-    for (int i = 0; i < nb_mots; ++i) {
-        if (i)
-            t += (i % 12 == 0) ? QStringLiteral(". ") : QStringLiteral(" ");
-        t += mots.at(i % mots.size());
-    }
-    return t + QLatin1Char('.');
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -62,7 +44,7 @@ int main(int argc, char **argv)
         JeuEnregistrements jeu;
         jeu.ouvrir(livre, champs_livre::table);
         for (const int n : longueurs) {
-            for (const QString &texte : {page_de(10), page_de(n)}) {
+            for (const QString &texte : {page(10, 0), page(n, 1)}) {
                 jeu.ajouter();
                 jeu.ecrire(champs_livre::texte, texte);
                 jeu.mettre_a_jour();
