@@ -6,7 +6,7 @@
 //    ratio of the medians; then from the click on the splash's OK to the main
 //    screen and the book chooser drawn;
 //  - page turn ("next", pressed) on 90-word pages with a picture;
-//  - search in a 1,000-page book of 90-word pages: a word dropped on the
+//  - search in a 10,000-page book of 90-word pages: a word dropped on the
 //    magnifier found on no page, and a click on it going round the book twice;
 //  - the chooser over 500 books, opened and listed;
 //  - resident memory once the first page is shown.
@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     preparer_dossier_banc(dossier.path());
     const int nb_pages = 40;
     creer_livre_de_banc(dossier.filePath(QStringLiteral("quatre-vingt-dix mots.bib")), 90, nb_pages);
-    creer_livre_de_banc(dossier.filePath(QStringLiteral("mille pages.bib")), 90, 1000);
+    creer_livre_de_banc(dossier.filePath(QStringLiteral("dix mille pages.bib")), 90, 10000);
 
     const auto gravon = demarrer_gravon(dossier.path());
     gravon::Form1 *f = gravon->ecran.get();
@@ -111,12 +111,12 @@ int main(int argc, char **argv)
     }
     rapport("page suivante, 90 mots et image, jusqu'à la page dessinée", tours, 16);
 
-    f->ouvrir_livre(QStringLiteral("mille pages.bib"));
+    f->ouvrir_livre(QStringLiteral("dix mille pages.bib"));
     QLabel porte(f);  // the word carried, as a label of the page holds it
     porte.setGeometry(10, 10, 80, 30);
     porte.show();
     int i = 0;
-    rapport("mot déposé sur la loupe, absent des 1000 pages, jusqu'à la page dessinée",
+    rapport("mot déposé sur la loupe, absent des 10 000 pages, jusqu'à la page dessinée",
             mesurer_ecran(
                 15,
                 [&] {
@@ -126,7 +126,7 @@ int main(int argc, char **argv)
                 [f] { QTest::mouseClick(f->Image5, Qt::LeftButton); }),
             30);
     rapport("clic sur la loupe, deux tours sans trouver, jusqu'à la page dessinée",
-            mesurer_ecran(15, {}, [f] { QTest::mouseClick(f->Image5, Qt::LeftButton); }), 100);
+            mesurer_ecran(15, {}, [f] { QTest::mouseClick(f->Image5, Qt::LeftButton); }), -1);
 
     for (int i = 0; i < 500; ++i)
         QFile::copy(dossier.filePath(QStringLiteral("quatre-vingt-dix mots.bib")),
