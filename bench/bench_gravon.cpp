@@ -43,13 +43,13 @@ void demarrages(ecran_x &x)
     for (int i = 0; i < 21; ++i) {
         {
             QProcess enfant;
-            const double d = demarrer_jusqu_a_fenetre(x, enfant, nue, accueil);
+            const double d = demarrer_jusqu_a_fenetres(x, enfant, nue, {}, {accueil});
             arreter(enfant);
             if (d > 0)
                 t_nue.push_back(d);
         }
         QProcess enfant;
-        const double d = demarrer_jusqu_a_fenetre(x, enfant, gravon, accueil);
+        const double d = demarrer_jusqu_a_fenetres(x, enfant, gravon, {}, {accueil});
         if (d > 0) {
             t_gravon.push_back(d);
             // The splash's OK once the load behind it is over, as a pupil who reads it first.

@@ -80,14 +80,17 @@ public:
         return peinte;
     }
 
-    // Waits until a window of each size in `tailles` is mapped (since the last
-    // oublier()) and drawn; the moment the last one was, -1 after `limite_ms`
-    // or when `vivant` says the program ended.
+    // Waits until a window of each size in `tailles`, in that order, is mapped
+    // (since the last oublier()) and drawn; the first `couvertes` are only
+    // counted, as the next window covers them. The moment the last one was
+    // drawn, -1 after `limite_ms` or when `vivant` says the program ended.
     double attendre_fenetres(const std::vector<QSize> &tailles, double limite_ms,
-                             const std::function<bool()> &vivant = {})
+                             const std::function<bool()> &vivant = {}, size_t couvertes = 0)
     {
         std::vector<xcb_window_t> fenetres(tailles.size(), 0);
         std::vector<bool> dessinees(tailles.size(), false);
+        for (size_t i = 0; i < couvertes && i < tailles.size(); ++i)
+            dessinees[i] = true;
         const double depart = maintenant_ms();
         double fin = -1;
         while (maintenant_ms() - depart < limite_ms && (!vivant || vivant())) {
@@ -110,7 +113,7 @@ public:
                     dessinees[i] = true;
                     fin = maintenant_ms();
                 }
-                toutes = toutes && dessinees[i];
+                toutes = toutes && fenetres[i] && dessinees[i];
             }
             if (toutes)
                 return fin;
@@ -162,15 +165,18 @@ private:
     bool ok_ = false;
 };
 
-// Starts `programme` and returns the milliseconds until a window of `taille` is
-// mapped and drawn; -1 on failure. The process is left running in `enfant`.
-inline double demarrer_jusqu_a_fenetre(ecran_x &x, QProcess &enfant, const QString &programme, QSize taille)
+// Starts `programme` and returns the milliseconds until a window of each size
+// of `tailles` is mapped and drawn (see attendre_fenetres); -1 on failure. The
+// process is left running in `enfant`.
+inline double demarrer_jusqu_a_fenetres(ecran_x &x, QProcess &enfant, const QString &programme,
+                                        const QStringList &arguments, const std::vector<QSize> &tailles,
+                                        size_t couvertes = 0)
 {
     x.oublier();
     const double depart = maintenant_ms();
-    enfant.start(programme, QStringList());
-    const double fin =
-        x.attendre_fenetres({taille}, 20000, [&] { return enfant.state() != QProcess::NotRunning; });
+    enfant.start(programme, arguments);
+    const double fin = x.attendre_fenetres(
+        tailles, 20000, [&] { return enfant.state() != QProcess::NotRunning; }, couvertes);
     return fin < 0 ? -1 : fin - depart;
 }
 
