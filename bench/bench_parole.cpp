@@ -27,7 +27,6 @@
 #include "outils_bench.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
