@@ -18,16 +18,16 @@ namespace {
 // pixel); the last is the one waited for, the others lie under it.
 struct attente {
     std::vector<QSize> fenetres;
-    const char *nom;
+    const char *nom;  // what the figure times
 };
 
 attente fenetres_attendues(const QString &programme)
 {
     if (programme == u"dico")
-        return {{QSize(522, 420)}, "la fenêtre principale"};  // 7830 × 6300
+        return {{QSize(522, 420)}, "jusqu'à la fenêtre principale dessinée"};  // 7830 × 6300
     if (programme == u"corpus")  // the page screen, 7785 × 6270, and the chooser over it
-        return {{QSize(519, 418), QSize(519, 418)}, "le choix du livre"};
-    return {{QSize(376, 271)}, "l'accueil"};  // the splash, 5640 × 4065
+        return {{QSize(519, 418), QSize(519, 418)}, "jusqu'au choix du livre dessiné"};
+    return {{QSize(376, 271)}, "jusqu'à l'accueil dessiné"};  // the splash, 5640 × 4065
 }
 
 } // namespace
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
                     t_nue.size());
         return 1;
     }
-    rapport_ms(QStringLiteral(PROGRAMME " jusqu'à %1 dessiné(e)").arg(QString::fromUtf8(a.nom)), t_programme, -1);
+    rapport_ms(QStringLiteral(PROGRAMME " %1").arg(QString::fromUtf8(a.nom)), t_programme, -1);
     rapport_ms(QStringLiteral("fenêtre Qt nue de même taille"), t_nue, -1);
     std::printf("rapport des médianes : %.2f (cible ≤ 1,3)\n", resumer(t_programme).mediane / resumer(t_nue).mediane);
     return 0;
