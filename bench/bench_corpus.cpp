@@ -1,9 +1,13 @@
 // Figures of the corpus editor on a 1,000-page book of 90 words a page drawn
-// from about 30,000 distinct words: the word count and its three sorted views,
-// the count window shown, opening the book, a search that finds nothing, and
-// sorting and saving a 50,000-line list. Needs an X server for the screens.
+// from about 30,000 distinct words: the click on "analyse lexicale du livre" up
+// to the count window drawn on screen, opening the book up to page 1 drawn; for
+// reference, the word count and its three sorted views, a search that finds
+// nothing, and sorting and saving a 50,000-line list. Run on an X server.
+
+#include "outils_bench.h"
 
 #include "corpus/analyse_lexicale.h"
+#include "corpus/demarrage_corpus.h"
 #include "corpus/form2.h"
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
@@ -19,7 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QSet>
-#include <QSignalBlocker>
+#include <QPushButton>
 #include <QTextStream>
 
 #include <algorithm>
@@ -29,37 +33,6 @@
 #include <vector>
 
 namespace {
-
-QTextStream sortie(stdout);
-
-void rapport(const char *nom, std::vector<qint64> mesures, double cible_ms)
-{
-    std::sort(mesures.begin(), mesures.end());
-    const double mediane = double(mesures[mesures.size() / 2]) / 1e6;
-    const double p90 = double(mesures[(mesures.size() * 9) / 10]) / 1e6;
-    sortie << QStringLiteral("%1: médiane %2 ms, p90 %3 ms (%4 mesures), cible ≤ %5 ms %6\n")
-                  .arg(QString::fromUtf8(nom))
-                  .arg(mediane, 0, 'f', 1)
-                  .arg(p90, 0, 'f', 1)
-                  .arg(mesures.size())
-                  .arg(cible_ms)
-                  .arg(p90 <= cible_ms ? u"OK" : u"TROP LENT");
-    sortie.flush();
-}
-
-std::vector<qint64> mesurer(int fois, const std::function<void()> &avant, const std::function<void()> &action)
-{
-    std::vector<qint64> mesures;
-    for (int i = 0; i < fois; ++i) {
-        if (avant)
-            avant();
-        QElapsedTimer chrono;
-        chrono.start();
-        action();
-        mesures.push_back(chrono.nsecsElapsed());
-    }
-    return mesures;
-}
 
 // French-looking words from syllables; with accents, elisions and capitals.
 QStringList vocabulaire(int n)
@@ -116,6 +89,8 @@ QString creer_livre_bench(const QString &dossier)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (!sur_serveur_x())
+        return 1;
     preparer_interface();
     QTemporaryDir dossier;
     const QString chemin = creer_livre_bench(dossier.path());
@@ -124,7 +99,7 @@ int main(int argc, char **argv)
     JeuEnregistrements jeu;
     ouvrir_livre(jeu, chemin);
     int distincts = 0;
-    rapport("comptage et trois vues triées (1 000 pages)", mesurer(15, {}, [&] {
+    rapport("comptage et trois vues triées (1 000 pages, calcul seul)", mesurer(15, {}, [&] {
                 const AnalyseLexicale a = analyser_livre(jeu, 1000);
                 distincts = a.nombre_mots();
                 a.vue_alphabetique();
@@ -133,30 +108,28 @@ int main(int argc, char **argv)
             }), 300);
     sortie << QStringLiteral("  (%1 mots différents)\n").arg(distincts);
 
-    ecran_pages ecran(appli, {});
+    // The corpus editor as its program runs it, on the book already chosen.
+    Corpus corpus(appli, {});
+    ecran_pages &ecran = corpus.ecran();
     ecran.show();
-    if (!QTest::qWaitForWindowExposed(&ecran))
-        return 1;
     ecran.ouvrir_livre(QStringLiteral("gros.bib"), true);
-    rapport("analyse: du clic à la fenêtre affichée", mesurer(10, {}, [&] {
-                AnalyseLexicale a;
-                {
-                    const QSignalBlocker sans_affichage(&ecran.livre());
-                    a = analyser_livre(ecran.livre(), ecran.pages().nb_pages());
-                }
-                Form2 f(a, ecran);
-                f.show();
-                (void)QTest::qWaitForWindowExposed(&f);
-            }), 1000);
+    auto *analyse = ecran.findChild<QPushButton *>(QStringLiteral("ana_corpus"));
+    rapport("« analyse lexicale du livre » : du clic à la fenêtre dessinée",
+            mesurer_ouvertures<Form2>(
+                10, [&] { QTest::mouseClick(analyse, Qt::LeftButton); },
+                [](Form2 *f) {
+                    // Left only through "Retour".
+                    QTest::mouseClick(f->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+                }),
+            1000);
 
-    rapport("ouvrir un livre de 1 000 pages, page 1 affichée", mesurer(20, [&] { ecran.fermer_livre(); }, [&] {
-                ecran.ouvrir_livre(QStringLiteral("gros.bib"), true);
-                QApplication::processEvents();
-            }), 100);
+    rapport("ouvrir un livre de 1 000 pages, jusqu'à la page 1 dessinée",
+            mesurer_ecran(20, [&] { ecran.fermer_livre(); },
+                          [&] { ecran.ouvrir_livre(QStringLiteral("gros.bib"), true); }), 100);
 
     PagesLivre pages(jeu);
     pages.ouvrir(chemin);
-    rapport("chercher sans résultat, retour à la page 500", mesurer(20, [&] {
+    rapport("chercher sans résultat, retour à la page 500 (calcul seul)", mesurer(20, [&] {
                 pages.premiere();
                 for (int i = 1; i < 500; ++i)
                     pages.suivante();
@@ -165,9 +138,9 @@ int main(int argc, char **argv)
     QStringList liste = vocabulaire(50000);
     for (QString &e : liste)
         e = QStringLiteral("   ") + e;
-    rapport("trier 50 000 entrées", mesurer(10, [&] { std::shuffle(liste.begin(), liste.end(), std::mt19937(1)); },
+    rapport("trier 50 000 entrées (calcul seul)", mesurer(10, [&] { std::shuffle(liste.begin(), liste.end(), std::mt19937(1)); },
                                            [&] { trier_liste(liste); }), 150);
     const QString fichier = dossier.filePath(QStringLiteral("liste.txt"));
-    rapport("enregistrer une liste de 50 000 lignes", mesurer(10, {}, [&] { ecrire_lignes(fichier, liste); }), 200);
+    rapport("enregistrer une liste de 50 000 lignes (calcul seul)", mesurer(10, {}, [&] { ecrire_lignes(fichier, liste); }), 200);
     return 0;
 }

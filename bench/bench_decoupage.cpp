@@ -1,5 +1,8 @@
-// Tokenizing a 1,000-page French book in reading mode. Prints MB/s, a megabyte
-// being a million characters (one byte each in the book's Windows-1252 file).
+// Tokenizing a 1,000-page French book in reading mode (calculation only): the
+// median and the 90th percentile, and MB/s at the median, a megabyte being a
+// million characters (one byte each in the book's Windows-1252 file).
+#include "outils_bench.h"
+
 #include "texte/decoupage.h"
 
 #include <QElapsedTimer>
@@ -53,16 +56,12 @@ int main()
 {
     const QString livre = construire_livre(1000);
     qsizetype nb_jetons = 0;
-    double meilleur = 1e9;
-    for (int tour = 0; tour < 20; ++tour) {
-        QElapsedTimer chrono;
-        chrono.start();
-        const QStringList jetons = decouper_texte(livre, ModeFinDeLigne::lecture);
-        meilleur = std::min(meilleur, chrono.nsecsElapsed() / 1e9);
-        nb_jetons = jetons.size();
-    }
-    std::printf("decouper_texte (lecture): %lld caractères, %lld jetons, %.2f ms, %.1f Mo/s\n",
-                static_cast<long long>(livre.size()), static_cast<long long>(nb_jetons), meilleur * 1e3,
-                livre.size() / meilleur / 1e6);
+    const auto mesures = mesurer(20, {}, [&] { nb_jetons = decouper_texte(livre, ModeFinDeLigne::lecture).size(); });
+    rapport(QStringLiteral("decouper_texte (lecture), %1 caractères, %2 jetons").arg(livre.size()).arg(nb_jetons),
+            mesures, -1);
+    std::vector<double> v;
+    for (const qint64 n : mesures)
+        v.push_back(ms(n));
+    std::printf("%.1f Mo/s à la médiane\n", double(livre.size()) / (resumer(v).mediane * 1e3));
     return 0;
 }

@@ -1,6 +1,10 @@
 // The dictionary editor on a "DICO.MDB" of 50,000 words with themes and
-// pictures: what the teacher waits for. Prints the median and the 90th
-// percentile of each, in milliseconds. Run under an X server (xvfb-run).
+// pictures of the demo dictionary's: what the teacher waits for, from the
+// click to the result drawn on screen. Prints the median and the 90th
+// percentile of each. Run on an X server.
+
+#include "dico_banc.h"
+#include "outils_bench.h"
 
 #include "dico/edition_dico.h"
 #include "dico/extraction.h"
@@ -29,33 +33,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int nombre_mots = 50000;
-
-void afficher(const char *quoi, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const double mediane = ms[ms.size() / 2];
-    const double p90 = ms[std::min(ms.size() - 1, ms.size() * 9 / 10)];
-    std::printf("%-48s médiane %8.1f ms   p90 %8.1f ms   (%zu mesures)\n", quoi, mediane, p90, ms.size());
-}
-
-std::vector<double> mesurer(int fois, const std::function<void()> &action, const std::function<void()> &avant = {})
-{
-    std::vector<double> ms;
-    for (int i = 0; i < fois; ++i) {
-        if (avant)
-            avant();
-        QElapsedTimer t;
-        t.start();
-        action();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return ms;
-}
 
 // Words of 3 to 12 letters drawn from a fixed sequence; some share beginnings.
 QString mot_numero(int i)
@@ -76,9 +59,6 @@ bool creer_grand_dico(const QString &dossier)
     const QString chemin = dossier + u'/' + nom_base_dico;
     if (!creer_base(chemin, SorteBase::dico))
         return false;
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::darkGreen);
-    const QByteArray icone = octets_png(image);
     const QStringList themes{"/animaux/", "/ferme/", "/maison/", "/école/", "/fruits/"};
     QList<QVariantMap> lignes;
     for (int i = 0; i < nombre_mots; ++i)
@@ -87,17 +67,9 @@ bool creer_grand_dico(const QString &dossier)
                               {theme, themes[i % 5] + themes[(i / 5) % 5]},
                               {categorie, i % 20},
                               {mot_marque, i % 3 ? QStringLiteral("N") : QStringLiteral("O")},
-                              {icone_integree, icone}};
+                              {icone_integree, image_demo(i)}};
     JeuEnregistrements jeu;
     return jeu.ouvrir(chemin, table) && jeu.ajouter_lot(lignes);
-}
-
-// Painted and drawn by the X server: what the user sees.
-void montre(QWidget &w)
-{
-    QApplication::processEvents();
-    w.repaint();
-    QGuiApplication::sync();
 }
 
 } // namespace
@@ -105,6 +77,8 @@ void montre(QWidget &w)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (!sur_serveur_x())
+        return 1;
     app.setApplicationName(QStringLiteral("dico"));
     preparer_interface();
     QTemporaryDir dossier;
@@ -113,79 +87,81 @@ int main(int argc, char **argv)
     EtatAppli etat;
     etat.dossier_appli = dossier.path() + u'/';
 
-    afficher("démarrage jusqu'à la fenêtre et sa liste", mesurer(7, [&] {
-                 dico::Form1 f(etat);
-                 f.demarrer();
-                 f.show();
-                 if (!QTest::qWaitForWindowExposed(&f))
-                     std::exit(2);
-                 montre(f);
-             }));
+    rapport("fenêtre principale construite et montrée avec sa liste, jusqu'à l'écran dessiné",
+            [&] {
+                std::unique_ptr<dico::Form1> f;
+                const auto m = mesurer_ecran(7, [&] { f.reset(); }, [&] {
+                    f = std::make_unique<dico::Form1>(etat);
+                    f->demarrer();
+                    f->show();
+                });
+                return m;
+            }(), -1);
 
     dico::Form1 form(etat);
     form.demarrer();
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        return 2;
+    attendre_dessin();
     const QStringList mots = form.edition().liste().entrees();
     int k = 0;
-    afficher("choix d'un mot (clic dans la liste)", mesurer(30, [&] {
-                 const QModelIndex i = form.modele_List1->index(int((k++ * 7919L) % mots.size()));
-                 form.List1->scrollTo(i);
-                 QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, form.List1->visualRect(i).center());
-             }));
+    QRect mot_clique;
+    rapport("choix d'un mot (clic dans la liste), jusqu'à la fiche dessinée", mesurer_ecran(30, [&] {
+                const QModelIndex i = form.modele_List1->index(int((k++ * 7919L) % mots.size()));
+                form.List1->scrollTo(i);
+                mot_clique = form.List1->visualRect(i);
+            }, [&] { QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, mot_clique.center()); }), -1);
     int n = 0;
-    afficher("« Valider ajout »", mesurer(
-                                     20,
-                                     [&] { form.Command4->click(); },
-                                     [&] {
-                                         form.Command5->click();
-                                         QTest::keyClicks(form.Text1, QStringLiteral("nouveau%1").arg(n++));
-                                     }));
+    rapport("« Valider ajout », jusqu'à la fiche dessinée", mesurer_ecran(20, [&] {
+                form.Command5->click();
+                QTest::keyClicks(form.Text1, QStringLiteral("nouveau%1").arg(n++));
+            }, [&] { QTest::mouseClick(form.Command4, Qt::LeftButton); }), -1);
     EditionDico &edition = form.edition();
-    afficher("« raz »", mesurer(5, [&] { edition.raz(); }));
+    rapport("« raz » (calcul seul, sans la question ni l'écran)", mesurer(5, {}, [&] { edition.raz(); }), -1);
     int lot = 0;
-    afficher("import de 400 mots nouveaux", mesurer(5, [&] {
+    rapport("import de 400 mots nouveaux (calcul seul, sans la question ni l'écran)", mesurer(5, {}, [&] {
                  QStringList liste;
                  for (int i = 0; i < 400; ++i)
                      liste << QStringLiteral("importé%1x%2").arg(lot).arg(i);
                  ++lot;
                  edition.importer(liste);
-             }));
+             }), -1);
 
     // The extraction window as the teacher uses it: a click on a search
-    // button, up to the list of the words found on screen.
+    // button, up to the list of the words found drawn on screen.
     dico::resul_ch &ecran = *form.extraction();
     ecran.show();
-    if (!QTest::qWaitForWindowExposed(&ecran))
-        return 2;
+    attendre_dessin();
+    QPushButton *bouton_clique = nullptr;
     const auto recherche = [&](QPushButton *bouton, const QString &lettres, const QString &longueur,
                                bool affiner = false) {
-        (affiner ? ecran.extrac_liste : ecran.Option2)->setChecked(true);
-        ecran.ecrire->setText(lettres);
-        ecran.lg->setText(longueur);
-        bouton->click();
-        montre(ecran);
+        return [&, bouton, lettres, longueur, affiner] {
+            (affiner ? ecran.extrac_liste : ecran.Option2)->setChecked(true);
+            ecran.ecrire->setText(lettres);
+            ecran.lg->setText(longueur);
+            bouton_clique = bouton;
+        };
     };
-    afficher("extraction « qui commencent par... » ch",
-             mesurer(5, [&] { recherche(ecran.commence, QStringLiteral("ch"), {}); }));
-    afficher("extraction « qui contiennent... » e",
-             mesurer(5, [&] { recherche(ecran.contient, QStringLiteral("e"), {}); }));
+    const auto cliquer = [&] { QTest::mouseClick(bouton_clique, Qt::LeftButton); };
+    rapport("extraction « qui commencent par... » ch",
+            mesurer_ecran(5, recherche(ecran.commence, QStringLiteral("ch"), {}), cliquer), -1);
+    rapport("extraction « qui contiennent... » e",
+            mesurer_ecran(5, recherche(ecran.contient, QStringLiteral("e"), {}), cliquer), -1);
     std::printf("    (%d mots trouvés)\n", ecran.extraction().nb_trouves());
-    afficher("extraction « qui se terminent par... » a",
-             mesurer(5, [&] { recherche(ecran.termine, QStringLiteral("a"), {}); }));
-    afficher("extraction « dont la longueur est... » 6",
-             mesurer(5, [&] { recherche(ecran.longueur, {}, QStringLiteral("6")); }));
+    rapport("extraction « qui se terminent par... » a",
+            mesurer_ecran(5, recherche(ecran.termine, QStringLiteral("a"), {}), cliquer), -1);
+    rapport("extraction « dont la longueur est... » 6",
+            mesurer_ecran(5, recherche(ecran.longueur, {}, QStringLiteral("6")), cliquer), -1);
     const auto theme = [&](const QString &t) {
         ecran.theme->setText(t);
-        ecran.theme_cherch->click();
-        montre(ecran);
+        bouton_clique = ecran.theme_cherch;
     };
-    afficher("extraction « dont le thème est... »", mesurer(5, [&] { theme(QStringLiteral("/ferme/")); }));
+    rapport("extraction « dont le thème est... »",
+            mesurer_ecran(5, [&] { theme(QStringLiteral("/ferme/")); }, cliquer), -1);
     // Every record's themes hold a "/": a list of the whole dictionary, then refined.
-    afficher("affinage d'une liste de 50 000 mots (contient e)",
-             mesurer(
-                 5, [&] { recherche(ecran.contient, QStringLiteral("e"), {}, true); },
-                 [&] { theme(QStringLiteral("/")); }));
+    rapport("affinage d'une liste de 50 000 mots (contient e)", mesurer_ecran(5, [&] {
+                theme(QStringLiteral("/"));
+                cliquer();
+                recherche(ecran.contient, QStringLiteral("e"), {}, true)();
+            }, cliquer), -1);
     return 0;
 }

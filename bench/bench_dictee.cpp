@@ -1,7 +1,8 @@
-// What a pupil waits for in the word dictation and the known-words list: the
-// dictionary's selection and a new series on the 50,000-word bench dictionary
-// (20,000 words with a picture and a frequency), and a known-words file of
-// 5,000 entries read, written, shown and laid out for printing.
+// What a pupil waits for in the known-words list: its window opened on 5,000
+// entries up to its drawing on screen; for reference, the word dictation's
+// dictionary selection and new series on the 50,000-word bench dictionary
+// (20,000 words with a picture of the demo dictionary's), and the known-words
+// file read, written and laid out for printing. Run on an X server.
 
 #include "base/dico.h"
 #include "base/schemas.h"
@@ -11,6 +12,7 @@
 #include "noyau/liste_mots_connus.h"
 #include "noyau/mots_connus.h"
 #include "noyau/vues_mots_connus.h"
+#include "dico_banc.h"
 #include "outils_bench.h"
 #include "texte/tri.h"
 #include "ui/interface.h"
@@ -20,31 +22,21 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-namespace {
+#include <memory>
 
-QByteArray image_png()
-{
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    return octets;
-}
+namespace {
 
 void bench_selection(const QTemporaryDir &dossier)
 {
     const QString chemin = dossier.filePath(nom_base_dico);
     creer_base(chemin, SorteBase::dico);
     const QStringList mots = mots_francais(50000);
-    const QByteArray image = image_png();
     // Two words in five have a picture: 20,000.
     inserer(chemin,
             "INSERT INTO dico (mot, determinant, theme, categorie, \"icone integree\") VALUES (?, 'le', '/animaux/', 1, ?)",
             50000, [&](sqlite3_stmt *r, int i) {
                 lier_valeur(r, 1, mots[i]);
-                lier_valeur(r, 2, i % 5 < 2 ? QVariant(image) : QVariant());
+                lier_valeur(r, 2, i % 5 < 2 ? QVariant(image_demo(i)) : QVariant());
             });
 
     std::vector<qint64> mesures;
@@ -58,7 +50,7 @@ void bench_selection(const QTemporaryDir &dossier)
         mesures.push_back(t.nsecsElapsed());
     }
     sortie << QStringLiteral("  (%1 mots dans la sélection)\n").arg(liste.size());
-    rapport("Dictée, ouverture du dictionnaire et sélection (50 000 mots, 20 000 images)", mesures, 40);
+    rapport("Dictée, ouverture du dictionnaire et sélection (50 000 mots, 20 000 images, calcul seul)", mesures, 40);
 
     JeuEnregistrements dico;
     ouvrir_dico(dico, dossier.path());
@@ -70,7 +62,7 @@ void bench_selection(const QTemporaryDir &dossier)
             QImage::fromData(l.image);
         mesures.push_back(t.nsecsElapsed());
     }
-    rapport("Dictée, nouvelle série (six recherches, six images)", mesures, 30);
+    rapport("Dictée, nouvelle série (six recherches, six images, calcul seul)", mesures, 30);
 }
 
 void bench_mots_connus(const QTemporaryDir &dossier, EtatSorbel &etat)
@@ -91,7 +83,7 @@ void bench_mots_connus(const QTemporaryDir &dossier, EtatSorbel &etat)
         stocker_mots(etat.dossier_appli, etat.groupe_courant, etat.eleve_courant, entrees);
         mesures.push_back(t.nsecsElapsed());
     }
-    rapport("Mots connus, 5 000 entrées écrites", mesures, 20);
+    rapport("Mots connus, 5 000 entrées écrites (calcul seul)", mesures, 20);
 
     mesures.clear();
     for (int essai = 0; essai < 50; ++essai) {
@@ -100,7 +92,7 @@ void bench_mots_connus(const QTemporaryDir &dossier, EtatSorbel &etat)
         connus.ajouter_lues(lire_mots_connus(etat.dossier_appli, etat.groupe_courant, etat.eleve_courant).entrees);
         mesures.push_back(t.nsecsElapsed());
     }
-    rapport("Mots connus, 5 000 entrées lues et classées", mesures, 20);
+    rapport("Mots connus, 5 000 entrées lues et classées (calcul seul)", mesures, 20);
 
     mesures.clear();
     for (int essai = 0; essai < 100; ++essai) {
@@ -108,18 +100,15 @@ void bench_mots_connus(const QTemporaryDir &dossier, EtatSorbel &etat)
         disposer_impression(etat.eleve_courant, etat.groupe_courant, entrees, 80, 66);
         mesures.push_back(t.nsecsElapsed());
     }
-    rapport("Mots connus, mise en page de l'impression de 5 000 entrées", mesures, 10);
+    rapport("Mots connus, mise en page de l'impression de 5 000 entrées (calcul seul)", mesures, 10);
 
-    mesures.clear();
-    for (int essai = 0; essai < 15; ++essai) {
-        t.start();
-        liste_mots_connus fenetre(etat);
-        fenetre.show();
-        QApplication::processEvents();
-        fenetre.repaint();
-        mesures.push_back(t.nsecsElapsed());
-    }
-    rapport("Liste des mots connus ouverte sur 5 000 entrées", mesures, 150);
+    std::unique_ptr<liste_mots_connus> fenetre;
+    mesures = mesurer_ecran(15, [&] { fenetre.reset(); }, [&] {
+        fenetre = std::make_unique<liste_mots_connus>(etat);
+        fenetre->show();
+    });
+    fenetre.reset();
+    rapport("Liste des mots connus ouverte sur 5 000 entrées, jusqu'à la fenêtre dessinée", mesures, 150);
 }
 
 } // namespace
@@ -127,6 +116,8 @@ void bench_mots_connus(const QTemporaryDir &dossier, EtatSorbel &etat)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (!sur_serveur_x())
+        return 1;
     preparer_interface();
     QTemporaryDir dossier;
     bench_selection(dossier);

@@ -1,8 +1,8 @@
 // Figures of page editing on a 1,000-page book, through the page screen as the
-// teacher clicks it (questions answered at once): "insérer 1 page" at page 1,
-// "valider" of a new page, "supprimer page"; and the dictionary update of a
-// 90-word page against a 50,000-word dictionary, written durably. Needs an X
-// server for the screen.
+// teacher clicks it (questions answered at once), from the click to the page
+// drawn on screen: "insérer 1 page" at page 1, "valider" of a new page,
+// "supprimer page"; and, for reference, the dictionary update of a 90-word page
+// against a 50,000-word dictionary, written durably. Run on an X server.
 
 #include "outils_bench.h"
 
@@ -34,6 +34,8 @@ void cliquer(QWidget *ecran, const char *nom)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (!sur_serveur_x())
+        return 1;
     preparer_interface();
     QTemporaryDir dossier;
     const QString appli = dossier.path() + u'/';
@@ -51,7 +53,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 90; ++i)
         page += (i % 2 ? mots[50000 + i / 2] : mots[i * 500]) + (i % 15 == 14 ? QStringLiteral(".\r\n") : u" "_qs);
     const QStringList jetons = decouper_texte(page, ModeFinDeLigne::edition);
-    rapport("mise à jour du dictionnaire, page de 90 mots, 50 000 mots",
+    rapport("mise à jour du dictionnaire, page de 90 mots, 50 000 mots (calcul seul)",
             mesurer(21, {}, [&] { compter_mots_dico(appli, jetons); }), 300);
 
     // The book.
@@ -66,8 +68,7 @@ int main(int argc, char **argv)
 
     ecran_pages ecran(appli, {});
     ecran.show();
-    if (!QTest::qWaitForWindowExposed(&ecran))
-        return 1;
+    attendre_dessin();
     ecran.ouvrir_livre(QStringLiteral("gros.bib"), true);
 
     // Questions are answered as soon as they show (No to the dictionary, Yes to a deletion).
@@ -89,18 +90,18 @@ int main(int argc, char **argv)
             cliquer(&ecran, "Command8");
         cliquer(&ecran, "prem_enr");
     };
-    rapport("« insérer 1 page » à la page 1 (1 000 pages)",
-            mesurer(21, feuilleter, [&] { cliquer(&ecran, "Command15"); }), 300);
+    rapport("« insérer 1 page » à la page 1 (1 000 pages), jusqu'à l'écran dessiné",
+            mesurer_ecran(21, feuilleter, [&] { cliquer(&ecran, "Command15"); }), 300);
     feuilleter();
 
     auto *Text2 = ecran.findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
-    rapport("« valider » d'une page nouvelle (1 000 pages)", mesurer(21, [&] {
+    rapport("« valider » d'une page nouvelle (1 000 pages), jusqu'à l'écran dessiné", mesurer_ecran(21, [&] {
                 cliquer(&ecran, "Command5");
                 Text2->setPlainText(QStringLiteral("Une page de plus,avec une virgule."));
             }, [&] { cliquer(&ecran, "Command4"); }), 100);
 
-    rapport("« supprimer page » (1 000 pages)",
-            mesurer(21, [&] { cliquer(&ecran, "prem_enr"); }, [&] { cliquer(&ecran, "Command3"); }), 100);
+    rapport("« supprimer page » (1 000 pages), jusqu'à l'écran dessiné",
+            mesurer_ecran(21, [&] { cliquer(&ecran, "prem_enr"); }, [&] { cliquer(&ecran, "Command3"); }), 100);
     sortie.flush();
     return 0;
 }

@@ -39,16 +39,6 @@
 
 namespace {
 
-struct chiffres {
-    double mediane, p90, max;
-};
-
-chiffres mesurer(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v[v.size() * 9 / 10], v.back()};
-}
-
 // The time the program's main thread computed, apart from the waits a
 // loaded machine adds to the figures above.
 double temps_processeur_ms()
@@ -56,14 +46,6 @@ double temps_processeur_ms()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// The machine's load average over the last minute, printed beside the figures.
-QString charge_machine()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(f.readAll()).section(u' ', 0, 0);
 }
 
 // The largest mappings of the process by resident size (from /proc/self/smaps).
@@ -137,17 +119,14 @@ int main(int argc, char **argv)
     const auto sorbel = demarrer_sorbel(exercices_sorbel(), dossier.path());
     Form1 *f = sorbel->lecture.get();
     f->afficher_maximise();
-    QTest::qWaitForWindowExposed(f);
+    attendre_dessin();
     long memoire = -1;
-    std::printf("charge de la machine (1 min) : %s\n", qPrintable(charge_machine()));
     for (const auto &l : livres) {
         ch_corp_lec *choix = f->chooser();
         choix->montrer();
         choix->choisir_livre(int(choix->File1.indexOf(l.fichier)));
         choix->valider_livre();
-        f->repaint();
-        QGuiApplication::sync();
-        QCoreApplication::processEvents();
+        attendre_dessin();
         if (memoire < 0)
             memoire = memoire_residente_ko();
 
@@ -156,19 +135,18 @@ int main(int argc, char **argv)
             f->aller_au_texte(1);
             QTest::qWait(150);
             for (int i = 1; i < nb_pages; ++i) {
+                attendre_dessin();
                 QElapsedTimer t;
                 t.start();
                 const double cpu_avant = temps_processeur_ms();
                 QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
                 QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
-                QCoreApplication::processEvents();  // the pending repaints, as the event loop makes them
-                QGuiApplication::sync();  // the X server has drawn what was sent
-                durees.push_back(double(t.nsecsElapsed()) / 1e6);
+                durees.push_back(ms(attendre_dessin(t)));
                 processeur.push_back(temps_processeur_ms() - cpu_avant);
             }
         }
-        const chiffres c = mesurer(durees);
-        const chiffres p = mesurer(processeur);
+        const chiffres c = resumer(durees);
+        const chiffres p = resumer(processeur);
         std::printf("page suivante, %d mots (image, écran dessiné) : médiane %.2f ms, 90e centile %.2f ms, "
                     "max %.2f ms (%zu tours, %d étiquettes); temps processeur du fil principal : médiane %.2f ms, "
                     "90e centile %.2f ms\n",

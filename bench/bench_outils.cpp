@@ -1,7 +1,8 @@
 // The word tools of the writing workshop on a "DICO.MDB" of 50,000 words, one
 // theme of 5,000 words of which 500 have a picture: what the pupil waits for
-// after each click, and what the teacher waits for in the lists editor.
-// Prints the median and the 90th percentile. Run under an X server (xvfb-run).
+// after each click up to its result drawn on screen, the switch of the picture
+// dictionary between words and pictures, and what the teacher waits for in the
+// lists editor. Prints the median and the 90th percentile. Run on an X server.
 
 #include "dico_banc.h"
 #include "outils_bench.h"
@@ -77,13 +78,11 @@ public:
 void cliquer_cellule(QTableWidget *g, int l, int c)
 {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(l, c)).center());
-    QApplication::processEvents();
 }
 
 void cliquer_item(QListWidget *l, int rang)
 {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rang)).center());
-    QApplication::processEvents();
 }
 
 } // namespace
@@ -91,6 +90,8 @@ void cliquer_item(QListWidget *l, int rang)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (!sur_serveur_x())
+        return 1;
     app.setApplicationName(QStringLiteral("Gravon"));
     preparer_interface();
     QTemporaryDir dossier;
@@ -120,37 +121,48 @@ int main(int argc, char **argv)
 
     hote h(etat);
     h.show();
-    if (!QTest::qWaitForWindowExposed(&h))
-        return 2;
+    attendre_dessin();
     auto *themes = h.controle<QTableWidget>("liste_theme");
     auto *images = h.controle<QRadioButton>("Option3d1");
     auto *mots_option = h.controle<QRadioButton>("Option3d2");
     auto *List1 = h.controle<QListWidget>("List1");
 
-    mots_option->setChecked(true);
-    rapport("clic sur le thème, vue en mots (5 000 mots)", mesurer(15, {}, [&] { cliquer_cellule(themes, 1, 1); }), 100);
-    images->setChecked(true);
-    rapport("clic sur le thème, vue en images (150 images)", mesurer(15, {}, [&] { cliquer_cellule(themes, 1, 1); }),
-            100);
+    QTest::mouseClick(mots_option, Qt::LeftButton);
+    rapport("clic sur le thème, vue en mots (5 000 mots), jusqu'à la liste dessinée",
+            mesurer_ecran(15, {}, [&] { cliquer_cellule(themes, 1, 1); }), 100);
+    QTest::mouseClick(images, Qt::LeftButton);
+    rapport("clic sur le thème, vue en images (150 images), jusqu'à la grille dessinée",
+            mesurer_ecran(15, {}, [&] { cliquer_cellule(themes, 1, 1); }), 100);
 
-    mots_option->setChecked(true);
+    // The picture dictionary's switch, on the theme's 5,000 words and its pictures.
+    std::vector<qint64> vers_mots, vers_images;
+    for (int i = 0; i < 15; ++i) {
+        const auto m = mesurer_ecran(1, {}, [&] { QTest::mouseClick(mots_option, Qt::LeftButton); });
+        const auto g = mesurer_ecran(1, {}, [&] { QTest::mouseClick(images, Qt::LeftButton); });
+        vers_mots.push_back(m.front());
+        vers_images.push_back(g.front());
+    }
+    rapport("dictionnaire, « mots » cliqué, jusqu'à la liste dessinée", vers_mots, 100);
+    rapport("dictionnaire, « images » cliqué, jusqu'à la grille dessinée", vers_images, 100);
+
+    QTest::mouseClick(mots_option, Qt::LeftButton);
     auto *contient = h.controle<QPushButton>("contient");
     sortie << QStringLiteral("lettre « %1 »\n").arg(lettre);
-    rapport("« contient » une lettre fréquente, liste montrée",
-            mesurer(
+    rapport("« contient » une lettre fréquente, jusqu'à la liste dessinée",
+            mesurer_ecran(
                 15,
                 [&] {
                     h.ecrire->setText(lettre);
                     QTest::mouseClick(h.controle<QWidget>("jumelle"), Qt::LeftButton);
                 },
-                [&] { QTest::mouseClick(contient, Qt::LeftButton); QApplication::processEvents(); }),
+                [&] { QTest::mouseClick(contient, Qt::LeftButton); }),
             200);
     sortie << QStringLiteral("  %1 mots listés\n").arg(List1->count());
 
     cliquer_cellule(themes, 1, 1);
     int k = 0;
-    rapport("clic sur un mot de la liste (article cherché)",
-            mesurer(
+    rapport("clic sur un mot de la liste (article cherché), jusqu'à l'écran dessiné",
+            mesurer_ecran(
                 30, [&] { h.porteur.annuler(); },
                 [&] {
                     QListWidgetItem *item = List1->item(int((k++ * 997L) % List1->count()));
@@ -162,9 +174,10 @@ int main(int argc, char **argv)
 
     QTest::mouseClick(h.controle<QWidget>("outils"), Qt::LeftButton);
     auto *Liste_outils = h.controle<QListWidget>("Liste_outils");
-    rapport("clic sur un intitulé (liste de 400 lignes)", mesurer(20, {}, [&] { cliquer_item(Liste_outils, 0); }), 10);
+    rapport("clic sur un intitulé (liste de 400 lignes), jusqu'à la liste dessinée",
+            mesurer_ecran(20, {}, [&] { cliquer_item(Liste_outils, 0); }), 10);
 
-    rapport("éditeur : lire puis réécrire un fichier de 20 000 lignes", mesurer(7, {}, [&] {
+    rapport("éditeur : ouvert, un fichier de 20 000 lignes lu, montré puis réécrit", mesurer_ecran(7, {}, [&] {
                 edit_listes e(etat.dossier_appli);
                 e.show();
                 auto *l = e.findChild<QListWidget *>(QStringLiteral("Liste_outils"));

@@ -1,7 +1,7 @@
 // Reading screen, pages of thousands of words: the page turn ("next") from a
 // short page to a page of 2,000, 20,000 and 100,000 words, from the click to the
-// screen painted (median and 90th percentile), and the resident memory after.
-// Run under an X server (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
+// screen drawn (median and 90th percentile), and the resident memory after.
+// Run on an X server (xvfb-run): the turn is timed until the X server has drawn it.
 
 #include "lecture/exercices_sorbel.h"
 #include "noyau/ch_corp_lec.h"
@@ -26,40 +26,16 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-QString page_de(int nb_mots)
-{
-    static const QStringList mots = {"le", "petit", "chat", "dort", "sur", "la", "chaise", "bleue", "et", "il",
-                                     "rêve", "d'une", "souris", "grise", "qui", "court", "dans", "le", "jardin"};
-    QString t;
-    t.reserve(nb_mots * 7);
-    for (int i = 0; i < nb_mots; ++i) {
-        if (i)
-            t += (i % 12 == 0) ? QStringLiteral(". ") : QStringLiteral(" ");
-        t += mots.at(i % mots.size());
-    }
-    return t + QLatin1Char('.');
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (!sur_serveur_x())
+        return 1;
     app.setApplicationName(QStringLiteral("Sorbel"));
     preparer_interface();
 
     QTemporaryDir dossier;
-    QDirIterator it(QStringLiteral(DOSSIER_APPLI_DEMO), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (QFileInfo(f).isExecutable())
-            continue;
-        const QString c = dossier.filePath(QDir(QStringLiteral(DOSSIER_APPLI_DEMO)).relativeFilePath(f));
-        QDir().mkpath(QFileInfo(c).absolutePath());
-        QFile::copy(f, c);
-    }
+    copier_dossier_demo(dossier.path(), false);
     // Short page, long page, for each length.
     const int longueurs[] = {2000, 20000, 100000};
     const QString livre = dossier.filePath(QStringLiteral("long.bib"));
@@ -68,7 +44,7 @@ int main(int argc, char **argv)
         JeuEnregistrements jeu;
         jeu.ouvrir(livre, champs_livre::table);
         for (const int n : longueurs) {
-            for (const QString &texte : {page_de(10), page_de(n)}) {
+            for (const QString &texte : {page(10, 0), page(n, 1)}) {
                 jeu.ajouter();
                 jeu.ecrire(champs_livre::texte, texte);
                 jeu.mettre_a_jour();
@@ -81,7 +57,7 @@ int main(int argc, char **argv)
     f->afficher_maximise();
     ch_corp_lec *choix = f->chooser();
     choix->montrer();
-    QTest::qWaitForWindowExposed(f);
+    attendre_dessin();
     choix->choisir_livre(int(choix->File1.indexOf(QStringLiteral("long.bib"))));
     choix->valider_livre();
     f->repaint();
@@ -90,22 +66,14 @@ int main(int argc, char **argv)
 
     int page_courte = 1;
     for (const int n : longueurs) {
-        std::vector<double> durees;
-        for (int tour = 0; tour < 15; ++tour) {
-            f->aller_au_texte(page_courte);
-            f->repaint();
-            QCoreApplication::processEvents();
-            QElapsedTimer t;
-            t.start();
+        const auto durees = mesurer_ecran(15, [&] { f->aller_au_texte(page_courte); }, [&] {
             QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
             QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
-            f->repaint();
-            durees.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-        std::sort(durees.begin(), durees.end());
-        std::printf("page suivante vers une page de %d mots : médiane %.1f ms, 90e centile %.1f ms (%zu tours, %d étiquettes)\n",
-                    n, durees[durees.size() / 2], durees[durees.size() * 9 / 10], durees.size(),
-                    sorbel->etat.nb_etiquettes);
+        });
+        rapport(QStringLiteral("page suivante vers une page de %1 mots (%2 étiquettes), jusqu'à l'écran dessiné")
+                    .arg(n)
+                    .arg(sorbel->etat.nb_etiquettes),
+                durees, -1);
         page_courte += 2;
     }
     std::printf("mémoire résidente : %.1f Mo à l'ouverture du livre, %.1f Mo après les pages longues\n",

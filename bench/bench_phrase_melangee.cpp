@@ -1,15 +1,13 @@
-// Opening the scrambled sentence on a long text: cutting it into sentences and
-// finding the first one that can be offered, here the very last one. Prints the
-// median and the 90th percentile over 50 runs.
-#include "exercices_mots/elements_rangement.h"
-#include "exercices/decoupage_phrases.h"
+// Opening the scrambled sentence on a long text whose only sentence that can be
+// offered is the very last one: from the opener its button calls to the screen
+// drawn on screen. Prints the median and the 90th percentile. Run on an X server.
+#include "outils_bench.h"
 
-#include <QElapsedTimer>
-#include <QString>
+#include "exercices_mots/ph_mel.h"
+#include "noyau/etat_sorbel.h"
+#include "ui/interface.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
+#include <QApplication>
 
 namespace {
 
@@ -29,25 +27,24 @@ QString construire_texte(int longueur)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
-    const QString texte = construire_texte(100000);
-    std::vector<double> ms;
-    int position = -1;
-    qsizetype nb_phrases = 0;
-    for (int tour = 0; tour < 50; ++tour) {
-        QElapsedTimer chrono;
-        chrono.start();
-        const QStringList phrases = decouper_phrases(texte, regles_phrase_melangee());
-        int num_phrase = 0;
-        const auto choix = choisir_phrase(phrases, num_phrase);
-        ms.push_back(chrono.nsecsElapsed() / 1e6);
-        position = choix ? choix->position : -1;
-        nb_phrases = phrases.size();
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("phrase mélangée, %lld caractères, %lld phrases, phrase offerte n° %d : médiane %.2f ms, p90 %.2f ms\n",
-                static_cast<long long>(texte.size()), static_cast<long long>(nb_phrases), position,
-                ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+    QApplication app(argc, argv);
+    if (!sur_serveur_x())
+        return 1;
+    preparer_interface();
+    EtatSorbel etat;
+    etat.texte_copie = construire_texte(100000);
+    QString offerte;
+    const auto mesures = mesurer_ouvertures<ph_mel>(30, [&] {
+        ouvrir_ph_mel(etat, nullptr);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *e = qobject_cast<ph_mel *>(w))
+                offerte = e->phrase_courante();
+    });
+    sortie << QStringLiteral("(texte de %1 caractères, phrase offerte : « %2 »)\n")
+                  .arg(etat.texte_copie.size())
+                  .arg(offerte);
+    rapport("phrase mélangée, du bouton à l'écran dessiné", mesures, -1);
     return 0;
 }

@@ -4,6 +4,8 @@
 //  - the same length of short sentences that each begin in lower case, so that
 //    they all join into one sentence;
 //  - correcting a 5,000-word sentence: cut, found words, line breaking.
+#include "outils_bench.h"
+
 #include "exercices/decoupage_phrases.h"
 #include "exercices_texte/partie_sans_espaces.h"
 
@@ -40,15 +42,7 @@ QString texte_de(qsizetype longueur, const std::function<QString(int)> &morceau)
 
 void mesurer(const char *nom, int tours, const std::function<void()> &travail)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < tours; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        ms.push_back(chrono.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-58s médiane %7.2f ms   p90 %7.2f ms\n", nom, ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+    rapport(nom, ::mesurer(tours, {}, travail), -1);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-// Writing workshop figures, on an X server only (xvfb-run):
+// Writing workshop figures, on an X server only (xvfb-run), up to the screen
+// drawn by the X server:
 //  - a 90-word pupil's text saved as the last page of a 1,000-page book and
-//    the page view showing it (without the dialogs and the dictionary update);
-//  - the page editor opened on page 1,000 of that book, up to its screen drawn.
+//    the page view showing it (the store and the view, without the questions
+//    the save asks and the dictionary update);
+//  - the page editor opened on page 1,000 of that book.
 
 #include "noyau/demarrage.h"
 #include "noyau/edit_corpus.h"
@@ -22,17 +24,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-void rapport(const char *quoi, std::vector<double> v, double cible)
-{
-    std::sort(v.begin(), v.end());
-    std::printf("%s : médiane %.2f ms, 90e centile %.2f ms, max %.2f ms (%zu mesures, cible ≤ %.0f ms)\n", quoi,
-                v[v.size() / 2], v[v.size() * 9 / 10], v.back(), v.size(), cible);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -51,7 +42,7 @@ int main(int argc, char **argv)
     EtatGravon &etat = gravon->etat;
     f->demarrer_apres_accueil();
     f->Timer1->stop();
-    QTest::qWaitForWindowExposed(f);
+    attendre_dessin();
 
     // The pupil's text: 90 words as the labels hold them.
     QStringList legendes{legende_blanche};
@@ -59,36 +50,36 @@ int main(int argc, char **argv)
         legendes << u' ' + mot + u' ';
     const QString texte = texte_a_sauver(legendes);
 
-    std::vector<double> sauvegardes;
-    for (int i = 0; i < 30; ++i) {
-        // As the chooser leaves it: the book open on its first page.
-        f->ouvrir_livre(livre);
-        QCoreApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        if (!ajouter_page(f->Data1, etat, texte))
-            return 2;
-        f->Text1 = texte_page_courante(f->Data1);
-        f->montrer_page_ajoutee();
-        f->repaint();
-        QGuiApplication::sync();
-        sauvegardes.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    rapport("sauvegarde du texte (90 mots) en dernière page d'un livre de 1000 pages, affichée", sauvegardes, 50);
+    bool ajoutee = true;
+    rapport("sauvegarde du texte (90 mots) en dernière page d'un livre de 1000 pages, jusqu'à la page dessinée",
+            mesurer_ecran(
+                30,
+                [&] {
+                    // As the chooser leaves it: the book open on its first page.
+                    f->ouvrir_livre(livre);
+                },
+                [&] {
+                    ajoutee = ajoutee && ajouter_page(f->Data1, etat, texte);
+                    f->Text1 = texte_page_courante(f->Data1);
+                    f->montrer_page_ajoutee();
+                }),
+            50);
+    if (!ajoutee)
+        return 2;
 
-    std::vector<double> ouvertures;
-    for (int i = 0; i < 30; ++i) {
-        aller_a_page(f->Data1, etat, 1000);
-        QElapsedTimer t;
-        t.start();
-        auto editeur = creer_edit_corpus(etat, f);
-        editeur->show();
-        editeur->repaint();
-        QGuiApplication::sync();
-        ouvertures.push_back(double(t.nsecsElapsed()) / 1e6);
-        editeur.reset();
-        QCoreApplication::processEvents();
-    }
-    rapport("éditeur de pages ouvert sur la page 1000 d'un livre de 1000 pages", ouvertures, 50);
+    std::unique_ptr<QWidget> editeur;
+    rapport("éditeur de pages ouvert sur la page 1000 d'un livre de 1000 pages, jusqu'à l'écran dessiné",
+            mesurer_ecran(
+                30,
+                [&] {
+                    editeur.reset();
+                    aller_a_page(f->Data1, etat, 1000);
+                },
+                [&] {
+                    editeur = creer_edit_corpus(etat, f);
+                    editeur->show();
+                }),
+            50);
+    editeur.reset();
     return 0;
 }

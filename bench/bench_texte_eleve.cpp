@@ -1,5 +1,6 @@
-// A word put down on element 1 of a pupil's text of 100 words: the insertion,
-// the layout of the 101 labels and the panel repainted. Run on an X server.
+// A word put down on element 1 of a pupil's text of 100 words in the writing
+// workshop: from the dropping click to the 101 labels laid out and drawn on
+// screen. Run on an X server.
 #include "outils_bench.h"
 
 #include "texte_eleve/panneau_texte_eleve.h"
@@ -16,6 +17,8 @@
 int main(int argc, char **argv)
 {
     QApplication appli(argc, argv);
+    if (!sur_serveur_x())
+        return 1;
     preparer_interface();
     QWidget ecran;
     ecran.resize(760, 330);
@@ -29,32 +32,43 @@ int main(int argc, char **argv)
     mot->setGeometry(480, 10, 80, 30);
     PorteurMot porteur;
     panneau_texte_eleve texte({*panneau, *barre, *ecrire, porteur, {}});
+    // The host's drop handler, as a screen routes its carrier's drops.
+    QObject::connect(&porteur, &PorteurMot::depose, &texte,
+                     [&texte](QWidget *source, QWidget *cible) { texte.deposer(source, cible); });
     ecran.show();
-    if (!QTest::qWaitForWindowExposed(&ecran))
-        return 1;
+    attendre_dessin();
 
-    const QStringList mots = mots_generes(99);
-    for (const QString &m : mots) {
+    // 99 words carried from the page and put down on the panel, one click each.
+    for (const QString &m : mots_generes(99)) {
         mot->setText(m);
         porteur.porter(mot, {});
-        porteur.deposer(panneau);
+        QTest::mouseClick(panneau, Qt::LeftButton, {}, QPoint(400, 200));
     }
     mot->setText(QStringLiteral(" papillon "));
-    QApplication::processEvents();
-
-    std::vector<qint64> mesures;
-    for (int tour = 0; tour < 200; ++tour) {
-        QElapsedTimer chrono;
-        chrono.start();
-        porteur.porter(mot, {});
-        porteur.deposer(texte.etiquette2->etiquette(1));
-        panneau->repaint();
-        mesures.push_back(chrono.nsecsElapsed());
-        // The word is taken out again, untimed: the next drop meets 100 words.
-        QTest::mouseClick(texte.etiquette2->etiquette(1), Qt::LeftButton);
-        porteur.annuler();
-        QApplication::processEvents();
+    const auto premier = [&] { return texte.etiquette2->etiquette(1); };
+    if (!premier()) {
+        std::printf("le texte de l'élève n'a pas d'élément 1 (%lld étiquettes)\n",
+                    static_cast<long long>(texte.etiquette2->legendes().size()));
+        return 2;
     }
-    rapport("dépôt devant le mot 1 d'un texte de 100 mots", mesures, 5);
+    sortie << QStringLiteral("(%1 éléments avant chaque dépôt)\n").arg(texte.etiquette2->legendes().size());
+
+    bool depose = false;
+    rapport("dépôt devant le mot 1 d'un texte de 100 mots, du clic au texte dessiné",
+            mesurer_ecran(
+                200,
+                [&] {
+                    // The word put down before is taken out again, untimed: each drop meets 100 words.
+                    if (depose) {
+                        QTest::mouseClick(premier(), Qt::LeftButton);
+                        porteur.annuler();
+                    }
+                    porteur.porter(mot, {});
+                },
+                [&] {
+                    QTest::mouseClick(premier(), Qt::LeftButton);
+                    depose = true;
+                }),
+            5);
     return 0;
 }

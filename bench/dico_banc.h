@@ -2,12 +2,14 @@
 
 // The benchmarks' large dictionary: "DICO.MDB" of 50,000 words, one theme
 // (/animaux/) of 5,000 words of which 500 have a picture, and "THEME.MDB"
-// with that theme first.
+// with that theme first. Its pictures are the demo dictionary's.
 
 #include "base/dico.h"
 #include "base/image_enregistrement.h"
 #include "base/schemas.h"
 #include "base/themes.h"
+
+#include "outils_bench.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,35 @@
 constexpr int mots_banc = 50000;
 constexpr int mots_theme_banc = 5000;
 constexpr int images_theme_banc = 500;
+
+// The pictures of the demo dictionary, about 1.5 KB each: the bench
+// dictionaries carry pictures of the size the program meets.
+inline const QList<QByteArray> &images_demo()
+{
+    static const QList<QByteArray> images = [] {
+        QList<QByteArray> l;
+        sqlite3 *base = ouvrir_connexion(QStringLiteral(DOSSIER_APPLI_DEMO "/") + nom_base_dico, true, nullptr);
+        sqlite3_stmt *r = nullptr;
+        sqlite3_prepare_v2(base, "SELECT \"icone integree\" FROM dico WHERE \"icone integree\" IS NOT NULL", -1, &r,
+                           nullptr);
+        while (r && sqlite3_step(r) == SQLITE_ROW)
+            l << QByteArray(static_cast<const char *>(sqlite3_column_blob(r, 0)), sqlite3_column_bytes(r, 0));
+        sqlite3_finalize(r);
+        fermer_connexion(base);
+        if (l.isEmpty()) {
+            std::printf("pas d'images dans le dictionnaire de démonstration\n");
+            std::exit(3);
+        }
+        return l;
+    }();
+    return images;
+}
+
+// The i-th picture of the demo dictionary, round and round.
+inline const QByteArray &image_demo(int i)
+{
+    return images_demo().at(i % images_demo().size());
+}
 
 // Replaces any dictionary and themes database of `dossier`; `mots` holds
 // mots_banc words.
@@ -28,9 +59,6 @@ inline bool creer_dico_banc(const QString &dossier, const QStringList &mots)
     if (!creer_base(dossier + u'/' + nom_base_dico, SorteBase::dico)
         || !creer_base(dossier + u'/' + nom_base_themes, SorteBase::themes))
         return false;
-    QImage image(48, 48, QImage::Format_ARGB32);
-    image.fill(Qt::darkGreen);
-    const QByteArray icone = octets_png(image);
     // The theme's words spread over the whole table; one in ten has a picture.
     QList<QVariantMap> lignes;
     for (int i = 0; i < mots_banc; ++i) {
@@ -38,14 +66,14 @@ inline bool creer_dico_banc(const QString &dossier, const QStringList &mots)
         QVariantMap l{{mot, mots.at(i)}, {determinant, QStringLiteral("le")},
                       {theme, du_theme ? QStringLiteral("/animaux/") : QStringLiteral("/divers/")}};
         if (du_theme && (i / (mots_banc / mots_theme_banc)) % (mots_theme_banc / images_theme_banc) == 0)
-            l.insert(icone_integree, icone);
+            l.insert(icone_integree, image_demo(i));
         lignes << l;
     }
     JeuEnregistrements dico;
     JeuEnregistrements themes;
     QList<QVariantMap> lignes_themes;
     for (const QString &t : {QStringLiteral("/animaux/"), QStringLiteral("/divers/")})
-        lignes_themes << QVariantMap{{champs_themes::theme, t}, {champs_themes::icone, icone}};
+        lignes_themes << QVariantMap{{champs_themes::theme, t}, {champs_themes::icone, image_demo(int(lignes_themes.size()))}};
     return dico.ouvrir(dossier + u'/' + nom_base_dico, table) && dico.ajouter_lot(lignes)
            && themes.ouvrir(dossier + u'/' + nom_base_themes, champs_themes::table)
            && themes.ajouter_lot(lignes_themes);

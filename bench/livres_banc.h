@@ -1,7 +1,9 @@
 #pragma once
 
 // Books of the page benchmarks: pages cut from one original story, the demo
-// application folder with four page pictures, resident memory.
+// application folder with four page pictures.
+
+#include "outils_bench.h"
 
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
@@ -16,16 +18,6 @@
 #include <QStringList>
 
 #include <cstdio>
-
-// Page turns are timed until the X server has drawn them: these benchmarks run
-// on one (xvfb-run), never offscreen.
-inline bool sur_serveur_x()
-{
-    if (QGuiApplication::platformName() == u"xcb")
-        return true;
-    std::printf("à lancer sur un serveur X (xvfb-run), pas sur « %s »\n", qPrintable(QGuiApplication::platformName()));
-    return false;
-}
 
 // An original story: pages are cut from it, 90 or 300 words each, so that every
 // page holds real French sentences with their punctuation, elisions and accents.
@@ -61,29 +53,11 @@ inline QString page(int mots_par_page, int numero)
     return page.join(u' ');
 }
 
-inline long memoire_residente_ko()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    f.open(QIODevice::ReadOnly);
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmRSS:"))
-            return l.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 // The demo application folder (its data) copied into `dossier`, with the
 // pictures "banc0.jpg" to "banc3.jpg".
 inline void preparer_dossier_banc(const QString &dossier)
 {
-    QDirIterator it(QStringLiteral(DOSSIER_APPLI_DEMO), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (QFileInfo(f).isExecutable())
-            continue;
-        const QString c = QDir(dossier).filePath(QDir(QStringLiteral(DOSSIER_APPLI_DEMO)).relativeFilePath(f));
-        QDir().mkpath(QFileInfo(c).absolutePath());
-        QFile::copy(f, c);
-    }
+    copier_dossier_demo(dossier, false);
     QDir().mkpath(QDir(dossier).filePath(QStringLiteral("images")));
     for (int i = 0; i < 4; ++i) {
         QImage image(640, 480, QImage::Format_RGB32);

@@ -1,46 +1,201 @@
 #pragma once
 
-// What the benchmarks share: the report of a series of measures, bulk filling
-// of a database, and the 50,000 words of the bench dictionary.
+// What the benchmarks share: the check that they run on an X server, the one
+// wait for what the user sees (painted, then drawn by the X server), the timing
+// loops and the report of a series (median and 90th percentile), resident
+// memory, the machine's load, bulk filling of a database, and the words of the
+// bench dictionary.
 
 #include "base/connexion_sqlite.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
 inline QTextStream sortie(stdout);
+
+// The steady clock, in milliseconds: what the benchmarks read beside other processes.
+inline double maintenant_ms()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 inline double ms(qint64 ns)
 {
     return double(ns) / 1e6;
 }
 
-inline void rapport(const char *nom, std::vector<qint64> mesures, double limite_ms)
+// The machine's load average over the last minute, printed beside the figures.
+inline QString charge_machine()
 {
-    std::sort(mesures.begin(), mesures.end());
-    const double mediane = ms(mesures[mesures.size() / 2]);
-    const double p90 = ms(mesures[std::min(mesures.size() - 1, mesures.size() * 9 / 10)]);
-    const double pire = ms(mesures.back());
-    sortie << QStringLiteral("%1: médiane %2 ms, p90 %3 ms, max %4 ms (%5 mesures)")
-                  .arg(QString::fromUtf8(nom))
-                  .arg(mediane, 0, 'f', 3)
-                  .arg(p90, 0, 'f', 3)
-                  .arg(pire, 0, 'f', 3)
+    QFile f(QStringLiteral("/proc/loadavg"));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(f.readAll()).section(u' ', 0, 0);
+}
+
+// What the user waits for is drawn by the X server: these benchmarks run on one
+// (xvfb-run), never offscreen, where painting into memory flatters every figure.
+inline bool sur_serveur_x()
+{
+    if (QGuiApplication::platformName() != u"xcb") {
+        std::printf("à lancer sur un serveur X (xvfb-run), pas sur « %s »\n",
+                    qPrintable(QGuiApplication::platformName()));
+        return false;
+    }
+    std::printf("charge de la machine (1 min) : %s\n", qPrintable(charge_machine()));
+    std::fflush(stdout);
+    return true;
+}
+
+inline long memoire_residente_ko()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("VmRSS:"))
+            return l.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+namespace banc {
+
+// Counts the paints of the application: the widgets' and their windows'.
+class compteur_peintures : public QObject
+{
+public:
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest || e->type() == QEvent::Expose)
+            ++n;
+        return false;
+    }
+};
+
+inline compteur_peintures &peintures()
+{
+    static compteur_peintures *c = [] {
+        auto *c = new compteur_peintures;
+        QCoreApplication::instance()->installEventFilter(c);
+        return c;
+    }();
+    return *c;
+}
+
+inline bool fenetre_en_attente()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowHandle() && !w->windowHandle()->isExposed())
+            return true;
+    return false;
+}
+
+// A window just shown is painted when the X server exposes it: wait for that,
+// woken by the server's events (no polling period added to the figure).
+inline void attendre_exposition()
+{
+    if (!fenetre_en_attente())
+        return;
+    QTimer reveil;
+    reveil.start(5);
+    const QDeadlineTimer limite(3000);
+    while (fenetre_en_attente() && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace banc
+
+// The one wait for what the user sees: windows just shown exposed, every pending
+// paint made as the event loop makes it, and the X server done drawing it (a
+// round trip); again while a pass still paints. Returns the chrono's reading
+// when the last drawing was done.
+inline qint64 attendre_dessin(const QElapsedTimer &chrono)
+{
+    banc::compteur_peintures &p = banc::peintures();
+    qint64 fin = chrono.nsecsElapsed();
+    for (int passe = 0; passe < 50; ++passe) {
+        const int avant = p.n;
+        banc::attendre_exposition();
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+        if (passe > 0 && p.n == avant)
+            break;
+        fin = chrono.nsecsElapsed();
+    }
+    return fin;
+}
+
+inline void attendre_dessin()
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    attendre_dessin(chrono);
+}
+
+// The median and the 90th percentile of a series.
+struct chiffres {
+    double mediane, p90, max;
+};
+
+inline chiffres resumer(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 9 / 10)], v.back()};
+}
+
+// Prints a series in milliseconds; a negative target marks a figure given for reference only.
+inline void rapport_ms(const QString &nom, const std::vector<double> &mesures, double cible_ms)
+{
+    if (mesures.empty()) {
+        sortie << nom << QStringLiteral(" : aucune mesure\n");
+        sortie.flush();
+        return;
+    }
+    const chiffres c = resumer(mesures);
+    sortie << QStringLiteral("%1 : médiane %2 ms, p90 %3 ms, max %4 ms (%5 mesures)")
+                  .arg(nom)
+                  .arg(c.mediane, 0, 'f', 2)
+                  .arg(c.p90, 0, 'f', 2)
+                  .arg(c.max, 0, 'f', 2)
                   .arg(mesures.size());
-    // A negative limit marks a figure given for reference only.
-    if (limite_ms >= 0)
-        sortie << QStringLiteral(", cible ≤ %1 ms %2").arg(limite_ms).arg(mediane <= limite_ms ? u"OK" : u"TROP LENT");
+    if (cible_ms >= 0)
+        sortie << QStringLiteral(", cible ≤ %1 ms %2").arg(cible_ms).arg(c.mediane <= cible_ms ? u"OK" : u"TROP LENT");
     sortie << '\n';
+    sortie.flush();
+}
+
+inline void rapport(const QString &nom, const std::vector<qint64> &mesures, double limite_ms)
+{
+    std::vector<double> v;
+    for (const qint64 n : mesures)
+        v.push_back(ms(n));
+    rapport_ms(nom, v, limite_ms);
+}
+
+inline void rapport(const char *nom, const std::vector<qint64> &mesures, double limite_ms)
+{
+    rapport(QString::fromUtf8(nom), mesures, limite_ms);
 }
 
 // `fois` timings of `action`, each after `avant` (not timed).
@@ -56,6 +211,97 @@ inline std::vector<qint64> mesurer(int fois, const std::function<void()> &avant,
         mesures.push_back(chrono.nsecsElapsed());
     }
     return mesures;
+}
+
+// The same, each timing from the user's action to its result drawn on screen;
+// what `avant` changed is drawn before the clock starts.
+inline std::vector<qint64> mesurer_ecran(int fois, const std::function<void()> &avant,
+                                         const std::function<void()> &action)
+{
+    std::vector<qint64> mesures;
+    for (int i = 0; i < fois; ++i) {
+        if (avant)
+            avant();
+        attendre_dessin();
+        QElapsedTimer chrono;
+        chrono.start();
+        action();
+        mesures.push_back(attendre_dessin(chrono));
+    }
+    return mesures;
+}
+
+// From `action` (which may run a modal window's loop) to the first shown
+// window of type Fenetre drawn on screen; the window is then closed by
+// `fermer` (by default as its title bar's close would, or hidden when it
+// refuses). -1 when none showed.
+template<class Fenetre>
+qint64 mesurer_jusqu_a_fenetre(const std::function<void()> &action,
+                               const std::function<void(Fenetre *)> &fermer = {})
+{
+    attendre_dessin();
+    QElapsedTimer chrono;
+    qint64 duree = -1;
+    auto cherchee = [] () -> Fenetre * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<Fenetre *>(w); f && f->isVisible())
+                return f;
+        return nullptr;
+    };
+    // Looked for as soon as the event loop runs, inside the window's own loop.
+    QTimer guet;
+    guet.setInterval(0);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (Fenetre *f = cherchee()) {
+            guet.stop();
+            duree = attendre_dessin(chrono);
+            if (fermer)
+                fermer(f);
+            else if (!f->close())
+                f->hide();
+        }
+    });
+    guet.start();
+    chrono.start();
+    action();
+    const QDeadlineTimer limite(10000);
+    while (duree < 0 && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return duree;
+}
+
+// `fois` times from `action` to the window of type Fenetre it opens drawn on
+// screen; each window is closed and deleted before the next.
+template<class Fenetre>
+std::vector<qint64> mesurer_ouvertures(int fois, const std::function<void()> &action,
+                                       const std::function<void(Fenetre *)> &fermer = {})
+{
+    std::vector<qint64> mesures;
+    for (int i = 0; i < fois; ++i) {
+        const qint64 d = mesurer_jusqu_a_fenetre<Fenetre>(action, fermer);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (d < 0) {
+            std::printf("la fenêtre attendue ne s'est pas ouverte\n");
+            break;
+        }
+        mesures.push_back(d);
+    }
+    return mesures;
+}
+
+// The demo application folder copied into `dossier`, its programs too when asked.
+inline void copier_dossier_demo(const QString &dossier, bool avec_programmes)
+{
+    QDirIterator it(QStringLiteral(DOSSIER_APPLI_DEMO), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const bool programme = QFileInfo(f).isExecutable();
+        if (programme && !avec_programmes)
+            continue;
+        const QString c = QDir(dossier).filePath(QDir(QStringLiteral(DOSSIER_APPLI_DEMO)).relativeFilePath(f));
+        QDir().mkpath(QFileInfo(c).absolutePath());
+        QFile::copy(f, c);
+    }
 }
 
 // Bulk filling in one transaction (the programs add one record at a time;
