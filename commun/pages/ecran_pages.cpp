@@ -389,6 +389,8 @@ void ecran_pages::deplacer(PagesLivre::Insertion (PagesLivre::*bouton)())
 
 void ecran_pages::apres_deplacement()
 {
+    // Another program may have added or removed pages meanwhile.
+    montrer_nombre();
     Text1->setEnabled(false);
     File1->hide();
     afficher_image();
@@ -604,12 +606,17 @@ void ecran_pages::valider_modification()
     if (refuser(verifier_page_modifiee(tape)))
         return;
     Text1->setPlainText(normaliser_ponctuation(tape));
+    const int page = pages_.page_courante();
     // The bound controls write the text, the picture and the sound now.
     if (!pages_.enregistrer_modification()) {
         Text1->setPlainText(tape);
-        message_ok(this, message_echec_ecriture);
+        dire_echec();
         return;
     }
+    // Another program's insertion before the page moved it.
+    if (pages_.page_courante() != page)
+        montrer_numero(true);
+    montrer_nombre();
     mode_ = Mode::consultation;
     insertion_offerte_ = true;
     Text1->setReadOnly(true);
@@ -620,8 +627,15 @@ void ecran_pages::valider_modification()
 bool ecran_pages::ecriture_faite(PagesLivre::Resultat r)
 {
     if (r == PagesLivre::Resultat::echec)
-        message_ok(this, message_echec_ecriture);
+        dire_echec();
     return r == PagesLivre::Resultat::fait;
+}
+
+void ecran_pages::dire_echec()
+{
+    // Another program's change is told as such: the teacher knows what to do.
+    message_ok(this, pages_.change_ailleurs() ? message_echec_ecriture + QStringLiteral("\n\n") + pages_.erreur()
+                                              : message_echec_ecriture);
 }
 
 void ecran_pages::inserer_page()

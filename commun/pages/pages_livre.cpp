@@ -2,6 +2,7 @@
 
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
+#include "base/navigation_livre.h"
 #include "base/schemas.h"
 
 #include <QSignalBlocker>
@@ -9,8 +10,16 @@
 bool PagesLivre::ouvrir(const QString &chemin)
 {
     page_courante_ = nb_pages_ = 0;
+    message_.clear();
+    // Opened to be written: a book damaged inside is refused now, not at its first page.
     if (!ouvrir_livre(jeu_, chemin))
         return false;
+    if (!jeu_.verifier()) {
+        const QString message = jeu_.erreur();
+        jeu_.fermer();
+        message_ = message;
+        return false;
+    }
     jeu_.dernier();
     jeu_.premier();
     nb_pages_ = jeu_.nombre();
@@ -35,6 +44,7 @@ PagesLivre::Insertion PagesLivre::premiere()
         return Insertion::inchangee;
     page_courante_ = 1;
     jeu_.premier();
+    suivre();
     return Insertion::montree;
 }
 
@@ -47,6 +57,7 @@ PagesLivre::Insertion PagesLivre::precedente()
     --page_courante_;
     if (!jeu_.precedent())
         jeu_.premier();
+    suivre();
     return Insertion::montree;
 }
 
@@ -59,6 +70,7 @@ PagesLivre::Insertion PagesLivre::suivante()
     ++page_courante_;
     if (!jeu_.suivant())
         jeu_.dernier();
+    suivre();
     return page_courante_ >= nb_pages_ ? Insertion::cachee : Insertion::montree;
 }
 
@@ -68,6 +80,7 @@ PagesLivre::Insertion PagesLivre::derniere()
         return Insertion::inchangee;
     page_courante_ = nb_pages_;
     jeu_.dernier();
+    suivre();
     return Insertion::cachee;
 }
 
@@ -77,6 +90,7 @@ void PagesLivre::revenir_au_debut()
         return;
     page_courante_ = 1;
     jeu_.premier();
+    suivre();
 }
 
 PagesLivre::Insertion PagesLivre::aller_a_page(int page)
@@ -95,7 +109,14 @@ PagesLivre::Insertion PagesLivre::aller_a_page(int page)
         if (!jeu_.suivant())
             jeu_.dernier();
     }
+    suivre();
     return page_courante_ < nb_pages_ ? Insertion::montree : Insertion::cachee;
+}
+
+void PagesLivre::suivre()
+{
+    suivre_livre(jeu_, page_courante_, nb_pages_);
+    page_courante_ = qMin(page_courante_, nb_pages_);
 }
 
 bool PagesLivre::page_correspond(const QString &texte, const QString &mot)
@@ -202,7 +223,37 @@ void PagesLivre::annuler_ajout()
 
 bool PagesLivre::enregistrer_modification()
 {
-    return jeu_.mettre_a_jour();
+    if (!jeu_.mettre_a_jour())
+        return false;
+    // Another program may have inserted or removed pages: the page's place now.
+    jeu_.relire_si_change();
+    nb_pages_ = jeu_.nombre();
+    if (jeu_.rang_courant() > 0)
+        page_courante_ = jeu_.rang_courant();
+    return true;
+}
+
+bool PagesLivre::change_ailleurs() const
+{
+    return jeu_.conflit() != JeuEnregistrements::Conflit::aucun;
+}
+
+QString PagesLivre::erreur() const
+{
+    if (!message_.isEmpty())
+        return message_;
+    switch (jeu_.conflit()) {
+    case JeuEnregistrements::Conflit::change:
+        return QStringLiteral("Un autre programme a changé cette page depuis que vous l'avez affichée : votre texte "
+                              "n'a pas été enregistré. Copiez-le, quittez la modification pour voir la page "
+                              "actuelle, puis modifiez-la à nouveau.");
+    case JeuEnregistrements::Conflit::introuvable:
+        return QStringLiteral("Un autre programme a changé le livre : cette page n'y a pas été retrouvée, votre "
+                              "texte n'a pas été enregistré.");
+    case JeuEnregistrements::Conflit::aucun:
+        break;
+    }
+    return jeu_.erreur();
 }
 
 void PagesLivre::abandonner_modification()
@@ -215,8 +266,7 @@ PagesLivre::Resultat PagesLivre::inserer_page()
     if (page_courante_ < 1 || page_courante_ >= nb_pages_)
         return Resultat::rien;
     const int page = page_courante_;
-    const qint64 cle = jeu_.cle_courante();
-    if (cle < 0 || !jeu_.inserer_apres(cle, {{champs_livre::texte, QStringLiteral(" ")},
+    if (!jeu_.a_courant() || !jeu_.inserer_apres(jeu_.cle_courante(), {{champs_livre::texte, QStringLiteral(" ")},
                                              {champs_livre::fichier_image, QString()},
                                              {champs_livre::fichier_wav, QString()}}))
         return Resultat::echec;
