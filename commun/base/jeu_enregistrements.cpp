@@ -445,8 +445,10 @@ bool JeuEnregistrements::modifier_courant()
         const int code = sqlite3_step(r);
         if (code != SQLITE_ROW)
             return abandon(echec_sql(code));
-        for (int i = 0; i < champs_.size(); ++i)
-            if (lire_colonne(r, i) != ligne_[size_t(i)])
+        // Only the fields written: a count that another program adds to
+        // another field of the record meanwhile is no conflict.
+        for (const auto &[c, v] : en_attente_)
+            if (lire_colonne(r, c) != ligne_[size_t(c)])
                 return refus(Conflit::change, "Un autre programme a changé cet enregistrement de « %1 » depuis "
                                               "qu'il a été lu : rien n'y a été écrit.");
     }

@@ -122,8 +122,9 @@ public:
     // Why the last save of pending values into an existing record was
     // refused because of another program. A record that another program moved
     // (an insertion) is the same record: the values go to it. Refused when
-    // another program changed the values read from it (the last save wins
-    // over nobody), or when it cannot be found again. The pending values stay
+    // another program changed, since this set read the record, a field this
+    // save writes (the last save wins over nobody), or when the record cannot
+    // be found again. The pending values stay
     // until annuler() (which reads the record again) or a successful save.
     enum class Conflit { aucun, change, introuvable };
     Conflit conflit() const { return erreur_.isEmpty() ? Conflit::aucun : conflit_; }
@@ -162,6 +163,8 @@ public:
     // were read, the current record staying current (a program's insertion
     // may have moved it or added records before it).
     bool relire_si_change();
+    // Another program (another connection) changed the file since the keys were read.
+    bool change_ailleurs() const;
 
     // Place of the current record, from 1; 0 without one.
     int rang_courant() const { return courant_valide() ? position_ + 1 : 0; }
@@ -216,8 +219,6 @@ private:
     bool avant_ecriture();
     // The engine's count of other connections' commits to the file.
     qint64 version_donnees() const;
-    // Another connection changed the file since the keys were read.
-    bool change_ailleurs() const;
     // Binds the pending values from the first parameter on, in en_attente_'s
     // order (that of the column lists); returns the next parameter's index.
     int lier_en_attente(sqlite3_stmt *r) const;

@@ -26,14 +26,14 @@ effet_deplacement resynchroniser(JeuEnregistrements &data, int &num_texte, int &
     return effet_deplacement::nombre_change;
 }
 
-} // namespace
-
-effet_deplacement suivre_livre(JeuEnregistrements &data, int &num_texte, int &nb_textes)
+effet_deplacement apres_deplacement(JeuEnregistrements &data, int &num_texte, int &nb_textes)
 {
     if (page_disparue(data))
         return resynchroniser(data, num_texte, nb_textes);
     return effet_deplacement::texte_change;
 }
+
+} // namespace
 
 bool ouvrir_livre_lu(JeuEnregistrements &data, const QString &fichier, int &nb_textes)
 {
@@ -55,7 +55,7 @@ effet_deplacement texte_precedent(JeuEnregistrements &data, int &num_texte, int 
     if (num_texte > data.nombre())  // the count was read past what the set holds
         return resynchroniser(data, num_texte, nb_textes);
     data.precedent();
-    return suivre_livre(data, num_texte, nb_textes);
+    return apres_deplacement(data, num_texte, nb_textes);
 }
 
 effet_deplacement texte_suivant(JeuEnregistrements &data, int &num_texte, int &nb_textes)
@@ -63,7 +63,7 @@ effet_deplacement texte_suivant(JeuEnregistrements &data, int &num_texte, int &n
     if (num_texte + 1 <= nb_textes && num_texte + 1 <= data.nombre()) {
         ++num_texte;
         data.suivant();
-        return suivre_livre(data, num_texte, nb_textes);
+        return apres_deplacement(data, num_texte, nb_textes);
     }
 
     // Past the last page: read the book again.
@@ -76,7 +76,7 @@ effet_deplacement texte_suivant(JeuEnregistrements &data, int &num_texte, int &n
         // Pages were added: the page after the one shown, not the new last one.
         num_texte = ancien_num + 1;
         aller_a_la_page(data, num_texte);
-        return suivre_livre(data, num_texte, nb_textes) == effet_deplacement::aucun
+        return apres_deplacement(data, num_texte, nb_textes) == effet_deplacement::aucun
             ? effet_deplacement::aucun : effet_deplacement::nombre_change;
     }
     num_texte = std::max(1, nb_textes);
@@ -91,7 +91,7 @@ effet_deplacement aller_au_texte(JeuEnregistrements &data, int numero, int &num_
     if (numero < 1 || numero > data.nombre())
         return resynchroniser(data, num_texte, nb_textes);
     aller_a_la_page(data, numero);
-    return suivre_livre(data, num_texte, nb_textes);
+    return apres_deplacement(data, num_texte, nb_textes);
 }
 
 QString texte_courant(const JeuEnregistrements &data)

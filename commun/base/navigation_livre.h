@@ -20,10 +20,6 @@ effet_deplacement texte_precedent(JeuEnregistrements &data, int &num_texte, int 
 // Past the last page the book is read again: pages added since show the next one.
 effet_deplacement texte_suivant(JeuEnregistrements &data, int &num_texte, int &nb_textes);
 effet_deplacement aller_au_texte(JeuEnregistrements &data, int numero, int &num_texte, int &nb_textes);
-// After a move: when the current page has gone (another program deleted it or
-// moved it by an insertion), the book is read again and page num_texte (or
-// the last page) is current: the page now at that place.
-effet_deplacement suivre_livre(JeuEnregistrements &data, int &num_texte, int &nb_textes);
 
 // Fields of the current page; empty when there is no current page.
 QString texte_courant(const JeuEnregistrements &data);

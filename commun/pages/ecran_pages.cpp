@@ -389,7 +389,9 @@ void ecran_pages::deplacer(PagesLivre::Insertion (PagesLivre::*bouton)())
 
 void ecran_pages::apres_deplacement()
 {
-    // Another program may have added or removed pages meanwhile.
+    // Another program may have changed the book meanwhile: the page reached
+    // and the count, read again.
+    liaison_->afficher();
     montrer_nombre();
     Text1->setEnabled(false);
     File1->hide();
@@ -427,6 +429,8 @@ void ecran_pages::suite_recherche()
 
 void ecran_pages::apres_recherche()
 {
+    liaison_->afficher();
+    montrer_nombre();
     montrer_numero(false);
     afficher_image();
 }

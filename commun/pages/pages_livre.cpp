@@ -2,7 +2,6 @@
 
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
-#include "base/navigation_livre.h"
 #include "base/schemas.h"
 
 #include <QSignalBlocker>
@@ -115,8 +114,15 @@ PagesLivre::Insertion PagesLivre::aller_a_page(int page)
 
 void PagesLivre::suivre()
 {
-    suivre_livre(jeu_, page_courante_, nb_pages_);
+    if (!jeu_.change_ailleurs())
+        return;
+    // The keys read may lead to pages moved or deleted meanwhile. The bound
+    // controls are shown the page reached by the screen, not each one passed.
+    const QSignalBlocker silence(&jeu_);
+    jeu_.rafraichir();
+    nb_pages_ = jeu_.nombre();
     page_courante_ = qMin(page_courante_, nb_pages_);
+    aller_a_la_page(jeu_, page_courante_);
 }
 
 bool PagesLivre::page_correspond(const QString &texte, const QString &mot)
@@ -131,6 +137,7 @@ bool PagesLivre::correspond(const QString &mot) const
 
 bool PagesLivre::chercher(const QString &mot)
 {
+    suivre();
     const int depart = page_courante_;
     if (nb_pages_ == 0 || mot.isEmpty())
         return false;
@@ -149,6 +156,7 @@ bool PagesLivre::chercher(const QString &mot)
 
 bool PagesLivre::suite_recherche(const QString &mot)
 {
+    suivre();
     const int depart = page_courante_;
     if (depart + 1 > nb_pages_)
         return false;

@@ -7,8 +7,8 @@ class JeuEnregistrements;
 // The page counters of a page screen over a book's record set, and the moves
 // and searches of its buttons. The screen keeps its own page number and count
 // (page_courante, nb_pages); the book may be changed by another program
-// meanwhile, so a move never goes past the first or last record and a page
-// that has gone reads as empty. A book without any page stays on page 0 of 0,
+// meanwhile: a move then reads the book again and shows the page now at the
+// place reached, counted again. A book without any page stays on page 0 of 0,
 // where nothing moves.
 class PagesLivre
 {
@@ -94,8 +94,9 @@ private:
     bool correspond(const QString &mot) const;
     // Counts the pages again from the book; the last one current.
     void recompter();
-    // After a move: a page that another program moved or deleted is replaced
-    // by the one now at its place, the pages counted again.
+    // After a move: when another program changed the book, it is read again
+    // and the page now at that place is current (a deleted page: the next
+    // one), the pages counted again. Silent: the screen shows the page reached.
     void suivre();
 
     JeuEnregistrements &jeu_;

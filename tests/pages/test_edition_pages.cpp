@@ -336,6 +336,7 @@ TEST_F(Livre, LecteurPendantInsertionEtSuppressionAilleurs)
     EXPECT_EQ(pages.texte(), QStringLiteral("p6"));
     pages.suivante();
     EXPECT_EQ(pages.page_courante(), 7);
+    EXPECT_EQ(pages.nb_pages(), 11);
     EXPECT_EQ(pages.texte(), livre[6]);
     QStringList vus;
     pages.premiere();
