@@ -270,7 +270,7 @@ void fermer_connexion(sqlite3 *base)
         sqlite3_close_v2(base);
 }
 
-QString message_erreur_base(sqlite3 *base, int code, const QString &chemin)
+QString message_erreur_base([[maybe_unused]] sqlite3 *base, int code, const QString &chemin)
 {
     const QString nom = nom_court(chemin);
     switch (code & 0xFF) {
@@ -289,11 +289,45 @@ QString message_erreur_base(sqlite3 *base, int code, const QString &chemin)
         return tr_base("Le disque est plein : « %1 » n'a pas pu être écrit.").arg(nom);
     case SQLITE_IOERR:
         return tr_base("Erreur de lecture ou d'écriture du fichier « %1 ».").arg(nom);
+    case SQLITE_NOMEM:
+        return tr_base("La mémoire a manqué pour lire ou écrire le fichier « %1 ».").arg(nom);
+    case SQLITE_TOOBIG:
+        return tr_base("Une valeur est trop grande pour être écrite dans le fichier « %1 ».").arg(nom);
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return tr_base("L'accès au fichier « %1 » est refusé.").arg(nom);
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+        return tr_base("Le fichier « %1 » a refusé une valeur qui ne lui convient pas : rien n'a été écrit.").arg(nom);
+    case SQLITE_SCHEMA:
+    case SQLITE_ERROR:
+        return tr_base("Le fichier « %1 » n'a pas la forme attendue (table ou champ absent).").arg(nom);
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+        return tr_base("L'opération sur le fichier « %1 » a été interrompue : rien n'a été écrit.").arg(nom);
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+        return tr_base("Le système ne permet pas d'utiliser le fichier « %1 » à cet endroit.").arg(nom);
     default:
         break;
     }
-    const QString detail = base ? QString::fromUtf8(sqlite3_errmsg(base)) : QString::fromUtf8(sqlite3_errstr(code));
-    return tr_base("Erreur de la base « %1 » : %2").arg(nom, detail);
+    return tr_base("Erreur inattendue sur le fichier « %1 » (code %2).").arg(nom).arg(code);
+}
+
+bool verifier_integrite(sqlite3 *base, const QString &chemin, QString *erreur)
+{
+    sqlite3_stmt *r = nullptr;
+    int code = sqlite3_prepare_v2(base, "PRAGMA quick_check(1)", -1, &r, nullptr);
+    bool intact = false;
+    if (code == SQLITE_OK && (code = sqlite3_step(r)) == SQLITE_ROW)
+        intact = qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(r, 0)), "ok") == 0;
+    sqlite3_finalize(r);
+    if (intact)
+        return true;
+    if (erreur)
+        *erreur = code == SQLITE_ROW || (code & 0xFF) == SQLITE_CORRUPT ? message_fichier_endommage(chemin)
+                                                                     : message_erreur_base(base, code, chemin);
+    return false;
 }
 
 bool executer_sql(sqlite3 *base, const char *sql, const QString &chemin, QString *erreur)

@@ -35,7 +35,12 @@ sqlite3 *creer_connexion(const QString &chemin, QString *erreur);
 sqlite3 *ouvrir_ou_creer_connexion(const QString &chemin, QString *erreur);
 void fermer_connexion(sqlite3 *base);
 
-// French message for an engine result code on the file `chemin`.
+// The engine's quick check: false with the damaged-file message for a file
+// damaged inside (what opening finds only when the damage lies in the schema).
+bool verifier_integrite(sqlite3 *base, const QString &chemin, QString *erreur);
+
+// French message for an engine result code on the file `chemin`: its cause in
+// French words, never the engine's own English text.
 QString message_erreur_base(sqlite3 *base, int code, const QString &chemin);
 bool executer_sql(sqlite3 *base, const char *sql, const QString &chemin, QString *erreur);
 

@@ -1,5 +1,6 @@
 #include "jeu_enregistrements.h"
 
+#include "cles_ordre.h"
 #include "connexion_sqlite.h"
 #include "index_plie.h"
 #include "motif_comme.h"
@@ -92,6 +93,7 @@ bool JeuEnregistrements::echec(const QString &message) const
 {
     erreur_ = message;
     occupe_ = false;
+    conflit_ = Conflit::aucun;
     return false;
 }
 
@@ -154,7 +156,8 @@ void JeuEnregistrements::liberer()
     liste_colonnes_sql_.clear();
     cles_.clear();
     position_ = -1;
-    supprime_ = sans_correspondance_ = en_ajout_ = false;
+    supprime_ = sans_correspondance_ = en_ajout_ = verifie_ = false;
+    marque_ = 0;
     en_attente_.clear();
     ligne_.clear();
     ligne_lue_ = false;
@@ -207,6 +210,11 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
         colonnes << entre_guillemets(c);
     liste_colonnes_sql_ = colonnes.join(u',');
     champs_plies_ = champs_indexes_plies(base_, table_, champs_);
+    // Held by another program or read-only: renumbered at a later opening.
+    const int code_cles = renumeroter_cles_demesurees(base_, table_);
+    if (code_cles != SQLITE_OK && code_cles != SQLITE_BUSY && code_cles != SQLITE_LOCKED
+        && code_cles != SQLITE_READONLY)
+        return echec_ouverture(message_erreur_base(base_, code_cles, chemin_));
     if (!charger_cles())
         return echec_ouverture(erreur_);
     return true;
@@ -219,6 +227,9 @@ bool JeuEnregistrements::charger_cles()
         return false;
     Reinitialiser garde{r};
     cles_.clear();
+    // Read before the keys: the moves after it may concern them, none before.
+    marque_ = marque_deplacements(base_);
+    version_ = version_donnees();
     int code;
     while ((code = sqlite3_step(r)) == SQLITE_ROW)
         cles_.push_back(sqlite3_column_int64(r, 0));
@@ -302,6 +313,8 @@ int JeuEnregistrements::lier_en_attente(sqlite3_stmt *r) const
 
 bool JeuEnregistrements::enregistrer_en_attente()
 {
+    if ((en_ajout_ || !en_attente_.empty()) && !avant_ecriture())
+        return false;
     if (en_ajout_) {
         QStringList colonnes, marques;
         for (const auto &[c, v] : en_attente_) {
@@ -333,25 +346,162 @@ bool JeuEnregistrements::enregistrer_en_attente()
         en_attente_.clear();
         return true;
     }
+    return modifier_courant();
+}
+
+bool JeuEnregistrements::retrouver(qint64 &cle, bool &trouve) const
+{
+    trouve = false;
+    const int code = suivre_cle(base_, table_, marque_, cle);
+    if (code != SQLITE_OK)
+        return echec_sql(code);
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT 1 FROM %1 WHERE rowid=?").arg(entre_guillemets(table_)));
+    if (!r)
+        return false;
+    Reinitialiser garde{r};
+    sqlite3_bind_int64(r, 1, cle);
+    const int lu = sqlite3_step(r);
+    trouve = lu == SQLITE_ROW;
+    return lu == SQLITE_ROW || lu == SQLITE_DONE || echec_sql(lu);
+}
+
+bool JeuEnregistrements::recharger_sur(qint64 cle)
+{
+    correspondances_.valide = false;
+    // The same record: what was read of it stays what a save compares with.
+    const bool lue = ligne_lue_;
+    if (!charger_cles())
+        return false;
+    const auto it = std::lower_bound(cles_.begin(), cles_.end(), cle);
+    aller_a(int(it - cles_.begin()));
+    ligne_lue_ = lue && it != cles_.end() && *it == cle;
+    return true;
+}
+
+qint64 JeuEnregistrements::version_donnees() const
+{
+    sqlite3_stmt *r = requete(QStringLiteral("PRAGMA data_version"));
+    if (!r)
+        return -1;
+    Reinitialiser garde{r};
+    return sqlite3_step(r) == SQLITE_ROW ? sqlite3_column_int64(r, 0) : -1;
+}
+
+bool JeuEnregistrements::change_ailleurs() const
+{
+    return base_ && version_donnees() != version_;
+}
+
+bool JeuEnregistrements::relire_si_change()
+{
+    if (!base_ || en_ajout_ || !change_ailleurs())
+        return true;
+    Notice notice(*this);
+    erreur_.clear();
+    if (courant_valide())
+        return recharger_sur(cles_[size_t(position_)]);
+    const int position = position_;
+    if (!charger_cles())
+        return false;
+    aller_a(std::clamp(position, -1, int(cles_.size())));
+    return true;
+}
+
+bool JeuEnregistrements::modifier_courant()
+{
+    // The record is found and compared under the write lock, so that nobody
+    // changes it between the check and the write.
+    const bool seul = sqlite3_get_autocommit(base_);
+    if (seul) {
+        const int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK)
+            return echec_sql(code);
+    }
+    const auto abandon = [&](bool resultat) {
+        if (seul)
+            sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return resultat;
+    };
+    const auto refus = [&](Conflit conflit, const char *message) {
+        abandon(echec(tr_jeu(message).arg(QFileInfo(chemin_).fileName())));
+        conflit_ = conflit;
+        return false;
+    };
+    const qint64 lue = cles_[size_t(position_)];
+    qint64 cle = lue;
+    bool trouve = false;
+    if (!retrouver(cle, trouve))
+        return abandon(false);
+    if (!trouve)
+        return refus(Conflit::introuvable, "Un autre programme a changé le fichier « %1 » : cet enregistrement n'y a "
+                                           "pas été retrouvé. Rien n'y a été écrit.");
+    if (ligne_lue_) {
+        sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                                      .arg(liste_colonnes_sql_, entre_guillemets(table_)));
+        if (!r)
+            return abandon(false);
+        Reinitialiser garde{r};
+        sqlite3_bind_int64(r, 1, cle);
+        const int code = sqlite3_step(r);
+        if (code != SQLITE_ROW)
+            return abandon(echec_sql(code));
+        // Only the fields written: a count that another program adds to
+        // another field of the record meanwhile is no conflict.
+        for (const auto &[c, v] : en_attente_)
+            if (lire_colonne(r, c) != ligne_[size_t(c)])
+                return refus(Conflit::change, "Un autre programme a changé cet enregistrement de « %1 » depuis "
+                                              "qu'il a été lu : rien n'y a été écrit.");
+    }
     QStringList affectations;
     for (const auto &[c, v] : en_attente_)
         affectations << entre_guillemets(champs_.at(c)) + QStringLiteral("=?");
     sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
                                   .arg(entre_guillemets(table_), affectations.join(u',')));
     if (!r)
-        return false;
-    Reinitialiser garde{r};
-    sqlite3_bind_int64(r, lier_en_attente(r), cles_[size_t(position_)]);
-    const int code = sqlite3_step(r);
+        return abandon(false);
+    int code;
+    {
+        Reinitialiser garde{r};
+        sqlite3_bind_int64(r, lier_en_attente(r), cle);
+        code = sqlite3_step(r);
+    }
     if (code != SQLITE_DONE)
-        return echec_sql(code);
+        return abandon(echec_sql(code));
+    // What the record holds now, as stored, is what a later save compares with.
     ligne_lue_ = false;
-    if (sqlite3_changes(base_) == 0) {
-        en_attente_.clear();
-        return echec(tr_jeu("Cet enregistrement a été supprimé par un autre programme."));
+    if (!lire_ligne_de(cle))
+        return abandon(false);
+    if (seul && (code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        ligne_lue_ = false;
+        return abandon(echec_sql(code));
     }
     en_attente_.clear();
+    if (cle == lue)
+        return true;
+    // Moved by another program: the set reads the book again, on the same record.
+    const std::vector<QVariant> ecrite = ligne_;
+    if (!recharger_sur(cle))
+        return false;
+    ligne_ = ecrite;
+    ligne_lue_ = true;
     return true;
+}
+
+bool JeuEnregistrements::verifier()
+{
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    QString message;
+    if (!verifier_integrite(base_, chemin_, &message))
+        return echec(message);
+    verifie_ = true;
+    return true;
+}
+
+bool JeuEnregistrements::avant_ecriture()
+{
+    return verifie_ || !est_livre(chemin_) || verifier();
 }
 
 bool JeuEnregistrements::premier()
@@ -646,17 +796,59 @@ bool JeuEnregistrements::supprimer()
     if (!courant_valide())
         return echec(tr_jeu("Aucun enregistrement courant."));
     en_attente_.clear();
-    sqlite3_stmt *r = requete(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(entre_guillemets(table_)));
-    if (!r)
+    if (!avant_ecriture())
         return false;
-    Reinitialiser garde{r};
-    sqlite3_bind_int64(r, 1, cles_[size_t(position_)]);
-    const int code = sqlite3_step(r);
-    if (code != SQLITE_DONE)
-        return echec_sql(code);
-    cles_.erase(cles_.begin() + position_);
-    supprime_ = true;
+    const qint64 lue = cles_[size_t(position_)];
+    qint64 cle = lue;
+    // Found again and deleted under one write lock.
+    bool ok = transaction_simple([&] {
+        bool trouve = false;
+        if (!retrouver(cle, trouve))
+            return false;
+        if (!trouve) {
+            echec(tr_jeu("Un autre programme a changé le fichier « %1 » : cet enregistrement n'y a pas été "
+                         "retrouvé. Rien n'a été supprimé.")
+                      .arg(QFileInfo(chemin_).fileName()));
+            conflit_ = Conflit::introuvable;
+            return false;
+        }
+        sqlite3_stmt *r = requete(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(entre_guillemets(table_)));
+        if (!r)
+            return false;
+        Reinitialiser garde{r};
+        sqlite3_bind_int64(r, 1, cle);
+        const int code = sqlite3_step(r);
+        return code == SQLITE_DONE || echec_sql(code);
+    });
+    if (!ok)
+        return false;
     ligne_lue_ = false;
+    if (cle != lue && !recharger_sur(cle))
+        return false;
+    if (cle == lue)
+        cles_.erase(cles_.begin() + position_);
+    supprime_ = true;
+    return true;
+}
+
+bool JeuEnregistrements::transaction_simple(const std::function<bool()> &ecritures)
+{
+    int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        return echec_sql(code);
+    if (!ecritures()) {
+        const QString message = erreur_;
+        const Conflit conflit = conflit_;
+        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        erreur_ = message;
+        conflit_ = conflit;
+        return false;
+    }
+    code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return echec_sql(code);
+    }
     return true;
 }
 
@@ -664,15 +856,22 @@ bool JeuEnregistrements::lire_ligne() const
 {
     if (ligne_lue_)
         return true;
+    return lire_ligne_de(cles_[size_t(position_)]);
+}
+
+bool JeuEnregistrements::lire_ligne_de(qint64 cle) const
+{
     sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
                                   .arg(liste_colonnes_sql_, entre_guillemets(table_)));
     if (!r)
         return false;
     Reinitialiser garde{r};
-    sqlite3_bind_int64(r, 1, cles_[size_t(position_)]);
+    sqlite3_bind_int64(r, 1, cle);
     const int code = sqlite3_step(r);
     if (code == SQLITE_DONE)
-        return echec(tr_jeu("Cet enregistrement a été supprimé par un autre programme."));
+        return echec(tr_jeu("Un autre programme a changé le fichier « %1 » : cet enregistrement n'est plus à sa "
+                            "place. Relisez le fichier.")
+                         .arg(QFileInfo(chemin_).fileName()));
     if (code != SQLITE_ROW)
         return echec_sql(code);
     ligne_.resize(size_t(champs_.size()));
@@ -928,92 +1127,60 @@ bool JeuEnregistrements::ecrire_partout(const QString &champ, const QVariant &va
 
 bool JeuEnregistrements::inserer_apres(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs)
 {
+    if (base_ && !avant_ecriture())
+        return false;
     return transaction([&] {
         QStringList colonnes, marques;
         if (!colonnes_ecrites(valeurs, colonnes, marques))
             return false;
-        const QString table = entre_guillemets(table_);
-        // The highest key ever given: the keys of a deleted record are never
-        // given again, so the records after `cle` move above it.
-        qint64 plus_haute = 0;
-        {
-            sqlite3_stmt *r = requete(QStringLiteral("SELECT max(rowid) FROM %1").arg(table));
-            if (!r)
-                return false;
-            Reinitialiser garde{r};
-            const int code = sqlite3_step(r);
-            if (code != SQLITE_ROW)
-                return echec_sql(code);
-            plus_haute = sqlite3_column_int64(r, 0);
+        // The page the set holds may have been moved by another program.
+        bool trouve = false;
+        if (!retrouver(cle, trouve))
+            return false;
+        if (!trouve) {
+            echec(tr_jeu("Un autre programme a changé le fichier « %1 » : l'enregistrement après lequel insérer "
+                         "n'y a pas été retrouvé. Rien n'a été inséré.")
+                      .arg(QFileInfo(chemin_).fileName()));
+            conflit_ = Conflit::introuvable;
+            return false;
         }
-        bool sequence = false;
-        {
-            sqlite3_stmt *r = requete(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name='sqlite_sequence'"));
+        // Nobody else wrote since the keys were read: the set follows its own
+        // moves instead of reading every key again.
+        const bool a_jour = !change_ailleurs() && std::binary_search(cles_.begin(), cles_.end(), cle);
+        CleInseree faite;
+        int code = inserer_cle_apres(base_, table_, cle, faite);
+        if (code != SQLITE_OK)
+            return echec_sql(code);
+        if (!valeurs.isEmpty()) {
+            QStringList affectations;
+            for (const QString &c : std::as_const(colonnes))
+                affectations << c + QStringLiteral("=?");
+            sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+                                          .arg(entre_guillemets(table_), affectations.join(u',')));
             if (!r)
                 return false;
             Reinitialiser garde{r};
-            const int code = sqlite3_step(r);
-            if (code != SQLITE_ROW && code != SQLITE_DONE)
-                return echec_sql(code);
-            sequence = code == SQLITE_ROW;
-        }
-        if (sequence) {
-            sqlite3_stmt *r = requete(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name=?"));
-            if (!r)
-                return false;
-            Reinitialiser garde{r};
-            lier_valeur(r, 1, table_);
-            const int code = sqlite3_step(r);
-            if (code == SQLITE_ROW)
-                plus_haute = std::max(plus_haute, sqlite3_column_int64(r, 0));
-            else if (code != SQLITE_DONE)
-                return echec_sql(code);
-        }
-        {
-            // Every new key is above every old one: no two records meet on a key.
-            sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET rowid=rowid+? WHERE rowid>?").arg(table));
-            if (!r)
-                return false;
-            Reinitialiser garde{r};
-            sqlite3_bind_int64(r, 1, plus_haute - cle + 1);
-            sqlite3_bind_int64(r, 2, cle);
-            const int code = sqlite3_step(r);
-            if (code != SQLITE_DONE)
-                return echec_sql(code);
-        }
-        const qint64 nouvelle = plus_haute + 1;
-        {
-            sqlite3_stmt *r = requete(colonnes.isEmpty()
-                                          ? QStringLiteral("INSERT INTO %1 (rowid) VALUES (?)").arg(table)
-                                          : QStringLiteral("INSERT INTO %1 (rowid,%2) VALUES (?,%3)")
-                                                .arg(table, colonnes.join(u','), marques.join(u',')));
-            if (!r)
-                return false;
-            Reinitialiser garde{r};
-            sqlite3_bind_int64(r, 1, nouvelle);
-            int i = 2;
+            int i = 1;
             for (const auto &ajout : valeurs)
                 lier_valeur(r, i++, ajout.second);
-            const int code = sqlite3_step(r);
+            sqlite3_bind_int64(r, i, faite.nouvelle);
+            code = sqlite3_step(r);
             if (code != SQLITE_DONE)
                 return echec_sql(code);
         }
-        if (sequence) {
-            sqlite3_stmt *r = requete(
-                QStringLiteral("UPDATE sqlite_sequence SET seq=(SELECT max(rowid) FROM %1) WHERE name=?").arg(table));
-            if (!r)
-                return false;
-            Reinitialiser garde{r};
-            lier_valeur(r, 1, table_);
-            const int code = sqlite3_step(r);
-            if (code != SQLITE_DONE)
-                return echec_sql(code);
-        }
+        if (!a_jour)
+            return recharger_sur(faite.nouvelle);
         correspondances_.valide = false;
-        if (!charger_cles())
-            return false;
-        const auto it = std::lower_bound(cles_.begin(), cles_.end(), nouvelle);
-        aller_a(int(it - cles_.begin()));
+        marque_ = marque_deplacements(base_);
+        const size_t place = size_t(std::lower_bound(cles_.begin(), cles_.end(), cle) - cles_.begin()) + 1;
+        if (faite.avant_deplaces)
+            for (size_t i = 0; i < place; ++i)
+                cles_[i] = faite.premiere + qint64(i);
+        else
+            for (size_t i = place; i < cles_.size(); ++i)
+                cles_[i] = faite.premiere + qint64(i - place);
+        cles_.insert(cles_.begin() + qint64(place), faite.nouvelle);
+        aller_a(int(place));
         return true;
     });
 }

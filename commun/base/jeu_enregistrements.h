@@ -84,7 +84,8 @@ public:
                                                         int maximum = -1);
 
     // The hidden key of the current record (-1 without one): what tells a
-    // record from a later one holding the same values.
+    // record from a later one holding the same values. A book's keys go below
+    // 1 as pages are inserted: there, a_courant() tells whether there is one.
     qint64 cle_courante() const { return courant_valide() ? cles_[size_t(position_)] : -1; }
 
     bool ajouter();
@@ -118,6 +119,20 @@ public:
     // The last failure was another program holding the file past the wait.
     bool occupe() const { return !erreur_.isEmpty() && occupe_; }
 
+    // Why the last save of pending values into an existing record was
+    // refused because of another program. A record that another program moved
+    // (an insertion) is the same record: the values go to it. Refused when
+    // another program changed, since this set read the record, a field this
+    // save writes (the last save wins over nobody), or when the record cannot
+    // be found again. The pending values stay
+    // until annuler() (which reads the record again) or a successful save.
+    enum class Conflit { aucun, change, introuvable };
+    Conflit conflit() const { return erreur_.isEmpty() ? Conflit::aucun : conflit_; }
+
+    // The engine's quick check of the whole file: a file damaged inside gets
+    // the damaged-file message. A book is checked once before its first write.
+    bool verifier();
+
     // A record is current (an existing one or a pending new one): valeur()
     // and ecrire() apply to it.
     bool a_courant() const { return en_ajout_ || courant_valide(); }
@@ -133,9 +148,9 @@ public:
     // One field set to one value in every record of the set.
     bool ecrire_partout(const QString &champ, const QVariant &valeur);
     // A new record holding `valeurs`, placed right after the record of key
-    // `cle` (the records after it follow the new one, under new keys never
-    // given before). Another program reads the table before or after, never
-    // halfway. The set is read again, the new record current.
+    // `cle` (the records on one side of it take new keys never given before:
+    // see cles_ordre.h). Another program reads the table before or after,
+    // never halfway. The set is read again, the new record current.
     bool inserer_apres(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs);
     // For each value in order: adds 1 to the numeric `champ_compte` (no value
     // counts as 0) of the first record whose `champ` equals it (letter case
@@ -143,6 +158,13 @@ public:
     // by the database under one write lock: two programs counting at once
     // lose nothing. All or nothing; the current record stays.
     bool compter(const QString &champ, const QString &champ_compte, const QStringList &valeurs);
+
+    // Reads the keys again when another program changed the file since they
+    // were read, the current record staying current (a program's insertion
+    // may have moved it or added records before it).
+    bool relire_si_change();
+    // Another program (another connection) changed the file since the keys were read.
+    bool change_ailleurs() const;
 
     // Place of the current record, from 1; 0 without one.
     int rang_courant() const { return courant_valide() ? position_ + 1 : 0; }
@@ -172,6 +194,8 @@ private:
     // Emits avant_enregistrement() when an open set may save pending values.
     void signaler_avant_enregistrement();
     bool transaction(const std::function<bool()> &ecritures);
+    // The writes under one write lock, nothing else: all or nothing.
+    bool transaction_simple(const std::function<bool()> &ecritures);
     bool echec(const QString &message) const;
     bool echec_sql(int code) const;
     // Releases what a failed ouvrir() took, keeping its message.
@@ -183,6 +207,18 @@ private:
     void aller_a(int position);
     bool charger_cles();
     bool enregistrer_en_attente();
+    // Writes the pending values into the current record, found again if
+    // another program moved it, unless another program changed it since it was read.
+    bool modifier_courant();
+    // The key of the record of key `cle` once the moves since the keys were
+    // read are followed; `trouve` tells whether the table holds it.
+    bool retrouver(qint64 &cle, bool &trouve) const;
+    // Reads the keys again, the record of key `cle` current.
+    bool recharger_sur(qint64 cle);
+    // A book is checked before its first write.
+    bool avant_ecriture();
+    // The engine's count of other connections' commits to the file.
+    qint64 version_donnees() const;
     // Binds the pending values from the first parameter on, in en_attente_'s
     // order (that of the column lists); returns the next parameter's index.
     int lier_en_attente(sqlite3_stmt *r) const;
@@ -197,6 +233,7 @@ private:
     bool colonnes_ecrites(const QList<QPair<QString, QVariant>> &valeurs, QStringList &colonnes,
                           QStringList &marques) const;
     bool lire_ligne() const;
+    bool lire_ligne_de(qint64 cle) const;
     sqlite3_stmt *requete(const QString &sql) const;
     bool traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const;
     void liberer();
@@ -211,6 +248,11 @@ private:
     QSet<QString> champs_plies_;  // fields with a case-folding index
     QString liste_colonnes_sql_;
     std::vector<qint64> cles_;
+    // The last key move written in the file when the keys were read.
+    qint64 marque_ = 0;
+    qint64 version_ = -1;  // version_donnees() when the keys were read
+    bool verifie_ = false;
+    mutable Conflit conflit_ = Conflit::aucun;
     // -1 before the first record, cles_.size() after the last.
     int position_ = -1;
     // The current record was deleted; position_ is the record that followed it.

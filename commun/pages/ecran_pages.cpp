@@ -390,6 +390,10 @@ void ecran_pages::deplacer(PagesLivre::Insertion (PagesLivre::*bouton)())
 
 void ecran_pages::apres_deplacement()
 {
+    // Another program may have changed the book meanwhile: the page reached
+    // and the count, read again.
+    liaison_->afficher();
+    montrer_nombre();
     Text1->setEnabled(false);
     File1->hide();
     afficher_image();
@@ -426,6 +430,8 @@ void ecran_pages::suite_recherche()
 
 void ecran_pages::apres_recherche()
 {
+    liaison_->afficher();
+    montrer_nombre();
     montrer_numero(false);
     afficher_image();
 }
@@ -605,12 +611,17 @@ void ecran_pages::valider_modification()
     if (refuser(verifier_page_modifiee(tape)))
         return;
     Text1->setPlainText(normaliser_ponctuation(tape));
+    const int page = pages_.page_courante();
     // The bound controls write the text, the picture and the sound now.
     if (!pages_.enregistrer_modification()) {
         Text1->setPlainText(tape);
-        message_ok(this, message_echec_ecriture);
+        dire_echec();
         return;
     }
+    // Another program's insertion before the page moved it.
+    if (pages_.page_courante() != page)
+        montrer_numero(true);
+    montrer_nombre();
     mode_ = Mode::consultation;
     insertion_offerte_ = true;
     Text1->setReadOnly(true);
@@ -621,8 +632,15 @@ void ecran_pages::valider_modification()
 bool ecran_pages::ecriture_faite(PagesLivre::Resultat r)
 {
     if (r == PagesLivre::Resultat::echec)
-        message_ok(this, message_echec_ecriture);
+        dire_echec();
     return r == PagesLivre::Resultat::fait;
+}
+
+void ecran_pages::dire_echec()
+{
+    // Another program's change is told as such: the teacher knows what to do.
+    message_ok(this, pages_.change_ailleurs() ? message_echec_ecriture + QStringLiteral("\n\n") + pages_.erreur()
+                                              : message_echec_ecriture);
 }
 
 void ecran_pages::inserer_page()

@@ -121,6 +121,7 @@ private:
     void valider_modification();
     // True when the book was written; a failed write says so.
     bool ecriture_faite(PagesLivre::Resultat r);
+    void dire_echec();
     void inserer_page();
     void supprimer_page();
     void importer();

@@ -9,8 +9,16 @@
 bool PagesLivre::ouvrir(const QString &chemin)
 {
     page_courante_ = nb_pages_ = 0;
+    message_.clear();
+    // Opened to be written: a book damaged inside is refused now, not at its first page.
     if (!ouvrir_livre(jeu_, chemin))
         return false;
+    if (!jeu_.verifier()) {
+        const QString message = jeu_.erreur();
+        jeu_.fermer();
+        message_ = message;
+        return false;
+    }
     jeu_.dernier();
     jeu_.premier();
     nb_pages_ = jeu_.nombre();
@@ -35,6 +43,7 @@ PagesLivre::Insertion PagesLivre::premiere()
         return Insertion::inchangee;
     page_courante_ = 1;
     jeu_.premier();
+    suivre();
     return Insertion::montree;
 }
 
@@ -47,6 +56,7 @@ PagesLivre::Insertion PagesLivre::precedente()
     --page_courante_;
     if (!jeu_.precedent())
         jeu_.premier();
+    suivre();
     return Insertion::montree;
 }
 
@@ -59,6 +69,7 @@ PagesLivre::Insertion PagesLivre::suivante()
     ++page_courante_;
     if (!jeu_.suivant())
         jeu_.dernier();
+    suivre();
     return page_courante_ >= nb_pages_ ? Insertion::cachee : Insertion::montree;
 }
 
@@ -68,6 +79,7 @@ PagesLivre::Insertion PagesLivre::derniere()
         return Insertion::inchangee;
     page_courante_ = nb_pages_;
     jeu_.dernier();
+    suivre();
     return Insertion::cachee;
 }
 
@@ -77,6 +89,7 @@ void PagesLivre::revenir_au_debut()
         return;
     page_courante_ = 1;
     jeu_.premier();
+    suivre();
 }
 
 PagesLivre::Insertion PagesLivre::aller_a_page(int page)
@@ -95,7 +108,21 @@ PagesLivre::Insertion PagesLivre::aller_a_page(int page)
         if (!jeu_.suivant())
             jeu_.dernier();
     }
+    suivre();
     return page_courante_ < nb_pages_ ? Insertion::montree : Insertion::cachee;
+}
+
+void PagesLivre::suivre()
+{
+    if (!jeu_.change_ailleurs())
+        return;
+    // The keys read may lead to pages moved or deleted meanwhile. The bound
+    // controls are shown the page reached by the screen, not each one passed.
+    const QSignalBlocker silence(&jeu_);
+    jeu_.rafraichir();
+    nb_pages_ = jeu_.nombre();
+    page_courante_ = qMin(page_courante_, nb_pages_);
+    aller_a_la_page(jeu_, page_courante_);
 }
 
 bool PagesLivre::page_correspond(const QString &texte, const QString &mot)
@@ -110,6 +137,7 @@ bool PagesLivre::correspond(const QString &mot) const
 
 bool PagesLivre::chercher(const QString &mot)
 {
+    suivre();
     const int depart = page_courante_;
     if (nb_pages_ == 0 || mot.isEmpty())
         return false;
@@ -128,6 +156,7 @@ bool PagesLivre::chercher(const QString &mot)
 
 bool PagesLivre::suite_recherche(const QString &mot)
 {
+    suivre();
     const int depart = page_courante_;
     if (depart + 1 > nb_pages_)
         return false;
@@ -202,7 +231,37 @@ void PagesLivre::annuler_ajout()
 
 bool PagesLivre::enregistrer_modification()
 {
-    return jeu_.mettre_a_jour();
+    if (!jeu_.mettre_a_jour())
+        return false;
+    // Another program may have inserted or removed pages: the page's place now.
+    jeu_.relire_si_change();
+    nb_pages_ = jeu_.nombre();
+    if (jeu_.rang_courant() > 0)
+        page_courante_ = jeu_.rang_courant();
+    return true;
+}
+
+bool PagesLivre::change_ailleurs() const
+{
+    return jeu_.conflit() != JeuEnregistrements::Conflit::aucun;
+}
+
+QString PagesLivre::erreur() const
+{
+    if (!message_.isEmpty())
+        return message_;
+    switch (jeu_.conflit()) {
+    case JeuEnregistrements::Conflit::change:
+        return QStringLiteral("Un autre programme a changé cette page depuis que vous l'avez affichée : votre texte "
+                              "n'a pas été enregistré. Copiez-le, quittez la modification pour voir la page "
+                              "actuelle, puis modifiez-la à nouveau.");
+    case JeuEnregistrements::Conflit::introuvable:
+        return QStringLiteral("Un autre programme a changé le livre : cette page n'y a pas été retrouvée, votre "
+                              "texte n'a pas été enregistré.");
+    case JeuEnregistrements::Conflit::aucun:
+        break;
+    }
+    return jeu_.erreur();
 }
 
 void PagesLivre::abandonner_modification()
@@ -215,8 +274,7 @@ PagesLivre::Resultat PagesLivre::inserer_page()
     if (page_courante_ < 1 || page_courante_ >= nb_pages_)
         return Resultat::rien;
     const int page = page_courante_;
-    const qint64 cle = jeu_.cle_courante();
-    if (cle < 0 || !jeu_.inserer_apres(cle, {{champs_livre::texte, QStringLiteral(" ")},
+    if (!jeu_.a_courant() || !jeu_.inserer_apres(jeu_.cle_courante(), {{champs_livre::texte, QStringLiteral(" ")},
                                              {champs_livre::fichier_image, QString()},
                                              {champs_livre::fichier_wav, QString()}}))
         return Resultat::echec;

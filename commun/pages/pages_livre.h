@@ -7,8 +7,8 @@ class JeuEnregistrements;
 // The page counters of a page screen over a book's record set, and the moves
 // and searches of its buttons. The screen keeps its own page number and count
 // (page_courante, nb_pages); the book may be changed by another program
-// meanwhile, so a move never goes past the first or last record and a page
-// that has gone reads as empty. A book without any page stays on page 0 of 0,
+// meanwhile: a move then reads the book again and shows the page now at the
+// place reached, counted again. A book without any page stays on page 0 of 0,
 // where nothing moves.
 class PagesLivre
 {
@@ -18,8 +18,8 @@ public:
     // What a move does to the "insert a page" button.
     enum class Insertion { inchangee, montree, cachee };
 
-    // Opens the book, page 1 current and pages counted. False with the record
-    // set's message when it is not a readable book.
+    // Opens the book to edit it, page 1 current and pages counted. False with
+    // its message (erreur()) when it is not a readable book or is damaged inside.
     bool ouvrir(const QString &chemin);
     void fermer();
     bool ouvert() const;
@@ -50,9 +50,16 @@ public:
     QString image() const;
     QString son() const;
 
+    // Why the last opening or write failed, in the teacher's words: another
+    // program that changed the page or the book is named as such.
+    QString erreur() const;
+    // The last write was refused because another program changed the page or the book.
+    bool change_ailleurs() const;
+
     // Editing. Every write goes through the book's record set; a write that
-    // fails (file locked past the wait, read-only, disk full) returns false
-    // with the set's message and leaves the page being typed pending. After a
+    // fails (file locked past the wait, read-only, disk full, the page changed
+    // by another program) returns false with its message (erreur()) and leaves
+    // the page being typed pending. After a
     // write the pages are counted again from the book, so that a page another
     // program added meanwhile is counted.
 
@@ -64,7 +71,9 @@ public:
     bool enregistrer_ajout(const QString &texte);
     // "annuler": the pending page dropped, the last page current.
     void annuler_ajout();
-    // "VALIDER MODIFICATION": the values written into the current page are saved.
+    // "VALIDER MODIFICATION": the values written into the current page are
+    // saved, into the same page wherever another program's insertion moved it,
+    // unless another program changed the page since it was shown.
     bool enregistrer_modification();
     // Drops what was written into the current page and not saved (a
     // modification left by closing the screen).
@@ -85,8 +94,13 @@ private:
     bool correspond(const QString &mot) const;
     // Counts the pages again from the book; the last one current.
     void recompter();
+    // After a move: when another program changed the book, it is read again
+    // and the page now at that place is current (a deleted page: the next
+    // one), the pages counted again. Silent: the screen shows the page reached.
+    void suivre();
 
     JeuEnregistrements &jeu_;
     int page_courante_ = 0;
     int nb_pages_ = 0;
+    QString message_;  // of a failed opening, once the set is closed
 };

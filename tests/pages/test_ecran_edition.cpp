@@ -386,6 +386,50 @@ private slots:
         QCOMPARE(textes(pages_du_livre(dossier.filePath(QStringLiteral("une.bib")))), QStringList{"seule"});
     }
 
+    // Another program inserts, deletes and modifies pages of the book open on
+    // the screen: each move shows the page now at that place, and a
+    // modification of a page changed meanwhile is refused with the reason,
+    // the text typed kept.
+    void pages_changees_par_un_autre_programme()
+    {
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        repondeur r;
+        cliquer(&e, "Command2");
+        auto *texte = controle<QPlainTextEdit>(&e, "Text1");
+        QCOMPARE(texte->toPlainText(), QStringLiteral("deux"));
+
+        JeuEnregistrements autre;
+        QVERIFY(ouvrir_livre(autre, livre()));
+        QVERIFY(aller_a_la_page(autre, 1));
+        QVERIFY(autre.inserer_apres(autre.cle_courante(), {{champs_livre::texte, QStringLiteral("nouvelle")}}));
+        QVERIFY(aller_a_la_page(autre, 5));
+        QVERIFY(autre.supprimer());
+        cliquer(&e, "Command2");
+        QCOMPARE(numero(&e), QStringLiteral("page 3"));
+        QCOMPARE(nombre(&e), QStringLiteral("5"));
+        QCOMPARE(texte->toPlainText(), QStringLiteral("deux"));
+        cliquer(&e, "Command2");
+        QCOMPARE(texte->toPlainText(), QStringLiteral("trois"));
+        cliquer(&e, "Command2");
+        QCOMPARE(texte->toPlainText(), QStringLiteral("cinq"));
+
+        cliquer(&e, "Command6");
+        texte->setPlainText(QStringLiteral("ici"));
+        QVERIFY(aller_a_la_page(autre, 5));
+        QVERIFY(autre.ecrire(champs_livre::texte, QStringLiteral("ailleurs")));
+        QVERIFY(autre.mettre_a_jour());
+        cliquer(&e, "Command8");
+        QCOMPARE(r.messages.size(), 1);
+        QVERIFY2(r.messages.last().startsWith(ecran_pages::message_echec_ecriture), qPrintable(r.messages.last()));
+        QVERIFY2(r.messages.last().contains(QStringLiteral("autre programme a changé cette page")),
+                 qPrintable(r.messages.last()));
+        QCOMPARE(e.mode(), ecran_pages::Mode::modification);
+        QCOMPARE(texte->toPlainText(), QStringLiteral("ici"));
+        QCOMPARE(textes(pages_du_livre(livre())), (QStringList{"un", "nouvelle", "deux", "trois", "ailleurs"}));
+    }
+
     void image_et_son()
     {
         ecran_pages e(appli(), {});

@@ -7,7 +7,10 @@
 #include "base/connexion_sqlite.h"
 #include "base/livre.h"
 
+#include <QDir>
+
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include <sqlite3.h>
@@ -213,4 +216,277 @@ TEST_F(Livre, AjoutAnnule)
     EXPECT_EQ(pages.page_courante(), 4);
     EXPECT_EQ(pages.texte(), QStringLiteral("quatre"));
     EXPECT_EQ(pages_du_livre(chemin), quatre);
+}
+
+namespace {
+
+// A second program on the same book: its own record set and page counters.
+struct AutreProgramme
+{
+    JeuEnregistrements jeu;
+    PagesLivre pages{jeu};
+
+    explicit AutreProgramme(const QString &chemin) { EXPECT_TRUE(pages.ouvrir(chemin)) << jeu.erreur().toStdString(); }
+    void aller_a(int page) { pages.aller_a_page(page); }
+    void inserer_apres(int page, const QString &texte)
+    {
+        aller_a(page);
+        ASSERT_EQ(pages.inserer_page(), Resultat::fait) << jeu.erreur().toStdString();
+        ASSERT_TRUE(jeu.ecrire(champs_livre::texte, texte));
+        ASSERT_TRUE(pages.enregistrer_modification()) << jeu.erreur().toStdString();
+    }
+};
+
+std::vector<Page> pages_numerotees(int n)
+{
+    std::vector<Page> pages;
+    for (int i = 1; i <= n; ++i)
+        pages.push_back({QStringLiteral("p%1").arg(i), {}, {}});
+    return pages;
+}
+
+// The keys in the file and the texts in ascending key order, read as any
+// program reading the table in key order reads them.
+std::vector<std::pair<qint64, QString>> lignes_par_cle(const QString &chemin)
+{
+    std::vector<std::pair<qint64, QString>> lignes;
+    QString erreur;
+    sqlite3 *base = ouvrir_connexion(chemin, true, &erreur);
+    sqlite3_stmt *r = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(base, "SELECT ordre, texte FROM textes ORDER BY ordre", -1, &r, nullptr), SQLITE_OK)
+        << erreur.toStdString();
+    while (sqlite3_step(r) == SQLITE_ROW)
+        lignes.emplace_back(sqlite3_column_int64(r, 0),
+                            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(r, 1))));
+    sqlite3_finalize(r);
+    fermer_connexion(base);
+    return lignes;
+}
+
+} // namespace
+
+// Two editors insert 10,000 pages after page 1 of a 1,000-page book, each
+// insertion written with its text as the screen does (insert, then modify).
+// On tmpfs: one durable commit per write, as the programs do, costs a disk
+// flush each elsewhere.
+TEST(LivrePartage, DixMilleInsertionsEnDebutDeLivre)
+{
+    QTemporaryDir dossier(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/livre-XXXXXX")
+                                                                            : QDir::tempPath() + QStringLiteral("/livre-XXXXXX"));
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("l.bib"));
+    ASSERT_TRUE(creer_base(chemin, SorteBase::livre));
+    QList<QVariantMap> lignes;
+    for (const Page &p : pages_numerotees(1000))
+        lignes << QVariantMap{{champs_livre::texte, p.texte}};
+    {
+        JeuEnregistrements jeu;
+        ASSERT_TRUE(ouvrir_livre(jeu, chemin));
+        ASSERT_TRUE(jeu.ajouter_lot(lignes));
+    }
+    AutreProgramme un(chemin), deux(chemin);
+    std::set<qint64> cles_donnees;
+    for (const auto &[cle, texte] : lignes_par_cle(chemin))
+        cles_donnees.insert(cle);
+    constexpr int insertions = 10000;
+    for (int i = 1; i <= insertions; ++i) {
+        // Turns of a hundred, as two teachers would.
+        AutreProgramme &editeur = (i / 100) % 2 ? un : deux;
+        editeur.inserer_apres(1, QStringLiteral("n%1").arg(i));
+        if (::testing::Test::HasFatalFailure())
+            FAIL() << "insertion " << i;
+        EXPECT_TRUE(cles_donnees.insert(editeur.jeu.cle_courante()).second) << "key given again at insertion " << i;
+    }
+    // Page 1, the inserted pages (the last one first), the 999 others, in key order.
+    QStringList attendus{QStringLiteral("p1")};
+    for (int i = insertions; i >= 1; --i)
+        attendus << QStringLiteral("n%1").arg(i);
+    for (int i = 2; i <= 1000; ++i)
+        attendus << QStringLiteral("p%1").arg(i);
+    const auto apres = lignes_par_cle(chemin);
+    QStringList lus;
+    for (const auto &[cle, texte] : apres) {
+        lus << texte;
+        // Each insertion moved at most a few pages: the keys stay near the count of pages.
+        EXPECT_LE(std::abs(cle), 1000 + 2 * insertions) << texte.toStdString();
+    }
+    EXPECT_EQ(lus, attendus);
+    deux.pages.premiere();
+    EXPECT_EQ(deux.pages.nb_pages(), 1000 + insertions);
+    EXPECT_EQ(textes_du_livre(chemin), attendus);
+}
+
+// A page screen open while another program inserts and deletes pages shows,
+// page after page, what the book holds: the page now at each place, never an
+// empty one.
+TEST_F(Livre, LecteurPendantInsertionEtSuppressionAilleurs)
+{
+    ouvrir(pages_numerotees(10));
+    aller_a(6);
+    {
+        AutreProgramme autre(chemin);
+        autre.inserer_apres(2, QStringLiteral("nouvelle"));  // moves pages 1 and 2
+        autre.inserer_apres(8, QStringLiteral("autre"));     // moves pages 9 to 11
+        autre.aller_a(5);
+        ASSERT_EQ(autre.pages.supprimer_page(), Resultat::fait);  // p4
+    }
+    const QStringList livre = textes_du_livre(chemin);
+    ASSERT_EQ(livre, (QStringList{"p1", "p2", "nouvelle", "p3", "p5", "p6", "p7", "autre", "p8", "p9", "p10"}));
+    // The page shown stays shown until a move.
+    EXPECT_EQ(pages.texte(), QStringLiteral("p6"));
+    pages.suivante();
+    EXPECT_EQ(pages.page_courante(), 7);
+    EXPECT_EQ(pages.nb_pages(), 11);
+    EXPECT_EQ(pages.texte(), livre[6]);
+    QStringList vus;
+    pages.premiere();
+    vus << pages.texte();
+    while (pages.page_courante() < pages.nb_pages()) {
+        pages.suivante();
+        vus << pages.texte();
+    }
+    EXPECT_EQ(vus, livre);
+
+    // The shown page deleted by another program: the one that followed it.
+    aller_a(4);
+    {
+        AutreProgramme autre(chemin);
+        autre.aller_a(4);
+        ASSERT_EQ(autre.pages.supprimer_page(), Resultat::fait);
+        autre.inserer_apres(1, QStringLiteral("debut"));
+    }
+    EXPECT_EQ(pages.aller_a_page(5), PagesLivre::Insertion::montree);
+    EXPECT_EQ(pages.texte(), QStringLiteral("p5"));
+    pages.derniere();
+    EXPECT_EQ(pages.page_courante(), 11);
+    EXPECT_EQ(pages.texte(), QStringLiteral("p10"));
+}
+
+// An editor's change to a page that another program's insertion moved goes
+// to that page, whichever side of the insertion it lies on.
+TEST_F(Livre, ModificationDUnePageDeplaceeAilleurs)
+{
+    const struct {
+        int pages, modifiee, insertion_apres, place_apres;
+    } cas[] = {
+        {3, 3, 2, 4},    // the pages after the insertion move
+        {10, 3, 4, 3},   // the pages before it move
+        {10, 8, 2, 9},   // the page keeps its key, not its place
+        {10, 2, 2, 2},   // the insertion right after it
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.pages * 100 + c.modifiee * 10 + c.insertion_apres);
+        QFile::remove(dossier.filePath(QStringLiteral("l.bib")));
+        ouvrir(pages_numerotees(c.pages));
+        aller_a(c.modifiee);
+        ASSERT_EQ(pages.texte(), QStringLiteral("p%1").arg(c.modifiee));
+        ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("changée")));
+        AutreProgramme(chemin).inserer_apres(c.insertion_apres, QStringLiteral("nouvelle"));
+        ASSERT_TRUE(pages.enregistrer_modification()) << jeu.erreur().toStdString();
+        QStringList attendus;
+        for (const Page &p : pages_numerotees(c.pages))
+            attendus << p.texte;
+        attendus.insert(c.insertion_apres, QStringLiteral("nouvelle"));
+        attendus[c.place_apres - 1] = QStringLiteral("changée");
+        EXPECT_EQ(textes_du_livre(chemin), attendus);
+        EXPECT_EQ(pages.page_courante(), c.place_apres);
+        EXPECT_EQ(pages.nb_pages(), c.pages + 1);
+        EXPECT_EQ(pages.texte(), QStringLiteral("changée"));
+        pages.fermer();
+    }
+}
+
+// A page that another program deleted is not found again: the change is
+// refused as another program's change to the book (nothing was deleted here),
+// and the typed text stays.
+TEST_F(Livre, ModificationDUnePageSupprimeeAilleurs)
+{
+    ouvrir(pages_numerotees(5));
+    aller_a(3);
+    ASSERT_EQ(pages.texte(), QStringLiteral("p3"));
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("changée")));
+    {
+        AutreProgramme autre(chemin);
+        autre.aller_a(3);
+        ASSERT_EQ(autre.pages.supprimer_page(), Resultat::fait);
+    }
+    EXPECT_FALSE(pages.enregistrer_modification());
+    EXPECT_TRUE(pages.change_ailleurs());
+    EXPECT_TRUE(pages.erreur().contains(QStringLiteral("autre programme a changé le livre"))) << pages.erreur().toStdString();
+    EXPECT_FALSE(jeu.erreur().contains(QStringLiteral("supprim"))) << jeu.erreur().toStdString();
+    EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("changée"));
+    EXPECT_FALSE(pages.enregistrer_modification()) << "a retry is refused too";
+    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "p2", "p4", "p5"}));
+}
+
+// Two editors validate the same page: the second one, which read the page
+// before the first one's change, is refused and keeps its text; once it has
+// read the page again, its change is written.
+TEST_F(Livre, DeuxValidationsDUnePage)
+{
+    ouvrir(pages_numerotees(4));
+    aller_a(2);
+    AutreProgramme autre(chemin);
+    autre.aller_a(2);
+    ASSERT_EQ(pages.texte(), QStringLiteral("p2"));
+    ASSERT_EQ(autre.pages.texte(), QStringLiteral("p2"));
+
+    ASSERT_TRUE(autre.jeu.ecrire(champs_livre::texte, QStringLiteral("de l'autre")));
+    ASSERT_TRUE(autre.pages.enregistrer_modification()) << autre.jeu.erreur().toStdString();
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("d'ici")));
+    EXPECT_FALSE(pages.enregistrer_modification());
+    EXPECT_TRUE(pages.change_ailleurs());
+    EXPECT_TRUE(pages.erreur().contains(QStringLiteral("autre programme a changé cette page"))) << pages.erreur().toStdString();
+    EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("d'ici"));
+    EXPECT_FALSE(pages.enregistrer_modification()) << "a retry without reading the page again";
+    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "de l'autre", "p3", "p4"}));
+
+    // Read again (the modification left), then written.
+    pages.abandonner_modification();
+    EXPECT_EQ(pages.texte(), QStringLiteral("de l'autre"));
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("d'ici")));
+    ASSERT_TRUE(pages.enregistrer_modification()) << jeu.erreur().toStdString();
+    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "d'ici", "p3", "p4"}));
+    // The first editor, which has not read the page since, is refused in turn.
+    ASSERT_TRUE(autre.jeu.ecrire(champs_livre::texte, QStringLiteral("encore")));
+    EXPECT_FALSE(autre.pages.enregistrer_modification());
+}
+
+// A book damaged inside (one page's record overwritten), its size intact: the
+// page editor does not open it, writes are refused, and its other pages can
+// still be read.
+TEST_F(Livre, LivreEndommageALInterieur)
+{
+    ouvrir(pages_numerotees(5));
+    pages.fermer();
+    {
+        // The table's leaf page holds the five records; the third one's header is overwritten.
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray octets = f.readAll();
+        const qint64 taille = octets.size();
+        constexpr int taille_page = 4096;
+        ASSERT_GE(taille, 2 * taille_page);
+        const int debut = taille_page;  // page 2: the first table created
+        ASSERT_EQ(octets[debut], char(13)) << "a leaf page of a table";
+        const int cellule = (uchar(octets[debut + 8 + 4]) << 8) | uchar(octets[debut + 8 + 5]);
+        for (int i = 2; i < 8; ++i)
+            octets[debut + cellule + i] = char(0xff);
+        f.seek(0);
+        f.write(octets);
+        f.close();
+        ASSERT_EQ(QFileInfo(chemin).size(), taille);
+    }
+    EXPECT_FALSE(pages.ouvrir(chemin));
+    EXPECT_TRUE(pages.erreur().contains(QStringLiteral("endommagé"))) << pages.erreur().toStdString();
+
+    JeuEnregistrements lecteur;
+    ASSERT_TRUE(ouvrir_livre(lecteur, chemin)) << lecteur.erreur().toStdString();
+    EXPECT_EQ(texte_page(lecteur), QStringLiteral("p1"));
+    ASSERT_TRUE(aller_a_la_page(lecteur, 5));
+    EXPECT_EQ(texte_page(lecteur), QStringLiteral("p5"));
+    ASSERT_TRUE(lecteur.ajouter());
+    lecteur.ecrire(champs_livre::texte, QStringLiteral("nouvelle"));
+    EXPECT_FALSE(lecteur.mettre_a_jour());
+    EXPECT_TRUE(lecteur.erreur().contains(QStringLiteral("endommagé"))) << lecteur.erreur().toStdString();
 }

@@ -80,17 +80,14 @@ TEST_F(Livre, PagesRetireesParUnAutreProgramme)
         ASSERT_TRUE(autre.premier());
         ASSERT_TRUE(autre.supprimer());
     }
-    // The counters are the screen's; reads of pages that have gone are empty.
+    // A move reads the book again: the page now at the place reached, counted again.
     pages.derniere();
-    EXPECT_EQ(pages.page_courante(), 3);
-    EXPECT_TRUE(pages.texte().isEmpty());
-    pages.premiere();
-    EXPECT_TRUE(pages.texte().isEmpty());
-    pages.suivante();
+    EXPECT_EQ(pages.page_courante(), 1);
+    EXPECT_EQ(pages.nb_pages(), 1);
     EXPECT_EQ(pages.texte(), QStringLiteral("p2"));
     EXPECT_FALSE(pages.chercher(QStringLiteral("p1")));
     EXPECT_TRUE(pages.chercher(QStringLiteral("p2")));
-    EXPECT_EQ(pages.page_courante(), 2);
+    EXPECT_EQ(pages.page_courante(), 1);
 }
 
 TEST_F(Livre, Recherche)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// The hidden keys that order a table's records (ascending "ordre"), as
+// insertions move them. A key is never given twice: a program still holding the
+// key of a deleted record must never reach another one. So an insertion moves
+// the records on one side of the new one (the fewer) to keys never given,
+// above the highest or below the lowest, packed: keys grow by at most the
+// number of records moved. Every move is written down in the file (table
+// qb_deplacements, one row per run of consecutive keys), so that a program
+// holding a key read before the move finds its record again.
+//
+// Each function runs inside the caller's transaction and returns an engine
+// result code.
+
+// What an insertion did: the new record's key, and the keys the moved records
+// took (from `premiere` on, in their order): those up to the record inserted
+// after, or those after it.
+struct CleInseree {
+    qint64 nouvelle = 0;
+    bool avant_deplaces = false;
+    qint64 premiere = 0;
+};
+
+// Inserts a record with no value after the record of key `apres`.
+int inserer_cle_apres(sqlite3 *base, const QString &table, qint64 apres, CleInseree &faite);
+
+// A table whose keys went past any count of insertions (an earlier build
+// doubled them at each one) is renumbered below its lowest key, order kept.
+// Its own transaction; nothing to do is SQLITE_OK.
+int renumeroter_cles_demesurees(sqlite3 *base, const QString &table);
+
+// Where the moves made since `marque` (a value of marque_deplacements())
+// took the key `cle`: itself when none moved it.
+int suivre_cle(sqlite3 *base, const QString &table, qint64 marque, qint64 &cle);
+
+// The last move written in the file, 0 before any: read before the keys, it
+// tells which moves came after them.
+qint64 marque_deplacements(sqlite3 *base);
