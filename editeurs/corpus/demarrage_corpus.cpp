@@ -3,6 +3,7 @@
 #include "analyse_lexicale.h"
 #include "changer_corpus.h"
 #include "form2.h"
+#include "appli/memoire.h"
 #include "pages/ecran_pages.h"
 #include "texte/version.h"
 #include "ui/modal.h"
@@ -16,6 +17,8 @@ const QString Corpus::message_livre_illisible = QStringLiteral("Ce livre ne peut
 Corpus::Corpus(const QString &dossier_appli, std::function<void()> fin_programme)
     : fin_programme_(std::move(fin_programme))
 {
+    // Counts of large books come and go.
+    memoire_rendue_a_chaque_liberation();
     etat_.dossier_appli = dossier_appli;
     ecran_pages::Options options;
     options.legende = QStringLiteral("CORPUS ") + texte_version_programme();
@@ -61,15 +64,19 @@ void Corpus::changer_de_livre()
 void Corpus::analyser()
 {
     montrer_sablier();
-    AnalyseLexicale analyse;
     {
-        // The page screen need not show every page read: it goes back to page 1 after.
-        const QSignalBlocker sans_affichage(&ecran_->livre());
-        analyse = analyser_livre(ecran_->livre(), ecran_->pages().nb_pages());
+        AnalyseLexicale analyse;
+        {
+            // The page screen need not show every page read: it goes back to page 1 after.
+            const QSignalBlocker sans_affichage(&ecran_->livre());
+            analyse = analyser_livre(ecran_->livre(), ecran_->pages().nb_pages());
+        }
+        Form2 fenetre(analyse, *ecran_);
+        pointeur_normal();
+        montrer_modal(fenetre);
     }
-    Form2 fenetre(analyse, *ecran_);
-    pointeur_normal();
-    montrer_modal(fenetre);
+    // A large book's words and their three lists are gone: their pages too.
+    rendre_memoire_liberee();
     ecran_->revenir_au_debut();
 }
 
