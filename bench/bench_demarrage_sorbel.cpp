@@ -3,6 +3,9 @@
 // (not a blank window). Measured from outside on the workshop itself (PROGRAMME:
 // Sorbel or Gravon, both with the same splash), beside a bare
 // Qt window of the splash's size started the same way in the same run.
+// The editors' first windows the same way: LARGEUR × HAUTEUR, the FENETRE-th
+// window of that size mapped (corpus maps its page screen, then the chooser
+// over it, of one size).
 // Median, 90th percentile and the ratio of the medians. Run under an X server
 // (xvfb-run), the application folder as built.
 
@@ -22,7 +25,14 @@
 namespace {
 
 // The splash: 5640 × 4065 twips at 15 twips a pixel.
-constexpr int largeur = 376, hauteur = 271;
+#ifndef LARGEUR
+#define LARGEUR 376
+#define HAUTEUR 271
+#endif
+#ifndef FENETRE
+#define FENETRE 1
+#endif
+constexpr int largeur = LARGEUR, hauteur = HAUTEUR;
 
 double maintenant_ms()
 {
@@ -47,13 +57,13 @@ bool dessinee(xcb_connection_t *x, xcb_window_t fenetre)
 
 // Starts the program and returns the milliseconds until its splash-sized
 // window is mapped and drawn; -1 on failure.
-double demarrer(xcb_connection_t *x, const QString &programme)
+double demarrer(xcb_connection_t *x, const QString &programme, const QStringList &arguments = {}, int nieme = 1)
 {
     while (xcb_generic_event_t *e = xcb_poll_for_event(x))
         free(e);
     QProcess enfant;
     const double depart = maintenant_ms();
-    enfant.start(programme, {});
+    enfant.start(programme, arguments);
     double duree = -1;
     xcb_window_t fenetre = 0;
     while (maintenant_ms() - depart < 20000 && enfant.state() != QProcess::NotRunning) {
@@ -66,7 +76,7 @@ double demarrer(xcb_connection_t *x, const QString &programme)
             if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
                 auto *g = xcb_get_geometry_reply(x, xcb_get_geometry(x, w), nullptr);
-                if (g && g->width == largeur && g->height == hauteur)
+                if (g && g->width == largeur && g->height == hauteur && --nieme == 0)
                     fenetre = w;
                 free(g);
             }
@@ -114,7 +124,8 @@ int main(int argc, char **argv)
     std::vector<double> t_sorbel, t_nue;
     // Alternated, so that the load of the machine weighs on both alike.
     for (int i = 0; i < 31; ++i) {
-        const double a = demarrer(x, nue), b = demarrer(x, sorbel);
+        const double a = demarrer(x, nue, {QString::number(largeur), QString::number(hauteur)}),
+                     b = demarrer(x, sorbel, {}, FENETRE);
         if (a > 0)
             t_nue.push_back(a);
         if (b > 0)
@@ -126,7 +137,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const chiffres s = resumer(t_sorbel), n = resumer(t_nue);
-    std::printf("%s jusqu'à l'accueil à l'écran : médiane %.1f ms, 90e centile %.1f ms (%zu démarrages)\n",
+    std::printf("%s jusqu'à sa fenêtre à l'écran : médiane %.1f ms, 90e centile %.1f ms (%zu démarrages)\n",
                 PROGRAMME, s.mediane, s.p90, t_sorbel.size());
     std::printf("fenêtre Qt nue de même taille      : médiane %.1f ms, 90e centile %.1f ms (%zu démarrages)\n",
                 n.mediane, n.p90, t_nue.size());
