@@ -97,7 +97,7 @@ int main(int argc, char **argv)
         }
         const long apres = memoire_residente_ko();
         std::sort(durees.begin(), durees.end());
-        std::printf("%-9s %-40s +%.1f Mo sur 100 ouvertures (%.1f → %.1f Mo), cible ≤ 5 Mo %s; "
+        std::printf("%-9s %-40s %+.1f Mo sur 100 ouvertures (%.1f → %.1f Mo), cible ≤ 5 Mo %s; "
                     "ouverture dessinée : médiane %.0f ms, 90e centile %.0f ms\n",
                     ligne.controle, qPrintable(ligne.info_bulle), (apres - avant) / 1024.0, avant / 1024.0,
                     apres / 1024.0, apres - avant <= 5 * 1024 ? "OK" : "TROP", durees[50], durees[90]);
