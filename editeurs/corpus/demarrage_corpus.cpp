@@ -10,7 +10,9 @@
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 const QString Corpus::message_livre_illisible = QStringLiteral("Ce livre ne peut pas être ouvert!");
 
@@ -33,8 +35,20 @@ Corpus::~Corpus() = default;
 void Corpus::demarrer()
 {
     pointeur_normal();
+    // The chooser covers the page screen's whole client area: at start the page
+    // screen is painted once the chooser is, not before it.
+    ecran_->setUpdatesEnabled(false);
     ecran_->show();
     choisir_livre(true);
+}
+
+bool Corpus::eventFilter(QObject *objet, QEvent *e)
+{
+    if (e->type() == QEvent::Paint) {
+        objet->removeEventFilter(this);
+        QTimer::singleShot(0, ecran_.get(), [this] { ecran_->setUpdatesEnabled(true); });
+    }
+    return false;
 }
 
 void Corpus::choisir_livre(bool demarrage)
@@ -43,7 +57,10 @@ void Corpus::choisir_livre(bool demarrage)
         changer_corpus choix(etat_, *ecran_);
         QString fichier;
         connect(&choix, &changer_corpus::livre_choisi, this, [&fichier](const QString &f) { fichier = f; });
+        if (!ecran_->updatesEnabled())
+            choix.installEventFilter(this);
         montrer_modal(choix);
+        ecran_->setUpdatesEnabled(true);
         if (etat_.fin || fichier.isEmpty())
             break;
         ecran_->changer_titre(fichier);
