@@ -689,6 +689,22 @@ std::optional<QVariantList> JeuEnregistrements::valeurs_correspondantes(const Cr
     return trouvees;
 }
 
+std::optional<JeuEnregistrements::Marque> JeuEnregistrements::marque()
+{
+    if (!enregistrer_avant_operation())
+        return std::nullopt;
+    // The counter is read while a statement holds the file: no write lands meanwhile.
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+    if (!r)
+        return std::nullopt;
+    Reinitialiser garde{r};
+    quint32 compteur = 0;
+    if (sqlite3_step(r) != SQLITE_ROW || !compteur_fichier(compteur))
+        return std::nullopt;
+    return Marque{chemin_, compteur, qsizetype(cles_.size()), cles_.empty() ? -1 : cles_.front(),
+                  cles_.empty() ? -1 : cles_.back()};
+}
+
 bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const
 {
     using Op = Critere::Operateur;

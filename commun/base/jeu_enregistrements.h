@@ -83,6 +83,19 @@ public:
     std::optional<QVariantList> valeurs_correspondantes(const Critere &critere, const QString &champ,
                                                         int maximum = -1);
 
+    // What the set reads of its file, in a few values: two equal marks mean that
+    // nothing was written to the file in between (here or by another program)
+    // and that the set holds the same records, so what was read of them still
+    // holds. Pending values are saved first; nothing on a failure.
+    struct Marque {
+        QString chemin;
+        quint32 compteur;
+        qsizetype nombre;
+        qint64 premiere, derniere;
+        bool operator==(const Marque &) const = default;
+    };
+    std::optional<Marque> marque();
+
     // The hidden key of the current record (-1 without one): what tells a
     // record from a later one holding the same values. A book's keys go below
     // 1 as pages are inserted: there, a_courant() tells whether there is one.

@@ -8,6 +8,9 @@ programme::programme(int &argc, char **argv, const QString &nom)
 {
     application_.setApplicationName(nom);
     verrou_ = une_seule_instance(nom);
+    // Fonts are first used past this point: a configuration still being read
+    // would be read a second time, in full, on this thread.
+    polices_.join();
     if (verrou_)
         preparer_interface();
 }

@@ -10,8 +10,9 @@
 // What every program of the suite does before its first window: the
 // application, one copy per program (a second copy ends at once, showing
 // nothing), the French interface and the font names. The system's font
-// configuration is read on a thread of its own meanwhile, so that the first
-// window's text does not wait for it.
+// configuration is read on a thread of its own while the application connects
+// to the display, so that the first window's text waits for what is left of it
+// only.
 class programme
 {
 public:

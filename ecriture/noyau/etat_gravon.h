@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appli/etat_appli.h"
+#include "base/jeu_enregistrements.h"
 
 #include <QString>
 
@@ -10,6 +11,13 @@ inline const QString aucune_recherche = QStringLiteral("azertyuiop");
 // The chooser's modes.
 constexpr int choix_pour_lire = 1;      // the pupil picks the book to read
 constexpr int choix_pour_ajouter = 0;   // the teacher picks the book that receives the pupil's text
+
+// The upper-cased texts of the open book's pages that the searches walk, read
+// again only once the book changed: a large book is not read at every search.
+struct TextesRecherche {
+    std::optional<JeuEnregistrements::Marque> marque;
+    QStringList textes;
+};
 
 // What the writing workshop's screens share for the whole run. Start-up owns
 // the one object and hands it to each screen it opens; everything runs on the
@@ -21,6 +29,7 @@ struct EtatGravon : EtatAppli {
     int page_courante = 1;               // page shown, from 1
     int texte_precedent = 0;             // page shown when the last search step started
     QString mot_cherche = aucune_recherche; // upper-case search pattern
+    TextesRecherche textes_recherche;
     int nb_tokens = 0;
     int nb_etiquettes = 0;               // page labels of the last layout
     int taille_police = 18;

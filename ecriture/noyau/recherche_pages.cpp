@@ -32,6 +32,19 @@ QStringList textes_des_pages(JeuEnregistrements &data, int n)
     return textes;
 }
 
+// The same, kept from the last search while the book is unchanged.
+const QStringList &textes_a_parcourir(JeuEnregistrements &data, EtatGravon &etat, int n)
+{
+    TextesRecherche &memo = etat.textes_recherche;
+    // Marked before the read: a write landing in between makes the next search read again.
+    std::optional<JeuEnregistrements::Marque> marque = data.marque();
+    if (!marque || marque != memo.marque || memo.textes.size() != n) {
+        memo.textes = textes_des_pages(data, n);
+        memo.marque = std::move(marque);
+    }
+    return memo.textes;
+}
+
 // Pages the walks may visit: never past the last record.
 int pages_parcourues(const JeuEnregistrements &data, const EtatGravon &etat)
 {
@@ -68,7 +81,7 @@ bool chercher_page_mot(JeuEnregistrements &data, EtatGravon &etat, const QString
     }
     etat.mot_cherche = *motif;
     etat.texte_precedent = etat.page_courante;
-    const int trouvee = premiere_page_contenant(textes_des_pages(data, pages_parcourues(data, etat)), *motif,
+    const int trouvee = premiere_page_contenant(textes_a_parcourir(data, etat, pages_parcourues(data, etat)), *motif,
                                                 etat.texte_precedent);
     etat.page_courante = trouvee ? trouvee : etat.texte_precedent;
     placer_page(data, etat);
@@ -78,7 +91,7 @@ bool chercher_page_mot(JeuEnregistrements &data, EtatGravon &etat, const QString
 void chercher_page_suivante(JeuEnregistrements &data, EtatGravon &etat)
 {
     etat.texte_precedent = etat.page_courante;
-    const int trouvee = page_suivante_contenant(textes_des_pages(data, pages_parcourues(data, etat)),
+    const int trouvee = page_suivante_contenant(textes_a_parcourir(data, etat, pages_parcourues(data, etat)),
                                                 etat.mot_cherche, etat.page_courante);
     etat.page_courante = trouvee ? trouvee : etat.texte_precedent;
     placer_page(data, etat);

@@ -30,6 +30,12 @@ public:
     // Length right-aligned in 4, "- ", word.
     QStringList vue_longueur() const;
 
+    struct Vues {
+        QStringList alphabetique, frequence, longueur;
+    };
+    // The three at once, each sorted on a thread of its own.
+    Vues vues() const;
+
 private:
     struct Mot {
         QString texte;

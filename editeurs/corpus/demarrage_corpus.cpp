@@ -3,19 +3,24 @@
 #include "analyse_lexicale.h"
 #include "changer_corpus.h"
 #include "form2.h"
+#include "appli/memoire.h"
 #include "pages/ecran_pages.h"
 #include "texte/version.h"
 #include "ui/modal.h"
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 const QString Corpus::message_livre_illisible = QStringLiteral("Ce livre ne peut pas être ouvert!");
 
 Corpus::Corpus(const QString &dossier_appli, std::function<void()> fin_programme)
     : fin_programme_(std::move(fin_programme))
 {
+    // Counts of large books come and go.
+    memoire_rendue_a_chaque_liberation();
     etat_.dossier_appli = dossier_appli;
     ecran_pages::Options options;
     options.legende = QStringLiteral("CORPUS ") + texte_version_programme();
@@ -30,8 +35,20 @@ Corpus::~Corpus() = default;
 void Corpus::demarrer()
 {
     pointeur_normal();
+    // The chooser covers the page screen's whole client area: at start the page
+    // screen is painted once the chooser is, not before it.
+    ecran_->setUpdatesEnabled(false);
     ecran_->show();
     choisir_livre(true);
+}
+
+bool Corpus::eventFilter(QObject *objet, QEvent *e)
+{
+    if (e->type() == QEvent::Paint) {
+        objet->removeEventFilter(this);
+        QTimer::singleShot(0, ecran_.get(), [this] { ecran_->setUpdatesEnabled(true); });
+    }
+    return false;
 }
 
 void Corpus::choisir_livre(bool demarrage)
@@ -40,7 +57,10 @@ void Corpus::choisir_livre(bool demarrage)
         changer_corpus choix(etat_, *ecran_);
         QString fichier;
         connect(&choix, &changer_corpus::livre_choisi, this, [&fichier](const QString &f) { fichier = f; });
+        if (!ecran_->updatesEnabled())
+            choix.installEventFilter(this);
         montrer_modal(choix);
+        ecran_->setUpdatesEnabled(true);
         if (etat_.fin || fichier.isEmpty())
             break;
         ecran_->changer_titre(fichier);
@@ -61,15 +81,19 @@ void Corpus::changer_de_livre()
 void Corpus::analyser()
 {
     montrer_sablier();
-    AnalyseLexicale analyse;
     {
-        // The page screen need not show every page read: it goes back to page 1 after.
-        const QSignalBlocker sans_affichage(&ecran_->livre());
-        analyse = analyser_livre(ecran_->livre(), ecran_->pages().nb_pages());
+        AnalyseLexicale analyse;
+        {
+            // The page screen need not show every page read: it goes back to page 1 after.
+            const QSignalBlocker sans_affichage(&ecran_->livre());
+            analyse = analyser_livre(ecran_->livre(), ecran_->pages().nb_pages());
+        }
+        Form2 fenetre(analyse, *ecran_);
+        pointeur_normal();
+        montrer_modal(fenetre);
     }
-    Form2 fenetre(analyse, *ecran_);
-    pointeur_normal();
-    montrer_modal(fenetre);
+    // A large book's words and their three lists are gone: their pages too.
+    rendre_memoire_liberee();
     ecran_->revenir_au_debut();
 }
 

@@ -28,6 +28,10 @@ public:
 
     static const QString message_livre_illisible;
 
+protected:
+    // The chooser's first paint at start: the page screen under it may paint.
+    bool eventFilter(QObject *objet, QEvent *e) override;
+
 private:
     void choisir_livre(bool demarrage);
     void changer_de_livre();

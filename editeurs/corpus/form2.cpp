@@ -52,9 +52,10 @@ Form2::Form2(const AnalyseLexicale &analyse, QWidget &ecran, QWidget *parent)
         l->setModel(new QStringListModel(entrees, l));
         return l;
     };
-    Listdef = vue(analyse.vue_alphabetique());
-    Listdef2 = vue(analyse.vue_frequence());
-    Listdef3 = vue(analyse.vue_longueur());
+    const AnalyseLexicale::Vues vues = analyse.vues();
+    Listdef = vue(vues.alphabetique);
+    Listdef2 = vue(vues.frequence);
+    Listdef3 = vue(vues.longueur);
 
     auto *Frame1 = new QGroupBox(QStringLiteral("Vous pouvez les classer par "), this);
     Frame1->setGeometry(px_rect(4020, 795, 3585, 2085));

@@ -1,4 +1,7 @@
+#include "../base/base_test.h"
 #include "corpus/analyse_lexicale.h"
+#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +89,34 @@ TEST(AnalyseLexicale, MotsQuiNeDifferentQueParLaCasse)
     const AnalyseLexicale a = analyser({"Le le LE"});
     EXPECT_EQ(a.vue_frequence(), (QStringList{QStringLiteral("   1-le"), QStringLiteral("   1-Le"),
                                               QStringLiteral("   1-LE")}));
+}
+
+TEST(AnalyseLexicale, LivreCompteJusquALaDernierePageDemandee)
+{
+    QTemporaryDir dossier;
+    const QString chemin = creer_livre(dossier, QStringLiteral("a.bib"),
+                                       {QStringLiteral("un chat"), QStringLiteral("un chien"),
+                                        QStringLiteral("trois chats"), QStringLiteral("quatre")});
+    JeuEnregistrements livre;
+    ASSERT_TRUE(ouvrir_livre(livre, chemin));
+    // The first three pages, the set left on the third.
+    const AnalyseLexicale trois = analyser_livre(livre, 3);
+    EXPECT_EQ(trois.nombre_mots(), 5);
+    EXPECT_EQ(trois.compte(QStringLiteral("un")), 2);
+    EXPECT_EQ(trois.compte(QStringLiteral("quatre")), 0);
+    EXPECT_EQ(texte_page(livre), QStringLiteral("trois chats"));
+    // More pages asked than there are: every page.
+    EXPECT_EQ(analyser_livre(livre, 9).compte(QStringLiteral("quatre")), 1);
+
+    // A page removed by another program since the book was read: the others counted.
+    {
+        JeuEnregistrements autre;
+        ASSERT_TRUE(ouvrir_livre(autre, chemin));
+        ASSERT_TRUE(autre.suivant());
+        ASSERT_TRUE(autre.supprimer());
+    }
+    const AnalyseLexicale reste = analyser_livre(livre, 4);
+    EXPECT_EQ(reste.compte(QStringLiteral("chien")), 0);
+    EXPECT_EQ(reste.compte(QStringLiteral("un")), 1);
+    EXPECT_EQ(reste.compte(QStringLiteral("quatre")), 1);
 }

@@ -221,6 +221,31 @@ TEST_F(LivreGravon, SuitesDeRecherche)
     EXPECT_EQ(etat.mot_cherche, QStringLiteral("ZÈBRE"));
 }
 
+TEST_F(LivreGravon, LaRechercheLitLesPagesRecrites)
+{
+    ouvrir(QStringLiteral("a.bib"), {QStringLiteral("un chien"), QStringLiteral("rien"), QStringLiteral("rien")});
+    chercher_page_mot(data, etat, QStringLiteral("chat"));
+    EXPECT_EQ(etat.page_courante, 1);
+    // Page 3 rewritten by another program: the next search reads it again.
+    {
+        JeuEnregistrements autre;
+        ASSERT_TRUE(ouvrir_livre(autre, etat.chemin(etat.base_courante)));
+        ASSERT_TRUE(autre.dernier());
+        autre.ecrire(champs_livre::texte, QStringLiteral("le chat"));
+        ASSERT_TRUE(autre.mettre_a_jour());
+    }
+    chercher_page_suivante(data, etat);
+    EXPECT_EQ(etat.page_courante, 3);
+    // Page 2 rewritten here, the write pending when the search starts.
+    aller_a_page(data, etat, 2);
+    data.ecrire(champs_livre::texte, QStringLiteral("un chat"));
+    chercher_page_suivante(data, etat);
+    EXPECT_EQ(etat.page_courante, 3);
+    chercher_page_suivante(data, etat);
+    EXPECT_EQ(etat.page_courante, 2);
+    EXPECT_EQ(montree(), QStringLiteral("un chat"));
+}
+
 TEST_F(LivreGravon, EtoilesEnDebutEtEnFin)
 {
     ouvrir(QStringLiteral("a.bib"), {QStringLiteral("Un bateau."), QStringLiteral("le bateau part"),

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <clocale>
 #include <ostream>
 
@@ -72,6 +73,33 @@ TEST(Tri, TrierUneListe)
     QStringList renverse(attendu.rbegin(), attendu.rend());
     trier_liste(renverse);
     EXPECT_EQ(renverse, attendu);
+}
+
+TEST(Tri, UneLongueListeDansLOrdreDesPaires)
+{
+    // Many texts sharing long beginnings, with the signs that weigh only on a
+    // tie, ligatures, other digits, and signs and letters of high code points;
+    // long enough to be sorted in halves. Sorted: each text before the next in
+    // the pairwise order, and the same texts as given.
+    const QStringList morceaux = {" ", "-", "'", "a", "A", "é", "É", "e", "œ", "ß", "s", "1", "9", "\u0663",
+                                  "\u20ac", "\u4e2d", "\u4e8c", "\u3000", "z", "!"};
+    QStringList liste;
+    quint32 graine = 12345;
+    for (int i = 0; i < 60000; ++i) {
+        QString t = i % 3 ? QStringLiteral("   ab") : QString();
+        for (int n = int(graine % 12); n >= 0; --n) {
+            graine = graine * 1103515245u + 12345u;
+            t += morceaux.at(int((graine >> 16) % quint32(morceaux.size())));
+        }
+        liste << t;
+    }
+    QStringList triee = liste;
+    trier_liste(triee);
+    for (qsizetype i = 1; i < triee.size(); ++i)
+        ASSERT_LE(comparer_pour_liste(triee.at(i - 1), triee.at(i)), 0) << i;
+    std::sort(liste.begin(), liste.end());
+    std::sort(triee.begin(), triee.end());
+    EXPECT_EQ(triee, liste);
 }
 
 TEST(Tri, MemeOrdreQuelleQueSoitLaLangue)
