@@ -3,7 +3,6 @@
 #include "texte/fichier_texte.h"
 #include "texte/lecture_bornee.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 

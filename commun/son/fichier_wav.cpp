@@ -3,7 +3,6 @@
 #include "texte/lecture_bornee.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <cstring>
