@@ -85,7 +85,8 @@ bool ecrire_textes_manquants(const QString &sources, const QString &appli)
         if (!manquant(cible.path(), cible.fileName()))
             continue;
         QDir().mkpath(cible.path());
-        const auto lignes = lire_lignes(source);
+        // The demo sources are short lists and texts.
+        const auto lignes = lire_lignes(source, {-1, 16 * 1024 * 1024});
         if (!lignes || !ecrire_lignes(cible.filePath(), *lignes))
             ok = echec(QStringLiteral("écriture impossible de ") + cible.filePath());
     }

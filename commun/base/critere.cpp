@@ -5,6 +5,11 @@ Critere Critere::egal(const QString &champ, const QVariant &valeur)
     return Critere{Operateur::egal, champ, valeur, {}};
 }
 
+Critere Critere::identique(const QString &champ, const QString &texte)
+{
+    return Critere{Operateur::identique, champ, texte, {}};
+}
+
 Critere Critere::comme(const QString &champ, const QString &motif)
 {
     return Critere{Operateur::comme, champ, motif, {}};

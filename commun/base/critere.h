@@ -13,6 +13,8 @@ struct Critere
         // Text: letter case ignored; number: equal. A null, empty or invalid
         // value asks for a field with no value, as sans_valeur does.
         egal,
+        // Text: exactly equal, letter case and accents counted.
+        identique,
         comme,        // LIKE in the old engine's grammar (motif_comme.h), letter case ignored
         // Null and zero-length are the same "no value" to the programs.
         sans_valeur,  // null or of zero length
@@ -29,6 +31,7 @@ struct Critere
     std::vector<Critere> parties;
 
     static Critere egal(const QString &champ, const QVariant &valeur);
+    static Critere identique(const QString &champ, const QString &texte);
     static Critere comme(const QString &champ, const QString &motif);
     static Critere sans_valeur(const QString &champ);
     static Critere non_vide(const QString &champ);

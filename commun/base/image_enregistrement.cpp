@@ -1,6 +1,7 @@
 #include "image_enregistrement.h"
 
 #include "jeu_enregistrements.h"
+#include "texte/lecture_bornee.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -49,6 +50,19 @@ bool ecrire_image(JeuEnregistrements &jeu, const QString &champ, const QByteArra
     if (erreur)
         *erreur = jeu.erreur();
     return false;
+}
+
+QImage lire_fichier_image(const QString &chemin)
+{
+    const std::optional<QByteArray> octets = lire_octets_fichier(chemin, taille_image_max);
+    if (!octets)
+        return {};
+    QBuffer tampon;
+    tampon.setData(*octets);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon);
+    lecteur.setAutoTransform(true);
+    return lecteur.read();
 }
 
 QByteArray octets_png(const QImage &image)

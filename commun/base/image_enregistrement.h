@@ -18,5 +18,8 @@ QImage lire_image(const JeuEnregistrements &jeu, const QString &champ);
 // Refuses bytes that are not a picture.
 bool ecrire_image(JeuEnregistrements &jeu, const QString &champ, const QByteArray &octets,
                   QString *erreur = nullptr);
+// A picture file, turned as its camera says; null when it is no regular file,
+// is longer than taille_image_max or is no picture.
+QImage lire_fichier_image(const QString &chemin);
 // The PNG file bytes of an image, as stored.
 QByteArray octets_png(const QImage &image);

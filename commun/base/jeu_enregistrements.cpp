@@ -747,6 +747,18 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
         }
         return true;
     }
+    case Op::identique: {
+        const QString texte = critere.valeur.toString();
+        if (champs_plies_.contains(champs_.at(c)) && index_plie_suffit(texte)) {
+            // Equal texts fold alike: the index narrows, the exact comparison decides.
+            sql = QStringLiteral("%1=? AND %2=?").arg(expression_pliee(champ), champ);
+            valeurs << plier_pour_index(texte) << texte;
+        } else {
+            sql = champ + QStringLiteral("=?");
+            valeurs << texte;
+        }
+        return true;
+    }
     case Op::comme: {
         QString message;
         if (!MotifComme::compiler(critere.valeur.toString(), &message))
@@ -1025,6 +1037,38 @@ bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>>
         *existait = false;
     if (!enregistrer_avant_operation())
         return false;
+    bool present = false;
+    if (!inserer_si_absent(valeurs, doublon, present))
+        return false;
+    if (existait)
+        *existait = present;
+    return !present;
+}
+
+bool JeuEnregistrements::ajouter_lot_si_absents(const QList<QList<QPair<QString, QVariant>>> &lignes,
+                                                const QList<Critere> &doublons, QList<bool> *ajoutes)
+{
+    Q_ASSERT(lignes.size() == doublons.size());
+    QList<bool> faits;
+    const bool ok = transaction([&] {
+        faits.clear();
+        for (qsizetype i = 0; i < lignes.size(); ++i) {
+            bool present = false;
+            if (!inserer_si_absent(lignes.at(i), doublons.at(i), present))
+                return false;
+            faits << !present;
+        }
+        return true;
+    });
+    if (ajoutes)
+        *ajoutes = ok ? faits : QList<bool>(lignes.size(), false);
+    return ok;
+}
+
+bool JeuEnregistrements::inserer_si_absent(const QList<QPair<QString, QVariant>> &valeurs, const Critere &doublon,
+                                           bool &existait)
+{
+    existait = false;
     QStringList colonnes, marques;
     if (!colonnes_ecrites(valeurs, colonnes, marques))
         return false;
@@ -1047,9 +1091,8 @@ bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>>
     if (code != SQLITE_DONE)
         return echec_sql(code);
     if (sqlite3_changes(base_) == 0) {
-        if (existait)
-            *existait = true;
-        return false;
+        existait = true;
+        return true;
     }
     retenir_cle_ajoutee();
     ligne_lue_ = false;

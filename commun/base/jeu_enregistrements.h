@@ -108,6 +108,11 @@ public:
     // since this set was read): then nothing is added and `existait` is set.
     // Pending values are saved first; the current record stays current.
     bool ajouter_si_absent(const QList<QPair<QString, QVariant>> &valeurs, const Critere &doublon, bool *existait);
+    // The same for each of `lignes` in order, in one transaction (all or
+    // nothing), each checked against its own criterion of `doublons`, the
+    // records just added included. `ajoutes` tells which were added.
+    bool ajouter_lot_si_absents(const QList<QList<QPair<QString, QVariant>>> &lignes, const QList<Critere> &doublons,
+                                QList<bool> *ajoutes);
     bool mettre_a_jour();
     // Drops the pending values and the pending new record.
     void annuler();
@@ -209,6 +214,9 @@ private:
     bool transaction(const std::function<bool()> &ecritures);
     // The writes under one write lock, nothing else: all or nothing.
     bool transaction_simple(const std::function<bool()> &ecritures);
+    // One statement that adds the record unless one meets `doublon`; true
+    // when it ran, `existait` telling that nothing was added.
+    bool inserer_si_absent(const QList<QPair<QString, QVariant>> &valeurs, const Critere &doublon, bool &existait);
     bool echec(const QString &message) const;
     bool echec_sql(int code) const;
     // Releases what a failed ouvrir() took, keeping its message.

@@ -1,9 +1,9 @@
 #include "livre.h"
 
+#include "image_enregistrement.h"
 #include "resoudre_nom.h"
 #include "schemas.h"
 
-#include <QImageReader>
 
 bool ouvrir_livre(JeuEnregistrements &jeu, const QString &chemin)
 {
@@ -52,10 +52,5 @@ QString titre_livre(const QString &nom_fichier)
 
 QImage lire_image_page(const QString &dossier_appli, const QString &nom_image)
 {
-    const QString fichier = fichier_du_dossier(dossier_appli + QStringLiteral("images"), nom_image);
-    if (fichier.isEmpty())
-        return {};
-    QImageReader lecteur(fichier);
-    lecteur.setAutoTransform(true);
-    return lecteur.read();
+    return lire_fichier_image(fichier_du_dossier(dossier_appli + QStringLiteral("images"), nom_image));
 }

@@ -1,8 +1,8 @@
 #include "code_maitre.h"
 
 #include "texte/fichier_texte.h"
+#include "texte/lecture_bornee.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -85,16 +85,14 @@ std::optional<qint32> lire_valeur_code(const QString &contenu)
 qint32 lire_code_maitre(const QString &dossier_appli)
 {
     const auto defaut = [&] { return lire_code_defaut(dossier_appli).value_or(code_aucun_mot_de_passe); };
-    QFile fichier(dossier_appli + nom_fichier_code);
-    if (!QFileInfo(fichier).isFile() || !fichier.open(QIODevice::ReadOnly))
+    const std::optional<DebutFichier> lu = lire_debut_fichier(dossier_appli + nom_fichier_code, taille_lue_max);
+    if (!lu)
         return defaut();
-    const QByteArray debut = fichier.read(taille_lue_max);
-    if (fichier.error() != QFileDevice::NoError)
-        return defaut();
+    const QByteArray &debut = lu->octets;
     // A first value longer than what is read would be read cut short, as
     // another number: the file is unreadable.
     const bool valeur_entiere = debut.contains('\r') || debut.contains('\n') || debut.contains(',');
-    if (!valeur_entiere && !fichier.atEnd())
+    if (!valeur_entiere && !lu->entier)
         return defaut();
     const auto code = lire_valeur_code(decoder_fichier_texte(debut));
     // No password worth the name gives the empty password's code: such a file

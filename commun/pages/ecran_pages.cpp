@@ -1,6 +1,7 @@
 #include "ecran_pages.h"
 
 #include "fichiers_page.h"
+#include "base/image_enregistrement.h"
 #include "base/schemas.h"
 #include "ui/liaison_champs.h"
 #include "ui/lisible.h"
@@ -22,7 +23,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -444,10 +444,7 @@ void ecran_pages::afficher_image()
         Image1->lower();
         return;
     }
-    const QString chemin = fichier_de_page(dossier_appli_, QStringLiteral("images"), nom);
-    QImageReader lecteur(chemin);
-    lecteur.setAutoTransform(true);
-    const QImage image = chemin.isEmpty() ? QImage() : lecteur.read();
+    const QImage image = lire_fichier_image(fichier_de_page(dossier_appli_, QStringLiteral("images"), nom));
     if (!image.isNull())
         Image1->setPixmap(QPixmap::fromImage(image));
     Image1->raise();

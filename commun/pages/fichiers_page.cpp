@@ -24,7 +24,11 @@ QStringList fichiers_du_dossier(const QString &dossier_appli, const QString &sou
     const QString dossier = resoudre_nom(dossier_appli, sous_dossier);
     if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
         return {};
-    QStringList noms = QDir(dossier).entryList(motifs, QDir::Files | QDir::Readable | QDir::Hidden, QDir::NoSort);
+    QStringList noms;
+    // A link to a device or a FIFO passes the Files filter: only regular files are pages' files.
+    for (const QFileInfo &f : QDir(dossier).entryInfoList(motifs, QDir::Files | QDir::Readable | QDir::Hidden, QDir::NoSort))
+        if (f.isFile())
+            noms << f.fileName();
     trier_liste(noms);
     return noms;
 }

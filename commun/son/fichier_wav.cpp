@@ -1,7 +1,8 @@
 #include "fichier_wav.h"
 
+#include "texte/lecture_bornee.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -17,6 +18,9 @@ quint32 lu32(const char *p) { return qFromLittleEndian<quint32>(p); }
 
 bool convertir(const QByteArray &donnees, quint16 format, int bits, son_pcm &son)
 {
+    // Checked before the size of a sample divides anything.
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
     const int octets = bits / 8;
     const qint64 nb = donnees.size() / octets;
     son.echantillons.resize(nb - nb % son.canaux);
@@ -37,10 +41,8 @@ bool convertir(const QByteArray &donnees, quint16 format, int bits, son_pcm &son
         } else if (bits == 24) {
             v = qint32((quint32(quint8(p[0])) << 8) | (quint32(quint8(p[1])) << 16)
                        | (quint32(quint8(p[2])) << 24)) >> 16;
-        } else if (bits == 32) {
-            v = qint32(lu32(p)) >> 16;
         } else {
-            return false;
+            v = qint32(lu32(p)) >> 16;
         }
         son.echantillons[i] = qint16(v);
     }
@@ -51,13 +53,10 @@ bool convertir(const QByteArray &donnees, quint16 format, int bits, son_pcm &son
 
 std::optional<son_pcm> lire_fichier_wav(const QString &chemin)
 {
-    // A FIFO or a device would block the reader or never end.
-    if (!QFileInfo(chemin).isFile())
+    const std::optional<QByteArray> lu = lire_octets_fichier(chemin, taille_son_max);
+    if (!lu)
         return std::nullopt;
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray tout = f.readAll();
+    const QByteArray &tout = *lu;
     if (tout.size() < 12 || !tout.startsWith("RIFF") || tout.mid(8, 4) != "WAVE")
         return std::nullopt;
 

@@ -17,7 +17,8 @@ struct son_pcm {
 };
 
 // Reads a RIFF WAVE file: PCM of 8, 16, 24 or 32 bits or 32-bit float, mono or stereo.
-// Nothing when the file is missing, unreadable or of another kind.
+// Nothing when the file is missing, unreadable, no regular file, longer than
+// taille_son_max or of another kind.
 std::optional<son_pcm> lire_fichier_wav(const QString &chemin);
 
 // Writes a 16-bit PCM WAVE file as samples come; the sizes in the header are

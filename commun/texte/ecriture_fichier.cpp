@@ -94,7 +94,7 @@ bool ecrire_fichier_entier(const QString &chemin, const QByteArray &octets, QStr
     if (info.isDir())
         return echouer(EISDIR);
     const QByteArray cible = QFile::encodeName(info.absoluteFilePath());
-    QByteArray temporaire = QFile::encodeName(info.absolutePath()) + "/.qbecr-XXXXXX";
+    QByteArray temporaire = QFile::encodeName(info.absolutePath() + u'/' + prefixe_ecriture_temporaire) + "XXXXXX";
     const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
     if (fd < 0)
         return echouer(errno);

@@ -16,6 +16,10 @@ struct OperationsFichier
 };
 OperationsFichier operations_systeme();
 
+// How the temporary file of a write begins: what a write killed before its
+// end leaves behind (see nettoyer_restes).
+inline const QString prefixe_ecriture_temporaire = QStringLiteral(".qbecr-");
+
 // The suite's one way to replace a file: the bytes go to a temporary file of
 // the same folder, which is written, flushed to the disk and closed, each step
 // checked, then renamed over the old file. On any failure the old file stays

@@ -1,9 +1,8 @@
 #include "fichier_texte.h"
 
 #include "ecriture_fichier.h"
+#include "lecture_bornee.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -67,19 +66,6 @@ bool est_utf8_non_ascii(const QByteArray &octets)
     return non_ascii;
 }
 
-std::optional<QByteArray> lire_octets(const QString &chemin)
-{
-    if (QFileInfo(chemin).isDir())
-        return std::nullopt;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray octets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return octets;
-}
-
 } // namespace
 
 QByteArray en_windows1252(const QString &texte)
@@ -139,17 +125,48 @@ QStringList decouper_lignes(const QString &texte)
     return lignes;
 }
 
-std::optional<QString> lire_fichier_texte(const QString &chemin)
+std::optional<QString> lire_fichier_texte(const QString &chemin, qint64 taille_max)
 {
-    const auto octets = lire_octets(chemin);
+    const auto octets = lire_octets_fichier(chemin, taille_max);
     if (!octets)
         return std::nullopt;
     return decoder_fichier_texte(*octets);
 }
 
-std::optional<QStringList> lire_lignes(const QString &chemin)
+std::optional<QString> lire_debut_texte(const QString &chemin, BornesListe bornes)
 {
-    const auto texte = lire_fichier_texte(chemin);
+    std::optional<DebutFichier> lu = lire_debut_fichier(chemin, bornes.octets);
+    if (!lu)
+        return std::nullopt;
+    QByteArray &octets = lu->octets;
+    qsizetype fin = -1;
+    if (bornes.lignes >= 0) {
+        // The end of the last line wanted, when it was read.
+        qsizetype debut = 0;
+        int n = 0;
+        for (; n < bornes.lignes; ++n) {
+            const qsizetype saut = octets.indexOf('\n', debut);
+            if (saut < 0)
+                break;
+            debut = saut + 1;
+        }
+        if (n == bornes.lignes)
+            fin = debut;
+    }
+    if (fin < 0 && !lu->entier) {
+        // The byte bound cut a line: it is not taken.
+        fin = octets.lastIndexOf('\n') + 1;
+        if (fin == 0)
+            return std::nullopt;
+    }
+    if (fin >= 0)
+        octets.truncate(fin);
+    return decoder_fichier_texte(octets);
+}
+
+std::optional<QStringList> lire_lignes(const QString &chemin, BornesListe bornes)
+{
+    const auto texte = lire_debut_texte(chemin, bornes);
     if (!texte)
         return std::nullopt;
     return decouper_lignes(*texte);

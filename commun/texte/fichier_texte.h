@@ -28,9 +28,29 @@ QString decoder_fichier_texte(const QByteArray &octets);
 // does not start another line.
 QStringList decouper_lignes(const QString &texte);
 
-// Whole file, line ends as they are; nothing when it cannot be read.
-std::optional<QString> lire_fichier_texte(const QString &chemin);
-std::optional<QStringList> lire_lignes(const QString &chemin);
+// Every text file is read through these, with bounds fitted to its use
+// (lecture_bornee.h): only a regular file, never more bytes than the bound.
+
+// Whole file, line ends as they are; nothing when it cannot be read, is no
+// regular file or is longer than `taille_max` bytes.
+std::optional<QString> lire_fichier_texte(const QString &chemin, qint64 taille_max);
+
+// A list: its first `lignes` lines (every line when negative), read from its
+// first `octets` bytes at most. A line the byte bound cuts is not taken;
+// nothing when it cuts the first one (a file of one endless line is no list).
+struct BornesListe
+{
+    int lignes;
+    qint64 octets;
+};
+// The lines' text, line ends as they are.
+std::optional<QString> lire_debut_texte(const QString &chemin, BornesListe bornes);
+std::optional<QStringList> lire_lignes(const QString &chemin, BornesListe bornes);
+// Room for `lignes` lines of a word list (a word or a short expression each).
+constexpr BornesListe bornes_liste_mots(int lignes)
+{
+    return {lignes, qint64(lignes < 0 ? 1024 : lignes) * 256};
+}
 
 // Written whole through ecrire_fichier_entier (ecriture_fichier.h): a failed
 // write leaves the old file as it was and gives a French message in `erreur`.

@@ -1,30 +1,19 @@
 #include "texte_importe.h"
 
 #include "fichier_texte.h"
-
-#include <QFile>
-
-#include <sys/stat.h>
+#include "lecture_bornee.h"
 
 TexteImporte lire_fichier_texte(const QString &chemin, const BornesImport &bornes)
 {
     TexteImporte resultat;
-    // Only a regular file: a FIFO would hold the reader forever.
-    struct stat etat;
-    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
+    const std::optional<DebutFichier> lu = lire_debut_fichier(chemin, bornes.maxi);
+    if (!lu)
         return resultat;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return resultat;
-    const qint64 taille = fichier.size();
-    if (taille > bornes.maxi) {
+    if (!lu->entier) {
         resultat.issue = TexteImporte::Issue::trop_long;
         return resultat;
     }
-    const QByteArray octets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return resultat;
-    resultat.texte = decoder_fichier_texte(octets);
-    resultat.issue = taille < bornes.court ? TexteImporte::Issue::court : TexteImporte::Issue::lu;
+    resultat.texte = decoder_fichier_texte(lu->octets);
+    resultat.issue = lu->octets.size() < bornes.court ? TexteImporte::Issue::court : TexteImporte::Issue::lu;
     return resultat;
 }

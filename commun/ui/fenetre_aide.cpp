@@ -4,8 +4,9 @@
 #include "mesures.h"
 #include "messages.h"
 #include "modal.h"
+#include "profondeur_html.h"
+#include "texte/fichier_texte.h"
 
-#include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -28,13 +29,10 @@ fenetre_aide::fenetre_aide(const QString &titre, QWidget *parent)
 
 bool fenetre_aide::charger(const QString &chemin)
 {
-    QFile fichier(chemin);
-    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly))
+    const std::optional<QString> contenu = lire_fichier_texte(chemin, taille_aide_max);
+    if (!contenu || contenu->isEmpty() || !profondeur_acceptable(profondeur_html(*contenu)))
         return false;
-    const QByteArray contenu = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError || contenu.isEmpty())
-        return false;
-    texte->setHtml(QString::fromUtf8(contenu));
+    texte->setHtml(*contenu);
     montrer_sommaire();
     return true;
 }

@@ -6,6 +6,10 @@
 
 class QTextBrowser;
 
+// The guides are a few pages (a few kilobytes): a longer file is none of
+// them, and would keep the window's layout busy for long.
+inline constexpr qint64 taille_aide_max = 64 * 1024;
+
 // A program's help: a short HTML guide of the application folder shown in a
 // window of its own, beside the screen (not modal), from its contents; its links
 // lead from topic to topic.
@@ -15,7 +19,9 @@ class fenetre_aide : public QWidget
 public:
     fenetre_aide(const QString &titre, QWidget *parent);
 
-    // Reads the document; false when it is missing or unreadable.
+    // Reads the document; false when it is missing, unreadable, no regular
+    // file, longer than taille_aide_max or nested deeper than a guide
+    // (profondeur_html.h).
     bool charger(const QString &chemin);
     void montrer_sommaire();
 

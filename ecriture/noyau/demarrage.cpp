@@ -2,7 +2,7 @@
 
 #include "form1.h"
 #include "appli/dossier_appli.h"
-#include "base/copie_modele.h"
+#include "base/restes.h"
 #include "motdepasse/code_maitre.h"
 #include "ui/intro.h"
 
@@ -18,7 +18,7 @@ std::unique_ptr<Gravon> demarrer_gravon(const QString &dossier_programme,
                                         QStringLiteral("gravon"));
     EtatGravon &etat = g->etat;
     etat.dossier_appli = dossier_programme.isEmpty() ? calculer_dossier_appli() : dossier_appli_depuis(dossier_programme);
-    nettoyer_restes_copies(etat.dossier_appli);
+    nettoyer_restes(etat.dossier_appli);
     // On screen before the main screen is even built.
     g->splash->montrer();
     g->ecran = std::make_unique<gravon::Form1>(etat);

@@ -12,11 +12,9 @@ QString fichier_liste(int k)
 
 std::optional<QStringList> lire_entrees(const QString &chemin, int maximum)
 {
-    std::optional<QStringList> lignes = lire_lignes(chemin);
+    std::optional<QStringList> lignes = lire_lignes(chemin, bornes_liste_mots(maximum));
     if (!lignes)
         return std::nullopt;
-    if (maximum >= 0 && lignes->size() > maximum)
-        lignes->resize(maximum);
     lignes->removeAll(QString());
     return lignes;
 }

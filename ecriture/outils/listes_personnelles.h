@@ -17,8 +17,9 @@ inline constexpr int lignes_lues_max = 400;
 QString fichier_liste(int k);
 
 // The non-empty lines among the first `maximum` lines of a list file (every line
-// when negative), as they stand; empty lines count against the maximum all the
-// same. Nothing when the file cannot be read.
+// a list may hold when negative), as they stand; empty lines count against the
+// maximum all the same. Nothing when the file cannot be read or its first line
+// is longer than a list's.
 std::optional<QStringList> lire_entrees(const QString &chemin, int maximum = lignes_lues_max);
 
 // How the main screen shows a heading or a word: one space, then the line

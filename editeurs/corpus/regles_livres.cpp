@@ -2,12 +2,17 @@
 
 #include "base/copie_modele.h"
 #include "base/verrou_livre.h"
+#include "texte/espaces.h"
+#include "texte/nom_fichier.h"
 
 const QString message_livre_utilise = QStringLiteral("Ce livre est actuellement utilisé!");
 const QString message_creation_impossible = QStringLiteral("Impossible de créer ce livre!");
+const QString message_livre_hors_dossier = QStringLiteral("Seul un livre du dossier de Quobrel peut être supprimé!");
 
-CreationLivre creer_livre_titre(const QString &dossier, const QString &titre)
+CreationLivre creer_livre_titre(const QString &dossier, const QString &titre_tape)
 {
+    // "   " would make a book named "   .bib" that no one can tell apart.
+    const QString titre = sans_espaces_autour(titre_tape);
     if (titre.isEmpty())
         return {};
     QString erreur;
@@ -22,7 +27,9 @@ CreationLivre creer_livre_titre(const QString &dossier, const QString &titre)
 
 QString supprimer_livre_choisi(const QString &dossier, const QString &nom)
 {
-    // Whatever stops the deletion, the teacher is told the book is in use,
-    // and nothing changes.
-    return supprimer_livre(dossier, nom) == ResultatSuppression::supprime ? QString() : message_livre_utilise;
+    // Whatever else stops the deletion, the teacher is told the book is in
+    // use, and nothing changes.
+    if (supprimer_livre(dossier, nom) == ResultatSuppression::supprime)
+        return {};
+    return nom_sur_pour_fichier(nom) ? message_livre_utilise : message_livre_hors_dossier;
 }

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // What the icon browser shows of a folder: the folders from the root down to
-// it, its own folders, and its icon files ("*.ico", letter case ignored),
-// each list in the suite's order.
+// it, its own folders, and its icon files ("*.ico", letter case ignored;
+// regular files only), each list in the suite's order.
 struct DossierIcones
 {
     QString chemin;             // absolute, without a trailing "/" (but "/")

@@ -93,21 +93,23 @@ void EditionDico::saisir(const FicheDico &f)
         fiche_.categorie = avant.categorie;
 }
 
-bool EditionDico::ecrire_fiche(const FicheDico &f, bool ajout)
+QList<QPair<QString, QVariant>> EditionDico::valeurs_ajout(const FicheDico &f)
 {
-    if (ajout && !jeu_.ajouter())
-        return false;
-    bool ok = jeu_.ecrire(mot, f.mot) && jeu_.ecrire(determinant, texte_ou_vide(f.determinant))
+    return {{mot, f.mot},
+            {determinant, texte_ou_vide(f.determinant)},
+            {theme, texte_ou_vide(f.theme)},
+            {icone_integree, f.icone.isEmpty() ? QVariant() : QVariant(f.icone)},
+            {categorie, f.categorie.isEmpty() ? QVariant() : QVariant(f.categorie.toLongLong())}};
+}
+
+bool EditionDico::modifier_fiche(const FicheDico &f)
+{
+    // categorie is left alone: a page update in another program may be
+    // counting it meanwhile.
+    const bool ok = jeu_.ecrire(mot, f.mot) && jeu_.ecrire(determinant, texte_ou_vide(f.determinant))
         && jeu_.ecrire(theme, texte_ou_vide(f.theme))
-        && jeu_.ecrire(icone_integree, f.icone.isEmpty() ? QVariant() : QVariant(f.icone));
-    // A modification leaves categorie alone: a page update in another program
-    // may be counting it meanwhile.
-    if (ok && ajout)
-        ok = jeu_.ecrire(categorie, f.categorie.isEmpty() ? QVariant() : QVariant(f.categorie.toLongLong()));
-    if (ok && !ajout)
-        ok = jeu_.ecrire(mot_marque, texte_ou_vide(f.marque));
-    if (ok)
-        ok = jeu_.mettre_a_jour();
+        && jeu_.ecrire(icone_integree, f.icone.isEmpty() ? QVariant() : QVariant(f.icone))
+        && jeu_.ecrire(mot_marque, texte_ou_vide(f.marque)) && jeu_.mettre_a_jour();
     if (!ok)
         jeu_.annuler();
     return ok;
@@ -144,8 +146,16 @@ IssueDico EditionDico::valider_ajout()
         return IssueDico::mot_vide;
     if (liste_.contient(fiche_.mot))
         return IssueDico::doublon;
-    if (!ecrire_fiche(fiche_, true))
-        return IssueDico::echec;
+    // Checked again by the write itself: another program may have added the
+    // word since the list was read.
+    bool existait = false;
+    if (!jeu_.ajouter_si_absent(valeurs_ajout(fiche_), Critere::identique(mot, fiche_.mot), &existait)) {
+        if (!existait)
+            return IssueDico::echec;
+        ajouter_au_liste(fiche_.mot);
+        ++nbre_mots_;
+        return IssueDico::doublon;
+    }
     ajouter_au_liste(fiche_.mot);
     ++nbre_mots_;
     mode_ = ModeDico::consultation;
@@ -189,7 +199,7 @@ IssueDico EditionDico::valider_modification()
         f.icone = sauvegarde_.icone;
         f.theme = sauvegarde_.theme;
     }
-    if (!ecrire_fiche(f, false))
+    if (!modifier_fiche(f))
         return IssueDico::echec;
     if (change && !doublon) {
         retirer_du_liste(sauvegarde_.mot);
@@ -271,15 +281,25 @@ IssueDico EditionDico::importer(const QStringList &mots, int *ajoutes)
     if (mode_ != ModeDico::consultation || !ouvert())
         return IssueDico::rien;
     const QStringList nouveaux = mots_nouveaux(mots, liste_);
-    QList<QVariantMap> lignes;
-    for (const QString &m : nouveaux)
-        lignes << QVariantMap{{mot, m}};
-    if (!lignes.isEmpty() && !jeu_.ajouter_lot(lignes))
+    // Each is checked again as it is written: another program may have
+    // counted it into the dictionary since the list was read.
+    QList<QList<QPair<QString, QVariant>>> lignes;
+    QList<Critere> doublons;
+    for (const QString &m : nouveaux) {
+        lignes.append({{mot, m}});
+        doublons << Critere::identique(mot, m);
+    }
+    QList<bool> faits;
+    if (!lignes.isEmpty() && !jeu_.ajouter_lot_si_absents(lignes, doublons, &faits))
         return IssueDico::echec;
-    for (const QString &m : nouveaux)
-        ajouter_au_liste(m);
-    nbre_mots_ += int(nouveaux.size());
+    int n = 0;
+    for (qsizetype i = 0; i < nouveaux.size(); ++i) {
+        // A word found in the table is listed all the same: it is there.
+        ajouter_au_liste(nouveaux.at(i));
+        n += faits.at(i);
+    }
+    nbre_mots_ += n;
     if (ajoutes)
-        *ajoutes = int(nouveaux.size());
+        *ajoutes = n;
     return IssueDico::fait;
 }

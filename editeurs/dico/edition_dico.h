@@ -101,7 +101,8 @@ signals:
 
 private:
     void lire_fiche();
-    bool ecrire_fiche(const FicheDico &fiche, bool ajout);
+    static QList<QPair<QString, QVariant>> valeurs_ajout(const FicheDico &fiche);
+    bool modifier_fiche(const FicheDico &fiche);
     void retirer_du_liste(const QString &mot);
     void ajouter_au_liste(const QString &mot);
 

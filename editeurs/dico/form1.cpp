@@ -6,6 +6,7 @@
 #include "appli/etat_appli.h"
 #include "base/image_enregistrement.h"
 #include "base/themes.h"
+#include "texte/lecture_bornee.h"
 #include "texte/tri.h"
 #include "texte/version.h"
 #include "ui/dessins.h"
@@ -399,9 +400,10 @@ void Form1::ouvrir_dossier_icones(const QString &chemin)
 
 void Form1::choisir_icone(QListWidgetItem *item)
 {
-    QFile fichier(QDir(m_dossier_icones).filePath(item->text()));
+    const std::optional<QByteArray> octets =
+        lire_octets_fichier(QDir(m_dossier_icones).filePath(item->text()), taille_icone_max);
     // A file that is no picture changes nothing, with no message.
-    if (fichier.open(QIODevice::ReadOnly) && m_edition.prendre_icone(fichier.readAll()))
+    if (octets && m_edition.prendre_icone(*octets))
         afficher_fiche();
 }
 

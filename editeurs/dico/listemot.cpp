@@ -46,7 +46,8 @@ QStringList items_listemot(const QString &texte, int maximum)
 ListeImport lire_listemot(const QString &chemin)
 {
     ListeImport liste;
-    const auto texte = lire_fichier_texte(chemin);
+    // No more lines than items taken: a huge file costs no more than a list.
+    const auto texte = lire_debut_texte(chemin, bornes_liste_mots(max_items_listemot));
     if (!texte)
         return liste;
     const QStringList items = items_listemot(*texte);

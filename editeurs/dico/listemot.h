@@ -23,8 +23,9 @@ struct ListeImport
     QStringList mots;       // the non-empty items, in list order
 };
 
-// The list file read whole (Windows-1252, or UTF-8 when it is valid UTF-8
-// beyond ASCII). A missing or unreadable file gives no list and no message.
+// The list file's first lines (Windows-1252, or UTF-8 when it is valid UTF-8
+// beyond ASCII). A missing or unreadable file, or one whose first line is
+// longer than a list's, gives no list and no message.
 ListeImport lire_listemot(const QString &chemin);
 
 // The words of `mots` to add, in their order: those the dictionary's list

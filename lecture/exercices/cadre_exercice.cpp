@@ -180,7 +180,10 @@ bool cadre_exercice::ecrire_fiche_eleve()
                    icone_message::information);
         break;
     case BaseEleves::Ecriture::refusee:
-        message_ok(this, QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés.\n").arg(etat_.eleve_courant)
+        // Neither written nor kept for later (a full disk refuses both): said plainly.
+        message_ok(this, QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés. Ils n'ont pas pu être gardés "
+                                        "pour plus tard : les notes de cette visite sont perdues.\n")
+                                 .arg(etat_.eleve_courant)
                              + eleves_.erreur(),
                    icone_message::avertissement);
         return false;

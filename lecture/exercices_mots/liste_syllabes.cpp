@@ -7,14 +7,12 @@ const QString nom_liste_syllabes = QStringLiteral("syllabes.txt");
 liste_syllabes lire_syllabes(const QString &chemin)
 {
     liste_syllabes liste;
-    const std::optional<QStringList> lignes = lire_lignes(chemin);
+    const std::optional<QStringList> lignes = lire_lignes(chemin, bornes_liste_mots(nb_lignes_lues_max));
     if (!lignes) {
         liste.illisible = true;
         return liste;
     }
-    const qsizetype n = std::min<qsizetype>(lignes->size(), nb_lignes_lues_max);
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString &ligne = lignes->at(i);
+    for (const QString &ligne : *lignes) {
         qsizetype debut = 0;
         while (debut < ligne.size() && ligne.at(debut) == u' ')
             ++debut;
@@ -35,7 +33,7 @@ QString tire_syllabe(QStringList &lignes, const std::function<double()> &hasard)
 
 std::optional<QString> lire_liste_a_editer(const QString &chemin)
 {
-    std::optional<QString> texte = lire_fichier_texte(chemin);
+    std::optional<QString> texte = lire_debut_texte(chemin, bornes_liste_mots(-1));
     if (texte) {
         texte->replace(QLatin1String("\r\n"), QLatin1String("\n"));
         texte->replace(u'\r', u'\n');

@@ -25,8 +25,8 @@ liste_syllabes lire_syllabes(const QString &chemin);
 // Draws a line and takes it out of the list; empty when none is left.
 QString tire_syllabe(QStringList &lignes, const std::function<double()> &hasard = tirage);
 
-// The box of the editor: the file as it stands, line breaks as "\n"; nothing
-// when it cannot be read.
+// The box of the editor: the file as it stands (as much as a list may hold),
+// line breaks as "\n"; nothing when it cannot be read.
 std::optional<QString> lire_liste_a_editer(const QString &chemin);
 // The box's text followed by a line break, written whole in Windows-1252 with CR LF.
 bool enregistrer_liste_syllabes(const QString &chemin, const QString &texte);

@@ -4,7 +4,7 @@
 #include "form1.h"
 #include "ui/intro.h"
 #include "appli/dossier_appli.h"
-#include "base/copie_modele.h"
+#include "base/restes.h"
 #include "motdepasse/code_maitre.h"
 
 Sorbel::Sorbel() = default;
@@ -17,8 +17,8 @@ std::unique_ptr<Sorbel> demarrer_sorbel(const QList<LigneExercice> &exercices, c
     sorbel->splash = std::make_unique<intro>(QStringLiteral("Sorbel"), QStringLiteral("Ouvrane de lecture"));  // version shown, centred
     EtatSorbel &etat = sorbel->etat;
     etat.dossier_appli = dossier_programme.isEmpty() ? calculer_dossier_appli() : dossier_appli_depuis(dossier_programme);
-    // What a copy of the template killed halfway left behind.
-    nettoyer_restes_copies(etat.dossier_appli);
+    // What writes killed halfway left behind.
+    nettoyer_restes(etat.dossier_appli);
     // On screen before the reading screen is even built: it is the first thing
     // the pupil sees, and its load below only shows it again.
     sorbel->splash->montrer();

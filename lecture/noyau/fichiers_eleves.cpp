@@ -51,7 +51,7 @@ LectureFichier lire_fichier_eleves(const QString &dossier_appli, const QString &
     if (!chemin || !QFileInfo::exists(*chemin))
         return lecture;
     lecture.existe = true;
-    lecture.texte = lire_fichier_texte(*chemin);
+    lecture.texte = lire_fichier_texte(*chemin, taille_fichier_eleves_max);
     if (!lecture.texte)
         lecture.erreur = decrire_echec_lecture(*chemin);
     return lecture;
@@ -78,6 +78,10 @@ QString decrire_echec_lecture(const QString &chemin)
         return cause_erreur_systeme(ENOENT);
     if (fichier.isDir())
         return cause_erreur_systeme(EISDIR);
+    if (!fichier.isFile())
+        return QStringLiteral("ce n'est pas un fichier ordinaire");
+    if (fichier.size() > taille_fichier_eleves_max)
+        return QStringLiteral("le fichier est trop long");
     if (!fichier.isReadable())
         return cause_erreur_systeme(EACCES);
     return cause_erreur_systeme(EIO);

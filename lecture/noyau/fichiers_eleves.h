@@ -27,6 +27,9 @@ struct LectureFichier {
     QString erreur;                    // description of a failure
 };
 
+// A pupil's file is a list or a short text: a longer one is not read.
+inline constexpr qint64 taille_fichier_eleves_max = 1024 * 1024;
+
 // Reads the file `nom` of "eleves" (Windows-1252, or UTF-8 when it is that).
 LectureFichier lire_fichier_eleves(const QString &dossier_appli, const QString &nom);
 

@@ -47,7 +47,7 @@ TEST(ConstruireAppli, NeRemplaceJamaisLesFichiersDuMaitre)
     JeuEnregistrements jeu;
     ASSERT_TRUE(ouvrir_eleves(jeu, appli));
     EXPECT_EQ(lister_eleves(jeu, QStringLiteral("Les Hiboux"))->size(), 3);
-    EXPECT_EQ(lire_lignes(appli + QStringLiteral("/outils.txt")), QStringList({"mes mots"}));
+    EXPECT_EQ(lire_lignes(appli + QStringLiteral("/outils.txt"), bornes_liste_mots(-1)), QStringList({"mes mots"}));
     EXPECT_EQ(textes_du_livre(appli + QStringLiteral("/Pompon le chat.bib")).first(), "Ma page.");
     EXPECT_TRUE(QFile::exists(appli + QStringLiteral("/images/pompon2.jpg")));
     EXPECT_TRUE(QFile::exists(appli + QStringLiteral("/DICO.MDB")));

@@ -37,6 +37,8 @@ TEST_F(Choix, CreationDepuisUnTitre)
         {QStringLiteral("Le chat vert (Tavelin)"), true, {}},
         {QStringLiteral("x.bib"), true, {}},
         {QStringLiteral("Il était une fois..."), true, {}},
+        {QStringLiteral("  Le loup  "), true, {}},
+        {QStringLiteral("   "), false, {}},
         {QStringLiteral("Chat"), false, QStringLiteral("Existe déjà!")},
         {QStringLiteral("chat"), false, QStringLiteral("Existe déjà!")},
         {QString(), false, {}},
@@ -51,7 +53,7 @@ TEST_F(Choix, CreationDepuisUnTitre)
         EXPECT_EQ(r.message, c.message) << c.titre.toStdString();
     }
     EXPECT_EQ(fichiers_livres(d()), (QStringList{"Chat.bib", "Il était une fois....bib",
-                                                   "Le chat vert (Tavelin).bib", "x.bib.bib"}));
+                                                   "Le chat vert (Tavelin).bib", "Le loup.bib", "x.bib.bib"}));
     EXPECT_EQ(octets(dossier.filePath(QStringLiteral("Chat.bib"))), chat);
     // A new book is a copy of the template; nothing else was left anywhere.
     JeuEnregistrements jeu;
@@ -103,4 +105,15 @@ TEST_F(Choix, SuppressionRefuseeTantQuUnAutreProgrammeLeTient)
     EXPECT_FALSE(fichiers_livres(d()).contains(QStringLiteral("Lu.bib")));
     // Already gone: nothing to delete, the same answer.
     EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), message_livre_utilise);
+}
+
+// A name leading out of the folder is not a book in use: it has its own answer, and nothing goes.
+TEST_F(Choix, SuppressionHorsDuDossierRefuseeAvecSonMessage)
+{
+    QTemporaryDir ailleurs;
+    creer_livre(ailleurs, QStringLiteral("Loin.bib"), {QStringLiteral("page")});
+    const QString relatif = QDir(d()).relativeFilePath(ailleurs.filePath(QStringLiteral("Loin.bib")));
+    for (const QString &nom : {relatif, ailleurs.filePath(QStringLiteral("Loin.bib"))})
+        EXPECT_EQ(supprimer_livre_choisi(d(), nom), message_livre_hors_dossier) << nom.toStdString();
+    EXPECT_TRUE(QFile::exists(ailleurs.filePath(QStringLiteral("Loin.bib"))));
 }

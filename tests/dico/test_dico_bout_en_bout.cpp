@@ -174,7 +174,7 @@ private slots:
 
         // The saved list: the words as shown, one a line, CR LF.
         QVERIFY(extraits.contains(QStringLiteral(" gnou ")));
-        const auto lignes = lire_lignes(fichier);
+        const auto lignes = lire_lignes(fichier, bornes_liste_mots(-1));
         QVERIFY(lignes);
         QCOMPARE(*lignes, extraits);
         QFile brut(fichier);

@@ -8,6 +8,7 @@
 #include "dico/extraction.h"
 #include "dico/listemot.h"
 
+#include "base/comptage_dico.h"
 #include "base/image_enregistrement.h"
 #include "texte/fichier_texte.h"
 
@@ -430,6 +431,35 @@ TEST_F(EditionEssai, ImportDesMotsAbsents)
 
     ASSERT_EQ(edition.importer({"chien", "souris"}, &ajoutes), IssueDico::fait);
     EXPECT_EQ(ajoutes, 0);
+}
+
+// Two programs on one dictionary: a word added or counted by another since the
+// list was read is not added again, by the add nor by the import.
+TEST_F(EditionEssai, MotAjouteAilleursEntreTempsPasEnDouble)
+{
+    ouvrir({{"chat"}});
+    EditionDico autre;
+    ASSERT_TRUE(autre.ouvrir(dossier.path()));
+    autre.nouveau();
+    FicheDico f;
+    f.mot = "lapin";
+    autre.saisir(f);
+    ASSERT_EQ(autre.valider_ajout(), IssueDico::fait);
+
+    edition.nouveau();
+    taper_mot("lapin");
+    EXPECT_EQ(edition.valider_ajout(), IssueDico::doublon);
+    EXPECT_EQ(edition.mode(), ModeDico::ajout);
+    EXPECT_TRUE(edition.liste().contient("lapin"));
+    edition.annuler_ajout();
+
+    // A page editor's dictionary update, as corpus and Gravon run it.
+    ASSERT_TRUE(compter_mots_dico(dossier.path(), {"souris", " ", "Loup"}));
+    int ajoutes = -1;
+    ASSERT_EQ(edition.importer({"souris", "Loup", "loup", "renard", "lapin"}, &ajoutes), IssueDico::fait);
+    EXPECT_EQ(ajoutes, 2);
+    EXPECT_EQ(mots_dico(dossier.path()), QStringList({"chat", "lapin", "souris", "Loup", "loup", "renard"}));
+    EXPECT_EQ(edition.liste().entrees(), QStringList({"chat", "lapin", "loup", "Loup", "renard", "souris"}));
 }
 
 // Writes refused by the file: nothing half done, the mode and view as they were.

@@ -1,6 +1,7 @@
 #include "application_test.h"
 #include "repondeur.h"
 #include "classe_essai.h"
+#include "disque_plein.h"
 #include "exercices/cadre_exercice.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
@@ -128,6 +129,32 @@ TEST_F(Cadre, VerrouTenuRienNEstPerdu)
     sqlite3_exec(autre, "COMMIT", nullptr, nullptr, nullptr);
     fermer_connexion(autre);
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{10, 1}));
+}
+
+// The pupils file held by another program on a full disk: the marks can be
+// neither written nor kept for later, and the message says they are lost.
+TEST_F(Cadre, DisquePleinLesNotesPerduesLeDisent)
+{
+    DisquePlein disque(512);
+    if (!disque.pret())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    ASSERT_TRUE(QFile::copy(classe.etat.dossier_appli + nom_base_eleves, disque.filePath(nom_base_eleves)));
+    classe.etat.dossier_appli = disque.path() + u'/';
+    ecran_essai ecran(classe.etat, 1);
+    ecran.note = 10;
+    ecran.recommencer_exercice();
+    sqlite3 *autre = ouvrir_connexion(disque.filePath(nom_base_eleves), false, nullptr);
+    ASSERT_TRUE(autre);
+    ASSERT_EQ(sqlite3_exec(autre, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    disque.remplir();
+    repondeur boites;
+    EXPECT_FALSE(ecran.ecrire_fiche_eleve());
+    sqlite3_exec(autre, "COMMIT", nullptr, nullptr, nullptr);
+    fermer_connexion(autre);
+    ASSERT_EQ(boites.messages.size(), 1);
+    const QString message = boites.messages.at(0);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Les résultats de Léa n'ont pas pu être enregistrés."))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("les notes de cette visite sont perdues"))) << message.toStdString();
 }
 
 TEST_F(Cadre, AireDeJeuCentree)

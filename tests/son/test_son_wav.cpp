@@ -74,7 +74,7 @@ TEST(fichier_wav, refuses_what_is_not_a_playable_wave)
 {
     QTemporaryDir d;
     const QByteArray un = entier(1, 2);
-    const QByteArray cas_essai[] = {
+    QList<QByteArray> cas_essai = {
         QByteArray(),
         QByteArray("RIFF\x10\0\0\0WAVE", 12),
         "ID3 not a wave file at all",
@@ -83,6 +83,9 @@ TEST(fichier_wav, refuses_what_is_not_a_playable_wave)
         fichier(1, 1, 8000, 12, un),        // 12-bit samples
         fichier(1, 1, 8000, 16, un).left(30),
     };
+    // Fewer than 8 bits a sample: a division by zero in the conversion once.
+    for (int bits = 0; bits < 8; ++bits)
+        cas_essai << fichier(1, 1, 8000, bits, un);
     for (const QByteArray &o : cas_essai)
         EXPECT_FALSE(lire_fichier_wav(ecrire(d, QStringLiteral("x.wav"), o)).has_value()) << o.toHex().toStdString();
     EXPECT_FALSE(lire_fichier_wav(d.filePath(QStringLiteral("absent.wav"))).has_value());

@@ -142,9 +142,9 @@ TEST(EntreesArbitraires, LectureDeFichier)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(octets);
         }
-        const auto texte = lire_fichier_texte(chemin);
+        const auto texte = lire_fichier_texte(chemin, 2000);
         ASSERT_TRUE(texte.has_value());
-        ASSERT_TRUE(lire_lignes(chemin).has_value());
+        ASSERT_TRUE(lire_lignes(chemin, {-1, 2000}).has_value());
         // Read either as Windows-1252 or as UTF-8, and nothing is lost either way.
         const bool utf8 = texte->toUtf8() == octets || (QByteArray("\xEF\xBB\xBF") + texte->toUtf8()) == octets;
         ASSERT_TRUE(utf8 || en_windows1252(*texte) == octets) << "essai " << essai;

@@ -83,12 +83,12 @@ TEST(FichierTexte, EcritEnCrLfWindows1252EtRelit)
     const QString chemin = dossier.filePath("liste.txt");
     ASSERT_TRUE(ecrire_lignes(chemin, {QStringLiteral("élève"), QString(), QStringLiteral("cœur")}));
     EXPECT_EQ(contenu(chemin), QByteArray("\xE9l\xE8ve\r\n\r\nc\x9C" "ur\r\n"));
-    EXPECT_EQ(lire_lignes(chemin), QStringList({"élève", "", "cœur"}));
+    EXPECT_EQ(lire_lignes(chemin, bornes_liste_mots(-1)), QStringList({"élève", "", "cœur"}));
 
     // Lone LF written as CR LF, CR LF kept; a shorter text replaces the whole file.
     ASSERT_TRUE(ecrire_fichier_texte(chemin, QStringLiteral("a\nb\r\nc")));
     EXPECT_EQ(contenu(chemin), QByteArray("a\r\nb\r\nc"));
-    EXPECT_EQ(lire_fichier_texte(chemin), QStringLiteral("a\r\nb\r\nc"));
+    EXPECT_EQ(lire_fichier_texte(chemin, 4096), QStringLiteral("a\r\nb\r\nc"));
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"liste.txt"});  // no temporary left
 }
 
@@ -98,9 +98,9 @@ TEST(FichierTexte, EchecsSignales)
     const QString sous_dossier = dossier.filePath("un_dossier");
     ASSERT_TRUE(QDir().mkdir(sous_dossier));
 
-    EXPECT_FALSE(lire_fichier_texte(dossier.filePath("absent.txt")).has_value());
-    EXPECT_FALSE(lire_lignes(dossier.filePath("absent.txt")).has_value());
-    EXPECT_FALSE(lire_fichier_texte(sous_dossier).has_value());
+    EXPECT_FALSE(lire_fichier_texte(dossier.filePath("absent.txt"), 4096).has_value());
+    EXPECT_FALSE(lire_lignes(dossier.filePath("absent.txt"), bornes_liste_mots(-1)).has_value());
+    EXPECT_FALSE(lire_fichier_texte(sous_dossier, 4096).has_value());
     EXPECT_FALSE(ecrire_fichier_texte(sous_dossier, QStringLiteral("x")));
     EXPECT_FALSE(ecrire_fichier_texte(dossier.filePath("absent/x.txt"), QStringLiteral("x")));
     EXPECT_TRUE(QFileInfo(sous_dossier).isDir());
@@ -108,6 +108,6 @@ TEST(FichierTexte, EchecsSignales)
     // An empty file is read, and is empty.
     const QString vide = dossier.filePath("vide.txt");
     poser(vide, QByteArray());
-    EXPECT_EQ(lire_fichier_texte(vide), QString());
-    EXPECT_EQ(lire_lignes(vide), QStringList());
+    EXPECT_EQ(lire_fichier_texte(vide, 4096), QString());
+    EXPECT_EQ(lire_lignes(vide, bornes_liste_mots(-1)), QStringList());
 }
