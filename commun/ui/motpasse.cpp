@@ -84,7 +84,7 @@ void motpasse::aide()
     message_ok(this,
                QStringLiteral("Le mot de passe par défaut est donné avec l'installation du logiciel.\n"
                               "Le maître peut le changer dans la gestion des élèves, en mode enseignant."),
-               icone_message::avertissement);
+               icone_message::avertissement, QString());
 }
 
 bool motpasse::eventFilter(QObject *objet, QEvent *evenement)

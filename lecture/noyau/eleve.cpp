@@ -186,7 +186,7 @@ void eleve::demander_nom(const QString &question, QString (gestion_eleves::*ajou
 void eleve::effacer_eleve()
 {
     const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + m_gestion.eleve_affiche() + QLatin1Char('?');
-    const bool effacer = message_oui_non(this, question, icone_message::question, reponse_defaut::non);
+    const bool effacer = message_oui_non(this, question, icone_message::question, reponse_defaut::non, QString());
     signaler(effacer ? m_gestion.effacer_eleve() : m_gestion.relire_eleves());
     actualiser();
 }
@@ -194,7 +194,7 @@ void eleve::effacer_eleve()
 void eleve::effacer_groupe()
 {
     const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + m_gestion.groupe_affiche() + QLatin1Char('?');
-    if (!message_oui_non(this, question, icone_message::question, reponse_defaut::non))
+    if (!message_oui_non(this, question, icone_message::question, reponse_defaut::non, QString()))
         return;
     signaler(m_gestion.effacer_groupe());
     actualiser();

@@ -123,6 +123,8 @@ private slots:
 
         e.effac_gr->click();
         QCOMPARE(r.messages.last(), QStringLiteral("Voulez-vous vraiment effacer CP?"));
+        // Both delete questions carry an empty title.
+        QCOMPARE(r.titres_messages.mid(r.titres_messages.size() - 3), QStringList(3, QString()));
         QVERIFY(c.fiches().isEmpty());
         QVERIFY(textes(e.List2).isEmpty() && textes(e.List1).isEmpty());
         QCOMPARE(e.nom_gr->text(), QStringLiteral("?"));

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +169,13 @@ private slots:
         QVERIFY(rouge.findChild<QWidget *>(QStringLiteral("Image10")));
         const QRect ecran = QGuiApplication::primaryScreen()->geometry();
         QVERIFY((rouge.geometry().center() - ecran.center()).manhattanLength() <= 2);
+
+        // Its help: a warning with an empty title that shows no password.
+        repondeur r;
+        QTest::mouseRelease(rouge.findChild<QWidget *>(QStringLiteral("Image10")), Qt::LeftButton);
+        QCOMPARE(r.titres_messages, QStringList{QString()});
+        QCOMPARE(r.icones_messages.value(0), QMessageBox::Warning);
+        QVERIFY(!r.messages.value(0).contains(QStringLiteral("abc")));
 
         motpasse jaune(etat, variante_mot_de_passe::lecture);
         QCOMPARE(jaune.palette().color(QPalette::Window), QColor(255, 255, 0));
