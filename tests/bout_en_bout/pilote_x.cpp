@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QStringList>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -294,11 +295,34 @@ bool attendre_disparition(const pilote_x &x, const fenetre_x &f, int ms)
         ms);
 }
 
-QList<QRect> controles_hors_cadre(const pilote_x &x, const fenetre_x &f)
+QString controles_hors_cadre(const pilote_x &x, const fenetre_x &f)
 {
-    QList<QRect> hors;
+    const auto decrire = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList hors;
     for (const QRect &r : x.parties_visibles(f.id))
         if (!r.isEmpty() && !f.cadre.contains(r))
-            hors.append(r);
-    return hors;
+            hors << decrire(r);
+    if (hors.isEmpty())
+        return {};
+    return QStringLiteral("fenêtre %1, hors d'elle : %2").arg(decrire(f.cadre), hors.join(QStringLiteral("; ")));
 }
+
+QRect dernier_controle(const pilote_x &x, const fenetre_x &f)
+{
+    const QList<QRect> parties = x.parties_visibles(f.id);
+    QRect dernier;
+    for (const QRect &r : parties) {
+        // A control, not a box that holds others.
+        const bool contenant = std::any_of(parties.cbegin(), parties.cend(),
+                                           [&](const QRect &p) { return p != r && r.contains(p); });
+        if (r.isEmpty() || contenant)
+            continue;
+        const QPoint d = r.bottomRight() - dernier.bottomRight();
+        if (dernier.isNull() || d.x() + d.y() > 0)
+            dernier = r;
+    }
+    return dernier;
+}
+

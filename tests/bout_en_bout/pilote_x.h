@@ -84,9 +84,13 @@ std::optional<fenetre_x> attendre_nouvelle_fenetre(const pilote_x &x, const QLis
 // Waits for the window `f` to be unmapped or destroyed.
 bool attendre_disparition(const pilote_x &x, const fenetre_x &f, int ms = 60000);
 
-// The parts of the controls of `f` that lie outside it (none when every
-// control is inside its window).
-QList<QRect> controles_hors_cadre(const pilote_x &x, const fenetre_x &f);
+// The controls of `f` that reach outside it, written out with the window's
+// frame; empty when every control lies inside its window.
+QString controles_hors_cadre(const pilote_x &x, const fenetre_x &f);
+
+// The visible part of the control of `f` that lies furthest down and right
+// (the "Ok" of a window, the last answer of a message box).
+QRect dernier_controle(const pilote_x &x, const fenetre_x &f);
 
 // Waits until the screen in `zone` is no longer `avant`.
 bool attendre_changement(const pilote_x &x, const QImage &avant, const QRect &zone = {}, int ms = 60000);
