@@ -64,6 +64,21 @@ private slots:
         QVERIFY(attendre_disparition(x, *extraction));
     }
 
+    // A word clicked in the list, then the down arrow: the next word's record shows.
+    void fleche_choisit_comme_un_clic()
+    {
+        appli_lancee appli(QStringLiteral("dico"));
+        const auto editeur = demarrer(appli);
+        QVERIFY(editeur);
+        const QRect mot(editeur->cadre.topLeft() + QPoint(248, 24), QSize(160, 26));
+        const QImage abeille = x.capture(mot);
+        x.cliquer(editeur->cadre.topLeft() + QPoint(50, 35));  // "aigle", the second word
+        QVERIFY(attendre_changement(x, abeille, mot));
+        const QImage aigle = x.capture(mot);
+        x.touche(0xff54);  // Down
+        QVERIFY2(attendre_changement(x, aigle, mot, 20000), "la flèche ne montre pas la fiche du mot suivant");
+    }
+
     // "suppr" asks first, centred on the editor; "Non" keeps the word.
     void question_centree_sur_sa_fenetre()
     {
