@@ -31,8 +31,8 @@ xcb_atom_t atome(xcb_connection_t *c, const char *nom)
 
 QString nom_fenetre(xcb_connection_t *c, xcb_window_t f)
 {
-    static const xcb_atom_t nom_utf8 = atome(c, "_NET_WM_NAME");
-    static const xcb_atom_t utf8 = atome(c, "UTF8_STRING");
+    const xcb_atom_t nom_utf8 = atome(c, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = atome(c, "UTF8_STRING");
     const auto r = tenir(xcb_get_property_reply(c, xcb_get_property(c, 0, f, nom_utf8, utf8, 0, 1024), nullptr));
     if (r && xcb_get_property_value_length(r.get()) > 0)
         return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r.get())),
@@ -199,12 +199,6 @@ void pilote_x::touche(quint32 keysym)
         xcb_test_fake_input(c_, XCB_KEY_RELEASE, shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     synchroniser();
     QThread::msleep(5);
-}
-
-void pilote_x::taper(const QString &texte)
-{
-    for (const QChar ch : texte)
-        touche(ch == u' ' ? 0x20 : ch.unicode());  // Latin-1 keysyms are their code
 }
 
 QImage pilote_x::capture(const QRect &zone) const

@@ -44,8 +44,6 @@ public:
     void glisser(QPoint de, QPoint vers);
     // A key pressed and released, by its keysym (XK_Return is 0xff0d...).
     void touche(quint32 keysym);
-    // Plain ASCII typed key by key, with Shift where needed.
-    void taper(const QString &texte);
 
     // The screen's pixels (the whole screen when `zone` is empty).
     QImage capture(const QRect &zone = {}) const;
