@@ -76,7 +76,7 @@ inline bool page_longue_dite(const appli_lancee &appli, const QStringList &avant
     if (entiere <= 0)
         return false;
     double dites = 0;
-    const bool venue = attendre([&] { return (dites = appli.secondes_dites(avant)) >= 0.9 * entiere; }, 90000);
+    const bool venue = attendre([&] { return (dites = appli.secondes_dites(avant)) >= 0.9 * entiere; }, 60000);
     if (!venue)
         qWarning("parole: %.1f s dites, %.1f s pour la page entière", dites, entiere);
     return venue;
