@@ -6,6 +6,7 @@
 #include "ecrans_demo.h"
 #include "pilote_x.h"
 
+#include <QHash>
 #include <QtTest>
 
 namespace {
@@ -16,6 +17,20 @@ QProcessEnvironment controles_natifs()
     QProcessEnvironment env;
     env.insert(QStringLiteral("QT_USE_NATIVE_WINDOWS"), QStringLiteral("1"));
     return env;
+}
+
+// Whether a field shows a word: pixels other than its ground's, the colour
+// most of its pixels have.
+bool mot_montre(const QImage &champ)
+{
+    QHash<QRgb, int> couleurs;
+    for (int y = 0; y < champ.height(); ++y)
+        for (int i = 0; i < champ.width(); ++i)
+            ++couleurs[champ.pixel(i, y)];
+    int fond = 0;
+    for (const int n : std::as_const(couleurs))
+        fond = qMax(fond, n);
+    return champ.width() * champ.height() - fond > 40;
 }
 
 } // namespace
@@ -71,12 +86,17 @@ private slots:
         const auto editeur = demarrer(appli);
         QVERIFY(editeur);
         const QRect mot(editeur->cadre.topLeft() + QPoint(248, 24), QSize(160, 26));
-        const QImage abeille = x.capture(mot);
+        // Each step waits for a word shown that differs from the last one seen.
+        QImage vu;
+        const auto autre_mot = [&](int ms) {
+            const QImage avant = vu;
+            return attendre([&] { return (vu = x.capture(mot)) != avant && mot_montre(vu); }, ms);
+        };
+        QVERIFY(autre_mot(60000));  // "abeille", the first word
         x.cliquer(editeur->cadre.topLeft() + QPoint(50, 35));  // "aigle", the second word
-        QVERIFY(attendre_changement(x, abeille, mot));
-        const QImage aigle = x.capture(mot);
+        QVERIFY(autre_mot(60000));
         x.touche(0xff54);  // Down
-        QVERIFY2(attendre_changement(x, aigle, mot, 20000), "la flèche ne montre pas la fiche du mot suivant");
+        QVERIFY2(autre_mot(20000), "la flèche ne montre pas la fiche du mot suivant");
     }
 
     // "suppr" asks first, centred on the editor; "Non" keeps the word.
