@@ -154,16 +154,6 @@ void pilote_x::cliquer(QPoint p, int bouton)
     relacher(bouton);
 }
 
-void pilote_x::glisser(QPoint de, QPoint vers)
-{
-    aller(de);
-    appuyer();
-    QThread::msleep(30);
-    aller(vers);
-    QThread::msleep(30);
-    relacher();
-}
-
 quint8 pilote_x::code_touche(quint32 keysym, bool *majuscule) const
 {
     const xcb_setup_t *s = xcb_get_setup(c_);

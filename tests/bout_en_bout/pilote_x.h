@@ -40,8 +40,6 @@ public:
     void relacher(int bouton = 1);
     // Goes to `p`, presses, releases.
     void cliquer(QPoint p, int bouton = 1);
-    // Presses at `de`, moves to `vers` in small steps, releases there.
-    void glisser(QPoint de, QPoint vers);
     // A key pressed and released, by its keysym (XK_Return is 0xff0d...).
     void touche(quint32 keysym);
 

@@ -111,12 +111,14 @@ private slots:
         QVERIFY(exercice);
         const QRect mots(aire + QPoint(60, 56), QSize(250, 28));
         QVERIFY(attendre([&] { return contient(x.capture(mots), qRgb(0, 0, 0)); }));
-        x.glisser(aire + QPoint(75, 69), aire + QPoint(96, 241));  // the first word on the first slot
+        // A word is carried from a click on it to the next click, which drops it.
+        x.cliquer(aire + QPoint(75, 69));   // the first word
+        x.cliquer(aire + QPoint(96, 241));  // dropped on the first slot
         x.cliquer(aire + sortie_exercice);
         QVERIFY2(attendre_disparition(x, *exercice, 20000), "le clic qui suit le dépôt est perdu");
     }
 
-    // The same in "combinaison de syllabes": a syllable into the lorry, then the exit.
+    // The same in "combinaison de syllabes": a syllable dropped into the lorry, then the exit.
     void syllabes_clic_apres_depot()
     {
         appli_lancee appli(QStringLiteral("Sorbel"));
@@ -139,7 +141,8 @@ private slots:
                     }
             return false;
         }));
-        x.glisser(syllabe, aire + QPoint(95, 249));  // into the lorry's first box
+        x.cliquer(syllabe);
+        x.cliquer(aire + QPoint(95, 249));  // dropped into the lorry's first box
         x.cliquer(aire + sortie_exercice);
         QVERIFY2(attendre_disparition(x, *exercice, 20000), "le clic qui suit le dépôt est perdu");
     }
