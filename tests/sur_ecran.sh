@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs one screen test on an X server of its own: tests run side by side never
 # share the pointer, the keyboard focus or the active window.
+# --taille LxH: the screen's size (1280x1024 unless given).
 set -u
+taille=1280x1024
+if [ "${1:-}" = --taille ]; then taille="$2"; shift 2; fi
 dossier="$(mktemp -d)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dossier/ecran" 2>"$dossier/journal" &
+Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp 3>"$dossier/ecran" 2>"$dossier/journal" &
 serveur=$!
 for _ in $(seq 200); do
   grep -q '^[0-9][0-9]*$' "$dossier/ecran" 2>/dev/null && break

@@ -10,6 +10,12 @@
 
 namespace {
 
+// The notices follow the pointer Qt knows. On Qt's offscreen platform that is
+// the moves this test makes, on any machine: on an X server a move is a warp of
+// the real pointer whose events come later, and a window manager places the
+// window where it likes. The window system's own delivery is for tests/bout_en_bout.
+const bool plateforme_hors_ecran = qputenv("QT_QPA_PLATFORM", "offscreen");
+
 struct EtiquetteComptee : QLabel {
     using QLabel::QLabel;
     int appuis = 0;

@@ -1,0 +1,108 @@
+#pragma once
+
+// Where things are on the suite's screens at 15 twips a pixel, and the steps
+// every run through the demo folder starts with.
+
+#include "appli_lancee.h"
+#include "pilote_x.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QTest>
+
+// A maximised screen centres its play area: its top-left corner on a screen of `ecran`.
+inline QPoint coin_aire(QSize ecran, QSize aire_twips)
+{
+    return QPoint((ecran.width() - aire_twips.width() / 15) / 2, (ecran.height() - aire_twips.height() / 15) / 2);
+}
+
+// Waits for the splash of a workshop: its window, centred on the screen.
+inline std::optional<fenetre_x> attendre_accueil(const pilote_x &x, const QString &programme)
+{
+    std::optional<fenetre_x> accueil;
+    attendre([&] {
+        for (const fenetre_x &f : x.fenetres())
+            if (f.nom == programme && f.cadre.size() != x.taille_ecran()
+                && (f.cadre.center() - QRect(QPoint(0, 0), x.taille_ecran()).center()).manhattanLength() <= 2)
+                accueil = f;
+        return bool(accueil);
+    });
+    return accueil;
+}
+
+// The splash of the workshops: its OK button, in the splash window.
+inline QPoint ok_accueil(const fenetre_x &accueil)
+{
+    return accueil.cadre.topLeft() + QPoint(315, 234);
+}
+
+// A page text of a thousand characters: more than the reading screen's panel
+// holds in its smallest font, far more than the writing workshop's page panel.
+inline const QString page_longue = QStringLiteral(
+    "Pompon est un petit chat roux. Il habite dans une maison bleue avec Lou et son papa. "
+    "Le matin, Pompon boit son lait. Puis il joue avec une pelote de laine. "
+    "Dans le jardin, il y a un grand arbre. Un oiseau chante sur une branche. "
+    "Pompon veut attraper l'oiseau. Il grimpe dans l'arbre, tout en haut. "
+    "L'oiseau s'envole. Pompon regarde en bas. Il a peur de descendre. "
+    "Lou entend Pompon. Elle court dans le jardin. "
+    "Papa apporte une échelle et la pose contre l'arbre. "
+    "Il monte doucement et prend Pompon dans ses bras. "
+    "Le soir, Pompon dort sur le lit de Lou. Il ronronne et fait de beaux rêves. "
+    "Demain, il ne grimpera plus dans l'arbre. Enfin, peut-être. "
+    "Le lendemain, il retrouve son amie la tortue au fond du potager. "
+    "Elle lui raconte le voyage des oiseaux vers le sud, la pluie sur les toits et la neige de l'hiver. "
+    "Pompon écoute sans bouger, les yeux mi-clos. Quand le soleil se couche, il rentre à la maison "
+    "et s'endort près du feu, content de sa journée. Lou le caresse et lui souhaite une bonne nuit.");
+
+// Page 1 of the demo book "Pompon le chat" made the long page.
+inline bool rendre_page_longue(const appli_lancee &appli)
+{
+    QString texte = page_longue;
+    texte.replace(QLatin1Char('\''), QStringLiteral("''"));
+    appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                 QStringLiteral("update textes set texte = '%1' where ordre = 1;").arg(texte));
+    return appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                        QStringLiteral("select length(texte) from textes where ordre = 1;"))
+        .toInt() == page_longue.size();
+}
+
+// Waits for the long page to be said to its end: the speech written since
+// `avant` lasts as long as the whole page said by the same voice (a page cut
+// short ends well before).
+inline bool page_longue_dite(const appli_lancee &appli, const QStringList &avant)
+{
+    const double entiere = appli.secondes_pour(page_longue);
+    if (entiere <= 0)
+        return false;
+    double dites = 0;
+    const bool venue = attendre([&] { return (dites = appli.secondes_dites(avant)) >= 0.9 * entiere; }, 60000);
+    if (!venue)
+        qWarning("parole: %.1f s dites, %.1f s pour la page entière", dites, entiere);
+    return venue;
+}
+
+// A message box is centred on the window it belongs to (within a pixel or two).
+inline bool centree_sur(const fenetre_x &boite, const fenetre_x &fenetre)
+{
+    const QPoint ecart = boite.cadre.center() - fenetre.cadre.center();
+    return qAbs(ecart.x()) <= 2 && qAbs(ecart.y()) <= 2;
+}
+
+// Waits for the new message box `boite` to stand centred on `fenetre`.
+inline bool attendre_centree(const pilote_x &x, fenetre_x boite, const fenetre_x &fenetre)
+{
+    const bool venue = attendre(
+        [&] {
+            for (const fenetre_x &f : x.fenetres())
+                if (f.id == boite.id)
+                    boite = f;
+            return centree_sur(boite, fenetre);
+        },
+        10000);
+    if (!venue)
+        qWarning("boîte %d,%d %dx%d, fenêtre %d,%d %dx%d", boite.cadre.x(), boite.cadre.y(), boite.cadre.width(),
+                 boite.cadre.height(), fenetre.cadre.x(), fenetre.cadre.y(), fenetre.cadre.width(),
+                 fenetre.cadre.height());
+    return venue;
+}

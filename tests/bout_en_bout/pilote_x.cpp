@@ -1,0 +1,312 @@
+#include "pilote_x.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStringList>
+#include <QThread>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+template<typename T>
+using reponse = std::unique_ptr<T, decltype(&std::free)>;
+
+template<typename T>
+reponse<T> tenir(T *r)
+{
+    return reponse<T>(r, &std::free);
+}
+
+xcb_atom_t atome(xcb_connection_t *c, const char *nom)
+{
+    const auto r = tenir(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(nom)), nom), nullptr));
+    return r ? r->atom : XCB_ATOM_NONE;
+}
+
+QString nom_fenetre(xcb_connection_t *c, xcb_window_t f)
+{
+    const xcb_atom_t nom_utf8 = atome(c, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = atome(c, "UTF8_STRING");
+    const auto r = tenir(xcb_get_property_reply(c, xcb_get_property(c, 0, f, nom_utf8, utf8, 0, 1024), nullptr));
+    if (r && xcb_get_property_value_length(r.get()) > 0)
+        return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r.get())),
+                                 xcb_get_property_value_length(r.get()));
+    const auto l = tenir(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, f, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 1024), nullptr));
+    if (l && xcb_get_property_value_length(l.get()) > 0)
+        return QString::fromLatin1(static_cast<const char *>(xcb_get_property_value(l.get())),
+                                   xcb_get_property_value_length(l.get()));
+    return {};
+}
+
+bool visible(xcb_connection_t *c, xcb_window_t f)
+{
+    const auto a = tenir(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, f), nullptr));
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+}
+
+// A window's outer rectangle in screen coordinates.
+QRect cadre(xcb_connection_t *c, xcb_window_t racine, xcb_window_t f)
+{
+    const auto g = tenir(xcb_get_geometry_reply(c, xcb_get_geometry(c, f), nullptr));
+    const auto t = tenir(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, f, racine, 0, 0), nullptr));
+    if (!g || !t)
+        return {};
+    return QRect(t->dst_x, t->dst_y, g->width, g->height);
+}
+
+QList<xcb_window_t> enfants(xcb_connection_t *c, xcb_window_t f)
+{
+    QList<xcb_window_t> liste;
+    const auto r = tenir(xcb_query_tree_reply(c, xcb_query_tree(c, f), nullptr));
+    if (!r)
+        return liste;
+    const xcb_window_t *e = xcb_query_tree_children(r.get());
+    for (int i = 0; i < xcb_query_tree_children_length(r.get()); ++i)
+        liste.append(e[i]);
+    return liste;
+}
+
+void parcourir(xcb_connection_t *c, xcb_window_t racine, xcb_window_t f, const QRect &vue, QList<QRect> &parties)
+{
+    for (xcb_window_t e : enfants(c, f)) {
+        if (!visible(c, e))
+            continue;
+        const QRect r = cadre(c, racine, e);
+        parties.append(vue.isNull() ? r : r & vue);
+        parcourir(c, racine, e, vue.isNull() ? r : r & vue, parties);
+    }
+}
+
+} // namespace
+
+pilote_x::pilote_x()
+{
+    c_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c_)) {
+        xcb_disconnect(c_);
+        c_ = nullptr;
+        return;
+    }
+    racine_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    const auto p = tenir(xcb_query_pointer_reply(c_, xcb_query_pointer(c_, racine_), nullptr));
+    if (p)
+        pointeur_ = QPoint(p->root_x, p->root_y);
+}
+
+pilote_x::~pilote_x()
+{
+    if (c_)
+        xcb_disconnect(c_);
+}
+
+QSize pilote_x::taille_ecran() const
+{
+    const xcb_screen_t *e = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    return QSize(e->width_in_pixels, e->height_in_pixels);
+}
+
+void pilote_x::synchroniser() const
+{
+    std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+}
+
+void pilote_x::mouvement(QPoint p)
+{
+    xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, racine_, int16_t(p.x()), int16_t(p.y()), 0);
+    pointeur_ = p;
+    synchroniser();
+    // A hand's move takes time: the program sees each step as its own event.
+    QThread::msleep(5);
+}
+
+void pilote_x::aller(QPoint p)
+{
+    const QPoint depart = pointeur_;
+    const int pas = qBound(2, (p - depart).manhattanLength() / 12, 40);
+    for (int i = 1; i <= pas; ++i)
+        mouvement(depart + (p - depart) * i / pas);
+}
+
+void pilote_x::appuyer(int bouton)
+{
+    xcb_test_fake_input(c_, XCB_BUTTON_PRESS, uint8_t(bouton), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    synchroniser();
+}
+
+void pilote_x::relacher(int bouton)
+{
+    xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, uint8_t(bouton), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    synchroniser();
+}
+
+void pilote_x::cliquer(QPoint p, int bouton)
+{
+    aller(p);
+    appuyer(bouton);
+    QThread::msleep(30);
+    relacher(bouton);
+}
+
+quint8 pilote_x::code_touche(quint32 keysym, bool *majuscule) const
+{
+    const xcb_setup_t *s = xcb_get_setup(c_);
+    const int nb = s->max_keycode - s->min_keycode + 1;
+    const auto r = tenir(
+        xcb_get_keyboard_mapping_reply(c_, xcb_get_keyboard_mapping(c_, s->min_keycode, uint8_t(nb)), nullptr));
+    if (!r)
+        return 0;
+    const xcb_keysym_t *k = xcb_get_keyboard_mapping_keysyms(r.get());
+    const int par_code = r->keysyms_per_keycode;
+    for (int colonne = 0; colonne < qMin(2, par_code); ++colonne)
+        for (int i = 0; i < nb; ++i)
+            if (k[i * par_code + colonne] == keysym) {
+                *majuscule = colonne == 1;
+                return quint8(s->min_keycode + i);
+            }
+    return 0;
+}
+
+void pilote_x::touche(quint32 keysym)
+{
+    bool majuscule = false;
+    const quint8 code = code_touche(keysym, &majuscule);
+    if (!code)
+        return;
+    bool m = false;
+    const quint8 shift = majuscule ? code_touche(0xffe1, &m) : 0;  // Shift_L
+    if (shift)
+        xcb_test_fake_input(c_, XCB_KEY_PRESS, shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    if (shift)
+        xcb_test_fake_input(c_, XCB_KEY_RELEASE, shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    synchroniser();
+    QThread::msleep(5);
+}
+
+QImage pilote_x::capture(const QRect &zone) const
+{
+    const QRect z = zone.isEmpty() ? QRect(QPoint(0, 0), taille_ecran()) : zone;
+    const auto r = tenir(xcb_get_image_reply(
+        c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, racine_, int16_t(z.x()), int16_t(z.y()),
+                          uint16_t(z.width()), uint16_t(z.height()), ~0u),
+        nullptr));
+    if (!r || xcb_get_image_data_length(r.get()) < z.width() * z.height() * 4)
+        return {};
+    return QImage(xcb_get_image_data(r.get()), z.width(), z.height(), z.width() * 4, QImage::Format_RGB32).copy();
+}
+
+QList<fenetre_x> pilote_x::fenetres() const
+{
+    QList<fenetre_x> liste;
+    for (xcb_window_t f : enfants(c_, racine_))
+        if (visible(c_, f))
+            liste.append({f, nom_fenetre(c_, f), cadre(c_, racine_, f)});
+    return liste;
+}
+
+std::optional<fenetre_x> pilote_x::fenetre(const QString &nom) const
+{
+    const QList<fenetre_x> liste = fenetres();
+    for (auto f = liste.crbegin(); f != liste.crend(); ++f)
+        if (f->nom == nom)
+            return *f;
+    return std::nullopt;
+}
+
+QList<QRect> pilote_x::parties_visibles(quint32 f) const
+{
+    QList<QRect> parties;
+    parcourir(c_, racine_, f, {}, parties);
+    return parties;
+}
+
+bool attendre(const std::function<bool()> &condition, int ms)
+{
+    const QDeadlineTimer fin(ms);
+    while (!condition()) {
+        if (fin.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+std::optional<fenetre_x> attendre_fenetre(const pilote_x &x, const QString &nom, int ms)
+{
+    std::optional<fenetre_x> f;
+    attendre([&] { return bool(f = x.fenetre(nom)); }, ms);
+    return f;
+}
+
+bool attendre_changement(const pilote_x &x, const QImage &avant, const QRect &zone, int ms)
+{
+    return attendre([&] { return x.capture(zone) != avant; }, ms);
+}
+
+std::optional<fenetre_x> attendre_nouvelle_fenetre(const pilote_x &x, const QList<fenetre_x> &avant, int ms)
+{
+    std::optional<fenetre_x> nouvelle;
+    attendre(
+        [&] {
+            const QList<fenetre_x> liste = x.fenetres();
+            for (auto f = liste.crbegin(); f != liste.crend(); ++f)
+                if (std::none_of(avant.cbegin(), avant.cend(), [&](const fenetre_x &a) { return a.id == f->id; })) {
+                    nouvelle = *f;
+                    return true;
+                }
+            return false;
+        },
+        ms);
+    return nouvelle;
+}
+
+bool attendre_disparition(const pilote_x &x, const fenetre_x &f, int ms)
+{
+    return attendre(
+        [&] {
+            const QList<fenetre_x> liste = x.fenetres();
+            return std::none_of(liste.cbegin(), liste.cend(), [&](const fenetre_x &g) { return g.id == f.id; });
+        },
+        ms);
+}
+
+QString controles_hors_cadre(const pilote_x &x, const fenetre_x &f)
+{
+    const auto decrire = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList hors;
+    for (const QRect &r : x.parties_visibles(f.id))
+        if (!r.isEmpty() && !f.cadre.contains(r))
+            hors << decrire(r);
+    if (hors.isEmpty())
+        return {};
+    return QStringLiteral("fenêtre %1, hors d'elle : %2").arg(decrire(f.cadre), hors.join(QStringLiteral("; ")));
+}
+
+QRect dernier_controle(const pilote_x &x, const fenetre_x &f)
+{
+    const QList<QRect> parties = x.parties_visibles(f.id);
+    QRect dernier;
+    for (const QRect &r : parties) {
+        // A control, not a box that holds others.
+        const bool contenant = std::any_of(parties.cbegin(), parties.cend(),
+                                           [&](const QRect &p) { return p != r && r.contains(p); });
+        if (r.isEmpty() || contenant)
+            continue;
+        const QPoint d = r.bottomRight() - dernier.bottomRight();
+        if (dernier.isNull() || d.x() + d.y() > 0)
+            dernier = r;
+    }
+    return dernier;
+}
+

@@ -1,0 +1,92 @@
+#pragma once
+
+// Drives the built programs as a user does, through the X server only: the
+// pointer and the keys by XTest, what is shown read back from the server
+// (its windows and their geometry, the screen's pixels). Nothing here reaches
+// into a program.
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct xcb_connection_t;
+
+// A top-level window as the server has it, in screen coordinates.
+struct fenetre_x {
+    quint32 id = 0;
+    QString nom;
+    QRect cadre;
+};
+
+class pilote_x
+{
+public:
+    pilote_x();  // on $DISPLAY
+    ~pilote_x();
+    pilote_x(const pilote_x &) = delete;
+    pilote_x &operator=(const pilote_x &) = delete;
+
+    bool connecte() const { return c_ != nullptr; }
+    QSize taille_ecran() const;
+
+    // The pointer goes from where it is to `p` in small steps, as a hand moves it.
+    void aller(QPoint p);
+    void appuyer(int bouton = 1);
+    void relacher(int bouton = 1);
+    // Goes to `p`, presses, releases.
+    void cliquer(QPoint p, int bouton = 1);
+    // A key pressed and released, by its keysym (XK_Return is 0xff0d...).
+    void touche(quint32 keysym);
+
+    // The screen's pixels (the whole screen when `zone` is empty).
+    QImage capture(const QRect &zone = {}) const;
+    // Mapped top-level windows, lowest first.
+    QList<fenetre_x> fenetres() const;
+    // The newest mapped top-level whose name is `nom`.
+    std::optional<fenetre_x> fenetre(const QString &nom) const;
+    // The part of each mapped window inside `f` that can be seen, clipped by its
+    // ancestors below `f`, in screen coordinates (controls are windows of their
+    // own when the program runs with QT_USE_NATIVE_WINDOWS).
+    QList<QRect> parties_visibles(quint32 f) const;
+
+    // Every request sent has been handled by the server.
+    void synchroniser() const;
+
+private:
+    void mouvement(QPoint p);
+    quint8 code_touche(quint32 keysym, bool *majuscule) const;
+
+    xcb_connection_t *c_ = nullptr;
+    quint32 racine_ = 0;
+    QPoint pointeur_;
+};
+
+// Waits for `condition`, keeping the test's own events going, up to `ms`
+// milliseconds (generous: the programs may run under a sanitizer on a loaded
+// machine). Whether it came.
+bool attendre(const std::function<bool()> &condition, int ms = 60000);
+
+// Waits for a top-level window named `nom` to be mapped.
+std::optional<fenetre_x> attendre_fenetre(const pilote_x &x, const QString &nom, int ms = 60000);
+
+// Waits for a top-level window that is not one of `avant` to be mapped (the newest).
+std::optional<fenetre_x> attendre_nouvelle_fenetre(const pilote_x &x, const QList<fenetre_x> &avant, int ms = 60000);
+
+// Waits for the window `f` to be unmapped or destroyed.
+bool attendre_disparition(const pilote_x &x, const fenetre_x &f, int ms = 60000);
+
+// The controls of `f` that reach outside it, written out with the window's
+// frame; empty when every control lies inside its window.
+QString controles_hors_cadre(const pilote_x &x, const fenetre_x &f);
+
+// The visible part of the control of `f` that lies furthest down and right
+// (the "Ok" of a window, the last answer of a message box).
+QRect dernier_controle(const pilote_x &x, const fenetre_x &f);
+
+// Waits until the screen in `zone` is no longer `avant`.
+bool attendre_changement(const pilote_x &x, const QImage &avant, const QRect &zone = {}, int ms = 60000);

@@ -1,0 +1,91 @@
+// corpus as a teacher uses it: started from its copied folder, driven only by
+// the pointer through the X server. Its windows hold their controls, a
+// question stands centred on its window.
+
+#include "appli_lancee.h"
+#include "ecrans_demo.h"
+#include "pilote_x.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// Each control its own X window, so that the server knows its geometry.
+QProcessEnvironment controles_natifs()
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_USE_NATIVE_WINDOWS"), QStringLiteral("1"));
+    return env;
+}
+
+} // namespace
+
+class TestXCorpus : public QObject
+{
+    Q_OBJECT
+
+    pilote_x x;
+
+    // corpus started, "Pompon le chat.bib" clicked in its book chooser: the chooser.
+    std::optional<fenetre_x> choisir_pompon(appli_lancee &appli)
+    {
+        if (!appli.pret() || !appli.lancer(controles_natifs()))
+            return std::nullopt;
+        const auto choix = attendre_fenetre(x, QStringLiteral("corpus"));
+        if (!choix || !attendre([&] { return x.parties_visibles(choix->id).size() > 3; }))
+            return std::nullopt;
+        const QRect titre(choix->cadre.topLeft() + QPoint(20, 64), QSize(320, 66));
+        const QImage avant = x.capture(titre);
+        x.cliquer(choix->cadre.topLeft() + QPoint(84, 237));  // the fourth book
+        if (!attendre_changement(x, avant, titre))
+            return std::nullopt;
+        return choix;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x.connecte());
+    }
+
+    // The chooser and the page screen hold every control.
+    void controles_dans_leur_fenetre()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto choix = choisir_pompon(appli);
+        QVERIFY(choix);
+        QCOMPARE(controles_hors_cadre(x, *choix), QString());
+        x.cliquer(choix->cadre.topLeft() + QPoint(415, 81));  // "voir ce livre"
+        QVERIFY(attendre_disparition(x, *choix));
+        // The page screen is the program's main window, under the chooser until now.
+        std::optional<fenetre_x> pages;
+        QVERIFY(attendre([&] {
+            for (const fenetre_x &f : x.fenetres())
+                if (f.nom.startsWith(QLatin1String("CORPUS")))
+                    pages = f;
+            return pages && x.parties_visibles(pages->id).size() > 10;
+        }));
+        QCOMPARE(controles_hors_cadre(x, *pages), QString());
+    }
+
+    // Deleting a book asks first, centred on the chooser; "Non" keeps the book.
+    void question_centree_sur_sa_fenetre()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto choix = choisir_pompon(appli);
+        QVERIFY(choix);
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(choix->cadre.topLeft() + QPoint(415, 116));  // "supprimer ce livre"
+        const auto question = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(question);
+        const bool centree = attendre_centree(x, *question, *choix);
+        x.cliquer(dernier_controle(x, *question).center());  // "Non"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY(centree);
+        QVERIFY(QFile::exists(appli.chemin(QStringLiteral("Pompon le chat.bib"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXCorpus)
+#include "test_x_corpus.moc"

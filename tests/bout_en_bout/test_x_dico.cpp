@@ -1,0 +1,122 @@
+// dico as a teacher uses it: started from its copied folder, driven only by
+// the pointer through the X server. Its windows hold their controls, the
+// extraction window is left by its "Ok", a question stands centred.
+
+#include "appli_lancee.h"
+#include "ecrans_demo.h"
+#include "pilote_x.h"
+
+#include <QHash>
+#include <QtTest>
+
+namespace {
+
+// Each control its own X window, so that the server knows its geometry.
+QProcessEnvironment controles_natifs()
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_USE_NATIVE_WINDOWS"), QStringLiteral("1"));
+    return env;
+}
+
+// Whether a field shows a word: pixels other than its ground's, the colour
+// most of its pixels have.
+bool mot_montre(const QImage &champ)
+{
+    QHash<QRgb, int> couleurs;
+    for (int y = 0; y < champ.height(); ++y)
+        for (int i = 0; i < champ.width(); ++i)
+            ++couleurs[champ.pixel(i, y)];
+    int fond = 0;
+    for (const int n : std::as_const(couleurs))
+        fond = qMax(fond, n);
+    return champ.width() * champ.height() - fond > 40;
+}
+
+} // namespace
+
+class TestXDico : public QObject
+{
+    Q_OBJECT
+
+    pilote_x x;
+
+    // dico started: its editor window.
+    std::optional<fenetre_x> demarrer(appli_lancee &appli)
+    {
+        if (!appli.pret() || !appli.lancer(controles_natifs()))
+            return std::nullopt;
+        std::optional<fenetre_x> editeur;
+        attendre([&] {
+            for (const fenetre_x &f : x.fenetres())
+                if (f.nom.startsWith(QLatin1String("DICO")))
+                    editeur = f;
+            return bool(editeur) && !x.parties_visibles(editeur->id).isEmpty();
+        });
+        return editeur;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x.connecte());
+    }
+
+    // The editor and its word-extraction window hold every control; "Ok" leaves.
+    void controles_dans_leur_fenetre()
+    {
+        appli_lancee appli(QStringLiteral("dico"));
+        const auto editeur = demarrer(appli);
+        QVERIFY(editeur);
+        QCOMPARE(controles_hors_cadre(x, *editeur), QString());
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(editeur->cadre.topLeft() + QPoint(97, 392));  // "Extraire des mots du dictionnaire"
+        const auto extraction = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(extraction);
+        QVERIFY(attendre([&] { return x.parties_visibles(extraction->id).size() > 10; }));
+        QCOMPARE(controles_hors_cadre(x, *extraction), QString());
+        x.cliquer(dernier_controle(x, *extraction).center());  // "Ok"
+        QVERIFY(attendre_disparition(x, *extraction));
+    }
+
+    // A word clicked in the list, then the down arrow: the next word's record shows.
+    void fleche_choisit_comme_un_clic()
+    {
+        appli_lancee appli(QStringLiteral("dico"));
+        const auto editeur = demarrer(appli);
+        QVERIFY(editeur);
+        const QRect mot(editeur->cadre.topLeft() + QPoint(248, 24), QSize(160, 26));
+        // Each step waits for a word shown that differs from the last one seen.
+        QImage vu;
+        const auto autre_mot = [&](int ms) {
+            const QImage avant = vu;
+            return attendre([&] { return (vu = x.capture(mot)) != avant && mot_montre(vu); }, ms);
+        };
+        QVERIFY(autre_mot(60000));  // "abeille", the first word
+        x.cliquer(editeur->cadre.topLeft() + QPoint(50, 35));  // "aigle", the second word
+        QVERIFY(autre_mot(60000));
+        x.touche(0xff54);  // Down
+        QVERIFY2(autre_mot(20000), "la flèche ne montre pas la fiche du mot suivant");
+    }
+
+    // "suppr" asks first, centred on the editor; "Non" keeps the word.
+    void question_centree_sur_sa_fenetre()
+    {
+        appli_lancee appli(QStringLiteral("dico"));
+        const QString mots = appli.sqlite(QStringLiteral("DICO.MDB"), QStringLiteral("select count(*) from dico;"));
+        const auto editeur = demarrer(appli);
+        QVERIFY(editeur);
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(editeur->cadre.topLeft() + QPoint(457, 293));  // "suppr"
+        const auto question = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(question);
+        const bool centree = attendre_centree(x, *question, *editeur);
+        x.cliquer(dernier_controle(x, *question).center());  // "Non"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY(centree);
+        QCOMPARE(appli.sqlite(QStringLiteral("DICO.MDB"), QStringLiteral("select count(*) from dico;")), mots);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXDico)
+#include "test_x_dico.moc"

@@ -1,0 +1,94 @@
+// Gravon as a pupil uses it: started from its copied folder, driven only by
+// the pointer through the X server. A word put down on the pupil's panel then
+// a click, the long page heard whole, a warning centred on its screen.
+
+#include "appli_lancee.h"
+#include "ecrans_demo.h"
+#include "pilote_x.h"
+
+#include <QtTest>
+
+class TestXGravon : public QObject
+{
+    Q_OBJECT
+
+    pilote_x x;
+    QPoint aire;  // the working area's corner
+
+    // Gravon started, past its splash, "Pompon le chat" chosen in its chooser.
+    void lire_pompon(appli_lancee &appli)
+    {
+        QVERIFY(appli.pret());
+        QVERIFY(appli.lancer());
+        const auto accueil = attendre_accueil(x, QStringLiteral("Gravon"));
+        QVERIFY(accueil);
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(ok_accueil(*accueil));
+        std::optional<fenetre_x> choix;
+        QVERIFY(attendre([&] {
+            const auto f = attendre_nouvelle_fenetre(x, avant, 0);
+            return f && f->cadre.size() != x.taille_ecran() && (choix = f);
+        }));
+        aire = coin_aire(x.taille_ecran(), {10425, 7845});
+        x.cliquer(aire + QPoint(230, 284));  // the fourth book
+        QVERIFY(attendre_disparition(x, *choix));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x.connecte());
+    }
+
+    // A word of the word list put down on the empty part of the pupil's panel,
+    // then "images" clicked once: the picture grid shows.
+    void mot_pose_puis_clic()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        x.cliquer(aire + QPoint(563, 176));  // "chat" taken from the word list
+        const QRect texte(aire + QPoint(104, 232), QSize(200, 36));
+        const QImage sans_mot = x.capture(texte);
+        x.cliquer(aire + QPoint(256, 378));  // put down below the text
+        QVERIFY2(attendre_changement(x, sans_mot, texte), "le mot n'est pas posé");
+        // The word list gives way to the picture grid (away from the pointer's way).
+        const QRect liste(aire + QPoint(545, 190), QSize(120, 150));
+        const QImage mots = x.capture(liste);
+        x.cliquer(aire + QPoint(473, 487));  // "images"
+        QVERIFY2(attendre_changement(x, mots, liste, 20000), "le clic qui suit le mot posé est perdu");
+    }
+
+    // A page far longer than the page panel, listened to: said to its last word.
+    void page_longue_entendue_entiere()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        QVERIFY(rendre_page_longue(appli));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList avant = appli.fichiers_parole();
+        x.cliquer(aire + QPoint(420, 194));  // "écouter le texte ci-dessus"
+        QVERIFY2(page_longue_dite(appli, avant), "la page n'est pas dite jusqu'à son dernier mot");
+    }
+
+    // Printing the page without a printer: the warning stands centred on the screen.
+    void avertissement_centre_sur_son_ecran()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<fenetre_x> avant = x.fenetres();
+        const fenetre_x ecran = avant.last();
+        QCOMPARE(ecran.cadre.size(), x.taille_ecran());
+        x.cliquer(aire + QPoint(377, 194));  // "imprimer le texte ci-dessus"
+        const auto boite = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(boite);
+        QVERIFY(attendre_centree(x, *boite, ecran));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXGravon)
+#include "test_x_gravon.moc"

@@ -1,0 +1,198 @@
+// Sorbel as a pupil uses it: started from its copied folder, driven only by
+// the pointer through the X server. A click after each drop in the carrying
+// exercises, the long page heard whole, an exercise button under a long text,
+// a warning centred on its screen.
+
+#include "appli_lancee.h"
+#include "ecrans_demo.h"
+#include "pilote_x.h"
+
+#include <QtTest>
+
+namespace {
+
+// The play area of Sorbel's screens.
+const QSize aire_sorbel(9825, 7020);
+
+bool plein_ecran(const pilote_x &x, const fenetre_x &f)
+{
+    return f.cadre == QRect(QPoint(0, 0), x.taille_ecran());
+}
+
+bool contient(const QImage &image, QRgb couleur)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int i = 0; i < image.width(); ++i)
+            if (image.pixel(i, y) == couleur)
+                return true;
+    return false;
+}
+
+// Clicks `p` and waits for the screen in `zone` to change.
+bool cliquer_et_voir(pilote_x &x, QPoint p, const QRect &zone)
+{
+    const QImage avant = x.capture(zone);
+    x.cliquer(p);
+    return attendre_changement(x, avant, zone);
+}
+
+} // namespace
+
+class TestXSorbel : public QObject
+{
+    Q_OBJECT
+
+    pilote_x x;
+    QPoint aire;  // the play area's corner
+
+    // Sorbel started, past its splash, "Pompon le chat" chosen: the reading screen.
+    void lire_pompon(appli_lancee &appli)
+    {
+        QVERIFY(appli.pret());
+        QVERIFY(appli.lancer());
+        const auto accueil = attendre_accueil(x, QStringLiteral("Sorbel"));
+        QVERIFY(accueil);
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(ok_accueil(*accueil));
+        std::optional<fenetre_x> choix;
+        QVERIFY(attendre([&] {
+            const auto f = attendre_nouvelle_fenetre(x, avant, 0);
+            return f && !plein_ecran(x, *f) && (choix = f);
+        }));
+        aire = coin_aire(x.taille_ecran(), aire_sorbel);
+        QVERIFY(cliquer_et_voir(x, aire + QPoint(196, 241), choix->cadre));  // the fourth book
+        x.cliquer(aire + QPoint(588, 420));                                // its arrow
+        QVERIFY(attendre_disparition(x, *choix));
+    }
+
+    // From the reading screen, the exercise page with the pupil Lina of "Les Hiboux".
+    fenetre_x page_exercices()
+    {
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(aire + QPoint(174, 411));
+        const auto page = attendre_nouvelle_fenetre(x, avant);
+        if (!page)
+            return {};
+        const QRect liste(aire + QPoint(370, 52), QSize(150, 140));
+        if (!cliquer_et_voir(x, aire + QPoint(530, 28), liste)      // groups
+            || !cliquer_et_voir(x, aire + QPoint(406, 62), liste)   // "Les Hiboux": its pupils
+            || !cliquer_et_voir(x, aire + QPoint(341, 28), liste))  // pupils
+            return {};
+        if (!cliquer_et_voir(x, aire + QPoint(386, 62), liste))  // "Lina"
+            return {};
+        return *page;
+    }
+
+    // Opens the exercise of the button at `bouton` on the exercise page.
+    std::optional<fenetre_x> ouvrir_exercice(QPoint bouton)
+    {
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(aire + bouton);
+        return attendre_nouvelle_fenetre(x, avant, 30000);
+    }
+
+    const QPoint sortie_exercice{583, 372};
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x.connecte());
+    }
+
+    // A word dropped on a slot of "phrase mélangée", then the exit clicked once: it leaves.
+    void phrase_melangee_clic_apres_depot()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(page_exercices().id);
+        const auto exercice = ouvrir_exercice({205, 384});
+        QVERIFY(exercice);
+        const QRect mots(aire + QPoint(60, 56), QSize(250, 28));
+        QVERIFY(attendre([&] { return contient(x.capture(mots), qRgb(0, 0, 0)); }));
+        // A word is carried from a click on it to the next click, which drops it.
+        x.cliquer(aire + QPoint(75, 69));   // the first word
+        x.cliquer(aire + QPoint(96, 241));  // dropped on the first slot
+        x.cliquer(aire + sortie_exercice);
+        QVERIFY2(attendre_disparition(x, *exercice, 20000), "le clic qui suit le dépôt est perdu");
+    }
+
+    // The same in "combinaison de syllabes": a syllable dropped into the lorry, then the exit.
+    void syllabes_clic_apres_depot()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(page_exercices().id);
+        const auto exercice = ouvrir_exercice({467, 384});
+        QVERIFY(exercice);
+        // The syllables lie anywhere in their box, white on light blue.
+        const QRect boite(aire + QPoint(45, 34), QSize(255, 140));
+        QPoint syllabe;
+        QVERIFY(attendre([&] {
+            const QImage image = x.capture(boite);
+            for (int y = 0; y + 8 < image.height(); ++y)
+                for (int i = 0; i + 8 < image.width(); ++i)
+                    if (image.pixel(i, y) == qRgb(255, 255, 255) && image.pixel(i + 8, y + 8) == qRgb(255, 255, 255)) {
+                        syllabe = boite.topLeft() + QPoint(i + 4, y + 4);
+                        return true;
+                    }
+            return false;
+        }));
+        x.cliquer(syllabe);
+        x.cliquer(aire + QPoint(95, 249));  // dropped into the lorry's first box
+        x.cliquer(aire + sortie_exercice);
+        QVERIFY2(attendre_disparition(x, *exercice, 20000), "le clic qui suit le dépôt est perdu");
+    }
+
+    // A page longer than the reading panel, listened to: said to its last word.
+    void page_longue_entendue_entiere()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        QVERIFY(rendre_page_longue(appli));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList avant = appli.fichiers_parole();
+        x.cliquer(aire + QPoint(342, 411));  // listen
+        QVERIFY2(page_longue_dite(appli, avant), "la page n'est pas dite jusqu'à son dernier mot");
+    }
+
+    // Printing without a printer: the warning stands centred on the reading screen.
+    void avertissement_centre_sur_son_ecran()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<fenetre_x> avant = x.fenetres();
+        const fenetre_x lecture = avant.last();
+        QVERIFY(plein_ecran(x, lecture));
+        x.cliquer(aire + QPoint(426, 411));  // print
+        const auto boite = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(boite);
+        QVERIFY(attendre_centree(x, *boite, lecture));
+    }
+
+    // On the exercise page of a long text, an exercise button still opens its exercise.
+    void bouton_exercice_sous_un_texte_long()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        QString texte;
+        while (texte.size() < 2200)
+            texte += page_longue + QLatin1Char(' ');
+        texte.replace(QLatin1Char('\''), QStringLiteral("''"));
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                     QStringLiteral("update textes set texte = '%1' where ordre = 1;").arg(texte));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(page_exercices().id);
+        QVERIFY2(ouvrir_exercice({205, 384}), "le bouton sous le texte ne répond pas");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXSorbel)
+#include "test_x_sorbel.moc"
