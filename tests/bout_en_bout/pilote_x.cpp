@@ -252,6 +252,20 @@ bool attendre_changement(const pilote_x &x, const QImage &avant, const QRect &zo
     return attendre([&] { return x.capture(zone) != avant; }, ms);
 }
 
+bool attendre_stable(const pilote_x &x, const QRect &zone, int ms)
+{
+    QImage avant = x.capture(zone);
+    return attendre(
+        [&] {
+            QThread::msleep(150);
+            QImage maintenant = x.capture(zone);
+            const bool stable = maintenant == avant;
+            avant = std::move(maintenant);
+            return stable;
+        },
+        ms);
+}
+
 std::optional<fenetre_x> attendre_nouvelle_fenetre(const pilote_x &x, const QList<fenetre_x> &avant, int ms)
 {
     std::optional<fenetre_x> nouvelle;

@@ -88,5 +88,9 @@ QString controles_hors_cadre(const pilote_x &x, const fenetre_x &f);
 // (the "Ok" of a window, the last answer of a message box).
 QRect dernier_controle(const pilote_x &x, const fenetre_x &f);
 
+// Waits until the screen in `zone` holds still: two looks a little apart see
+// the same pixels (a window just mapped may still be painting).
+bool attendre_stable(const pilote_x &x, const QRect &zone = {}, int ms = 60000);
+
 // Waits until the screen in `zone` is no longer `avant`.
 bool attendre_changement(const pilote_x &x, const QImage &avant, const QRect &zone = {}, int ms = 60000);

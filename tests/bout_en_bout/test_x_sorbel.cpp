@@ -29,11 +29,15 @@ bool contient(const QImage &image, QRgb couleur)
 }
 
 // Clicks `p` and waits for the screen in `zone` to change.
+// The zone is first let settle, so that what changes is the click's answer and
+// not the rest of a paint; the answer too is let settle before the next click.
 bool cliquer_et_voir(pilote_x &x, QPoint p, const QRect &zone)
 {
+    if (!attendre_stable(x, zone))
+        return false;
     const QImage avant = x.capture(zone);
     x.cliquer(p);
-    return attendre_changement(x, avant, zone);
+    return attendre_changement(x, avant, zone) && attendre_stable(x, zone);
 }
 
 } // namespace
