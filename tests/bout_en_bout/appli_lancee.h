@@ -20,6 +20,7 @@ public:
     ~appli_lancee();  // a program still running is stopped
 
     bool pret() const { return pret_; }
+    QString programme() const { return programme_; }
     QString chemin(const QString &nom) const { return dossier_.filePath(nom); }
     QString parole() const { return chemin(QStringLiteral("parole_wav")); }
 

@@ -37,6 +37,25 @@ inline QPoint ok_accueil(const fenetre_x &accueil)
     return accueil.cadre.topLeft() + QPoint(315, 234);
 }
 
+// A workshop started from its copied folder and past its splash: the book
+// chooser it then opens over its main screen, nothing when a step failed.
+inline std::optional<fenetre_x> choix_apres_accueil(pilote_x &x, appli_lancee &appli)
+{
+    if (!appli.pret() || !appli.lancer())
+        return std::nullopt;
+    const auto accueil = attendre_accueil(x, appli.programme());
+    if (!accueil)
+        return std::nullopt;
+    const QList<fenetre_x> avant = x.fenetres();
+    x.cliquer(ok_accueil(*accueil));
+    std::optional<fenetre_x> choix;
+    attendre([&] {
+        const auto f = attendre_nouvelle_fenetre(x, avant, 0);
+        return f && f->cadre.size() != x.taille_ecran() && (choix = f);
+    });
+    return choix;
+}
+
 // A page text of a thousand characters: more than the reading screen's panel
 // holds in its smallest font, far more than the writing workshop's page panel.
 inline const QString page_longue = QStringLiteral(

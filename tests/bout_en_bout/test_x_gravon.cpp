@@ -18,17 +18,8 @@ class TestXGravon : public QObject
     // Gravon started, past its splash, "Pompon le chat" chosen in its chooser.
     void lire_pompon(appli_lancee &appli)
     {
-        QVERIFY(appli.pret());
-        QVERIFY(appli.lancer());
-        const auto accueil = attendre_accueil(x, QStringLiteral("Gravon"));
-        QVERIFY(accueil);
-        const QList<fenetre_x> avant = x.fenetres();
-        x.cliquer(ok_accueil(*accueil));
-        std::optional<fenetre_x> choix;
-        QVERIFY(attendre([&] {
-            const auto f = attendre_nouvelle_fenetre(x, avant, 0);
-            return f && f->cadre.size() != x.taille_ecran() && (choix = f);
-        }));
+        const auto choix = choix_apres_accueil(x, appli);
+        QVERIFY(choix);
         aire = coin_aire(x.taille_ecran(), {10425, 7845});
         x.cliquer(aire + QPoint(230, 284));  // the fourth book
         QVERIFY(attendre_disparition(x, *choix));

@@ -52,17 +52,8 @@ class TestXSorbel : public QObject
     // Sorbel started, past its splash, "Pompon le chat" chosen: the reading screen.
     void lire_pompon(appli_lancee &appli)
     {
-        QVERIFY(appli.pret());
-        QVERIFY(appli.lancer());
-        const auto accueil = attendre_accueil(x, QStringLiteral("Sorbel"));
-        QVERIFY(accueil);
-        const QList<fenetre_x> avant = x.fenetres();
-        x.cliquer(ok_accueil(*accueil));
-        std::optional<fenetre_x> choix;
-        QVERIFY(attendre([&] {
-            const auto f = attendre_nouvelle_fenetre(x, avant, 0);
-            return f && !plein_ecran(x, *f) && (choix = f);
-        }));
+        const auto choix = choix_apres_accueil(x, appli);
+        QVERIFY(choix);
         aire = coin_aire(x.taille_ecran(), aire_sorbel);
         QVERIFY(cliquer_et_voir(x, aire + QPoint(196, 241), choix->cadre));  // the fourth book
         x.cliquer(aire + QPoint(588, 420));                                // its arrow
