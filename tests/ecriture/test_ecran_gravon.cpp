@@ -6,6 +6,7 @@
 // with No.
 
 #include "controles_essai.h"
+#include "impression_essai.h"
 #include "parole_enregistree.h"
 #include "livre_essai.h"
 #include "repondeur.h"
@@ -439,17 +440,9 @@ private slots:
         QTemporaryDir sortie;
         const QString pdf = sortie.filePath(QStringLiteral("page.pdf"));
         f->choix_police = [](QWidget *) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 14)); };
-        f->imprimante = [pdf](QWidget *) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(pdf);
-            return p;
-        };
+        f->imprimante = [pdf](QWidget *) { return imprimante_pdf(pdf); };
         cliquer(f->Command3d5);
-        QProcess lecteur;
-        lecteur.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(lecteur.waitForFinished(20000));
-        const QString texte = QString::fromUtf8(lecteur.readAllStandardOutput()).simplified();
+        const QString texte = texte_pdf(pdf, false).simplified();
         QCOMPARE(texte, QStringLiteral("le chat dort"));
     }
 
@@ -476,17 +469,9 @@ private slots:
 
         QTemporaryDir sortie;
         const QString pdf = sortie.filePath(QStringLiteral("longue.pdf"));
-        f->imprimante = [pdf](QWidget *) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(pdf);
-            return p;
-        };
+        f->imprimante = [pdf](QWidget *) { return imprimante_pdf(pdf); };
         cliquer(f->Command3d5);
-        QProcess lecteur;
-        lecteur.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(lecteur.waitForFinished(20000));
-        QCOMPARE(sans_blancs(QString::fromUtf8(lecteur.readAllStandardOutput())), sans_blancs(texte));
+        QCOMPARE(sans_blancs(texte_pdf(pdf, false)), sans_blancs(texte));
 
         QVERIFY(QFile::remove(chemin(QStringLiteral("Long.bib"))));
         choix->montrer(choix_pour_lire);
@@ -604,9 +589,7 @@ private slots:
         const QString pdf = sortie.filePath(QStringLiteral("page.pdf"));
         QFont police(QStringLiteral("DejaVu Sans"));
         police.setPointSizeF(14);
-        auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        imprimante->setOutputFormat(QPrinter::PdfFormat);
-        imprimante->setOutputFileName(pdf);
+        auto imprimante = imprimante_pdf(pdf);
         const double par_twip = imprimante->resolution() / 1440.0;
         const QFontMetricsF m(police, imprimante.get());
         auto largeur = [&](const QString &t) { return m.horizontalAdvance(t) / par_twip; };
@@ -621,10 +604,7 @@ private slots:
         f->choix_police = [police](QWidget *) { return std::optional<QFont>(police); };
         f->imprimante = [&imprimante](QWidget *) { return std::move(imprimante); };
         cliquer(f->Command3d5);
-        QProcess lecteur;
-        lecteur.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(lecteur.waitForFinished(20000));
-        const QStringList lignes = QString::fromUtf8(lecteur.readAllStandardOutput()).split(u'\n');
+        const QStringList lignes = texte_pdf(pdf, false).split(u'\n');
         QCOMPARE(lignes.value(0).trimmed(), QStringLiteral("l'"));
         QVERIFY(lignes.value(1).startsWith(QStringLiteral("arbre")));
     }

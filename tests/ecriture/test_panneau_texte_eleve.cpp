@@ -3,6 +3,7 @@
 // trash, listening through a recording channel, printing to PDF.
 
 #include "parole_enregistree.h"
+#include "impression_essai.h"
 #include "repondeur.h"
 
 #include "parole/parole.h"
@@ -26,14 +27,6 @@
 namespace {
 
 const QString B = legende_blanche;
-
-QString texte_pdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QColor fond(const QWidget *w, QPalette::ColorRole role = QPalette::Window)
 {
@@ -100,12 +93,7 @@ private slots:
         hote_texte_eleve hote{*panneau, *barre, *ecrire, *porteur, {}};
         hote.parole_absente = [this] { return sans_parole; };
         hote.police = [this](QWidget *) { return police_choisie; };
-        hote.imprimante = [this](QWidget *) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(pdf);
-            return p;
-        };
+        hote.imprimante = [this](QWidget *) { return imprimante_pdf(pdf); };
         texte = std::make_unique<panneau_texte_eleve>(hote);
         // The host's drop handler, as a screen routes its carrier's drops.
         connect(porteur.get(), &PorteurMot::depose, texte.get(),

@@ -6,6 +6,7 @@
 // list and on its printout.
 
 #include "repondeur.h"
+#include "impression_essai.h"
 #include "sorbel_essai.h"
 
 #include "base/dico.h"
@@ -77,14 +78,6 @@ class TestParcoursDictee : public QObject
                 return false;
         }
         return true;
-    }
-
-    static QString texte_pdf(const QString &chemin)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
 
 private slots:

@@ -3,6 +3,7 @@
 // listen text, the picture zoom, printing.
 
 #include "appli_essai.h"
+#include "impression_essai.h"
 #include "boites.h"
 #include "parole_enregistree.h"
 #include "sorbel_essai.h"
@@ -30,14 +31,6 @@
 #include <QtTest>
 
 namespace {
-
-QString texte_pdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void cliquer(QWidget *w, QPoint ou = {4, 4})
 {
@@ -313,7 +306,7 @@ private slots:
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(sortie.filePath(QStringLiteral("page.pdf")));
         QCOMPARE(imprimer_legendes(pdf, f->etiquette1->legendes(), QFont(QStringLiteral("Comic Sans MS"), 18)), 0);
-        const QString texte = texte_pdf(pdf.outputFileName()).simplified();
+        const QString texte = texte_pdf(pdf.outputFileName(), false).simplified();
         QCOMPARE(texte, QStringLiteral("L' oiseau chante . Le chat dort ."));
     }
 
@@ -328,7 +321,7 @@ private slots:
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(sortie.filePath(QStringLiteral("long.pdf")));
         QCOMPARE(imprimer_legendes(pdf, legendes, QFont(QStringLiteral("Arial"), 14)), 0);
-        const QStringList lignes = texte_pdf(pdf.outputFileName()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lignes = texte_pdf(pdf.outputFileName(), false).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(lignes.size() > 20);
         for (const QString &brute : lignes) {
             const QString l = brute.trimmed();
@@ -368,16 +361,11 @@ private slots:
         QTemporaryDir sortie;
         const QString pdf = sortie.filePath(QStringLiteral("longue.pdf"));
         f->choix_police = [](QWidget *) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 12)); };
-        f->imprimante = [pdf](QWidget *) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(pdf);
-            return p;
-        };
+        f->imprimante = [pdf](QWidget *) { return imprimante_pdf(pdf); };
         cliquer(f->picture4);
         f->choix_police = police_du_dialogue;
         f->imprimante = imprimante_pour;
-        QCOMPARE(sans_blancs(texte_pdf(pdf)), sans_blancs(texte));
+        QCOMPARE(sans_blancs(texte_pdf(pdf, false)), sans_blancs(texte));
 
         ouvrir_livre(QStringLiteral("contes.bib"));
         QVERIFY(QFile::remove(dossier.filePath(QStringLiteral("long.bib"))));

@@ -1,4 +1,5 @@
 #include "classe_essai.h"
+#include "impression_essai.h"
 #include "repondeur.h"
 #include "noyau/liste_mots_connus.h"
 #include "noyau/results.h"
@@ -15,14 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QString texte_pdf(const QString &chemin)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void poser(const QString &chemin, const QByteArray &octets)
 {

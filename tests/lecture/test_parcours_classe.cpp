@@ -5,6 +5,7 @@
 // results pages of the pupil and of the group are printed to PDF.
 
 #include "appli_essai.h"
+#include "impression_essai.h"
 #include "repondeur.h"
 #include "sorbel_essai.h"
 
@@ -50,10 +51,7 @@ std::function<void(QWidget *)> imprimer_en_pdf(const QString &pdf, QString &text
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(pdf);
         page->imprimer(imprimante);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished();
-        texte = QString::fromUtf8(p.readAllStandardOutput());
+        texte = texte_pdf(pdf);
         page->close();  // the right button that opened it is still down here
     };
 }

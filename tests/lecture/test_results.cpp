@@ -1,4 +1,5 @@
 #include "classe_essai.h"
+#include "impression_essai.h"
 #include "noyau/results.h"
 #include "ui/bouton_image.h"
 
@@ -8,15 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-QString texte_pdf(const QString &chemin)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-} // namespace
 
 class TestResults : public QObject
 {
