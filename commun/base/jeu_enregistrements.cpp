@@ -365,6 +365,19 @@ bool JeuEnregistrements::retrouver(qint64 &cle, bool &trouve) const
     return lu == SQLITE_ROW || lu == SQLITE_DONE || echec_sql(lu);
 }
 
+bool JeuEnregistrements::retrouver_ou_refuser(qint64 &cle, const char *rien_fait)
+{
+    bool trouve = false;
+    if (!retrouver(cle, trouve))
+        return false;
+    if (trouve)
+        return true;
+    echec(tr_jeu("Un autre programme a changé le fichier « %1 » : %2")
+              .arg(QFileInfo(chemin_).fileName(), tr_jeu(rien_fait)));
+    conflit_ = Conflit::introuvable;
+    return false;
+}
+
 bool JeuEnregistrements::recharger_sur(qint64 cle)
 {
     correspondances_.valide = false;
@@ -429,12 +442,8 @@ bool JeuEnregistrements::modifier_courant()
     };
     const qint64 lue = cles_[size_t(position_)];
     qint64 cle = lue;
-    bool trouve = false;
-    if (!retrouver(cle, trouve))
+    if (!retrouver_ou_refuser(cle, "cet enregistrement n'y a pas été retrouvé. Rien n'y a été écrit."))
         return abandon(false);
-    if (!trouve)
-        return refus(Conflit::introuvable, "Un autre programme a changé le fichier « %1 » : cet enregistrement n'y a "
-                                           "pas été retrouvé. Rien n'y a été écrit.");
     if (ligne_lue_) {
         sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
                                       .arg(liste_colonnes_sql_, entre_guillemets(table_)));
@@ -830,16 +839,8 @@ bool JeuEnregistrements::supprimer()
     qint64 cle = lue;
     // Found again and deleted under one write lock.
     bool ok = transaction_simple([&] {
-        bool trouve = false;
-        if (!retrouver(cle, trouve))
+        if (!retrouver_ou_refuser(cle, "cet enregistrement n'y a pas été retrouvé. Rien n'a été supprimé."))
             return false;
-        if (!trouve) {
-            echec(tr_jeu("Un autre programme a changé le fichier « %1 » : cet enregistrement n'y a pas été "
-                         "retrouvé. Rien n'a été supprimé.")
-                      .arg(QFileInfo(chemin_).fileName()));
-            conflit_ = Conflit::introuvable;
-            return false;
-        }
         sqlite3_stmt *r = requete(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(entre_guillemets(table_)));
         if (!r)
             return false;
@@ -1193,16 +1194,9 @@ bool JeuEnregistrements::inserer_apres(qint64 cle, const QList<QPair<QString, QV
         if (!colonnes_ecrites(valeurs, colonnes, marques))
             return false;
         // The page the set holds may have been moved by another program.
-        bool trouve = false;
-        if (!retrouver(cle, trouve))
+        if (!retrouver_ou_refuser(
+                cle, "l'enregistrement après lequel insérer n'y a pas été retrouvé. Rien n'a été inséré."))
             return false;
-        if (!trouve) {
-            echec(tr_jeu("Un autre programme a changé le fichier « %1 » : l'enregistrement après lequel insérer "
-                         "n'y a pas été retrouvé. Rien n'a été inséré.")
-                      .arg(QFileInfo(chemin_).fileName()));
-            conflit_ = Conflit::introuvable;
-            return false;
-        }
         // Nobody else wrote since the keys were read: the set follows its own
         // moves instead of reading every key again.
         const bool a_jour = !change_ailleurs() && std::binary_search(cles_.begin(), cles_.end(), cle);

@@ -234,6 +234,9 @@ private:
     // The key of the record of key `cle` once the moves since the keys were
     // read are followed; `trouve` tells whether the table holds it.
     bool retrouver(qint64 &cle, bool &trouve) const;
+    // The same, a record that has gone failing with the message that another
+    // program changed the file, and what was therefore not done (`rien_fait`).
+    bool retrouver_ou_refuser(qint64 &cle, const char *rien_fait);
     // Reads the keys again, the record of key `cle` current.
     bool recharger_sur(qint64 cle);
     // A book is checked before its first write.
