@@ -105,11 +105,7 @@ int main(int argc, char **argv)
     const QString mille = QStringLiteral("mille pages.bib"), quatre_mille = QStringLiteral("quatre mille pages.bib");
     creer_livres(dossier.path(), {{mille, 1000}, {quatre_mille, 4000}});
     malloc_trim(0);  // what making the books left behind is not the editor's
-    std::printf("charge de la machine : %s", qPrintable(QString::fromLatin1([] {
-                    QFile f(QStringLiteral("/proc/loadavg"));
-                    f.open(QIODevice::ReadOnly);
-                    return f.readAll();
-                }())));
+    std::printf("charge de la machine (1 min), les livres faits : %s\n", qPrintable(charge_machine()));
 
     Corpus corpus(dossier.path() + u'/', {});
     ecran_pages &ecran = corpus.ecran();

@@ -74,9 +74,6 @@ int main(int argc, char **argv)
         std::printf("la page d'exercices n'est pas venue\n");
         return 1;
     }
-    QFile charge(QStringLiteral("/proc/loadavg"));
-    charge.open(QIODevice::ReadOnly);
-    std::printf("charge de la machine : %s", charge.readAll().constData());
     bool tout_va = true;
     for (const LigneExercice &ligne : exercices_sorbel()) {
         if (!ligne.ouvrir)
