@@ -9,6 +9,7 @@
 #include "impression_essai.h"
 #include "parole_enregistree.h"
 #include "livre_essai.h"
+#include "page_longue.h"
 #include "repondeur.h"
 
 #include "noyau/demarrage.h"
@@ -450,12 +451,8 @@ private slots:
     // page is heard and printed to its last word.
     void une_longue_page_entendue_et_imprimee_entiere()
     {
-        QString texte;
-        for (int i = 0; i < 14; ++i)
-            texte += QStringLiteral("Le petit chat gris dort sur le tapis rouge. ");
-        texte += QStringLiteral("Le loup");
-        QCOMPARE(texte.size(), 623);
-        texte = texte.repeated(3);   // past the bottom of the panel on a screen of any size
+        const QString texte = page_longue_essai();
+        QCOMPARE(texte.size(), 3 * 623);
         creer_livre(chemin(QStringLiteral("Long.bib")), {{texte, {}}});
         choix->montrer(choix_pour_lire);
         choisir(choix, QStringLiteral("Long"));

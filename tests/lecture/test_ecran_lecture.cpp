@@ -3,6 +3,7 @@
 // listen text, the picture zoom, printing.
 
 #include "appli_essai.h"
+#include "page_longue.h"
 #include "impression_essai.h"
 #include "boites.h"
 #include "parole_enregistree.h"
@@ -338,12 +339,8 @@ private slots:
     // page is heard and printed to its last word.
     void une_longue_page_entendue_et_imprimee_entiere()
     {
-        QString texte;
-        for (int i = 0; i < 14; ++i)
-            texte += QStringLiteral("Le petit chat gris dort sur le tapis rouge. ");
-        texte += QStringLiteral("Le loup");
-        QCOMPARE(texte.size(), 623);
-        texte = texte.repeated(3);   // past the bottom of the reading screen's panel
+        const QString texte = page_longue_essai();
+        QCOMPARE(texte.size(), 3 * 623);
         QVERIFY(creer_livre_essai(dossier.filePath(QStringLiteral("long.bib")), {{texte, {}}}));
         choix->lister_livres();
         ouvrir_livre(QStringLiteral("long.bib"));
