@@ -1,0 +1,47 @@
+#include "controles_places.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+void habiller(QWidget *w, const QRect &place, const Allure &a, QPalette::ColorRole role_texte)
+{
+    w->setGeometry(place);
+    if (a.nom)
+        w->setObjectName(QString::fromLatin1(a.nom));
+    if (a.police)
+        w->setFont(*a.police);
+    if (a.couleur.isValid() || a.fond.isValid()) {
+        QPalette p = w->palette();
+        if (a.couleur.isValid())
+            p.setColor(role_texte, a.couleur);
+        if (a.fond.isValid()) {
+            p.setColor(QPalette::Window, a.fond);
+            p.setColor(QPalette::Button, a.fond);
+            w->setAutoFillBackground(true);
+        }
+        w->setPalette(p);
+    }
+}
+
+} // namespace
+
+QLabel *nouvelle_etiquette(QWidget *parent, const QString &texte, const QRect &place, const Allure &allure)
+{
+    auto *l = new QLabel(texte, parent);
+    habiller(l, place, allure, QPalette::WindowText);
+    if (allure.alignement)
+        l->setAlignment(*allure.alignement);
+    l->setWordWrap(allure.retour_ligne);
+    return l;
+}
+
+QPushButton *nouveau_bouton(QWidget *parent, const QString &texte, const QRect &place, const Allure &allure)
+{
+    auto *b = new QPushButton(texte, parent);
+    habiller(b, place, allure, QPalette::ButtonText);
+    if (!allure.bouton_par_defaut)
+        b->setAutoDefault(false);
+    return b;
+}
