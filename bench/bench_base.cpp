@@ -202,12 +202,10 @@ void bench_livre(const QTemporaryDir &dossier)
 void bench_eleves(const QString &dossier)
 {
     creer_base(dossier + QStringLiteral("/") + nom_base_eleves, SorteBase::eleves);
-    JeuEnregistrements jeu;
-    ouvrir_eleves(jeu, dossier);
-    for (int i = 0; i < 30; ++i)
-        ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Élève %1").arg(i));
     BaseEleves base;
     base.ouvrir(dossier);
+    for (int i = 0; i < 30; ++i)
+        base.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Élève %1").arg(i));
     base.choisir(QStringLiteral("CP"), QStringLiteral("élève 17"));
 
     std::vector<qint64> mesures;

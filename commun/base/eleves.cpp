@@ -11,12 +11,22 @@
 
 using namespace champs_eleves;
 
+Critere critere_groupe(const QString &nom_groupe)
+{
+    return Critere::egal(groupe, nom_groupe);
+}
+
+Critere critere_eleve(const QString &nom_groupe, const QString &nom_eleve)
+{
+    return Critere::et({Critere::egal(groupe, nom_groupe), Critere::egal(eleve, nom_eleve)});
+}
+
+namespace {
+
 bool ouvrir_eleves(JeuEnregistrements &jeu, const QString &dossier_appli)
 {
     return jeu.ouvrir(QDir(dossier_appli).filePath(nom_base_eleves), table);
 }
-
-namespace {
 
 // Calls `f` on every record from the first to the last; false on a failure.
 template<typename F>
@@ -33,8 +43,6 @@ bool parcourir(JeuEnregistrements &jeu, F f)
     }
     return true;
 }
-
-} // namespace
 
 std::optional<QStringList> lister_groupes(JeuEnregistrements &jeu)
 {
@@ -60,16 +68,7 @@ std::optional<QStringList> lister_eleves(JeuEnregistrements &jeu, const QString 
     return ok ? std::optional(eleves) : std::nullopt;
 }
 
-Critere critere_groupe(const QString &nom_groupe)
-{
-    return Critere::egal(groupe, nom_groupe);
-}
-
-Critere critere_eleve(const QString &nom_groupe, const QString &nom_eleve)
-{
-    return Critere::et({Critere::egal(groupe, nom_groupe), Critere::egal(eleve, nom_eleve)});
-}
-
+// The pupil's first record in table order becomes current.
 bool trouver_eleve(JeuEnregistrements &jeu, const QString &nom_groupe, const QString &nom_eleve)
 {
     return jeu.trouver_premier(critere_eleve(nom_groupe, nom_eleve));
@@ -111,8 +110,6 @@ bool supprimer_groupe(JeuEnregistrements &jeu, const QString &nom_groupe)
     }
     return ok;
 }
-
-namespace {
 
 QString tr_eleves(const char *texte)
 {
@@ -156,7 +153,7 @@ void BaseEleves::mettre_a_jour_etat()
     occupee_ = jeu_.occupe();
 }
 
-bool BaseEleves::ouvrir(const QString &dossier_appli)
+bool BaseEleves::ouvrir(const QString &dossier_appli, NotesGardees notes)
 {
     fermer();
     if (!ouvrir_eleves(jeu_, dossier_appli)) {
@@ -166,7 +163,7 @@ bool BaseEleves::ouvrir(const QString &dossier_appli)
     }
     chemin_ = jeu_.chemin();
     // Marks kept while the file was held; should it be held again, they stay kept.
-    if (ajouter_notes_en_attente(chemin_, nullptr, &pendant_attente_) > 0)
+    if (notes == NotesGardees::ajoutees && ajouter_notes_en_attente(chemin_, nullptr, &pendant_attente_) > 0)
         jeu_.rafraichir();
     mettre_a_jour_etat();
     return true;
@@ -262,12 +259,59 @@ std::optional<QList<std::array<CaseExercice, champs_eleves::nb_cases>>> BaseElev
         fiches.append(f);
     }
     mettre_a_jour_etat();
-    // The walk moved the record set: find the pupil again before reading it.
-    if (eleve_trouve() && !(trouver_eleve(jeu_, groupe_, eleve_) && jeu_.cle_courante() == cle_))
-        cle_ = -1;
+    retrouver_eleve();
     if (!jeu_.est_ouvert())
         return std::nullopt;
     if (!erreur_.isEmpty())
         return std::nullopt;
     return fiches;
+}
+
+void BaseEleves::retrouver_eleve()
+{
+    if (eleve_trouve() && !(trouver_eleve(jeu_, groupe_, eleve_) && jeu_.cle_courante() == cle_))
+        cle_ = -1;
+}
+
+template <typename T>
+T BaseEleves::apres(T resultat)
+{
+    mettre_a_jour_etat();
+    retrouver_eleve();
+    return resultat;
+}
+
+bool BaseEleves::relire()
+{
+    return apres(jeu_.rafraichir());
+}
+
+std::optional<QStringList> BaseEleves::lister_groupes()
+{
+    return apres(::lister_groupes(jeu_));
+}
+
+std::optional<QStringList> BaseEleves::lister_eleves(const QString &groupe)
+{
+    return apres(::lister_eleves(jeu_, groupe));
+}
+
+bool BaseEleves::ajouter_groupe(const QString &groupe, bool *existait)
+{
+    return apres(::ajouter_groupe(jeu_, groupe, existait));
+}
+
+bool BaseEleves::ajouter_eleve(const QString &groupe, const QString &eleve, bool *existait)
+{
+    return apres(::ajouter_eleve(jeu_, groupe, eleve, existait));
+}
+
+bool BaseEleves::supprimer_eleve(const QString &groupe, const QString &eleve)
+{
+    return apres(::supprimer_eleve(jeu_, groupe, eleve));
+}
+
+bool BaseEleves::supprimer_groupe(const QString &groupe)
+{
+    return apres(::supprimer_groupe(jeu_, groupe));
 }

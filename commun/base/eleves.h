@@ -14,30 +14,10 @@
 // (groupe only) and one per pupil (groupe, élève and thirty counters).
 inline const QString nom_base_eleves = QStringLiteral("ELEVES.MDB");
 
-bool ouvrir_eleves(JeuEnregistrements &jeu, const QString &dossier_appli);
-
-// Walks of the whole table (they move the record set); empty result on a failure.
-// Each group name once, in the order of first appearance.
-std::optional<QStringList> lister_groupes(JeuEnregistrements &jeu);
-// The pupils whose groupe equals `groupe` exactly, in table order.
-std::optional<QStringList> lister_eleves(JeuEnregistrements &jeu, const QString &groupe);
-
 // The records of a group and a pupil's record, names compared as the
 // database compares text (letter case ignored).
 Critere critere_groupe(const QString &groupe);
 Critere critere_eleve(const QString &groupe, const QString &eleve);
-// The pupil's first record in table order becomes current.
-bool trouver_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve);
-
-// Written at once, unless the table holds the name at that moment (letter case
-// ignored; another program may have added it since the list was read): then
-// nothing is written and `existait` is set.
-bool ajouter_groupe(JeuEnregistrements &jeu, const QString &groupe, bool *existait = nullptr);
-bool ajouter_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve, bool *existait = nullptr);
-// The first record found for the pair.
-bool supprimer_eleve(JeuEnregistrements &jeu, const QString &groupe, const QString &eleve);
-// Every record whose groupe equals `groupe` exactly: the group and its pupils.
-bool supprimer_groupe(JeuEnregistrements &jeu, const QString &groupe);
 
 // A pupil's figures for one exercise slot: the sum of the marks and the number
 // of runs. Sums stay at the 64-bit limits instead of wrapping.
@@ -50,13 +30,17 @@ struct CaseExercice
 };
 qint64 ajouter_sature(qint64 a, qint64 b);
 
-// The pupils database as the exercises and the results use it: the pupil is
-// found once, then its slots are read and added to; the record walk stays inside.
+// The one door to the pupils database. The exercises and the results find a
+// pupil once, then read and add to its slots; the groups-and-pupils screen and
+// the exercise page list, add and delete groups and pupils. The record walks
+// stay inside.
 class BaseEleves
 {
 public:
-    // Also adds the marks other programs kept while the file was held.
-    bool ouvrir(const QString &dossier_appli);
+    // The marks other programs kept while the file was held: added at opening
+    // (the exercises and the results), or left to the next write (the lists).
+    enum class NotesGardees { ajoutees, laissees };
+    bool ouvrir(const QString &dossier_appli, NotesGardees notes = NotesGardees::ajoutees);
     void fermer();
     bool est_ouverte() const { return jeu_.est_ouvert(); }
     QString erreur() const { return erreur_; }
@@ -86,6 +70,25 @@ public:
     // because the file was held gets its marks kept all the same.
     Ecriture ajouter_a_case(int n, CaseExercice ajout);
 
+    // Reads the table again: what other programs wrote since shows.
+    bool relire();
+
+    // Walks of the whole table; nothing on a failure (erreur()).
+    // Each group name once, in the order of first appearance.
+    std::optional<QStringList> lister_groupes();
+    // The pupils whose groupe equals `groupe` exactly, in table order.
+    std::optional<QStringList> lister_eleves(const QString &groupe);
+
+    // Written at once, unless the table holds the name at that moment (letter case
+    // ignored; another program may have added it since the list was read): then
+    // nothing is written and `existait` is set.
+    bool ajouter_groupe(const QString &groupe, bool *existait = nullptr);
+    bool ajouter_eleve(const QString &groupe, const QString &eleve, bool *existait = nullptr);
+    // The pupil's first record in table order.
+    bool supprimer_eleve(const QString &groupe, const QString &eleve);
+    // Every record whose groupe equals `groupe` exactly: the group and its pupils.
+    bool supprimer_groupe(const QString &groupe);
+
     // Slots 1 to 15 of every record of the group (the group's own record
     // counts zero), in table order; nothing on a failure.
     std::optional<QList<std::array<CaseExercice, champs_eleves::nb_cases>>> cases_du_groupe(const QString &groupe);
@@ -93,6 +96,12 @@ public:
 private:
     bool echec(const QString &message);
     void mettre_a_jour_etat();
+    // After a walk or a write moved the record set: the chosen pupil current
+    // again, or none when its record has gone.
+    void retrouver_eleve();
+    // Ends every listing, add and delete: erreur() tells its outcome.
+    template <typename T>
+    T apres(T resultat);
 
     JeuEnregistrements jeu_;
     QString chemin_;

@@ -2,7 +2,6 @@
 
 #include "etat_sorbel.h"
 #include "texte/noms_classe.h"
-#include "base/eleves.h"
 #include "texte/tri.h"
 
 namespace {
@@ -18,8 +17,8 @@ QString gestion_eleves::ouvrir(const QString &dossier_appli)
     m_enseignant = false;
     m_visibles = {};
     m_etat.mode_groupe = 0;
-    if (!ouvrir_eleves(m_jeu, dossier_appli))
-        return m_jeu.erreur();
+    if (!m_base.ouvrir(dossier_appli, BaseEleves::NotesGardees::laissees))
+        return m_base.erreur();
     QString erreur = lister_groupes();
     if (erreur.isEmpty() && m_groupe != aucun)
         erreur = lister_eleves();
@@ -28,19 +27,19 @@ QString gestion_eleves::ouvrir(const QString &dossier_appli)
 
 QString gestion_eleves::lister_groupes()
 {
-    const std::optional<QStringList> groupes = ::lister_groupes(m_jeu);
+    const std::optional<QStringList> groupes = m_base.lister_groupes();
     m_groupes = groupes.value_or(QStringList());
-    return groupes ? QString() : m_jeu.erreur();
+    return groupes ? QString() : m_base.erreur();
 }
 
 QString gestion_eleves::lister_eleves()
 {
-    const std::optional<QStringList> eleves = ::lister_eleves(m_jeu, m_groupe);
+    const std::optional<QStringList> eleves = m_base.lister_eleves(m_groupe);
     m_eleves = eleves.value_or(QStringList());
     trier_liste(m_eleves);
     if (m_enseignant)
         m_visibles.ajout = true;
-    return eleves ? QString() : m_jeu.erreur();
+    return eleves ? QString() : m_base.erreur();
 }
 
 void gestion_eleves::choisir_groupe(const QString &groupe)
@@ -82,11 +81,11 @@ QString gestion_eleves::ajouter_eleve(const QString &reponse)
     if (refus != refus_nom::aucun)
         return message_refus(refus);
     bool existait = false;
-    if (!::ajouter_eleve(m_jeu, m_groupe, reponse, &existait)) {
+    if (!m_base.ajouter_eleve(m_groupe, reponse, &existait)) {
         if (!existait)
-            return m_jeu.erreur();
+            return m_base.erreur();
         // Added from another PC since the list was read: shown now.
-        m_jeu.rafraichir();
+        m_base.relire();
         lister_eleves();
         return message_refus(refus_nom::existe_deja);
     }
@@ -101,10 +100,10 @@ QString gestion_eleves::ajouter_groupe(const QString &reponse)
     if (refus != refus_nom::aucun)
         return message_refus(refus);
     bool existait = false;
-    if (!::ajouter_groupe(m_jeu, reponse, &existait)) {
+    if (!m_base.ajouter_groupe(reponse, &existait)) {
         if (!existait)
-            return m_jeu.erreur();
-        m_jeu.rafraichir();
+            return m_base.erreur();
+        m_base.relire();
         lister_groupes();
         return message_refus(refus_nom::existe_deja);
     }
@@ -115,8 +114,8 @@ QString gestion_eleves::ajouter_groupe(const QString &reponse)
 QString gestion_eleves::effacer_eleve()
 {
     // A pupil not found deletes nothing: the screen still shows no pupil.
-    supprimer_eleve(m_jeu, m_etat.groupe_courant, m_eleve);
-    QString erreur = m_jeu.erreur();
+    m_base.supprimer_eleve(m_etat.groupe_courant, m_eleve);
+    QString erreur = m_base.erreur();
     m_eleve = aucun;
     m_etat.eleve_courant = aucun;
     m_visibles.effac = false;
@@ -127,7 +126,7 @@ QString gestion_eleves::effacer_eleve()
 QString gestion_eleves::effacer_groupe()
 {
     const QString groupe = m_groupe;
-    const QString erreur = supprimer_groupe(m_jeu, groupe) ? QString() : m_jeu.erreur();
+    const QString erreur = m_base.supprimer_groupe(groupe) ? QString() : m_base.erreur();
     if (!erreur.isEmpty()) {
         // The lists show what the table holds: a group whose deletion failed
         // stays, with its pupils and the current names.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/jeu_enregistrements.h"
+#include "base/eleves.h"
 #include "etat_sorbel.h"
 
 #include <QString>
@@ -55,7 +55,7 @@ private:
     QString lister_eleves();
 
     EtatSorbel &m_etat;
-    JeuEnregistrements m_jeu;
+    BaseEleves m_base;
     QString m_groupe = QStringLiteral("?");
     QString m_eleve = QStringLiteral("?");
     QStringList m_groupes, m_eleves;

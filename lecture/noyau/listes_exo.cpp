@@ -1,35 +1,27 @@
 #include "listes_exo.h"
 
-#include "base/eleves.h"
 #include "texte/tri.h"
 
 bool listes_exo::ouvrir(const QString &dossier_appli)
 {
-    const bool ok = ouvrir_eleves(m_jeu, dossier_appli);
-    m_erreur = m_jeu.erreur();
-    return ok;
+    // A page being opened never waits to add the marks kept aside.
+    return base_.ouvrir(dossier_appli, BaseEleves::NotesGardees::laissees);
 }
 
 QStringList listes_exo::groupes()
 {
-    if (!m_jeu.est_ouvert())
-        return {};  // m_erreur still tells why
-    if (!m_jeu.rafraichir()) {
-        m_erreur = m_jeu.erreur();
-        return {};
-    }
-    QStringList liste = lister_groupes(m_jeu).value_or(QStringList());
-    m_erreur = m_jeu.erreur();
+    if (!base_.est_ouverte() || !base_.relire())
+        return {};  // erreur() tells why
+    QStringList liste = base_.lister_groupes().value_or(QStringList());
     trier_liste(liste);
     return liste;
 }
 
 QStringList listes_exo::eleves(const QString &groupe)
 {
-    if (!m_jeu.est_ouvert())
+    if (!base_.est_ouverte())
         return {};
-    QStringList liste = lister_eleves(m_jeu, groupe).value_or(QStringList());
-    m_erreur = m_jeu.erreur();
+    QStringList liste = base_.lister_eleves(groupe).value_or(QStringList());
     trier_liste(liste);
     return liste;
 }

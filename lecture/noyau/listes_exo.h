@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/jeu_enregistrements.h"
+#include "base/eleves.h"
 
 #include <QString>
 #include <QStringList>
 
-// The pick lists of the exercise page over the page's own record set on the
-// pupils table, opened when the page loads.
+// The pick lists of the exercise page, over the page's own opening of the
+// pupils database, made when the page loads.
 class listes_exo
 {
 public:
@@ -18,9 +18,8 @@ public:
     // The pupils of a group (exact name) as the table was last read, sorted.
     QStringList eleves(const QString &groupe);
 
-    QString erreur() const { return m_erreur; }
+    QString erreur() const { return base_.erreur(); }
 
 private:
-    JeuEnregistrements m_jeu;
-    QString m_erreur;
+    BaseEleves base_;
 };

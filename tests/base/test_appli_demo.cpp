@@ -122,10 +122,10 @@ TEST(AppliDemo, DictionnaireEtThemes)
 
 TEST(AppliDemo, GroupeDeDemonstration)
 {
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_eleves(jeu, appli));
-    EXPECT_EQ(lister_groupes(jeu), QStringList({"Les Hiboux"}));
-    const auto eleves = lister_eleves(jeu, QStringLiteral("Les Hiboux"));
+    BaseEleves classe;
+    ASSERT_TRUE(classe.ouvrir(appli));
+    EXPECT_EQ(classe.lister_groupes(), QStringList({"Les Hiboux"}));
+    const auto eleves = classe.lister_eleves(QStringLiteral("Les Hiboux"));
     ASSERT_TRUE(eleves.has_value());
     EXPECT_EQ(eleves->size(), 2);
     for (const QString &e : *eleves)

@@ -29,9 +29,9 @@ TEST(ConstruireAppli, NeRemplaceJamaisLesFichiersDuMaitre)
     // The teacher's changes: a pupil added, a word list and a book rewritten,
     // a picture and the dictionary removed.
     {
-        JeuEnregistrements jeu;
-        ASSERT_TRUE(ouvrir_eleves(jeu, appli));
-        ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("Les Hiboux"), QStringLiteral("Zoé")));
+        BaseEleves classe;
+        ASSERT_TRUE(classe.ouvrir(appli));
+        ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("Les Hiboux"), QStringLiteral("Zoé")));
     }
     ASSERT_TRUE(ecrire_lignes(appli + QStringLiteral("/outils.txt"), {QStringLiteral("mes mots")}));
     {
@@ -44,9 +44,9 @@ TEST(ConstruireAppli, NeRemplaceJamaisLesFichiersDuMaitre)
     ASSERT_TRUE(QFile::remove(appli + QStringLiteral("/DICO.MDB")));
 
     ASSERT_EQ(construire(appli), 0);
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_eleves(jeu, appli));
-    EXPECT_EQ(lister_eleves(jeu, QStringLiteral("Les Hiboux"))->size(), 3);
+    BaseEleves classe;
+    ASSERT_TRUE(classe.ouvrir(appli));
+    EXPECT_EQ(classe.lister_eleves(QStringLiteral("Les Hiboux"))->size(), 3);
     EXPECT_EQ(lire_lignes(appli + QStringLiteral("/outils.txt"), bornes_liste_mots(-1)), QStringList({"mes mots"}));
     EXPECT_EQ(textes_du_livre(appli + QStringLiteral("/Pompon le chat.bib")).first(), "Ma page.");
     EXPECT_TRUE(QFile::exists(appli + QStringLiteral("/images/pompon2.jpg")));

@@ -17,39 +17,45 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(creer_base(dossier.filePath(nom_base_eleves), SorteBase::eleves));
-        ASSERT_TRUE(ouvrir_eleves(jeu, dossier.path())) << jeu.erreur().toStdString();
+        ASSERT_TRUE(classe.ouvrir(dossier.path())) << classe.erreur().toStdString();
+        // `jeu`: the file as another program reads and writes it, record by record.
+        ASSERT_TRUE(jeu.ouvrir(dossier.filePath(nom_base_eleves), table)) << jeu.erreur().toStdString();
     }
+
+    BaseEleves classe;
 };
 
 TEST_F(Eleves, TableVide)
 {
-    EXPECT_EQ(lister_groupes(jeu), L());
-    EXPECT_EQ(lister_eleves(jeu, QStringLiteral("CP")), L());
-    EXPECT_FALSE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Paul")));
+    EXPECT_EQ(classe.lister_groupes(), L());
+    EXPECT_EQ(classe.lister_eleves(QStringLiteral("CP")), L());
+    EXPECT_FALSE(classe.choisir(QStringLiteral("CP"), QStringLiteral("Paul")));
 }
 
 TEST_F(Eleves, GroupesEtEleves)
 {
-    ASSERT_TRUE(ajouter_groupe(jeu, QStringLiteral("CP")));
-    ASSERT_TRUE(ajouter_groupe(jeu, QStringLiteral("CE1")));
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CE1"), QStringLiteral("Lina")));
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Paul")));
+    ASSERT_TRUE(classe.ajouter_groupe(QStringLiteral("CP")));
+    ASSERT_TRUE(classe.ajouter_groupe(QStringLiteral("CE1")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CE1"), QStringLiteral("Lina")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Paul")));
     // Older tables may hold the same name twice in two letter cases.
     ASSERT_TRUE(jeu.ajouter());
     ASSERT_TRUE(jeu.ecrire(groupe, QStringLiteral("CP")));
     ASSERT_TRUE(jeu.ecrire(eleve, QStringLiteral("paul")));
     ASSERT_TRUE(jeu.mettre_a_jour());
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("cp"), QStringLiteral("Tom")));
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CM2"), QStringLiteral("Zoé")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("cp"), QStringLiteral("Tom")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CM2"), QStringLiteral("Zoé")));
+    ASSERT_TRUE(classe.relire());
 
-    EXPECT_EQ(lister_groupes(jeu), L({"CP", "CE1", "cp", "CM2"}));
-    EXPECT_EQ(lister_eleves(jeu, QStringLiteral("CP")), L({"Paul", "paul"}));  // exact group name
+    EXPECT_EQ(classe.lister_groupes(), L({"CP", "CE1", "cp", "CM2"}));
+    EXPECT_EQ(classe.lister_eleves(QStringLiteral("CP")), L({"Paul", "paul"}));  // exact group name
 
     // A group record carries only its name; a pupil record all thirty counters at 0.
+    ASSERT_TRUE(jeu.rafraichir());
     ASSERT_TRUE(jeu.trouver_premier(critere_groupe(QStringLiteral("CE1"))));
     EXPECT_TRUE(jeu.valeur(eleve).isNull());
     EXPECT_TRUE(jeu.valeur(exo(1)).isNull());
-    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("ce1"), QStringLiteral("LINA")));
+    ASSERT_TRUE(jeu.trouver_premier(critere_eleve(QStringLiteral("ce1"), QStringLiteral("LINA"))));
     for (int n = 1; n <= nb_cases; ++n) {
         EXPECT_EQ(jeu.valeur(exo(n)), QVariant(qlonglong(0))) << n;
         EXPECT_EQ(jeu.valeur(freq(n)), QVariant(qlonglong(0))) << n;
@@ -63,8 +69,8 @@ TEST_F(Eleves, GroupesEtEleves)
         EXPECT_EQ(base.nom_eleve(), "Paul");
         ASSERT_EQ(base.ajouter_a_case(3, {7, 1}), BaseEleves::Ecriture::ecrite);
     }
-    ASSERT_TRUE(supprimer_eleve(jeu, QStringLiteral("CP"), QStringLiteral("paul")));
-    EXPECT_EQ(lister_eleves(jeu, QStringLiteral("CP")), L({"paul"}));
+    ASSERT_TRUE(classe.supprimer_eleve(QStringLiteral("CP"), QStringLiteral("paul")));
+    EXPECT_EQ(classe.lister_eleves(QStringLiteral("CP")), L({"paul"}));
     {
         BaseEleves base;
         ASSERT_TRUE(base.ouvrir(dossier.path()));
@@ -73,8 +79,8 @@ TEST_F(Eleves, GroupesEtEleves)
     }
 
     // Deleting a group takes every record of that exact name, not "cp".
-    ASSERT_TRUE(supprimer_groupe(jeu, QStringLiteral("CP")));
-    EXPECT_EQ(lister_groupes(jeu), L({"CE1", "cp", "CM2"}));
+    ASSERT_TRUE(classe.supprimer_groupe(QStringLiteral("CP")));
+    EXPECT_EQ(classe.lister_groupes(), L({"CE1", "cp", "CM2"}));
     ASSERT_TRUE(jeu.rafraichir());
     EXPECT_EQ(jeu.nombre(), 4);
 }
@@ -83,39 +89,42 @@ TEST_F(Eleves, GroupesEtEleves)
 // write, so the second finds the first whatever list it read before.
 TEST_F(Eleves, DoublonVerifieDansLEcriture)
 {
-    JeuEnregistrements autre_pc;
-    ASSERT_TRUE(ouvrir_eleves(autre_pc, dossier.path()));
-    ASSERT_TRUE(ajouter_groupe(jeu, QStringLiteral("CP")));
+    BaseEleves autre_pc;
+    ASSERT_TRUE(autre_pc.ouvrir(dossier.path()));
+    ASSERT_TRUE(classe.ajouter_groupe(QStringLiteral("CP")));
     bool existait = false;
-    EXPECT_FALSE(ajouter_groupe(autre_pc, QStringLiteral("cp"), &existait));
+    EXPECT_FALSE(autre_pc.ajouter_groupe(QStringLiteral("cp"), &existait));
     EXPECT_TRUE(existait);
     EXPECT_TRUE(autre_pc.erreur().isEmpty());
 
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Paul"), &existait));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Paul"), &existait));
     EXPECT_FALSE(existait);
-    EXPECT_FALSE(ajouter_eleve(autre_pc, QStringLiteral("CP"), QStringLiteral("paul"), &existait));
+    EXPECT_FALSE(autre_pc.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("paul"), &existait));
     EXPECT_TRUE(existait);
     // The same name in another group is another pupil.
-    EXPECT_TRUE(ajouter_eleve(autre_pc, QStringLiteral("CE1"), QStringLiteral("paul"), &existait));
+    EXPECT_TRUE(autre_pc.ajouter_eleve(QStringLiteral("CE1"), QStringLiteral("paul"), &existait));
+    ASSERT_TRUE(classe.relire());
+    EXPECT_EQ(classe.lister_eleves(QStringLiteral("CP")), L({"Paul"}));
     ASSERT_TRUE(jeu.rafraichir());
-    EXPECT_EQ(lister_eleves(jeu, QStringLiteral("CP")), L({"Paul"}));
     EXPECT_EQ(jeu.nombre(), 3);
 }
 
 TEST_F(Eleves, GroupeSansSaFicheResteListe)
 {
-    ASSERT_TRUE(ajouter_groupe(jeu, QStringLiteral("CP")));
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(classe.ajouter_groupe(QStringLiteral("CP")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(jeu.rafraichir());
     ASSERT_TRUE(jeu.trouver_premier(Critere::et({critere_groupe(QStringLiteral("CP")), Critere::egal(eleve, QVariant())})));
     ASSERT_TRUE(jeu.supprimer());
-    EXPECT_EQ(lister_groupes(jeu), L({"CP"}));
+    ASSERT_TRUE(classe.relire());
+    EXPECT_EQ(classe.lister_groupes(), L({"CP"}));
 }
 
 using Ecriture = BaseEleves::Ecriture;
 
 TEST_F(Eleves, CaseLueEtAjouteeDUneSeuleEcriture)
 {
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Tom")));
     BaseEleves base;
     ASSERT_TRUE(base.ouvrir(dossier.path())) << base.erreur().toStdString();
     EXPECT_FALSE(base.choisir(QStringLiteral("CP"), QStringLiteral("Léa")));
@@ -141,7 +150,7 @@ TEST_F(Eleves, CaseLueEtAjouteeDUneSeuleEcriture)
 TEST_F(Eleves, CompteursSatures)
 {
     constexpr qint64 max = std::numeric_limits<qint64>::max(), min = std::numeric_limits<qint64>::min();
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Tom")));
     BaseEleves base;
     ASSERT_TRUE(base.ouvrir(dossier.path()));
     ASSERT_TRUE(base.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
@@ -152,7 +161,8 @@ TEST_F(Eleves, CompteursSatures)
     ASSERT_EQ(base.ajouter_a_case(2, {-7, 1}), Ecriture::ecrite);
     EXPECT_EQ(base.lire_case(2), (CaseExercice{min, 1}));
     // Read as an integer, not as a floating-point number.
-    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(jeu.rafraichir());
+    ASSERT_TRUE(jeu.trouver_premier(critere_eleve(QStringLiteral("CP"), QStringLiteral("Tom"))));
     EXPECT_EQ(jeu.valeur(exo(1)).typeId(), QMetaType::LongLong);
 
     CaseExercice c{max, 1};
@@ -165,16 +175,16 @@ TEST_F(Eleves, CompteursSatures)
 // nowhere, with a French message.
 TEST_F(Eleves, CleJamaisRedonnee)
 {
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Zoé")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Zoé")));
     BaseEleves exercice;
     ASSERT_TRUE(exercice.ouvrir(dossier.path()));
     ASSERT_TRUE(exercice.choisir(QStringLiteral("CP"), QStringLiteral("Zoé")));
 
-    JeuEnregistrements autre;
-    ASSERT_TRUE(ouvrir_eleves(autre, dossier.path()));
-    ASSERT_TRUE(supprimer_eleve(autre, QStringLiteral("CP"), QStringLiteral("Zoé")));
-    ASSERT_TRUE(ajouter_eleve(autre, QStringLiteral("CP"), QStringLiteral("Paul")));
+    BaseEleves autre;
+    ASSERT_TRUE(autre.ouvrir(dossier.path()));
+    ASSERT_TRUE(autre.supprimer_eleve(QStringLiteral("CP"), QStringLiteral("Zoé")));
+    ASSERT_TRUE(autre.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Paul")));
 
     EXPECT_EQ(exercice.ajouter_a_case(3, {9, 1}), Ecriture::refusee);
     EXPECT_TRUE(exercice.erreur().contains(QStringLiteral("autre programme"))) << exercice.erreur().toStdString();
@@ -187,18 +197,19 @@ TEST_F(Eleves, CleJamaisRedonnee)
 // Same key, other pupil (a record changed by another program): nothing written.
 TEST_F(Eleves, EcritureVerifieQueLaFicheEstLaMeme)
 {
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Tom")));
     BaseEleves exercice;
     ASSERT_TRUE(exercice.ouvrir(dossier.path()));
     ASSERT_TRUE(exercice.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
-    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(jeu.rafraichir());
+    ASSERT_TRUE(jeu.trouver_premier(critere_eleve(QStringLiteral("CP"), QStringLiteral("Tom"))));
     ASSERT_TRUE(jeu.ecrire(eleve, QStringLiteral("Léo")));
     ASSERT_TRUE(jeu.mettre_a_jour());
 
     EXPECT_EQ(exercice.ajouter_a_case(3, {9, 1}), Ecriture::refusee);
     EXPECT_FALSE(exercice.erreur().isEmpty());
     ASSERT_TRUE(jeu.rafraichir());
-    ASSERT_TRUE(trouver_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Léo")));
+    ASSERT_TRUE(jeu.trouver_premier(critere_eleve(QStringLiteral("CP"), QStringLiteral("Léo"))));
     BaseEleves lecture;
     ASSERT_TRUE(lecture.ouvrir(dossier.path()));
     ASSERT_TRUE(lecture.choisir(QStringLiteral("CP"), QStringLiteral("Léo")));
@@ -229,8 +240,9 @@ public:
 // and added by the next write that succeeds, in any program; nothing is lost.
 TEST_F(Eleves, VerrouTenuLesNotesAttendentSansSePerdre)
 {
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Zoé")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Zoé")));
+    classe.fermer();
     jeu.fermer();
     BaseEleves exercice;
     int appels_pendant_attente = 0;
@@ -254,6 +266,13 @@ TEST_F(Eleves, VerrouTenuLesNotesAttendentSansSePerdre)
         EXPECT_FALSE(ouverte_pendant.choisir(QStringLiteral("CP"), QStringLiteral("zoé")));
         EXPECT_EQ(ouverte_pendant.ajouter_a_case(4, {5, 1}), Ecriture::en_attente);
     }
+    // The lists read the file without waiting to add what was kept.
+    {
+        BaseEleves listes;
+        ASSERT_TRUE(listes.ouvrir(dossier.path(), BaseEleves::NotesGardees::laissees));
+        ASSERT_TRUE(listes.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));
+        EXPECT_EQ(listes.lire_case(4), (CaseExercice{7, 1}));
+    }
     // The next successful write, by another program, adds what was kept.
     BaseEleves suivante;
     ASSERT_TRUE(suivante.ouvrir(dossier.path()));
@@ -271,7 +290,7 @@ TEST_F(Eleves, VerrouTenuLesNotesAttendentSansSePerdre)
 
 TEST_F(Eleves, DeuxProgrammesAjoutentSansRienPerdre)
 {
-    ASSERT_TRUE(ajouter_eleve(jeu, QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Tom")));
     BaseEleves base;
     ASSERT_TRUE(base.ouvrir(dossier.path()));
     ASSERT_TRUE(base.choisir(QStringLiteral("CP"), QStringLiteral("Tom")));

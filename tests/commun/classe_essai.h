@@ -17,7 +17,7 @@
 struct classe_essai {
     QTemporaryDir dossier;
     EtatSorbel etat;
-    JeuEnregistrements jeu;
+    JeuEnregistrements jeu;  // the table read record by record, as a test checks what was written
     QString groupe_eleves;  // the group of the second constructor, where fixer() and lire() look
 
     // An empty table; no current group or pupil.
@@ -25,7 +25,7 @@ struct classe_essai {
     {
         etat.dossier_appli = dossier.path() + QLatin1Char('/');
         creer_base(etat.dossier_appli + nom_base_eleves, SorteBase::eleves);
-        ouvrir_eleves(jeu, etat.dossier_appli);
+        jeu.ouvrir(dossier.filePath(nom_base_eleves), champs_eleves::table);
         etat.groupe_courant = etat.eleve_courant = QStringLiteral("?");
         etat.mode_groupe = 0;
     }
@@ -42,16 +42,20 @@ struct classe_essai {
         etat.eleve_courant = eleves.last();
     }
 
-    void groupe(const QString &nom) { ajouter_groupe(jeu, nom); }
+    void groupe(const QString &nom)
+    {
+        BaseEleves base;
+        base.ouvrir(dossier.path());
+        base.ajouter_groupe(nom);
+    }
 
     // A pupil with `somme` marks over `nombre` runs in slot `n`.
     void eleve(const QString &groupe, const QString &nom, int n = 0, qint64 somme = 0, qint64 nombre = 0)
     {
-        ajouter_eleve(jeu, groupe, nom);
-        if (!n)
-            return;
         BaseEleves base;
-        if (base.ouvrir(dossier.path()) && base.choisir(groupe, nom))
+        base.ouvrir(dossier.path());
+        base.ajouter_eleve(groupe, nom);
+        if (n && base.choisir(groupe, nom))
             base.ajouter_a_case(n, {somme, nombre});
     }
 
@@ -89,7 +93,7 @@ struct classe_essai {
     QVariant premiere_ligne(const QString &champ) const
     {
         JeuEnregistrements autre;
-        ouvrir_eleves(autre, dossier.path());
+        autre.ouvrir(dossier.filePath(nom_base_eleves), champs_eleves::table);
         autre.premier();
         return autre.valeur(champ);
     }

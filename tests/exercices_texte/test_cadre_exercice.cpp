@@ -97,9 +97,9 @@ TEST_F(Cadre, UnEchecDEcritureEstDitEnFrancais)
     ecran.note = 10;
     ecran.recommencer_exercice();
     {
-        JeuEnregistrements autre;
-        ouvrir_eleves(autre, classe.dossier.path());
-        supprimer_eleve(autre, QStringLiteral("CP"), QStringLiteral("Léa"));
+        BaseEleves autre;
+        autre.ouvrir(classe.dossier.path());
+        autre.supprimer_eleve(QStringLiteral("CP"), QStringLiteral("Léa"));
     }
     repondeur boites;
     EXPECT_FALSE(ecran.ecrire_fiche_eleve());

@@ -1,5 +1,6 @@
 #include "classe_essai.h"
 #include "noyau/gestion_eleves.h"
+#include "base/notes_en_attente.h"
 
 #include <QFile>
 
@@ -87,7 +88,7 @@ TEST(GestionEleves, AjouterUnEleveEcritTrenteCompteursAZero)
     EXPECT_EQ(c.etat.eleve_courant, Q);  // adding does not choose
 
     c.jeu.rafraichir();
-    ASSERT_TRUE(trouver_eleve(c.jeu, s("CP"), s(" Léa Martin ")));
+    ASSERT_TRUE(c.jeu.trouver_premier(critere_eleve(s("CP"), s(" Léa Martin "))));
     for (int n = 1; n <= champs_eleves::nb_cases; ++n) {
         EXPECT_EQ(c.jeu.valeur(champs_eleves::exo(n)), QVariant(qlonglong(0))) << n;
         EXPECT_EQ(c.jeu.valeur(champs_eleves::freq(n)), QVariant(qlonglong(0))) << n;
@@ -152,10 +153,10 @@ TEST(GestionEleves, DoublonAjouteAilleursRefuse)
     g.ouvrir(c.etat.dossier_appli);
     g.activer_mode_enseignant();
     {
-        JeuEnregistrements autre_pc;
-        ASSERT_TRUE(ouvrir_eleves(autre_pc, c.etat.dossier_appli));
-        ASSERT_TRUE(ajouter_eleve(autre_pc, s("CP"), s("paul")));
-        ASSERT_TRUE(ajouter_groupe(autre_pc, s("CE1")));
+        BaseEleves autre_pc;
+        ASSERT_TRUE(autre_pc.ouvrir(c.etat.dossier_appli));
+        ASSERT_TRUE(autre_pc.ajouter_eleve(s("CP"), s("paul")));
+        ASSERT_TRUE(autre_pc.ajouter_groupe(s("CE1")));
     }
     EXPECT_EQ(g.ajouter_eleve(s("Paul")), s("Existe déjà!"));
     EXPECT_EQ(g.eleves(), QStringList{s("paul")});
@@ -251,4 +252,17 @@ TEST(GestionEleves, TableVideEtBaseAbsente)
     gestion_eleves h(c.etat);
     EXPECT_FALSE(h.ouvrir(c.etat.dossier_appli).isEmpty());
     EXPECT_TRUE(h.groupes().isEmpty());
+}
+
+// Marks kept while another program held the file stay kept for the next write:
+// the screen neither waits for the file nor writes them.
+TEST(GestionEleves, NotesGardeesLaisseesALaProchaineEcriture)
+{
+    classe_essai c(s("CP"), {s("Léa")});
+    ASSERT_TRUE(mettre_en_attente(c.dossier.filePath(nom_base_eleves), {-1, s("CP"), s("Léa"), 2, 9, 1}));
+    gestion_eleves g(c.etat);
+    EXPECT_TRUE(g.ouvrir(c.etat.dossier_appli).isEmpty());
+    ASSERT_TRUE(c.jeu.rafraichir());
+    ASSERT_TRUE(c.jeu.trouver_premier(critere_eleve(s("CP"), s("Léa"))));
+    EXPECT_EQ(c.jeu.valeur(champs_eleves::exo(2)).toLongLong(), 0);
 }

@@ -1,5 +1,6 @@
 #include "classe_essai.h"
 #include "noyau/listes_exo.h"
+#include "base/notes_en_attente.h"
 
 #include <gtest/gtest.h>
 
@@ -51,4 +52,21 @@ TEST(ListesExo, BaseAbsente)
     EXPECT_TRUE(l.groupes().isEmpty());
     EXPECT_TRUE(l.eleves(s("CP")).isEmpty());
     EXPECT_FALSE(l.erreur().isEmpty());
+}
+
+// Marks kept while another program held the file stay kept: opening the page
+// neither waits for the file nor writes them.
+TEST(ListesExo, NotesGardeesLaisseesALaProchaineEcriture)
+{
+    classe_essai c(s("CP"), {s("Léa")});
+    const QString chemin = c.dossier.filePath(nom_base_eleves);
+    ASSERT_TRUE(mettre_en_attente(chemin, {-1, s("CP"), s("Léa"), 2, 9, 1}));
+    listes_exo l;
+    ASSERT_TRUE(l.ouvrir(c.etat.dossier_appli));
+    EXPECT_EQ(l.groupes(), QStringList{s("CP")});
+    ASSERT_TRUE(c.jeu.rafraichir());
+    ASSERT_TRUE(c.jeu.trouver_premier(critere_eleve(s("CP"), s("Léa"))));
+    EXPECT_EQ(c.jeu.valeur(champs_eleves::exo(2)).toLongLong(), 0);
+    // Still kept: the next write adds them.
+    EXPECT_EQ(c.lire(s("Léa"), 2), (CaseExercice{9, 1}));
 }
