@@ -7,9 +7,11 @@
 #include "ui/mp.h"
 #include "results.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
+#include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
@@ -32,14 +34,10 @@ void colorer_fond(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
-QLabel *nom_encadre(QWidget *parent, const QRect &place, const QColor &fond)
+// The names and their pictures are drawn inside a thin box.
+QLabel *encadree(QLabel *l)
 {
-    auto *l = new QLabel(parent);
-    l->setGeometry(place);
-    l->setFont(police(police_comic, 9.75, true));
-    l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
-    colorer_fond(l, fond);
     return l;
 }
 
@@ -54,9 +52,7 @@ QListWidget *liste(QWidget *parent, const QRect &place, const QColor &fond)
 
 QLabel *image_encadree(QWidget *parent, const QRect &place, const QString &nom)
 {
-    auto *l = new QLabel(parent);
-    l->setGeometry(place);
-    l->setFrameShape(QFrame::Box);
+    QLabel *l = encadree(nouvelle_etiquette(parent, {}, place));
     l->setScaledContents(true);
     l->setPixmap(dessin(nom, place.size()));
     return l;
@@ -65,7 +61,7 @@ QLabel *image_encadree(QWidget *parent, const QRect &place, const QString &nom)
 } // namespace
 
 eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
-    : ecran_maximise(parent), m_etat(etat), m_gestion(etat)
+    : ecran_maximise(parent), etat_(etat), gestion_(etat)
 {
     charger_dessins_classe();
     pointeur_normal();
@@ -76,59 +72,80 @@ eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
     changer_image_aire(QStringLiteral("papier"));
     QWidget *aire = fond();
 
+    Allure noms;  // the shown group and pupil
+    noms.police = police(police_comic, 9.75, true);
+    noms.alignement = Qt::AlignCenter;
     Image1 = image_encadree(aire, px_rect(1170, 945, 510, 510), QStringLiteral("classe/groupe"));
-    nom_gr = nom_encadre(aire, px_rect(1800, 1035, 2400, 405), bleu_clair);
+    noms.nom = "nom_gr";
+    noms.fond = bleu_clair;
+    nom_gr = encadree(nouvelle_etiquette(aire, {}, px_rect(1800, 1035, 2400, 405), noms));
     List2 = liste(aire, px_rect(1800, 1540, 2400, 2730), bleu_clair);
     Image3 = image_encadree(aire, px_rect(5220, 945, 510, 510), QStringLiteral("classe/eleve"));
-    nom_eleve = nom_encadre(aire, px_rect(5850, 1035, 2400, 405), vert_clair);
+    noms.nom = "nom_eleve";
+    noms.fond = vert_clair;
+    nom_eleve = encadree(nouvelle_etiquette(aire, {}, px_rect(5850, 1035, 2400, 405), noms));
     List1 = liste(aire, px_rect(5850, 1540, 2400, 2730), vert_clair);
 
-    const QFont police_boutons = police_sans_serif(8.25, true);
-    auto bouton = [&](const QString &texte, int g, int h, int l, int ht, void (eleve::*action)()) {
-        auto *b = new QPushButton(texte, aire);
-        b->setGeometry(px_rect(g, h, l, ht));
-        b->setFont(police_boutons);
-        b->setAutoDefault(false);
-        if (action)
-            connect(b, &QPushButton::clicked, this, action);
-        return b;
+    Allure bouton;
+    bouton.police = police_sans_serif(8.25, true);
+    bouton.bouton_par_defaut = false;
+    auto allure = [&](const char *nom) {
+        Allure a = bouton;
+        a.nom = nom;
+        return a;
     };
-    ajout_gr = bouton(QStringLiteral("ajouter un groupe"), 1800, 4350, 2400, 400, nullptr);
-    effac_gr = bouton(QStringLiteral("effacer le groupe"), 1800, 4815, 2400, 400, &eleve::effacer_groupe);
-    resul_groupe = bouton(QStringLiteral("voir résultats du groupe"), 1800, 5310, 2400, 400, &eleve::resultats_groupe);
-    Command2 = bouton(QStringLiteral("Changer Mot de passe"), 1800, 6030, 2400, 375, &eleve::changer_mot_de_passe);
-    ajout = bouton(QStringLiteral("ajouter un élève"), 5850, 4365, 2400, 400, nullptr);
-    effac = bouton(QStringLiteral("effacer l'élève"), 5850, 4815, 2400, 400, &eleve::effacer_eleve);
-    resultats = bouton(QStringLiteral("voir résultats de l'élève"), 5850, 5280, 2400, 400, &eleve::resultats_eleve);
-    Command3 = bouton(QStringLiteral("mots connus par l'élève"), 5850, 5745, 2400, 400, &eleve::mots_connus);
-    Command1 = bouton(QStringLiteral("Mode enseignant"), 5850, 6240, 2385, 450, &eleve::basculer_mode);
+    ajout_gr = nouveau_bouton(aire, QStringLiteral("ajouter un groupe"), px_rect(1800, 4350, 2400, 400),
+                              allure("ajout_gr"));
+    effac_gr = nouveau_bouton(aire, QStringLiteral("effacer le groupe"), px_rect(1800, 4815, 2400, 400),
+                              allure("effac_gr"));
+    resul_groupe = nouveau_bouton(aire, QStringLiteral("voir résultats du groupe"), px_rect(1800, 5310, 2400, 400),
+                                  allure("resul_groupe"));
+    Command2 = nouveau_bouton(aire, QStringLiteral("Changer Mot de passe"), px_rect(1800, 6030, 2400, 375),
+                              allure("Command2"));
+    ajout = nouveau_bouton(aire, QStringLiteral("ajouter un élève"), px_rect(5850, 4365, 2400, 400), allure("ajout"));
+    effac = nouveau_bouton(aire, QStringLiteral("effacer l'élève"), px_rect(5850, 4815, 2400, 400), allure("effac"));
+    resultats = nouveau_bouton(aire, QStringLiteral("voir résultats de l'élève"), px_rect(5850, 5280, 2400, 400),
+                               allure("resultats"));
+    Command3 = nouveau_bouton(aire, QStringLiteral("mots connus par l'élève"), px_rect(5850, 5745, 2400, 400),
+                              allure("Command3"));
+    Command1 = nouveau_bouton(aire, QStringLiteral("Mode enseignant"), px_rect(5850, 6240, 2385, 450),
+                              allure("Command1"));
     connect(ajout_gr, &QPushButton::clicked, this, [this] {
         demander_nom(QStringLiteral("nom du groupe?"), &gestion_eleves::ajouter_groupe);
     });
+    connect(effac_gr, &QPushButton::clicked, this, &eleve::effacer_groupe);
+    connect(resul_groupe, &QPushButton::clicked, this, &eleve::resultats_groupe);
+    connect(Command2, &QPushButton::clicked, this, &eleve::changer_mot_de_passe);
     connect(ajout, &QPushButton::clicked, this, [this] {
         demander_nom(QStringLiteral("nom de l'élève?"), &gestion_eleves::ajouter_eleve);
     });
+    connect(effac, &QPushButton::clicked, this, &eleve::effacer_eleve);
+    connect(resultats, &QPushButton::clicked, this, &eleve::resultats_eleve);
+    connect(Command3, &QPushButton::clicked, this, &eleve::mots_connus);
+    connect(Command1, &QPushButton::clicked, this, &eleve::basculer_mode);
 
     Image4 = new bouton_image(aire, QStringLiteral("aide"), {}, 30);
     Image4->placer(8580, 270, 480, 480);
     connect(Image4, &bouton_image::clique, this, &eleve::aide);
     Image6 = new bouton_image(aire, QStringLiteral("fleche_retour"), {}, 30);
     Image6->placer(8505, 5340, 480, 480);
+    nommer({{Image1, "Image1"}, {List2, "List2"}, {Image3, "Image3"}, {List1, "List1"}, {Image4, "Image4"},
+            {Image6, "Image6"}});
     connect(Image6, &bouton_image::clique, this, [this] {
-        emit quitte(m_etat.eleve_courant, nom_gr->text());
+        emit quitte(etat_.eleve_courant, nom_gr->text());
         close();
     });
 
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
-        m_gestion.choisir_groupe(i->text());
+        gestion_.choisir_groupe(i->text());
         actualiser();
     });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
-        m_gestion.choisir_eleve(i->text());
+        gestion_.choisir_eleve(i->text());
         actualiser();
     });
 
-    signaler(m_gestion.ouvrir(m_etat.dossier_appli));
+    signaler(gestion_.ouvrir(etat_.dossier_appli));
     actualiser();
 }
 
@@ -140,8 +157,8 @@ void eleve::signaler(const QString &message)
 
 void eleve::actualiser()
 {
-    nom_gr->setText(m_gestion.groupe_affiche());
-    nom_eleve->setText(m_gestion.eleve_affiche());
+    nom_gr->setText(gestion_.groupe_affiche());
+    nom_eleve->setText(gestion_.eleve_affiche());
     auto remplir = [](QListWidget *liste, const QStringList &noms) {
         QStringList actuels;
         for (int i = 0; i < liste->count(); ++i)
@@ -151,24 +168,24 @@ void eleve::actualiser()
             liste->addItems(noms);
         }
     };
-    remplir(List2, m_gestion.groupes());
-    remplir(List1, m_gestion.eleves());
-    const auto &v = m_gestion.visibles();
+    remplir(List2, gestion_.groupes());
+    remplir(List1, gestion_.eleves());
+    const auto &v = gestion_.visibles();
     ajout_gr->setVisible(v.ajout_gr);
     Command2->setVisible(v.Command2);
     effac_gr->setVisible(v.effac_gr);
     resul_groupe->setVisible(v.resul_groupe);
     ajout->setVisible(v.ajout);
     effac->setVisible(v.effac);
-    Command1->setText(m_gestion.mode_enseignant() ? QStringLiteral("Mode élève") : QStringLiteral("Mode enseignant"));
+    Command1->setText(gestion_.mode_enseignant() ? QStringLiteral("Mode élève") : QStringLiteral("Mode enseignant"));
 }
 
 void eleve::basculer_mode()
 {
-    if (m_gestion.mode_enseignant()) {
-        m_gestion.quitter_mode_enseignant();
-    } else if (demander_mot_de_passe(m_etat, this)) {
-        m_gestion.activer_mode_enseignant();
+    if (gestion_.mode_enseignant()) {
+        gestion_.quitter_mode_enseignant();
+    } else if (demander_mot_de_passe(etat_, this)) {
+        gestion_.activer_mode_enseignant();
     } else {
         message_mot_de_passe_incorrect(this);
         return;
@@ -179,55 +196,55 @@ void eleve::basculer_mode()
 void eleve::demander_nom(const QString &question, QString (gestion_eleves::*ajouter)(const QString &))
 {
     const QString reponse = boite_saisie(this, question);
-    signaler((m_gestion.*ajouter)(reponse));
+    signaler((gestion_.*ajouter)(reponse));
     actualiser();
 }
 
 void eleve::effacer_eleve()
 {
-    const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + m_gestion.eleve_affiche() + QLatin1Char('?');
+    const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + gestion_.eleve_affiche() + QLatin1Char('?');
     const bool effacer = message_oui_non(this, question, icone_message::question, reponse_defaut::non, QString());
-    signaler(effacer ? m_gestion.effacer_eleve() : m_gestion.relire_eleves());
+    signaler(effacer ? gestion_.effacer_eleve() : gestion_.relire_eleves());
     actualiser();
 }
 
 void eleve::effacer_groupe()
 {
-    const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + m_gestion.groupe_affiche() + QLatin1Char('?');
+    const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + gestion_.groupe_affiche() + QLatin1Char('?');
     if (!message_oui_non(this, question, icone_message::question, reponse_defaut::non, QString()))
         return;
-    signaler(m_gestion.effacer_groupe());
+    signaler(gestion_.effacer_groupe());
     actualiser();
 }
 
 void eleve::resultats_eleve()
 {
-    if (m_etat.eleve_courant == aucun) {
+    if (etat_.eleve_courant == aucun) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    m_etat.mode_groupe = 0;
-    ouvrir_resultats(m_etat, this);
+    etat_.mode_groupe = 0;
+    ouvrir_resultats(etat_, this);
 }
 
 void eleve::resultats_groupe()
 {
-    m_etat.mode_groupe = 1;
-    ouvrir_resultats(m_etat, this);
+    etat_.mode_groupe = 1;
+    ouvrir_resultats(etat_, this);
 }
 
 void eleve::mots_connus()
 {
-    if (m_etat.eleve_courant == aucun) {
+    if (etat_.eleve_courant == aucun) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    ouvrir_liste_mots_connus(m_etat, this);
+    ouvrir_liste_mots_connus(etat_, this);
 }
 
 void eleve::changer_mot_de_passe()
 {
-    mp dialogue(m_etat, this);
+    mp dialogue(etat_, this);
     dialogue.exec();
 }
 

@@ -184,9 +184,9 @@ private slots:
         page.show();
         r.actions.push_back([](QWidget *w) {
             if (auto *e = qobject_cast<eleve *>(w)) {
-                choisir_dans(e->List2, QStringLiteral("CE1"));
-                choisir_dans(e->List1, QStringLiteral("Zoé"));
-                cliquer(e->Image6);
+                choisir_dans(controle<QListWidget>(e, "List2"), QStringLiteral("CE1"));
+                choisir_dans(controle<QListWidget>(e, "List1"), QStringLiteral("Zoé"));
+                cliquer_coin(controle(e, "Image6"));
             }
         });
         cliquer(page.Image4);

@@ -5,6 +5,7 @@
 // results pages of the pupil and of the group are printed to PDF.
 
 #include "appli_essai.h"
+#include "controles_essai.h"
 #include "impression_essai.h"
 #include "repondeur.h"
 #include "sorbel_essai.h"
@@ -96,15 +97,15 @@ private slots:
         r.actions.push_back([](QWidget *w) {
             auto *e = qobject_cast<eleve *>(w);
             QVERIFY(e);
-            cliquer(e->Command1);
+            cliquer(e, "Command1");
             QVERIFY(e->gestion().mode_enseignant());
-            e->ajout_gr->click();
-            choisir_dans(e->List2, QStringLiteral("CP"));
-            e->ajout->click();
-            e->ajout->click();
-            QCOMPARE(e->List1->count(), 2);
-            e->Command2->click();
-            cliquer(e->Image6);
+            cliquer(e, "ajout_gr");
+            choisir_dans(controle<QListWidget>(e, "List2"), QStringLiteral("CP"));
+            cliquer(e, "ajout");
+            cliquer(e, "ajout");
+            QCOMPARE(controle<QListWidget>(e, "List1")->count(), 2);
+            cliquer(e, "Command2");
+            cliquer_coin(controle(e, "Image6"));
         });
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
         r.actions.push_back(repondeur::saisir(QStringLiteral("CP")));
@@ -160,10 +161,10 @@ private slots:
         r.actions.push_back([](QWidget *w) {
             auto *e = qobject_cast<eleve *>(w);
             QVERIFY(e);
-            cliquer(e->Command1);
-            choisir_dans(e->List2, QStringLiteral("CP"));
-            e->resul_groupe->click();
-            cliquer(e->Image6);
+            cliquer(e, "Command1");
+            choisir_dans(controle<QListWidget>(e, "List2"), QStringLiteral("CP"));
+            cliquer(e, "resul_groupe");
+            cliquer_coin(controle(e, "Image6"));
         });
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("lapin")));
         r.actions.push_back(imprimer_en_pdf(d.filePath(QStringLiteral("groupe.pdf")), texte_groupe));
