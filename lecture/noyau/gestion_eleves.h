@@ -12,7 +12,7 @@
 class gestion_eleves
 {
 public:
-    explicit gestion_eleves(EtatSorbel &etat) : m_etat(etat) {}
+    explicit gestion_eleves(EtatSorbel &etat) : etat_(etat) {}
 
     // Opening: the shown names from the shared state, the table read afresh,
     // pupil mode, results of the pupil. Returns a French message when the table
@@ -36,11 +36,11 @@ public:
     // A No to the pupil question still rebuilds the pupil list.
     QString relire_eleves() { return lister_eleves(); }
 
-    QString groupe_affiche() const { return m_groupe; }   // `nom_gr`
-    QString eleve_affiche() const { return m_eleve; }     // `nom_eleve`
-    const QStringList &groupes() const { return m_groupes; } // `List2`, table order
-    const QStringList &eleves() const { return m_eleves; }   // `List1`, sorted
-    bool mode_enseignant() const { return m_enseignant; }
+    QString groupe_affiche() const { return groupe_; }   // `nom_gr`
+    QString eleve_affiche() const { return eleve_; }     // `nom_eleve`
+    const QStringList &groupes() const { return groupes_; } // `List2`, table order
+    const QStringList &eleves() const { return eleves_; }   // `List1`, sorted
+    bool mode_enseignant() const { return enseignant_; }
 
     // Buttons shown only in teacher mode, as the last action left them.
     struct boutons_visibles {
@@ -48,17 +48,17 @@ public:
         bool effac_gr = false, resul_groupe = false;  // delete the group, its results
         bool ajout = false, effac = false;            // add a pupil, delete the pupil
     };
-    const boutons_visibles &visibles() const { return m_visibles; }
+    const boutons_visibles &visibles() const { return visibles_; }
 
 private:
     QString lister_groupes();
     QString lister_eleves();
 
-    EtatSorbel &m_etat;
-    BaseEleves m_base;
-    QString m_groupe = QStringLiteral("?");
-    QString m_eleve = QStringLiteral("?");
-    QStringList m_groupes, m_eleves;
-    bool m_enseignant = false;
-    boutons_visibles m_visibles;
+    EtatSorbel &etat_;
+    BaseEleves base_;
+    QString groupe_ = QStringLiteral("?");
+    QString eleve_ = QStringLiteral("?");
+    QStringList groupes_, eleves_;
+    bool enseignant_ = false;
+    boutons_visibles visibles_;
 };
