@@ -136,6 +136,11 @@ TEST_F(Eleves, CaseLueEtAjouteeDUneSeuleEcriture)
     EXPECT_EQ(base.ajouter_a_case(6, {8, 1}), Ecriture::ecrite);
     EXPECT_EQ(base.ajouter_a_case(6, {10, 1}), Ecriture::ecrite);
     EXPECT_EQ(base.lire_case(6), (CaseExercice{18, 2}));
+    // A walk of the table leaves the chosen pupil the one read.
+    ASSERT_TRUE(base.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Zoé")));
+    EXPECT_EQ(base.lister_eleves(QStringLiteral("CP")), L({"Tom", "Zoé"}));
+    EXPECT_EQ(base.nom_eleve(), "Tom");
+    EXPECT_EQ(base.lire_case(6), (CaseExercice{18, 2}));
     EXPECT_EQ(base.ajouter_a_case(16, {1, 1}), Ecriture::refusee);
     EXPECT_EQ(base.ajouter_a_case(0, {1, 1}), Ecriture::refusee);
 
