@@ -133,7 +133,7 @@ int main(int argc, char **argv)
                     dossier.filePath(QStringLiteral("livre %1.bib").arg(i, 3, 10, QLatin1Char('0'))));
     selec_corpus *choix = f->chooser();
     rapport("choix du livre ouvert et listé, 500 livres, jusqu'à la fenêtre dessinée",
-            mesurer_ecran(15, [choix] { choix->hide(); }, [choix] { choix->montrer(1); }), 100);
+            mesurer_ecran(15, [choix] { choix->hide(); }, [choix] { choix->montrer(but_choix::lire); }), 100);
     choix->hide();
     std::printf("mémoire résidente après la première page : %.1f Mo (cible ≤ 120 Mo)\n", memoire / 1024.0);
     return 0;

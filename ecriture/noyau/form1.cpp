@@ -134,9 +134,8 @@ void Form1::construire()
         e->setPalette(p);
         e->setAutoFillBackground(true);
         e->repaint();
-        m_etat.mot_courant = sans_espaces_autour(etiquette1->legende(i));
         if (m_etat.clic_sonore)
-            dire(m_etat.mot_courant);
+            dire(sans_espaces_autour(etiquette1->legende(i)));
     });
     connect(etiquette1, &etiquettes_mots::relachee, this, [this](int i) {
         etiquette_mot *e = etiquette1->etiquette(i);
@@ -282,11 +281,8 @@ void Form1::charger(intro *splash)
     m_etat.parole_absente = 0;
     splash->montrer();
     // 2.
-    m_etat.mode_choix_livre = choix_pour_lire;
-    m_etat.premiere_ouverture = true;
-    m_etat.lecture_mot_a_mot = false;
     // 3.
-    m_etat.vitesse_defaut = ouvrir_parole(m_etat.chemin(QStringLiteral("Gravoni30.ini")));
+    const int vitesse_defaut = ouvrir_parole(m_etat.chemin(QStringLiteral("Gravoni30.ini")));
     if (etat_parole() < 1)
         m_etat.parole_absente = -1;
     // 4. Every key goes to the writing zone.
@@ -309,22 +305,20 @@ void Form1::charger(intro *splash)
     if (!ouvrir_themes(Data3, m_etat.dossier_appli))
         message_ok(splash, message_themes_absents, icone_message::avertissement);
     // 8.–10.
-    m_etat.limite_droite = 7000;
+    limite_droite_ = 7000;
     placer();
     // 11. THEME.MDB is read once.
     SSPanel1->remplir_themes(Data3);
     Data3.fermer();
     // 12.
     nbre_enr->setText(QString::number(m_etat.nb_pages));
-    m_etat.nb_etiquettes_eleve = 0;
     m_etat.page_courante = 1;
     m_etat.clic_sonore = false;
-    m_etat.mot_cherche = aucune_recherche;
+    m_etat.mot_cherche.reset();
     // 13.
     montrer_indicateur();
     // 14.
     listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
-    m_etat.nb_tokens = int(listemot.size());
     // 15.
     creer_texte_eleve();
     // 16.
@@ -335,7 +329,7 @@ void Form1::charger(intro *splash)
     // 18.
     SSPanel1->intitules_au_depart();
     // 19.
-    Frame2->allumer_vitesse_depart(m_etat.vitesse_defaut);
+    Frame2->allumer_vitesse_depart(vitesse_defaut);
     // 20.
     SSPanel1->dictionnaire_de_mots();
 }
@@ -440,7 +434,6 @@ void Form1::afficher_page()
     Text1 = texte_page_courante(Data1);
     nom_image = image_page_courante(Data1);
     listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
-    m_etat.nb_tokens = int(listemot.size());
     effacer_mots();
     afficher_image();
     afficher_mots();
@@ -449,21 +442,16 @@ void Form1::afficher_page()
 void Form1::effacer_mots()
 {
     etiquette1->effacer();
-    m_etat.nb_etiquettes = 0;
     etiquette0->clear();
     etiquette0->hide();
 }
 
 void Form1::afficher_mots()
 {
-    variante_disposition v = variante_ecriture(m_etat.limite_droite);
-    if (m_etat.mot_cherche != aucune_recherche)
-        v.motif_surligne = m_etat.mot_cherche;
-    const disposition &d = etiquette1->disposer(listemot, int(Text1.size()), v);
-    m_etat.taille_police = d.taille_police;
-    m_etat.interligne = d.interligne;
-    if (!d.etiquettes.isEmpty())
-        m_etat.nb_etiquettes = etiquette1->nombre();
+    variante_disposition v = variante_ecriture(limite_droite_);
+    if (m_etat.mot_cherche)
+        v.motif_surligne = *m_etat.mot_cherche;
+    etiquette1->disposer(listemot, int(Text1.size()), v);
     Command3d9->raise();
     nbre_enr->setText(QString::number(m_etat.nb_pages));
     const QString son = Data2.a_courant() ? Data2.valeur(QStringLiteral("fichier son associe")).toString() : QString();
@@ -479,7 +467,7 @@ void Form1::afficher_image()
         Image1->clear();
         Panel3D1->resize(px_taille(10435, hauteur));
         Panel3D1->raise();
-        m_etat.limite_droite = 9050;
+        limite_droite_ = 9050;
         return;
     }
     // A name leading out of the pictures folder is a picture that cannot be loaded, shown empty.
@@ -491,7 +479,7 @@ void Form1::afficher_image()
     Image1->show();
     Image1->raise();
     Panel3D1->resize(px_taille(7250, hauteur));
-    m_etat.limite_droite = 7000;
+    limite_droite_ = 7000;
 }
 
 void Form1::montrer_indicateur()
@@ -538,7 +526,7 @@ void Form1::ouvrir_livre(const QString &fichier)
         m_etat.nb_pages = 0;
     nbre_enr->setText(QString::number(m_etat.nb_pages));
     m_etat.page_courante = 1;
-    m_etat.mot_cherche = aucune_recherche;
+    m_etat.mot_cherche.reset();
     afficher_page();
     montrer_livre();
     montrer_indicateur();
@@ -561,7 +549,7 @@ void Form1::relire_apres_editeur()
 
 void Form1::choisir_livre_a_lire()
 {
-    m_selec_corpus->montrer(choix_pour_lire);
+    m_selec_corpus->montrer(but_choix::lire);
 }
 
 void Form1::editer_livre()
@@ -615,9 +603,12 @@ void Form1::deposer_sur_recherche(QWidget *source)
 void Form1::cliquer_recherche()
 {
     colorer(Panel3D4, gris_panneau);
-    if (m_etat.mot_cherche.isEmpty())
+    if (!m_etat.mot_cherche)
+        placer_page(Data1, m_etat);  // no search under way: the page shown again
+    else if (m_etat.mot_cherche->isEmpty())
         return;
-    chercher_page_mot(Data1, m_etat, m_etat.mot_cherche);
+    else
+        chercher_page_mot(Data1, m_etat, *m_etat.mot_cherche);
     afficher_page();
     montrer_indicateur();
 }

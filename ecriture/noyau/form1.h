@@ -117,6 +117,7 @@ public:
     PorteurMot *porteur = nullptr;
     QPixmap main;                    // the pointer while a word is carried
     selec_corpus *chooser() const { return m_selec_corpus; }
+    int limite_droite() const { return limite_droite_; }
     fenetre_aide *aide() const;
 
 protected:
@@ -130,6 +131,7 @@ private:
     void creer_texte_eleve();
 
     EtatGravon &m_etat;
+    int limite_droite_ = 7000;       // right edge of the page labels (twips): beside the picture or not
     selec_corpus *m_selec_corpus = nullptr;
     QPointer<fenetre_aide> m_aide;
     std::unique_ptr<parole_outils> m_parole_outils;

@@ -18,7 +18,6 @@ namespace gravon {
 
 void Form1::enregistrer_texte_eleve()
 {
-    m_etat.mode_choix_livre = choix_pour_ajouter;
     const QString texte = texte_a_sauver(legendes_eleve ? legendes_eleve() : QStringList());
     if (texte.isEmpty())
         return;
@@ -31,9 +30,8 @@ void Form1::enregistrer_texte_eleve()
         message_ok(this, QStringLiteral("Incorrect!"));
         return;
     }
-    m_selec_corpus->montrer(choix_pour_ajouter);
-    montrer_modal(*m_selec_corpus);
-    if (m_etat.choix_annule)
+    // The accepted book is open on its first page.
+    if (!m_selec_corpus->choisir(but_choix::ajouter))
         return;
     sauver_texte_eleve();
 }
@@ -51,7 +49,6 @@ void Form1::sauver_texte_eleve()
     Text1 = texte_page_courante(Data1);
     nom_image = image_page_courante(Data1);
     listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
-    m_etat.nb_tokens = int(listemot.size());
     // Asked while the chooser's first page is still shown.
     if (message_oui_non(this, question_mots_du_texte, icone_message::avertissement))
         mettre_a_jour_dico(this, m_etat.dossier_appli, listemot);

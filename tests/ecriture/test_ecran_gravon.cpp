@@ -22,6 +22,7 @@
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "motdepasse/code_maitre.h"
+#include "parole/parole.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/fenetre_aide.h"
@@ -130,7 +131,7 @@ private slots:
         QCOMPARE(etat().base_courante, QStringLiteral("nouveau.mdbase"));
         QCOMPARE(etat().page_courante, 1);
         QCOMPARE(etat().nb_pages, 1);
-        QCOMPARE(etat().mot_cherche, QStringLiteral("azertyuiop"));
+        QVERIFY(!etat().mot_cherche);
         QCOMPARE(etat().parole_absente, 0);
         QCOMPARE(f->Command3d9->text(), QStringLiteral("1/1"));
         QCOMPARE(f->etiquette0->text(), QStringLiteral("Il faut cliquer sur le nom d'un livre!"));
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(place.left() > gravon->splash->width() / 2 && place.bottom() < gravon->splash->height() / 3);
         QCOMPARE(f->ecrire->property("Tag").toString(), QStringLiteral("ecrire"));
         // The rate pictures lit from the rate the kit reported; the voices grey.
-        const voyants_vitesse v = voyants_depart(etat().vitesse_defaut);
+        const voyants_vitesse v = voyants_depart(vitesse_defaut());
         QCOMPARE(f->Frame2->couleur(bouton_son::moyen) == jaune_choix, v.moyen);
         QCOMPARE(f->Frame2->couleur(bouton_son::rapide) == jaune_choix, v.rapide);
         QCOMPARE(f->Frame2->couleur(bouton_son::homme), 0x00C0C0C0u);
@@ -178,7 +179,7 @@ private slots:
         }
         choisir(choix, QStringLiteral("Le chat"));
         QVERIFY(!choix->isVisible());
-        QVERIFY(!etat().choix_annule);
+        QCOMPARE(choix->livre_choisi().value_or(QString()), QStringLiteral("Le chat.bib"));
         QCOMPARE(etat().base_courante, QStringLiteral("Le chat.bib"));
         QCOMPARE(f->Command3->text(), QStringLiteral("Le chat"));
         QCOMPARE(f->nom_livre->text(), QStringLiteral("Le chat"));
@@ -189,7 +190,7 @@ private slots:
     void la_page_et_son_image()
     {
         // A picture (its name in another letter case): labels beside it, up to 7000.
-        QCOMPARE(etat().limite_droite, 7000);
+        QCOMPARE(f->limite_droite(), 7000);
         QCOMPARE(f->Panel3D1->width(), px(7250));
         QVERIFY(!f->Image1->pixmap().isNull());
         QVERIFY(f->Image1->x() > f->Panel3D1->x() + f->Panel3D1->width() - 2);
@@ -203,12 +204,12 @@ private slots:
         QTest::mouseRelease(f->Command3d4, Qt::LeftButton, {}, {4, 4});
         QCOMPARE(etat().page_courante, 2);
         QCOMPARE(f->Command3d9->text(), QStringLiteral("2/3"));
-        QCOMPARE(etat().limite_droite, 9050);
+        QCOMPARE(f->limite_droite(), 9050);
         QCOMPARE(f->Panel3D1->width(), px(10435));
         // A name leading out of the pictures folder: a picture that cannot be loaded.
         f->page_suivante();
         QCOMPARE(etat().page_courante, 3);
-        QCOMPARE(etat().limite_droite, 7000);
+        QCOMPARE(f->limite_droite(), 7000);
         QVERIFY(f->Image1->pixmap().isNull());
         cliquer(f->Command3d3);
         QCOMPARE(etat().page_courante, 2);
@@ -219,7 +220,7 @@ private slots:
         QTest::mouseClick(f->nom_livre, Qt::LeftButton, {}, {4, 4});
         QCOMPARE(parole.textes().last(), QStringLiteral("Le chat"));
         QVERIFY(f->Command3d7->isEnabled());
-        choix->montrer(choix_pour_lire);
+        choix->montrer(but_choix::lire);
         cliquer(choix->Command3d7);
         QCOMPARE(parole.textes().last(), consigne_lecture);
         cliquer(choix->Command1);
@@ -229,9 +230,12 @@ private slots:
     void un_mot_porte_puis_pose_ne_presse_rien_dessous()
     {
         QCOMPARE(f->etiquette1->legende(1), QStringLiteral(" chat "));
+        // The sounding click on: a pressed word is said.
+        etat().clic_sonore = true;
+        const qsizetype dits = parole.textes().size();
         cliquer(f->etiquette1->etiquette(1));
         QVERIFY(f->porteur->porte());
-        QCOMPARE(etat().mot_courant, QStringLiteral("chat"));
+        QCOMPARE(parole.textes().mid(dits), QStringList{"chat"});
         // Over the search picture its frame lights; away from it, grey again.
         QTest::mouseMove(f->Image5, {6, 6});
         QTRY_COMPARE(f->Panel3D4->palette().color(QPalette::Window), couleur_vb(0x0000FFFF));
@@ -240,7 +244,8 @@ private slots:
         // Put down on another page word: that word is neither pressed nor picked up.
         cliquer(f->etiquette1->etiquette(2));
         QVERIFY(!f->porteur->porte());
-        QCOMPARE(etat().mot_courant, QStringLiteral("chat"));
+        QCOMPARE(parole.textes().mid(dits), QStringList{"chat"});
+        etat().clic_sonore = false;
         QVERIFY(!f->etiquette1->etiquette(2)->autoFillBackground());
         QCOMPARE(etat().page_courante, 2);
     }
@@ -295,12 +300,12 @@ private slots:
         choisir(choix, QStringLiteral("Vide"));
         QTRY_COMPARE(r.messages.size(), 1);
         QCOMPARE(etat().base_courante, QStringLiteral("Le chat.bib"));
-        QCOMPARE(etat().livre_choisi, QStringLiteral("Le chat.bib"));
+        QVERIFY(!choix->livre_choisi());
         QCOMPARE(f->Command3d9->text(), QStringLiteral("1/3"));
         QCOMPARE(f->Command3->text(), QStringLiteral("Le chat"));
         cliquer(choix->Command1);
         QVERIFY(!choix->isVisible());
-        QVERIFY(etat().choix_annule);
+        QVERIFY(!choix->livre_choisi());
         QCOMPARE(f->Text1, QStringLiteral("l'arbre est grand"));
         // Moving back from there stays on the book's first page.
         f->page_precedente();
@@ -309,7 +314,7 @@ private slots:
 
     void le_mode_ajout_accepte_un_livre_sans_page()
     {
-        choix->montrer(choix_pour_ajouter);
+        choix->montrer(but_choix::ajouter);
         QCOMPARE(choix->Label2->text(), consigne_ajout);
         QVERIFY(!choix->Command3d7->isVisible());
         choisir(choix, QStringLiteral("Sans page"));
@@ -319,7 +324,7 @@ private slots:
         QCOMPARE(f->etiquette1->nombre(), 0);
         f->page_suivante();
         f->page_precedente();
-        choix->montrer(choix_pour_lire);
+        choix->montrer(but_choix::lire);
         choisir(choix, QStringLiteral("Le chat"));
         QCOMPARE(etat().nb_pages, 3);
     }
@@ -330,14 +335,14 @@ private slots:
         EtatGravon e;
         e.dossier_appli = autre.path() + QLatin1Char('/');
         selec_corpus s(e, [](const QString &) {}, nullptr);
-        s.montrer(choix_pour_lire);
+        s.montrer(but_choix::lire);
         QVERIFY(s.Command1->isEnabled());  // no book at all
         s.hide();
         creer_livre(autre.filePath(QStringLiteral("Vide.bib")), {{}});
-        s.montrer(choix_pour_lire);
+        s.montrer(but_choix::lire);
         QVERIFY(s.Command1->isEnabled());  // none with text
         s.hide();
-        s.montrer(choix_pour_ajouter);
+        s.montrer(but_choix::ajouter);
         QVERIFY(!s.Command1->isEnabled()); // the empty book can receive a text
         s.hide();
     }
@@ -454,7 +459,7 @@ private slots:
         const QString texte = page_longue_essai();
         QCOMPARE(texte.size(), 3 * 623);
         creer_livre(chemin(QStringLiteral("Long.bib")), {{texte, {}}});
-        choix->montrer(choix_pour_lire);
+        choix->montrer(but_choix::lire);
         choisir(choix, QStringLiteral("Long"));
         QCOMPARE(etat().base_courante, QStringLiteral("Long.bib"));
         QVERIFY(f->etiquette1->nombre() > 0);
@@ -471,7 +476,7 @@ private slots:
         QCOMPARE(sans_blancs(texte_pdf(pdf, false)), sans_blancs(texte));
 
         QVERIFY(QFile::remove(chemin(QStringLiteral("Long.bib"))));
-        choix->montrer(choix_pour_lire);
+        choix->montrer(but_choix::lire);
         choisir(choix, QStringLiteral("Le chat"));
         f->page_suivante();
         QCOMPARE(f->Text1, QStringLiteral("le chat dort"));
@@ -571,7 +576,7 @@ private slots:
         QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
         QVERIFY(!f->porteur->porte());
         QVERIFY(!grille->isVisible());
-        QCOMPARE(etat().mot_cherche, QStringLiteral("CHAT"));
+        QCOMPARE(etat().mot_cherche.value_or(QString()), QStringLiteral("CHAT"));
     }
 
     // The page print ends a line before a word whose caption, leading spaces

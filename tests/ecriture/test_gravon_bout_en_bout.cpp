@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("  animaux"));
         QTest::mouseClick(texte->etiquette2->etiquette(1), Qt::LeftButton, {}, {4, 4});
         QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
-        QCOMPARE(gravon->etat.mot_cherche, QStringLiteral("POMPON"));
+        QCOMPARE(gravon->etat.mot_cherche.value_or(QString()), QStringLiteral("POMPON"));
         QCOMPARE(texte->texte().legendes().mid(1, 1), QStringList{" dort "});
 
         // The binoculars again; a move over the pupil's text hides the searches.
@@ -304,7 +304,7 @@ private slots:
         const int avant = int(fichiers_wav(sortie_parole).size());
         etiquette_mot *mot = f->etiquette1->etiquette(indice);
         QTest::mousePress(mot, Qt::LeftButton, {}, {4, 4});
-        QCOMPARE(gravon->etat.mot_courant, QStringLiteral("Pompon"));
+        QVERIFY(mot->autoFillBackground());  // pressed
         QTest::mouseRelease(mot, Qt::LeftButton, {}, QPoint(mot->width() + 40, 4));  // released away: no carrying
         attendre_fin_parole();
         const QStringList apres = fichiers_wav(sortie_parole);
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(f->porteur->porte());
         QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
         QVERIFY(!f->porteur->porte());
-        QCOMPARE(gravon->etat.mot_cherche, QStringLiteral("OISEAU"));
+        QCOMPARE(gravon->etat.mot_cherche.value_or(QString()), QStringLiteral("OISEAU"));
         QCOMPARE(f->Command3d9->text(), QStringLiteral("3/5"));
         bool surlignee = false;
         for (int i = 0; i < f->etiquette1->nombre(); ++i)

@@ -161,10 +161,14 @@ private slots:
             };
         });
         f = gravon->ecran.get();
-        // The pupil chose a book to read at start.
-        etat().premiere_ouverture = false;
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
+        // The pupil chose a book to read at start.
+        creer_livre(chemin(QStringLiteral("Quatre.bib")), {{QStringLiteral("un"), {}}});
+        f->chooser()->montrer(but_choix::lire);
+        QVERIFY(QTest::qWaitForWindowExposed(f->chooser()));
+        choisir(f->chooser(), QStringLiteral("Quatre"));
+        QVERIFY(f->chooser()->isHidden());
     }
 
     void init()
@@ -186,7 +190,7 @@ private slots:
         sauver();
         QTest::qWait(50);
         QVERIFY(r.messages.isEmpty() && r.titres_fenetres.isEmpty());
-        QCOMPARE(etat().mode_choix_livre, choix_pour_ajouter);
+        QVERIFY(f->chooser()->isHidden());
 
         ecrire_texte({"le", "n#1"});
         const QStringList avant = legendes;
@@ -217,7 +221,7 @@ private slots:
             QTest::mouseClick(choix->Command1, Qt::LeftButton, {}, {4, 4});
         });
         sauver();
-        QVERIFY(etat().choix_annule);
+        QVERIFY(!f->chooser()->livre_choisi());
         QCOMPARE(r.messages.size(), 1);
         QCOMPARE(etat().base_courante, QStringLiteral("Quatre.bib"));
         QCOMPARE(enregistrements(chemin(QStringLiteral("Quatre.bib"))), livre);
@@ -276,7 +280,7 @@ private slots:
         QCOMPARE(f->etiquette1->legendes().join(QString()).simplified(), QStringLiteral("Le chat dort ."));
         // No picture of its own: the wide panel and its limit, nothing of page 1.
         QVERIFY(f->Image1->pixmap().isNull());
-        QCOMPARE(etat().limite_droite, 9050);
+        QCOMPARE(f->limite_droite(), 9050);
         QCOMPARE(vidages, 1);
         QCOMPARE(legendes, QStringList{legende_blanche});
     }
