@@ -8,6 +8,7 @@
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
+#include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
@@ -32,7 +33,6 @@ void couleurs(QWidget *w, const QColor &fond, const QColor &texte = Qt::black)
 selec_corpus::selec_corpus(const EtatGravon &etat, std::function<void(const QString &)> ouvrir, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), etat_(etat), ouvrir_(std::move(ouvrir))
 {
-    setObjectName(QStringLiteral("selec_corpus"));
     setWindowTitle(QStringLiteral("Gravon"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px_taille(6555, 4425));
@@ -40,13 +40,11 @@ selec_corpus::selec_corpus(const EtatGravon &etat, std::function<void(const QStr
 
     const QColor vert = couleur_vb(0x00C0FFC0);
     Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(px_rect(0, 0, 6555, 825));
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     couleurs(Label1, vert);
 
     Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(px_rect(900, 90, 4770, 690));
     Label2->setFont(police(police_comic, 12));
     Label2->setAlignment(Qt::AlignCenter);
@@ -54,21 +52,21 @@ selec_corpus::selec_corpus(const EtatGravon &etat, std::function<void(const QStr
     couleurs(Label2, vert);
 
     Command3d7 = new bouton_image(this, QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 30);
-    Command3d7->setObjectName(QStringLiteral("Command3d7"));
     Command3d7->placer(105, 90, 555, 555);
     connect(Command3d7, &bouton_image::clique, this, &selec_corpus::dire_consigne);
 
     Command1 = new bouton_image(this, QStringLiteral("fleche_retour"), QStringLiteral("fermer"), 30);
-    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->placer(5910, 90, 555, 555);
     connect(Command1, &bouton_image::clique, this, &selec_corpus::fermer_sans_choix);
 
     List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(px_rect(0, 765, 6555, 3660));
     List1->setFont(police(police_comic, 21.75));
     couleurs(List1, couleur_vb(0x0000FFFF), couleur_vb(0x00C00000));
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { choisir_livre(List1->row(item)); });
+
+    nommer({{this, "selec_corpus"}, {Label1, "Label1"}, {Label2, "Label2"}, {Command3d7, "Command3d7"},
+            {Command1, "Command1"}, {List1, "List1"}});
 }
 
 void selec_corpus::charger()

@@ -36,13 +36,15 @@ public:
     void fermer_sans_choix();        // Command1
     void dire_consigne();            // Command3d7
 
-    QLabel *Label1 = nullptr, *Label2 = nullptr;
-    bouton_image *Command3d7 = nullptr, *Command1 = nullptr;
-    QListWidget *List1 = nullptr;
-    QStringList File2;               // the book files, in the order of List1
-
 private:
     void charger();
+
+    QLabel *Label1 = nullptr;        // the green band behind the instruction
+    QLabel *Label2 = nullptr;        // the instruction
+    bouton_image *Command3d7 = nullptr;  // says the instruction (read mode only)
+    bouton_image *Command1 = nullptr;    // closes without a choice
+    QListWidget *List1 = nullptr;    // the books by title
+    QStringList File2;               // the book files, in the order of List1
 
     const EtatGravon &etat_;
     std::function<void(const QString &)> ouvrir_;
