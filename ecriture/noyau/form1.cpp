@@ -269,19 +269,17 @@ void Form1::construire()
 
 void Form1::charger(intro *splash)
 {
-    // 1.
+    // The splash first, then the speech kit: its rate lights the voice panel at the end.
     etat_.parole_absente = 0;
     splash->montrer();
-    // 2.
-    // 3.
     const int vitesse_defaut = ouvrir_parole(etat_.chemin(QStringLiteral("Gravoni30.ini")));
     if (etat_parole() < 1)
         etat_.parole_absente = -1;
-    // 4. Every key goes to the writing zone.
+    // Every key goes to the writing zone.
     pointeur_normal();
     qApp->installEventFilter(this);
-    // 5. Files are named in the application folder.
-    // 6. and 7.
+
+    // The template book, the dictionary and the themes; each missing one is told over the splash.
     etat_.base_courante = QStringLiteral("nouveau.mdbase");
     if (ouvrir_livre_lu_gravon(Data1, etat_)) {
         Text1 = texte_page_courante(Data1);
@@ -296,33 +294,29 @@ void Form1::charger(intro *splash)
         message_ok(splash, message_dico_absent, icone_message::avertissement);
     if (!ouvrir_themes(Data3, etat_.dossier_appli))
         message_ok(splash, message_themes_absents, icone_message::avertissement);
-    // 8.–10.
+
+    // The working area laid out, and the themes grid filled: THEME.MDB is read once.
     limite_droite_ = 7000;
     placer();
-    // 11. THEME.MDB is read once.
     SSPanel1->remplir_themes(Data3);
     Data3.fermer();
-    // 12.
+
+    // The template's page shown, no search under way, the sounding click off.
     nbre_enr->setText(QString::number(etat_.nb_pages));
     etat_.page_courante = 1;
     etat_.clic_sonore = false;
     etat_.mot_cherche.reset();
-    // 13.
     montrer_indicateur();
-    // 14.
     listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
-    // 15.
     creer_texte_eleve();
-    // 16.
     afficher_mots();
     afficher_image();
-    // 17.
+
+    // The tools' start (the first theme's words, the headings, then the dictionary
+    // on "animaux"), the rate pictures lit before the last.
     SSPanel1->premier_theme();
-    // 18.
     SSPanel1->intitules_au_depart();
-    // 19.
     Frame2->allumer_vitesse_depart(vitesse_defaut);
-    // 20.
     SSPanel1->dictionnaire_de_mots();
 }
 
