@@ -53,39 +53,19 @@ public:
     // Shown maximised, then the chooser 200 ms later (the splash's OK).
     void demarrer_apres_accueil();
 
-    // Page view.
-    void afficher_page();
-    void afficher_mots();
-    void effacer_mots();
-    void afficher_image();
-    void montrer_indicateur();
+    // Page moves: the arrows and the go-to box.
     void page_precedente();
     void page_suivante();
-    void aller_a_la_page();          // the go-to box
-    void ouvrir_livre(const QString &fichier);   // the chooser's accepted book, page 1
-    void relire_apres_editeur();
+    void aller_a_la_page();
+    // The chooser's accepted book, shown on its page 1.
+    void ouvrir_livre(const QString &fichier);
     // The labels' right edge (twips): beside the picture, or across its place.
     int limite_droite() const { return limite_droite_; }
-    // The carrier's one drop handler: the search picture, the pupil's text
-    // (zone, panel, words, trash) or the themes grid.
-    void deposer(QWidget *source, QWidget *cible);
-    // The word `source` carries (a word taken out of the pupil's text: its caption).
-    QString mot_porte_par(const QWidget *source) const;
-    // Search.
-    void deposer_sur_recherche(QWidget *source);
-    void cliquer_recherche();
-    // Sound and help.
-    void ecouter_page();
+    // The page as it is heard: its labels' captions joined.
     QString texte_de_la_page() const;
-    void dire_titre();
-    void ouvrir_aide();
-    void imprimer_page();
-    void quitter();
-    void choisir_livre_a_lire();     // Command3 click
-    void editer_livre();             // Command3 press with another button
-    // Saving the pupil's text into a book.
-    void enregistrer_texte_eleve();  // Command3d1 click
-    void sauver_texte_eleve();       // the chosen book open: the page stored and shown
+    // Saving the pupil's text into the chosen book, open: the page stored, the
+    // dictionary question, the page shown, the text emptied.
+    void sauver_texte_eleve();
     // `texte` stored as the open book's new page, read as the page shown (not
     // yet drawn); false when the book could not be written.
     bool stocker_page(const QString &texte);
@@ -100,7 +80,31 @@ protected:
 
 private:
     void construire();
-    void placer();
+    // Page view.
+    void afficher_page();
+    void afficher_mots();
+    void effacer_mots();
+    void afficher_image();
+    void montrer_indicateur();
+    void relire_apres_editeur();
+    // The carrier's one drop handler: the search picture, the pupil's text
+    // (zone, panel, words, trash) or the themes grid.
+    void deposer(QWidget *source, QWidget *cible);
+    // The word `source` carries (a word taken out of the pupil's text: its caption).
+    QString mot_porte_par(const QWidget *source) const;
+    // Search.
+    void deposer_sur_recherche(QWidget *source);
+    void cliquer_recherche();
+    // Sound, help, printing, quitting.
+    void ecouter_page();
+    void dire_titre();
+    void ouvrir_aide();
+    void imprimer_page();
+    void quitter();
+    void choisir_livre_a_lire();     // Command3 click
+    void editer_livre();             // Command3 press with another button
+    void enregistrer_texte_eleve();  // Command3d1 click
+    void placer();                   // the working area centred on the screen
     void montrer_livre();            // title on the book button and nom_livre
     void creer_texte_eleve();
     QStringList legendes_eleve() const;

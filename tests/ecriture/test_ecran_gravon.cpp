@@ -71,6 +71,13 @@ class TestEcranGravon : public QObject
     std::unique_ptr<Gravon> gravon;
     gravon::Form1 *f = nullptr;
     selec_corpus *choix = nullptr;
+    etiquettes_mots *etiquette1 = nullptr;  // the page's words
+    PorteurMot *porteur = nullptr;
+    QToolButton *Command3 = nullptr;        // the book button
+    QLabel *Command3d9 = nullptr;           // the page indicator
+    panneau_voix *Frame2 = nullptr;
+    QLineEdit *ecrire = nullptr;            // the writing zone
+    QListWidget *List1 = nullptr;           // the chooser's books
     int editions = 0;
     // The print's font and printer, asked at each print.
     choisir_police choix_police = police_du_dialogue;
@@ -130,6 +137,14 @@ private slots:
         gravon = demarrer_gravon(dossier.path(), std::move(b));
         f = gravon->ecran.get();
         choix = f->chooser();
+        // The controls most tests use.
+        etiquette1 = controle<etiquettes_mots>(f, "etiquette1");
+        porteur = controle<PorteurMot>(f, "porteur");
+        Command3 = controle<QToolButton>(f, "Command3");
+        Command3d9 = controle<QLabel>(f, "Command3d9");
+        Frame2 = controle<panneau_voix>(f, "Frame2");
+        ecrire = controle<QLineEdit>(f, "ecrire");
+        List1 = controle<QListWidget>(choix, "List1");
     }
 
     void etat_apres_le_demarrage()
@@ -141,7 +156,7 @@ private slots:
         QCOMPARE(etat().nb_pages, 1);
         QVERIFY(!etat().mot_cherche);
         QCOMPARE(etat().parole_absente, 0);
-        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("1/1"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/1"));
         QCOMPARE(controle<QLabel>(f, "etiquette0")->text(), QStringLiteral("Il faut cliquer sur le nom d'un livre!"));
         // The splash's icon at its upper right.
         const auto *icone = gravon->splash->findChild<QLabel *>(QStringLiteral("icone"));
@@ -149,15 +164,15 @@ private slots:
         const QRect place(icone->mapTo(gravon->splash.get(), QPoint()), icone->size());
         QVERIFY(gravon->splash->rect().contains(place));
         QVERIFY(place.left() > gravon->splash->width() / 2 && place.bottom() < gravon->splash->height() / 3);
-        QCOMPARE(controle<QLineEdit>(f, "ecrire")->property("Tag").toString(), QStringLiteral("ecrire"));
+        QCOMPARE(ecrire->property("Tag").toString(), QStringLiteral("ecrire"));
         // The rate pictures lit from the rate the kit reported; the voices grey.
         const voyants_vitesse v = voyants_depart(vitesse_defaut());
-        QCOMPARE(controle<panneau_voix>(f, "Frame2")->couleur(bouton_son::moyen) == jaune_choix, v.moyen);
-        QCOMPARE(controle<panneau_voix>(f, "Frame2")->couleur(bouton_son::rapide) == jaune_choix, v.rapide);
-        QCOMPARE(controle<panneau_voix>(f, "Frame2")->couleur(bouton_son::homme), 0x00C0C0C0u);
-        QVERIFY(!controle<bouton_image>(controle<panneau_voix>(f, "Frame2"), "Picture1")->isVisibleTo(controle<panneau_voix>(f, "Frame2")));
+        QCOMPARE(Frame2->couleur(bouton_son::moyen) == jaune_choix, v.moyen);
+        QCOMPARE(Frame2->couleur(bouton_son::rapide) == jaune_choix, v.rapide);
+        QCOMPARE(Frame2->couleur(bouton_son::homme), 0x00C0C0C0u);
+        QVERIFY(!controle<bouton_image>(Frame2, "Picture1")->isVisibleTo(Frame2));
         // The template is never edited: a right press does nothing.
-        QTest::mousePress(controle<QToolButton>(f, "Command3"), Qt::RightButton, {}, {4, 4});
+        QTest::mousePress(Command3, Qt::RightButton, {}, {4, 4});
         QCOMPARE(editions, 0);
     }
 
@@ -171,7 +186,7 @@ private slots:
         QCOMPARE(controle<QLabel>(choix, "Label2")->text(), consigne_lecture);
         QVERIFY(controle<bouton_image>(choix, "Command3d7")->isVisible());
         QVERIFY(!controle<bouton_image>(choix, "Command1")->isEnabled());
-        QCOMPARE(controle<QListWidget>(choix, "List1")->count(), 4);
+        QCOMPARE(List1->count(), 4);
 
         const struct { const char *titre; const char *message; } refus[] = {
             {"Vide", "Il n'y a pas encore de texte dans ce livre!"},
@@ -179,20 +194,20 @@ private slots:
             {"Faux", "Ce livre ne peut pas être ouvert!"},
         };
         for (const auto &c : refus) {
-            cliquer_element(controle<QListWidget>(choix, "List1"), QString::fromUtf8(c.titre));
+            cliquer_element(List1, QString::fromUtf8(c.titre));
             QTRY_COMPARE(r.messages.value(r.messages.size() - 1), QString::fromUtf8(c.message));
             QVERIFY(choix->isVisible());
             QVERIFY(!controle<bouton_image>(choix, "Command1")->isEnabled());
             QCOMPARE(etat().base_courante, QStringLiteral("nouveau.mdbase"));
         }
-        cliquer_element(controle<QListWidget>(choix, "List1"), QStringLiteral("Le chat"));
+        cliquer_element(List1, QStringLiteral("Le chat"));
         QVERIFY(!choix->isVisible());
         QCOMPARE(choix->livre_choisi().value_or(QString()), QStringLiteral("Le chat.bib"));
         QCOMPARE(etat().base_courante, QStringLiteral("Le chat.bib"));
-        QCOMPARE(controle<QToolButton>(f, "Command3")->text(), QStringLiteral("Le chat"));
+        QCOMPARE(Command3->text(), QStringLiteral("Le chat"));
         QCOMPARE(controle<QLabel>(f, "nom_livre")->text(), QStringLiteral("Le chat"));
-        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("1/3"));
-        QCOMPARE(controle<etiquettes_mots>(f, "etiquette1")->legendes(), (QStringList{" l' ", " arbre ", " est ", " grand "}));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
+        QCOMPARE(etiquette1->legendes(), (QStringList{" l' ", " arbre ", " est ", " grand "}));
     }
 
     void la_page_et_son_image()
@@ -211,7 +226,7 @@ private slots:
         QTest::mousePress(controle<bouton_image>(f, "Command3d4"), Qt::LeftButton, {}, {4, 4});
         QTest::mouseRelease(controle<bouton_image>(f, "Command3d4"), Qt::LeftButton, {}, {4, 4});
         QCOMPARE(etat().page_courante, 2);
-        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("2/3"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("2/3"));
         QCOMPARE(f->limite_droite(), 9050);
         QCOMPARE(controle(f, "Panel3D1")->width(), px(10435));
         // A name leading out of the pictures folder: a picture that cannot be loaded.
@@ -237,24 +252,24 @@ private slots:
 
     void un_mot_porte_puis_pose_ne_presse_rien_dessous()
     {
-        QCOMPARE(controle<etiquettes_mots>(f, "etiquette1")->legende(1), QStringLiteral(" chat "));
+        QCOMPARE(etiquette1->legende(1), QStringLiteral(" chat "));
         // The sounding click on: a pressed word is said.
         etat().clic_sonore = true;
         const qsizetype dits = parole.textes().size();
-        QTest::mouseClick(controle<etiquettes_mots>(f, "etiquette1")->etiquette(1), Qt::LeftButton, {}, {4, 4});
-        QVERIFY(controle<PorteurMot>(f, "porteur")->porte());
+        QTest::mouseClick(etiquette1->etiquette(1), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(porteur->porte());
         QCOMPARE(parole.textes().mid(dits), QStringList{"chat"});
         // Over the search picture its frame lights; away from it, grey again.
         QTest::mouseMove(controle<bouton_image>(f, "Image5"), {6, 6});
         QTRY_COMPARE(controle(f, "Panel3D4")->palette().color(QPalette::Window), couleur_vb(0x0000FFFF));
-        QTest::mouseMove(controle<etiquettes_mots>(f, "etiquette1")->etiquette(2), {4, 4});
+        QTest::mouseMove(etiquette1->etiquette(2), {4, 4});
         QTRY_COMPARE(controle(f, "Panel3D4")->palette().color(QPalette::Window), couleur_vb(0x00C0C0C0));
         // Put down on another page word: that word is neither pressed nor picked up.
-        QTest::mouseClick(controle<etiquettes_mots>(f, "etiquette1")->etiquette(2), Qt::LeftButton, {}, {4, 4});
-        QVERIFY(!controle<PorteurMot>(f, "porteur")->porte());
+        QTest::mouseClick(etiquette1->etiquette(2), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(!porteur->porte());
         QCOMPARE(parole.textes().mid(dits), QStringList{"chat"});
         etat().clic_sonore = false;
-        QVERIFY(!controle<etiquettes_mots>(f, "etiquette1")->etiquette(2)->autoFillBackground());
+        QVERIFY(!etiquette1->etiquette(2)->autoFillBackground());
         QCOMPARE(etat().page_courante, 2);
     }
 
@@ -272,16 +287,17 @@ private slots:
                     vide = {x, y};
         QVERIFY(!vide.isNull());
 
-        clic_par_fenetre(controle<etiquettes_mots>(f, "etiquette1")->etiquette(1));
-        QVERIFY(controle<PorteurMot>(f, "porteur")->porte());
+        clic_par_fenetre(etiquette1->etiquette(1));
+        QVERIFY(porteur->porte());
         clic_par_fenetre(panneau, vide);
-        QVERIFY(!controle<PorteurMot>(f, "porteur")->porte());
-        QVERIFY(controle<panneau_texte_eleve>(f, "texte_de_l_eleve")->texte().legendes().join(QString()).contains(QStringLiteral("chat")));
+        QVERIFY(!porteur->porte());
+        auto *texte = controle<panneau_texte_eleve>(f, "texte_de_l_eleve");
+        QVERIFY(texte->texte().legendes().join(QString()).contains(QStringLiteral("chat")));
         clic_par_fenetre(controle<bouton_image>(f, "Command3d3"));
         QCOMPARE(etat().page_courante, 1);
         clic_par_fenetre(controle<bouton_image>(f, "Command3d4"));
         QCOMPARE(etat().page_courante, 2);
-        controle<panneau_texte_eleve>(f, "texte_de_l_eleve")->vider();
+        texte->vider();
     }
 
     void aller_a_une_page()
@@ -294,9 +310,9 @@ private slots:
         f->aller_a_la_page();
         QCOMPARE(etat().page_courante, 2);
         r.actions.push_back(repondeur::saisir(QStringLiteral("1")));
-        QTest::mouseClick(controle<QLabel>(f, "Command3d9"), Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(Command3d9, Qt::LeftButton, {}, {4, 4});
         QTRY_COMPARE(etat().page_courante, 1);
-        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("1/3"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
     }
 
     void un_refus_garde_le_livre_ouvert()
@@ -305,12 +321,12 @@ private slots:
         cliquer_sur(f, "Command3");
         QVERIFY(choix->isVisible());
         QVERIFY(controle<bouton_image>(choix, "Command1")->isEnabled());
-        cliquer_element(controle<QListWidget>(choix, "List1"), QStringLiteral("Vide"));
+        cliquer_element(List1, QStringLiteral("Vide"));
         QTRY_COMPARE(r.messages.size(), 1);
         QCOMPARE(etat().base_courante, QStringLiteral("Le chat.bib"));
         QVERIFY(!choix->livre_choisi());
-        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("1/3"));
-        QCOMPARE(controle<QToolButton>(f, "Command3")->text(), QStringLiteral("Le chat"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
+        QCOMPARE(Command3->text(), QStringLiteral("Le chat"));
         cliquer_sur(choix, "Command1");
         QVERIFY(!choix->isVisible());
         QVERIFY(!choix->livre_choisi());
@@ -325,15 +341,15 @@ private slots:
         choix->montrer(but_choix::ajouter);
         QCOMPARE(controle<QLabel>(choix, "Label2")->text(), consigne_ajout);
         QVERIFY(!controle<bouton_image>(choix, "Command3d7")->isVisible());
-        cliquer_element(controle<QListWidget>(choix, "List1"), QStringLiteral("Sans page"));
+        cliquer_element(List1, QStringLiteral("Sans page"));
         QVERIFY(!choix->isVisible());
         QCOMPARE(etat().base_courante, QStringLiteral("Sans page.bib"));
         QCOMPARE(etat().nb_pages, 0);
-        QCOMPARE(controle<etiquettes_mots>(f, "etiquette1")->nombre(), 0);
+        QCOMPARE(etiquette1->nombre(), 0);
         f->page_suivante();
         f->page_precedente();
         choix->montrer(but_choix::lire);
-        cliquer_element(controle<QListWidget>(choix, "List1"), QStringLiteral("Le chat"));
+        cliquer_element(List1, QStringLiteral("Le chat"));
         QCOMPARE(etat().nb_pages, 3);
     }
 
@@ -359,14 +375,14 @@ private slots:
     {
         repondeur r;
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("faux")));
-        QTest::mousePress(controle<QToolButton>(f, "Command3"), Qt::RightButton, {}, {4, 4});
-        QTest::mouseRelease(controle<QToolButton>(f, "Command3"), Qt::RightButton, {}, {4, 4});
+        QTest::mousePress(Command3, Qt::RightButton, {}, {4, 4});
+        QTest::mouseRelease(Command3, Qt::RightButton, {}, {4, 4});
         QCOMPARE(r.messages, QStringList{QStringLiteral("Incorrect!")});
         QCOMPARE(editions, 0);
         f->page_suivante();
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
-        QTest::mousePress(controle<QToolButton>(f, "Command3"), Qt::RightButton, {}, {4, 4});
-        QTest::mouseRelease(controle<QToolButton>(f, "Command3"), Qt::RightButton, {}, {4, 4});
+        QTest::mousePress(Command3, Qt::RightButton, {}, {4, 4});
+        QTest::mouseRelease(Command3, Qt::RightButton, {}, {4, 4});
         QCOMPARE(editions, 1);
         QCOMPARE(r.messages.size(), 1);
         // Read again, the same page shown.
@@ -387,7 +403,8 @@ private slots:
         QCOMPARE(p.couleur(bouton_son::femme), 0x00C0C0C0u);
         hote.show();
         cliquer_sur(&p, "Command1");
-        QVERIFY(controle<bouton_image>(&p, "Picture1")->isVisible() && controle<bouton_image>(&p, "image3")->isVisible() && controle<bouton_image>(&p, "Image9")->isVisible());
+        QVERIFY(controle(&p, "Picture1")->isVisible() && controle(&p, "image3")->isVisible()
+                && controle(&p, "Image9")->isVisible());
         // Slow, then a voice: medium again.
         cliquer_sur(&p, "Picture3");
         cliquer_sur(&p, "Picture2");
@@ -413,7 +430,7 @@ private slots:
         etat().parole_absente = -1;
         const qsizetype dits = parole.dits.size();
         cliquer_sur(controle(f, "Frame2"), "Command1");
-        QVERIFY(!controle<bouton_image>(controle<panneau_voix>(f, "Frame2"), "Picture1")->isVisible());
+        QVERIFY(!controle<bouton_image>(Frame2, "Picture1")->isVisible());
         cliquer_sur(f, "Command3d7");
         cliquer_sur(f, "Command3d8");
         etat().parole_absente = 0;
@@ -468,10 +485,10 @@ private slots:
         QCOMPARE(texte.size(), 3 * 623);
         creer_livre(chemin(QStringLiteral("Long.bib")), {{texte, {}}});
         choix->montrer(but_choix::lire);
-        cliquer_element(controle<QListWidget>(choix, "List1"), QStringLiteral("Long"));
+        cliquer_element(List1, QStringLiteral("Long"));
         QCOMPARE(etat().base_courante, QStringLiteral("Long.bib"));
-        QVERIFY(controle<etiquettes_mots>(f, "etiquette1")->nombre() > 0);
-        QVERIFY2(controle<etiquettes_mots>(f, "etiquette1")->nombre() < controle<etiquettes_mots>(f, "etiquette1")->legendes_texte().size(), "the page runs past its panel");
+        QVERIFY(etiquette1->nombre() > 0);
+        QVERIFY2(etiquette1->nombre() < etiquette1->legendes_texte().size(), "the page runs past its panel");
 
         const auto sans_blancs = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
         cliquer_sur(f, "Command3d7");
@@ -485,7 +502,7 @@ private slots:
 
         QVERIFY(QFile::remove(chemin(QStringLiteral("Long.bib"))));
         choix->montrer(but_choix::lire);
-        cliquer_element(controle<QListWidget>(choix, "List1"), QStringLiteral("Le chat"));
+        cliquer_element(List1, QStringLiteral("Le chat"));
         f->page_suivante();
         QCOMPARE(f->texte_de_la_page(), QStringLiteral("le chat dort"));
     }
@@ -494,12 +511,12 @@ private slots:
     {
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        controle<QLabel>(f, "Command3d9")->setFocus();
+        Command3d9->setFocus();
         QTest::keyClick(f, Qt::Key_B);
-        QTest::keyClick(controle<QLineEdit>(f, "ecrire"), Qt::Key_A);
-        QCOMPARE(controle<QLineEdit>(f, "ecrire")->text(), QStringLiteral("ba"));
-        QVERIFY(controle<QLineEdit>(f, "ecrire")->hasFocus());
-        controle<QLineEdit>(f, "ecrire")->clear();
+        QTest::keyClick(ecrire, Qt::Key_A);
+        QCOMPARE(ecrire->text(), QStringLiteral("ba"));
+        QVERIFY(ecrire->hasFocus());
+        ecrire->clear();
     }
 
     void les_outils_parlent_par_la_voix_de_gravon()
@@ -524,10 +541,11 @@ private slots:
         cliquer_item(mots, 0);
         etat().clic_sonore = false;
         QCOMPARE(parole.textes().mid(avant), (QStringList{"verbes", " courir"}));
-        QVERIFY(controle<PorteurMot>(f, "porteur")->porte());
+        QVERIFY(porteur->porte());
         cliquer_sur(f, "Panel3D2");
-        QVERIFY(!controle<PorteurMot>(f, "porteur")->porte());
-        QCOMPARE(controle<panneau_texte_eleve>(f, "texte_de_l_eleve")->texte().legendes().last(), QStringLiteral(" courir "));
+        QVERIFY(!porteur->porte());
+        QCOMPARE(controle<panneau_texte_eleve>(f, "texte_de_l_eleve")->texte().legendes().last(),
+                 QStringLiteral(" courir "));
         cliquer_sur(outils, "image11");
     }
 
@@ -569,9 +587,9 @@ private slots:
                     chat = grille->model()->index(l, c);
         QVERIFY(chat.isValid());
         QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(chat).center());
-        QVERIFY(controle<PorteurMot>(f, "porteur")->porte());
+        QVERIFY(porteur->porte());
         QTest::mouseClick(controle<bouton_image>(f, "Image5"), Qt::LeftButton, {}, {6, 6});
-        QVERIFY(!controle<PorteurMot>(f, "porteur")->porte());
+        QVERIFY(!porteur->porte());
         QVERIFY(!grille->isVisible());
         QCOMPARE(etat().mot_cherche.value_or(QString()), QStringLiteral("CHAT"));
     }
@@ -582,7 +600,7 @@ private slots:
     void la_page_imprimee_mesure_le_mot_suivant_avec_ses_espaces()
     {
         f->ouvrir_livre(QStringLiteral("Le chat.bib"));
-        const QStringList legendes = controle<etiquettes_mots>(f, "etiquette1")->legendes();
+        const QStringList legendes = etiquette1->legendes();
         QCOMPARE(legendes.mid(0, 2), (QStringList{" l' ", " arbre "}));
         QTemporaryDir sortie;
         const QString pdf = sortie.filePath(QStringLiteral("page.pdf"));

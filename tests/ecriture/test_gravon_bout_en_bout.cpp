@@ -88,6 +88,9 @@ private slots:
         const auto gravon = demarrer_sur(QStringLiteral("Pompon le chat"));
         QVERIFY(gravon);
         gravon::Form1 *f = gravon->ecran.get();
+        auto *etiquette1 = controle<etiquettes_mots>(f, "etiquette1");
+        auto *porteur = controle<PorteurMot>(f, "porteur");
+        auto *ecrire = controle<QLineEdit>(f, "ecrire");
         QVERIFY(!f->chooser()->isVisible());
         panneau_texte_eleve *texte = controle<panneau_texte_eleve>(f, "texte_de_l_eleve");
         panneau_outils *outils = controle<panneau_outils>(f, "SSPanel1");
@@ -108,17 +111,17 @@ private slots:
         QCOMPARE(elements(List1), animaux);
 
         // Two words typed with Enter, a page word carried in front of the first.
-        QTest::keyClicks(controle<QLineEdit>(f, "ecrire"), QStringLiteral("chat"));
-        QTest::keyClick(controle<QLineEdit>(f, "ecrire"), Qt::Key_Return);
-        QTest::keyClicks(controle<QLineEdit>(f, "ecrire"), QStringLiteral("dort"));
-        QTest::keyClick(controle<QLineEdit>(f, "ecrire"), Qt::Key_Return);
+        QTest::keyClicks(ecrire, QStringLiteral("chat"));
+        QTest::keyClick(ecrire, Qt::Key_Return);
+        QTest::keyClicks(ecrire, QStringLiteral("dort"));
+        QTest::keyClick(ecrire, Qt::Key_Return);
         QCOMPARE(texte->texte().legendes(), (QStringList{B, " chat ", " dort "}));
-        const int pompon = int(controle<etiquettes_mots>(f, "etiquette1")->legendes().indexOf(QStringLiteral(" Pompon ")));
+        const int pompon = int(etiquette1->legendes().indexOf(QStringLiteral(" Pompon ")));
         QVERIFY(pompon >= 0);
-        QTest::mouseClick(controle<etiquettes_mots>(f, "etiquette1")->etiquette(pompon), Qt::LeftButton, {}, {4, 4});
-        QVERIFY(controle<PorteurMot>(f, "porteur")->porte());
+        QTest::mouseClick(etiquette1->etiquette(pompon), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(porteur->porte());
         QTest::mouseClick(controle<etiquettes_mots>(f, "etiquette2")->etiquette(1), Qt::LeftButton, {}, {4, 4});
-        QVERIFY(!controle<PorteurMot>(f, "porteur")->porte());
+        QVERIFY(!porteur->porte());
         QCOMPARE(texte->texte().legendes(), (QStringList{B, " Pompon ", " chat ", " dort "}));
 
         // Listened to word by word: one utterance a word, in the text's order.
@@ -149,16 +152,16 @@ private slots:
         const QString cellule = images->item(1, 1)->data(Qt::UserRole).toString().trimmed();
         QVERIFY(!cellule.isEmpty());
         QTest::mouseClick(images->viewport(), Qt::LeftButton, {}, images->visualRect(images->model()->index(1, 1)).center());
-        QVERIFY(controle<PorteurMot>(f, "porteur")->porte());
-        QCOMPARE(controle<QLineEdit>(f, "ecrire")->text(), u' ' + cellule + u' ');
+        QVERIFY(porteur->porte());
+        QCOMPARE(ecrire->text(), u' ' + cellule + u' ');
         cliquer_panneau_vide(f);
-        QVERIFY(!controle<PorteurMot>(f, "porteur")->porte());
+        QVERIFY(!porteur->porte());
         QCOMPARE(texte->texte().legendes().last(), u' ' + cellule + u' ');
 
         // "ch", binoculars, "commence par", a word clicked: its article in the
         // writing zone; put into the text, the article stays.
-        controle<QLineEdit>(f, "ecrire")->clear();
-        QTest::keyClicks(controle<QLineEdit>(f, "ecrire"), QStringLiteral("ch"));
+        ecrire->clear();
+        QTest::keyClicks(ecrire, QStringLiteral("ch"));
         QTest::mouseClick(controle<QWidget>(controle(f, "barre_b"), "jumelle"), Qt::LeftButton, {}, {4, 4});
         auto *commence_par = controle<QPushButton>(controle(f, "barre_b"), "commence_par");
         QVERIFY(commence_par->isVisible());
@@ -168,20 +171,20 @@ private slots:
         QVERIFY(chat >= 0);
         QVERIFY(elements(List1).contains(QStringLiteral(" chenille ")));
         cliquer_element(List1, chat);
-        QVERIFY(controle<PorteurMot>(f, "porteur")->porte());
-        QCOMPARE(controle<QLineEdit>(f, "ecrire")->text(), QStringLiteral("le"));
+        QVERIFY(porteur->porte());
+        QCOMPARE(ecrire->text(), QStringLiteral("le"));
         cliquer_panneau_vide(f);
         QCOMPARE(texte->texte().legendes().last(), QStringLiteral(" chat "));
-        QCOMPARE(controle<QLineEdit>(f, "ecrire")->text(), QStringLiteral("le"));
+        QCOMPARE(ecrire->text(), QStringLiteral("le"));
 
         // Words taken out of the pupil's text travel as their own caption, not
         // as the word that moved into their place: "chat" dropped on the themes
         // grid shows its theme, "Pompon" dropped on the search picture is searched.
         QCOMPARE(texte->texte().legendes().mid(1, 3), (QStringList{" Pompon ", " chat ", " dort "}));
         QTest::mouseClick(controle<etiquettes_mots>(f, "etiquette2")->etiquette(2), Qt::LeftButton, {}, {4, 4});
-        QVERIFY(controle<PorteurMot>(f, "porteur")->porte());
+        QVERIFY(porteur->porte());
         QTest::mouseClick(themes->viewport(), Qt::LeftButton, {}, themes->viewport()->rect().center());
-        QVERIFY(!controle<PorteurMot>(f, "porteur")->porte());
+        QVERIFY(!porteur->porte());
         QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("  animaux"));
         QTest::mouseClick(controle<etiquettes_mots>(f, "etiquette2")->etiquette(1), Qt::LeftButton, {}, {4, 4});
         QTest::mouseClick(controle<bouton_image>(f, "Image5"), Qt::LeftButton, {}, {6, 6});
@@ -239,6 +242,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         QVERIFY(splash->Label4->text().startsWith(QStringLiteral("version ")));
         gravon::Form1 *f = gravon->ecran.get();
+        auto *etiquette1 = controle<etiquettes_mots>(f, "etiquette1");
+        auto *porteur = controle<PorteurMot>(f, "porteur");
+        auto *Command3d9 = controle<QLabel>(f, "Command3d9");
         selec_corpus *choix = f->chooser();
         QCOMPARE(gravon->etat.parole_absente, 0);
 
@@ -253,32 +259,32 @@ private slots:
         QVERIFY(!choix->isVisible());
         QCOMPARE(controle<QLabel>(f, "nom_livre")->text(), QStringLiteral("Pompon le chat"));
         QCOMPARE(controle<QToolButton>(f, "Command3")->text(), QStringLiteral("Pompon le "));
-        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("1/5"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/5"));
 
         // The labels beside the picture.
-        auto labels_a_gauche_de_l_image = [f] {
-            if (controle<QLabel>(f, "Image1")->pixmap().isNull() || controle<etiquettes_mots>(f, "etiquette1")->nombre() == 0)
+        auto labels_a_gauche_de_l_image = [f, etiquette1] {
+            if (controle<QLabel>(f, "Image1")->pixmap().isNull() || etiquette1->nombre() == 0)
                 return false;
-            for (int i = 0; i < controle<etiquettes_mots>(f, "etiquette1")->nombre(); ++i) {
-                const QWidget *e = controle<etiquettes_mots>(f, "etiquette1")->etiquette(i);
+            for (int i = 0; i < etiquette1->nombre(); ++i) {
+                const QWidget *e = etiquette1->etiquette(i);
                 if (!e->isVisible() || e->mapTo(f, QPoint(0, 0)).x() >= controle<QLabel>(f, "Image1")->x())
                     return false;
             }
             return true;
         };
         QVERIFY(labels_a_gauche_de_l_image());
-        QVERIFY(controle<etiquettes_mots>(f, "etiquette1")->legendes().contains(QStringLiteral(" Pompon ")));
+        QVERIFY(etiquette1->legendes().contains(QStringLiteral(" Pompon ")));
 
         // Next page, then page 1 by number.
         QTest::mousePress(controle<bouton_image>(f, "Command3d4"), Qt::LeftButton, {}, {4, 4});
         QTest::mouseRelease(controle<bouton_image>(f, "Command3d4"), Qt::LeftButton, {}, {4, 4});
-        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("2/5"));
-        QVERIFY(controle<etiquettes_mots>(f, "etiquette1")->legendes().contains(QStringLiteral(" jardin ")));
+        QCOMPARE(Command3d9->text(), QStringLiteral("2/5"));
+        QVERIFY(etiquette1->legendes().contains(QStringLiteral(" jardin ")));
         {
             repondeur r;
             r.actions.push_back(repondeur::saisir(QStringLiteral("1")));
-            QTest::mouseClick(controle<QLabel>(f, "Command3d9"), Qt::LeftButton, {}, {4, 4});
-            QTRY_COMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("1/5"));
+            QTest::mouseClick(Command3d9, Qt::LeftButton, {}, {4, 4});
+            QTRY_COMPARE(Command3d9->text(), QStringLiteral("1/5"));
         }
         QVERIFY(labels_a_gauche_de_l_image());
 
@@ -286,10 +292,10 @@ private slots:
         QTest::mouseClick(controle<QPushButton>(controle<panneau_voix>(f, "Frame2"), "Command1"), Qt::LeftButton);
         QTest::mouseClick(controle<bouton_image>(controle<panneau_voix>(f, "Frame2"), "image3"), Qt::LeftButton, {}, {4, 4});
         QVERIFY(gravon->etat.clic_sonore);
-        const int indice = int(controle<etiquettes_mots>(f, "etiquette1")->legendes().indexOf(QStringLiteral(" Pompon ")));
+        const int indice = int(etiquette1->legendes().indexOf(QStringLiteral(" Pompon ")));
         QVERIFY(indice >= 0);
         const int avant = int(fichiers_wav(sortie_parole).size());
-        etiquette_mot *mot = controle<etiquettes_mots>(f, "etiquette1")->etiquette(indice);
+        etiquette_mot *mot = etiquette1->etiquette(indice);
         QTest::mousePress(mot, Qt::LeftButton, {}, {4, 4});
         QVERIFY(mot->autoFillBackground());  // pressed
         QTest::mouseRelease(mot, Qt::LeftButton, {}, QPoint(mot->width() + 40, 4));  // released away: no carrying
@@ -303,21 +309,21 @@ private slots:
 
         // A word of page 2 carried to the search picture: the other page holding it.
         f->page_suivante();
-        const int oiseau = int(controle<etiquettes_mots>(f, "etiquette1")->legendes().indexOf(QStringLiteral(" oiseau ")));
+        const int oiseau = int(etiquette1->legendes().indexOf(QStringLiteral(" oiseau ")));
         QVERIFY(oiseau >= 0);
-        QTest::mouseClick(controle<etiquettes_mots>(f, "etiquette1")->etiquette(oiseau), Qt::LeftButton, {}, {4, 4});
-        QVERIFY(controle<PorteurMot>(f, "porteur")->porte());
+        QTest::mouseClick(etiquette1->etiquette(oiseau), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(porteur->porte());
         QTest::mouseClick(controle<bouton_image>(f, "Image5"), Qt::LeftButton, {}, {6, 6});
-        QVERIFY(!controle<PorteurMot>(f, "porteur")->porte());
+        QVERIFY(!porteur->porte());
         QCOMPARE(gravon->etat.mot_cherche.value_or(QString()), QStringLiteral("OISEAU"));
-        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("3/5"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("3/5"));
         bool surlignee = false;
-        for (int i = 0; i < controle<etiquettes_mots>(f, "etiquette1")->nombre(); ++i)
-            surlignee = surlignee || controle<etiquettes_mots>(f, "etiquette1")->etiquette(i)->autoFillBackground();
+        for (int i = 0; i < etiquette1->nombre(); ++i)
+            surlignee = surlignee || etiquette1->etiquette(i)->autoFillBackground();
         QVERIFY(surlignee);
         // A click goes on to the next page holding it.
         QTest::mouseClick(controle<bouton_image>(f, "Image5"), Qt::LeftButton, {}, {6, 6});
-        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("2/5"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("2/5"));
 
         // The help, from the demo folder's guide, on its contents.
         QTest::mouseClick(controle<bouton_image>(f, "Image10"), Qt::LeftButton, {}, {4, 4});

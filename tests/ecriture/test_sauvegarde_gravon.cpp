@@ -263,7 +263,8 @@ private slots:
         QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), indicateur);
         QCOMPARE(controle<QLabel>(f, "nbre_enr")->text(), indicateur.section(u'/', 0, 0));
         QCOMPARE(etat().base_courante, titre + QStringLiteral(".bib"));
-        QCOMPARE(controle<etiquettes_mots>(f, "etiquette1")->legendes().join(QString()).simplified(), QStringLiteral("Le chat dort ."));
+        QCOMPARE(controle<etiquettes_mots>(f, "etiquette1")->legendes().join(QString()).simplified(),
+                 QStringLiteral("Le chat dort ."));
         // No picture of its own: the wide panel and its limit, nothing of page 1.
         QVERIFY(controle<QLabel>(f, "Image1")->pixmap().isNull());
         QCOMPARE(f->limite_droite(), 9050);
