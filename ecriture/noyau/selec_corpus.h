@@ -32,12 +32,12 @@ public:
     std::optional<QString> choisir(but_choix but);
     // The book the last opening accepted; nothing while it has accepted none.
     const std::optional<QString> &livre_choisi() const { return livre_choisi_; }
-    void choisir_livre(int position);
-    void fermer_sans_choix();        // Command1
-    void dire_consigne();            // Command3d7
 
 private:
     void charger();
+    void choisir_livre(int position);
+    void fermer_sans_choix();        // Command1
+    void dire_consigne();            // Command3d7
 
     QLabel *Label1 = nullptr;        // the green band behind the instruction
     QLabel *Label2 = nullptr;        // the instruction
