@@ -77,3 +77,13 @@ inline void cliquer_sur(QWidget *w, const char *nom)
     QVERIFY2(c && c->isVisible(), nom);
     QTest::mouseClick(c, Qt::LeftButton, {}, {4, 4});
 }
+
+#include <QTableWidget>
+
+// Clicks the cell of `grille` at `ligne`, `colonne`, scrolled into view first.
+inline void cliquer_cellule(QTableWidget *grille, int ligne, int colonne)
+{
+    const QModelIndex i = grille->model()->index(ligne, colonne);
+    grille->scrollTo(i);
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(i).center());
+}
