@@ -10,7 +10,6 @@
 #include "texte/decoupage.h"
 #include "texte_eleve/panneau_texte_eleve.h"
 #include "ui/messages.h"
-#include "ui/modal.h"
 #include "ui/motpasse.h"
 
 #include <QLabel>
