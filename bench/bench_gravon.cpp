@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -95,7 +96,10 @@ int main(int argc, char **argv)
     const auto gravon = demarrer_gravon(dossier.path());
     gravon::Form1 *f = gravon->ecran.get();
     f->demarrer_apres_accueil();
-    f->Timer1->stop();
+    f->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    auto *suivante = f->findChild<bouton_image *>(QStringLiteral("Command3d4"));
+    auto *loupe = f->findChild<bouton_image *>(QStringLiteral("Image5"));
+    auto *porteur = f->findChild<PorteurMot *>(QStringLiteral("porteur"));
     f->ouvrir_livre(QStringLiteral("quatre-vingt-dix mots.bib"));
     attendre_dessin();
     const long memoire = memoire_residente_ko();
@@ -103,9 +107,9 @@ int main(int argc, char **argv)
     std::vector<qint64> tours;
     for (int tour = 0; tour < 3; ++tour) {
         f->ouvrir_livre(QStringLiteral("quatre-vingt-dix mots.bib"));
-        const auto t = mesurer_ecran(nb_pages - 1, {}, [f] {
-            QTest::mousePress(f->Command3d4, Qt::LeftButton, {}, {4, 4});
-            QTest::mouseRelease(f->Command3d4, Qt::LeftButton, {}, {4, 4});
+        const auto t = mesurer_ecran(nb_pages - 1, {}, [suivante] {
+            QTest::mousePress(suivante, Qt::LeftButton, {}, {4, 4});
+            QTest::mouseRelease(suivante, Qt::LeftButton, {}, {4, 4});
         });
         tours.insert(tours.end(), t.begin(), t.end());
     }
@@ -121,19 +125,19 @@ int main(int argc, char **argv)
                 15,
                 [&] {
                     porte.setText(QStringLiteral(" zxq%1 ").arg(i++));  // a new word each time: a new search
-                    f->porteur->porter(&porte, {});
+                    porteur->porter(&porte, {});
                 },
-                [f] { QTest::mouseClick(f->Image5, Qt::LeftButton); }),
+                [loupe] { QTest::mouseClick(loupe, Qt::LeftButton); }),
             30);
     rapport("clic sur la loupe, deux tours sans trouver, jusqu'à la page dessinée",
-            mesurer_ecran(15, {}, [f] { QTest::mouseClick(f->Image5, Qt::LeftButton); }), -1);
+            mesurer_ecran(15, {}, [loupe] { QTest::mouseClick(loupe, Qt::LeftButton); }), -1);
 
     for (int i = 0; i < 500; ++i)
         QFile::copy(dossier.filePath(QStringLiteral("quatre-vingt-dix mots.bib")),
                     dossier.filePath(QStringLiteral("livre %1.bib").arg(i, 3, 10, QLatin1Char('0'))));
     selec_corpus *choix = f->chooser();
     rapport("choix du livre ouvert et listé, 500 livres, jusqu'à la fenêtre dessinée",
-            mesurer_ecran(15, [choix] { choix->hide(); }, [choix] { choix->montrer(1); }), 100);
+            mesurer_ecran(15, [choix] { choix->hide(); }, [choix] { choix->montrer(but_choix::lire); }), 100);
     choix->hide();
     std::printf("mémoire résidente après la première page : %.1f Mo (cible ≤ 120 Mo)\n", memoire / 1024.0);
     return 0;

@@ -8,7 +8,6 @@
 #include "noyau/demarrage.h"
 #include "noyau/edit_corpus.h"
 #include "noyau/form1.h"
-#include "noyau/pages_gravon.h"
 #include "noyau/sauvegarde_texte.h"
 #include "texte_eleve/texte_eleve.h"
 #include "ui/interface.h"
@@ -41,7 +40,7 @@ int main(int argc, char **argv)
     gravon::Form1 *f = gravon->ecran.get();
     EtatGravon &etat = gravon->etat;
     f->demarrer_apres_accueil();
-    f->Timer1->stop();
+    f->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     attendre_dessin();
 
     // The pupil's text: 90 words as the labels hold them.
@@ -59,8 +58,7 @@ int main(int argc, char **argv)
                     f->ouvrir_livre(livre);
                 },
                 [&] {
-                    ajoutee = ajoutee && ajouter_page(f->Data1, etat, texte);
-                    f->Text1 = texte_page_courante(f->Data1);
+                    ajoutee = ajoutee && f->stocker_page(texte);
                     f->montrer_page_ajoutee();
                 }),
             50);
@@ -73,7 +71,7 @@ int main(int argc, char **argv)
                 30,
                 [&] {
                     editeur.reset();
-                    aller_a_page(f->Data1, etat, 1000);
+                    etat.page_courante = 1000;  // the page the pupil reads
                 },
                 [&] {
                     editeur = creer_edit_corpus(etat, f);

@@ -45,13 +45,14 @@ int main(int argc, char **argv)
         QTest::mouseClick(panneau, Qt::LeftButton, {}, QPoint(400, 200));
     }
     mot->setText(QStringLiteral(" papillon "));
-    const auto premier = [&] { return texte.etiquette2->etiquette(1); };
+    auto *etiquette2 = panneau->findChild<etiquettes_mots *>(QStringLiteral("etiquette2"));
+    const auto premier = [&] { return etiquette2->etiquette(1); };
     if (!premier()) {
         std::printf("le texte de l'élève n'a pas d'élément 1 (%lld étiquettes)\n",
-                    static_cast<long long>(texte.etiquette2->legendes().size()));
+                    static_cast<long long>(etiquette2->legendes().size()));
         return 2;
     }
-    sortie << QStringLiteral("(%1 éléments avant chaque dépôt)\n").arg(texte.etiquette2->legendes().size());
+    sortie << QStringLiteral("(%1 éléments avant chaque dépôt)\n").arg(etiquette2->legendes().size());
 
     bool depose = false;
     rapport("dépôt devant le mot 1 d'un texte de 100 mots, du clic au texte dessiné",

@@ -1,23 +1,22 @@
 #include "choix_livres.h"
 
-#include "etat_gravon.h"
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
 
-accueil_livre examiner_livre(const QString &chemin, int mode_choix_livre)
+accueil_livre examiner_livre(const QString &chemin, but_choix but)
 {
     JeuEnregistrements essai;
     if (!ouvrir_livre(essai, chemin))
         return accueil_livre::illisible;
-    if (mode_choix_livre == choix_pour_lire && livre_vide(essai))
+    if (but == but_choix::lire && livre_vide(essai))
         return accueil_livre::vide;
     return accueil_livre::accepte;
 }
 
-bool livre_acceptable_parmi(const QString &dossier_appli, const QStringList &fichiers, int mode_choix_livre)
+bool livre_acceptable_parmi(const QString &dossier_appli, const QStringList &fichiers, but_choix but)
 {
     for (const QString &f : fichiers)
-        if (examiner_livre(dossier_appli + f, mode_choix_livre) == accueil_livre::accepte)
+        if (examiner_livre(dossier_appli + f, but) == accueil_livre::accepte)
             return true;
     return false;
 }

@@ -8,10 +8,16 @@
 // its first). A file that is not a readable book is never opened.
 enum class accueil_livre { accepte, vide, illisible };
 
-accueil_livre examiner_livre(const QString &chemin, int mode_choix_livre);
+// What the chooser is opened for.
+enum class but_choix {
+    lire,     // the pupil picks the book to read
+    ajouter,  // the teacher picks the book that receives the pupil's text
+};
+
+accueil_livre examiner_livre(const QString &chemin, but_choix but);
 
 // Whether one of the listed books would be accepted (the look stops at the first).
-bool livre_acceptable_parmi(const QString &dossier_appli, const QStringList &fichiers, int mode_choix_livre);
+bool livre_acceptable_parmi(const QString &dossier_appli, const QStringList &fichiers, but_choix but);
 
 // The chooser lists a book by its file name without its last 4 characters; the
 // book button shows the title (up to the first ".") cut to 10 characters.

@@ -9,8 +9,7 @@
 Gravon::Gravon() = default;
 Gravon::~Gravon() = default;
 
-std::unique_ptr<Gravon> demarrer_gravon(const QString &dossier_programme,
-                                        const std::function<void(gravon::Form1 &)> &preparer)
+std::unique_ptr<Gravon> demarrer_gravon(const QString &dossier_programme, branchements_gravon branchements)
 {
     auto g = std::make_unique<Gravon>();
     charger_dessins_noyau();
@@ -21,10 +20,8 @@ std::unique_ptr<Gravon> demarrer_gravon(const QString &dossier_programme,
     nettoyer_restes(etat.dossier_appli);
     // On screen before the main screen is even built.
     g->splash->montrer();
-    g->ecran = std::make_unique<gravon::Form1>(etat);
+    g->ecran = std::make_unique<gravon::Form1>(etat, std::move(branchements));
     gravon::Form1 *ecran = g->ecran.get();
-    if (preparer)
-        preparer(*ecran);
     QObject::connect(g->splash.get(), &intro::ok, ecran, [ecran] { ecran->demarrer_apres_accueil(); });
     ecran->charger(g->splash.get());
     etat.code_maitre = lire_code_maitre(etat.dossier_appli);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "branchements_gravon.h"
 #include "etat_gravon.h"
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class intro;
@@ -23,8 +23,8 @@ struct Gravon {
 
 // The splash's load: version shown, application folder (the program's, or
 // `dossier_programme` when given: tests start the screens in-process on a copy
-// of the demo folder), the main screen built, `preparer` run on it (the tools
-// fill its load steps), loaded with the splash shown, the teacher password code
-// read. The splash's OK shows the screen, then the chooser.
+// of the demo folder), the main screen built with `branchements` (what tests
+// put in place of its own parts), loaded with the splash shown, the teacher
+// password code read. The splash's OK shows the screen, then the chooser.
 std::unique_ptr<Gravon> demarrer_gravon(const QString &dossier_programme = {},
-                                        const std::function<void(gravon::Form1 &)> &preparer = {});
+                                        branchements_gravon branchements = {});

@@ -2,6 +2,7 @@
 
 #include "etat_gravon.h"
 #include "ui/modal.h"
+#include "ui/noms_controles.h"
 
 ecran_pages::Options options_edit_corpus()
 {
@@ -28,7 +29,7 @@ ecran_pages::Options options_edit_corpus()
 std::unique_ptr<ecran_pages> creer_edit_corpus(EtatGravon &etat, QWidget *parent)
 {
     auto editeur = std::make_unique<ecran_pages>(etat.dossier_appli, options_edit_corpus(), parent);
-    editeur->setObjectName(QStringLiteral("edit_corpus"));
+    nommer({{editeur.get(), "edit_corpus"}});
     editeur->setWindowFlag(Qt::Dialog);
     // The book the page view shows (the chooser's last accepted one).
     editeur->ouvrir_livre_a_la_page(etat.base_courante, etat.page_courante);

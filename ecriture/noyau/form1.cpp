@@ -24,6 +24,7 @@
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/motpasse.h"
+#include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 #include "ui/porteur_mot.h"
@@ -58,10 +59,9 @@ void colorer(QWidget *w, quint32 fond_bbggrr, bool remplir = true)
     w->setAutoFillBackground(remplir);
 }
 
-QFrame *panneau_3d(QWidget *parent, const char *nom)
+QFrame *panneau_3d(QWidget *parent)
 {
     auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(nom));
     f->setFrameStyle(QFrame::Panel | QFrame::Raised);
     f->setLineWidth(2);
     colorer(f, gris_panneau);
@@ -72,20 +72,25 @@ QFrame *panneau_3d(QWidget *parent, const char *nom)
 class parole_gravon : public parole_outils
 {
 public:
-    explicit parole_gravon(const EtatGravon &etat) : m_etat(etat) {}
-    bool clic_sonore() const override { return m_etat.clic_sonore; }
+    explicit parole_gravon(const EtatGravon &etat) : etat_(etat) {}
+    bool clic_sonore() const override { return etat_.clic_sonore; }
     void dire(const QString &texte) override { ::dire(texte); }
 
 private:
-    const EtatGravon &m_etat;
+    const EtatGravon &etat_;
 };
 
 } // namespace
 
-Form1::Form1(EtatGravon &etat, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_etat(etat)
+Form1::Form1(EtatGravon &etat, branchements_gravon branchements, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), etat_(etat), branchements_(std::move(branchements))
 {
-    setObjectName(QStringLiteral("Form1"));
+    if (!branchements_.ouvrir_editeur_pages)
+        branchements_.ouvrir_editeur_pages = [this] { ouvrir_edit_corpus(etat_, this); };
+    if (!branchements_.choix_police)
+        branchements_.choix_police = police_du_dialogue;
+    if (!branchements_.imprimante)
+        branchements_.imprimante = imprimante_pour;
     setWindowTitle(QStringLiteral("Gravon"));
     construire();
 }
@@ -102,11 +107,9 @@ void Form1::construire()
     setFont(police_sans_serif(8.25, true));
 
     fond = new QLabel(this);
-    fond->setObjectName(QStringLiteral("fond"));
     fond->setScaledContents(true);
 
     nom_livre = new QLabel(this);
-    nom_livre->setObjectName(QStringLiteral("nom_livre"));
     nom_livre->setFont(police(police_comic, 12));
     QPalette pn = nom_livre->palette();
     pn.setColor(QPalette::WindowText, Qt::red);
@@ -115,10 +118,8 @@ void Form1::construire()
 
     // The page panel and its labels.
     Panel3D1 = new QWidget(this);
-    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
     colorer(Panel3D1, 0x00C0FFFF);
     etiquette0 = new QLabel(QStringLiteral("Il faut cliquer sur le nom d'un livre!"), Panel3D1);
-    etiquette0->setObjectName(QStringLiteral("etiquette0"));
     etiquette0->setFont(police(police_comic, 12));
     etiquette0->setFrameStyle(QFrame::Box | QFrame::Plain);
     colorer(etiquette0, 0x000000FF);
@@ -134,9 +135,8 @@ void Form1::construire()
         e->setPalette(p);
         e->setAutoFillBackground(true);
         e->repaint();
-        m_etat.mot_courant = sans_espaces_autour(etiquette1->legende(i));
-        if (m_etat.clic_sonore)
-            dire(m_etat.mot_courant);
+        if (etat_.clic_sonore)
+            dire(sans_espaces_autour(etiquette1->legende(i)));
     });
     connect(etiquette1, &etiquettes_mots::relachee, this, [this](int i) {
         etiquette_mot *e = etiquette1->etiquette(i);
@@ -152,7 +152,6 @@ void Form1::construire()
     });
 
     Command3d9 = new QLabel(Panel3D1);
-    Command3d9->setObjectName(QStringLiteral("Command3d9"));
     Command3d9->setGeometry(px_rect(45, 2040, 780, 195));
     Command3d9->setFont(police_sans_serif(8.25, true));
     Command3d9->setToolTip(QStringLiteral("aller page n° ?"));
@@ -162,27 +161,22 @@ void Form1::construire()
     Command3d9->installEventFilter(this);
 
     nbre_enr = new QLabel(this);
-    nbre_enr->setObjectName(QStringLiteral("nbre_enr"));
     nbre_enr->hide();
 
     Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setScaledContents(true);
 
     // The bar under the page.
-    barre_h = panneau_3d(this, "barre_h");
+    barre_h = panneau_3d(this);
     barre_h->resize(px_taille(6765, 1005));
-    auto bouton = [](QWidget *parent, const char *nom, const QString &d, const QString &infobulle, int g, int h, int l,
-                     int ht) {
+    auto bouton = [](QWidget *parent, const QString &d, const QString &infobulle, int g, int h, int l, int ht) {
         auto *b = new bouton_image(parent, d, infobulle, 30);
-        b->setObjectName(QLatin1String(nom));
         b->placer(g, h, l, ht);
         return b;
     };
-    Command3d3 = bouton(barre_h, "Command3d3", QStringLiteral("precedent"), QStringLiteral("page précédente"), 75, 75, 550, 875);
+    Command3d3 = bouton(barre_h, QStringLiteral("precedent"), QStringLiteral("page précédente"), 75, 75, 550, 875);
     Command3 = new QToolButton(barre_h);
-    Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(px_rect(655, 75, 1100, 875));
     Command3->setText(QStringLiteral("???"));
     Command3->setFont(police(police_comic, 8.25));
@@ -191,37 +185,33 @@ void Form1::construire()
     Command3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Command3->setToolTip(QStringLiteral("changer de livre"));
     Command3->installEventFilter(this);
-    Command3d4 = bouton(barre_h, "Command3d4", QStringLiteral("suivant"), QStringLiteral("page suivante"), 1785, 75, 550, 875);
-    Frame2 = new panneau_voix(m_etat, barre_h);
-    Panel3D4 = panneau_3d(barre_h, "Panel3D4");
+    Command3d4 = bouton(barre_h, QStringLiteral("suivant"), QStringLiteral("page suivante"), 1785, 75, 550, 875);
+    Frame2 = new panneau_voix(etat_, barre_h);
+    Panel3D4 = panneau_3d(barre_h);
     Panel3D4->setGeometry(px_rect(4695, 135, 600, 745));
     Image5 = new bouton_image(Panel3D4, QStringLiteral("loupe"),
                               QStringLiteral("déposez un mot pour effectuer une recherche, puis clic pour voir les différents textes"), 0);
-    Image5->setObjectName(QStringLiteral("Image5"));
     Image5->placer(30, 30, 540, 685);
-    Command3d5 = bouton(barre_h, "Command3d5", QStringLiteral("imprimer"), QStringLiteral("imprimer le texte ci-dessus"), 5385, 135, 550, 745);
-    Command3d7 = bouton(barre_h, "Command3d7", QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 6030, 135, 550, 745);
+    Command3d5 = bouton(barre_h, QStringLiteral("imprimer"), QStringLiteral("imprimer le texte ci-dessus"), 5385, 135, 550, 745);
+    Command3d7 = bouton(barre_h, QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 6030, 135, 550, 745);
 
     Panel3D2 = new QWidget(this);
-    Panel3D2->setObjectName(QStringLiteral("Panel3D2"));
     colorer(Panel3D2, 0x00C0FFC0);
     Panel3D2->resize(px_taille(6765, 3540));
 
-    barre_b = panneau_3d(this, "barre_b");
+    barre_b = panneau_3d(this);
     barre_b->resize(px_taille(6765, 810));
     ecrire = new QLineEdit(barre_b);
-    ecrire->setObjectName(QStringLiteral("ecrire"));
     ecrire->setProperty("Tag", QStringLiteral("ecrire"));
     ecrire->setGeometry(px_rect(1380, 210, 2655, 375));
     ecrire->setFont(police(police_comic, 14.25));
     ecrire->setToolTip(QStringLiteral("zone d'écriture d'une étiquette"));
-    Image10 = bouton(barre_b, "Image10", QStringLiteral("aide"), QStringLiteral("aide"), 765, 195, 480, 480);
-    Command3d1 = bouton(barre_b, "Command3d1", QStringLiteral("enregistrer"), {}, 4860, 30, 550, 745);
+    Image10 = bouton(barre_b, QStringLiteral("aide"), QStringLiteral("aide"), 765, 195, 480, 480);
+    Command3d1 = bouton(barre_b, QStringLiteral("enregistrer"), {}, 4860, 30, 550, 745);
 
-    Command3d2 = bouton(this, "Command3d2", QStringLiteral("quitter"), QStringLiteral("quitter"), 0, 0, 550, 550);
+    Command3d2 = bouton(this, QStringLiteral("quitter"), QStringLiteral("quitter"), 0, 0, 550, 550);
 
     fic_son = new QLabel(this);
-    fic_son->setObjectName(QStringLiteral("fic_son"));
     fic_son->setFrameStyle(QFrame::Box | QFrame::Plain);
     fic_son->move(px(4635, 510));
     fic_son->hide();
@@ -249,8 +239,8 @@ void Form1::construire()
 
     // The word tools, beside the pupil's text; their binoculars and search
     // buttons go on the lower bar. They read the dictionary through Data2.
-    m_parole_outils = std::make_unique<parole_gravon>(m_etat);
-    SSPanel1 = new panneau_outils(m_etat, Data2, *ecrire, *porteur, *m_parole_outils, this);
+    parole_outils_ = std::make_unique<parole_gravon>(etat_);
+    SSPanel1 = new panneau_outils(etat_, Data2, *ecrire, *porteur, *parole_outils_, this);
     colorer(SSPanel1, gris_panneau);
     connect(SSPanel1, &panneau_outils::mot_pris, this, [this](bool depuis_liste) {
         if (!texte_de_l_eleve)
@@ -262,91 +252,81 @@ void Form1::construire()
     });
 
     Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &Form1::choisir_livre_a_lire);
 
-    m_selec_corpus = new selec_corpus(m_etat, [this](const QString &f) { ouvrir_livre(f); }, this);
-    ouvrir_editeur_pages = [this] { ouvrir_edit_corpus(m_etat, this); };
-    legendes_eleve = [this] { return texte_de_l_eleve ? texte_de_l_eleve->texte().legendes() : QStringList(); };
-    vider_texte_eleve = [this] {
-        if (texte_de_l_eleve)
-            texte_de_l_eleve->vider();
-    };
+    selec_corpus_ = new selec_corpus(etat_, [this](const QString &f) { ouvrir_livre(f); }, this);
+
+    nommer({{this, "Form1"}, {fond, "fond"}, {nom_livre, "nom_livre"}, {Panel3D1, "Panel3D1"}, {etiquette0, "etiquette0"},
+            {etiquette1, "etiquette1"}, {Command3d9, "Command3d9"}, {nbre_enr, "nbre_enr"}, {Image1, "Image1"},
+            {barre_h, "barre_h"}, {Command3d3, "Command3d3"}, {Command3, "Command3"}, {Command3d4, "Command3d4"},
+            {Panel3D4, "Panel3D4"}, {Image5, "Image5"}, {Command3d5, "Command3d5"}, {Command3d7, "Command3d7"},
+            {Panel3D2, "Panel3D2"}, {barre_b, "barre_b"}, {ecrire, "ecrire"}, {Image10, "Image10"},
+            {Command3d1, "Command3d1"}, {Command3d2, "Command3d2"}, {fic_son, "fic_son"}, {Timer1, "Timer1"},
+            {porteur, "porteur"}});
 }
 
 void Form1::charger(intro *splash)
 {
-    // 1.
-    m_etat.parole_absente = 0;
+    // The splash first, then the speech kit: its rate lights the voice panel at the end.
+    etat_.parole_absente = 0;
     splash->montrer();
-    // 2.
-    m_etat.mode_choix_livre = choix_pour_lire;
-    m_etat.premiere_ouverture = true;
-    m_etat.lecture_mot_a_mot = false;
-    // 3.
-    m_etat.vitesse_defaut = ouvrir_parole(m_etat.chemin(QStringLiteral("Gravoni30.ini")));
+    const int vitesse_defaut = ouvrir_parole(etat_.chemin(QStringLiteral("Gravoni30.ini")));
     if (etat_parole() < 1)
-        m_etat.parole_absente = -1;
-    // 4. Every key goes to the writing zone.
+        etat_.parole_absente = -1;
+    // Every key goes to the writing zone.
     pointeur_normal();
     qApp->installEventFilter(this);
-    // 5. Files are named in the application folder.
-    // 6. and 7.
-    m_etat.base_courante = QStringLiteral("nouveau.mdbase");
-    if (ouvrir_livre_lu_gravon(Data1, m_etat)) {
+
+    // The template book, the dictionary and the themes; each missing one is told over the splash.
+    etat_.base_courante = QStringLiteral("nouveau.mdbase");
+    if (ouvrir_livre_lu_gravon(Data1, etat_)) {
         Text1 = texte_page_courante(Data1);
         nom_image = image_page_courante(Data1);
     } else {
         message_ok(splash, QStringLiteral("Le livre modèle « nouveau.mdbase » est introuvable ou illisible!"),
                    icone_message::avertissement);
     }
-    m_etat.page_courante = 1;
+    etat_.page_courante = 1;
     afficher_image();
-    if (!ouvrir_dico(Data2, m_etat.dossier_appli))
+    if (!ouvrir_dico(Data2, etat_.dossier_appli))
         message_ok(splash, message_dico_absent, icone_message::avertissement);
-    if (!ouvrir_themes(Data3, m_etat.dossier_appli))
+    if (!ouvrir_themes(Data3, etat_.dossier_appli))
         message_ok(splash, message_themes_absents, icone_message::avertissement);
-    // 8.–10.
-    m_etat.limite_droite = 7000;
+
+    // The working area laid out, and the themes grid filled: THEME.MDB is read once.
+    limite_droite_ = 7000;
     placer();
-    // 11. THEME.MDB is read once.
     SSPanel1->remplir_themes(Data3);
     Data3.fermer();
-    // 12.
-    nbre_enr->setText(QString::number(m_etat.nb_pages));
-    m_etat.nb_etiquettes_eleve = 0;
-    m_etat.page_courante = 1;
-    m_etat.clic_sonore = false;
-    m_etat.mot_cherche = aucune_recherche;
-    // 13.
+
+    // The template's page shown, no search under way, the sounding click off.
+    nbre_enr->setText(QString::number(etat_.nb_pages));
+    etat_.page_courante = 1;
+    etat_.clic_sonore = false;
+    etat_.mot_cherche.reset();
     montrer_indicateur();
-    // 14.
     listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
-    m_etat.nb_tokens = int(listemot.size());
-    // 15.
     creer_texte_eleve();
-    // 16.
     afficher_mots();
     afficher_image();
-    // 17.
+
+    // The tools' start (the first theme's words, the headings, then the dictionary
+    // on "animaux"), the rate pictures lit before the last.
     SSPanel1->premier_theme();
-    // 18.
     SSPanel1->intitules_au_depart();
-    // 19.
-    Frame2->allumer_vitesse_depart(m_etat.vitesse_defaut);
-    // 20.
+    Frame2->allumer_vitesse_depart(vitesse_defaut);
     SSPanel1->dictionnaire_de_mots();
 }
 
 void Form1::creer_texte_eleve()
 {
     hote_texte_eleve hote{*Panel3D2, *barre_b, *ecrire, *porteur, main};
-    hote.parole_absente = [this] { return !m_etat.parole_disponible(); };
+    hote.parole_absente = [this] { return !etat_.parole_disponible(); };
     // Read at each print: tests choose the font and the printer after the load.
-    hote.police = [this](QWidget *parent) { return choix_police(parent); };
-    hote.imprimante = [this](QWidget *parent) { return imprimante(parent); };
+    hote.police = branchements_.choix_police;
+    hote.imprimante = branchements_.imprimante;
     texte_de_l_eleve = new panneau_texte_eleve(hote);
     // Hovering over the pupil's text or clicking the writing zone hides the letter searches.
     connect(texte_de_l_eleve, &panneau_texte_eleve::zone_cliquee, SSPanel1, &panneau_outils::cacher_recherches);
@@ -440,7 +420,6 @@ void Form1::afficher_page()
     Text1 = texte_page_courante(Data1);
     nom_image = image_page_courante(Data1);
     listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
-    m_etat.nb_tokens = int(listemot.size());
     effacer_mots();
     afficher_image();
     afficher_mots();
@@ -449,23 +428,18 @@ void Form1::afficher_page()
 void Form1::effacer_mots()
 {
     etiquette1->effacer();
-    m_etat.nb_etiquettes = 0;
     etiquette0->clear();
     etiquette0->hide();
 }
 
 void Form1::afficher_mots()
 {
-    variante_disposition v = variante_ecriture(m_etat.limite_droite);
-    if (m_etat.mot_cherche != aucune_recherche)
-        v.motif_surligne = m_etat.mot_cherche;
-    const disposition &d = etiquette1->disposer(listemot, int(Text1.size()), v);
-    m_etat.taille_police = d.taille_police;
-    m_etat.interligne = d.interligne;
-    if (!d.etiquettes.isEmpty())
-        m_etat.nb_etiquettes = etiquette1->nombre();
+    variante_disposition v = variante_ecriture(limite_droite_);
+    if (etat_.mot_cherche)
+        v.motif_surligne = *etat_.mot_cherche;
+    etiquette1->disposer(listemot, int(Text1.size()), v);
     Command3d9->raise();
-    nbre_enr->setText(QString::number(m_etat.nb_pages));
+    nbre_enr->setText(QString::number(etat_.nb_pages));
     const QString son = Data2.a_courant() ? Data2.valeur(QStringLiteral("fichier son associe")).toString() : QString();
     fic_son->setText(son);
     fic_son->adjustSize();
@@ -479,11 +453,11 @@ void Form1::afficher_image()
         Image1->clear();
         Panel3D1->resize(px_taille(10435, hauteur));
         Panel3D1->raise();
-        m_etat.limite_droite = 9050;
+        limite_droite_ = 9050;
         return;
     }
     // A name leading out of the pictures folder is a picture that cannot be loaded, shown empty.
-    const QImage image = lire_image_page(m_etat.dossier_appli, nom_image);
+    const QImage image = lire_image_page(etat_.dossier_appli, nom_image);
     if (image.isNull())
         Image1->clear();
     else
@@ -491,18 +465,18 @@ void Form1::afficher_image()
     Image1->show();
     Image1->raise();
     Panel3D1->resize(px_taille(7250, hauteur));
-    m_etat.limite_droite = 7000;
+    limite_droite_ = 7000;
 }
 
 void Form1::montrer_indicateur()
 {
-    Command3d9->setText(indicateur_page(m_etat));
+    Command3d9->setText(indicateur_page(etat_));
 }
 
 void Form1::page_precedente()
 {
     arreter_parole();
-    if (!::page_precedente(Data1, m_etat))
+    if (!::page_precedente(Data1, etat_))
         return;
     montrer_indicateur();
     afficher_page();
@@ -511,9 +485,9 @@ void Form1::page_precedente()
 void Form1::page_suivante()
 {
     arreter_parole();
-    if (!::page_suivante(Data1, m_etat))
+    if (!::page_suivante(Data1, etat_))
         return;
-    nbre_enr->setText(QString::number(m_etat.nb_pages));
+    nbre_enr->setText(QString::number(etat_.nb_pages));
     montrer_indicateur();
     afficher_page();
 }
@@ -522,10 +496,10 @@ void Form1::aller_a_la_page()
 {
     bool ok = false;
     const QString reponse = boite_saisie(this, QStringLiteral("Aller à la page:"), {}, &ok);
-    const std::optional<int> page = page_demandee(reponse, m_etat.nb_pages);
+    const std::optional<int> page = page_demandee(reponse, etat_.nb_pages);
     if (!ok || !page)
         return;
-    aller_a_page(Data1, m_etat, *page);
+    aller_a_page(Data1, etat_, *page);
     montrer_indicateur();
     afficher_page();
 }
@@ -533,12 +507,12 @@ void Form1::aller_a_la_page()
 void Form1::ouvrir_livre(const QString &fichier)
 {
     Command3->setText(QStringLiteral("???"));
-    m_etat.base_courante = fichier;
-    if (!ouvrir_livre_lu_gravon(Data1, m_etat))
-        m_etat.nb_pages = 0;
-    nbre_enr->setText(QString::number(m_etat.nb_pages));
-    m_etat.page_courante = 1;
-    m_etat.mot_cherche = aucune_recherche;
+    etat_.base_courante = fichier;
+    if (!ouvrir_livre_lu_gravon(Data1, etat_))
+        etat_.nb_pages = 0;
+    nbre_enr->setText(QString::number(etat_.nb_pages));
+    etat_.page_courante = 1;
+    etat_.mot_cherche.reset();
     afficher_page();
     montrer_livre();
     montrer_indicateur();
@@ -546,35 +520,34 @@ void Form1::ouvrir_livre(const QString &fichier)
 
 void Form1::montrer_livre()
 {
-    Command3->setText(legende_bouton_livre(m_etat.base_courante));
-    nom_livre->setText(titre_livre(m_etat.base_courante));
+    Command3->setText(legende_bouton_livre(etat_.base_courante));
+    nom_livre->setText(titre_livre(etat_.base_courante));
     nom_livre->adjustSize();
 }
 
 void Form1::relire_apres_editeur()
 {
-    relire_livre(Data1, m_etat);
-    nbre_enr->setText(QString::number(m_etat.nb_pages));
+    relire_livre(Data1, etat_);
+    nbre_enr->setText(QString::number(etat_.nb_pages));
     montrer_indicateur();
     afficher_page();
 }
 
 void Form1::choisir_livre_a_lire()
 {
-    m_selec_corpus->montrer(choix_pour_lire);
+    selec_corpus_->montrer(but_choix::lire);
 }
 
 void Form1::editer_livre()
 {
     // The template is never edited.
-    if (m_etat.modele_ouvert())
+    if (etat_.modele_ouvert())
         return;
-    if (!demander_mot_de_passe(m_etat, this, variante_mot_de_passe::ecriture)) {
+    if (!demander_mot_de_passe(etat_, this, variante_mot_de_passe::ecriture)) {
         message_ok(this, QStringLiteral("Incorrect!"));
         return;
     }
-    if (ouvrir_editeur_pages)
-        ouvrir_editeur_pages();
+    branchements_.ouvrir_editeur_pages();
     relire_apres_editeur();
 }
 
@@ -606,7 +579,7 @@ void Form1::deposer_sur_recherche(QWidget *source)
     const QString texte = mot_porte_par(source);
     if (texte.isEmpty())
         return;
-    if (!chercher_page_mot(Data1, m_etat, sans_espaces_autour(texte)))
+    if (!chercher_page_mot(Data1, etat_, sans_espaces_autour(texte)))
         return;
     afficher_page();
     montrer_indicateur();
@@ -615,9 +588,12 @@ void Form1::deposer_sur_recherche(QWidget *source)
 void Form1::cliquer_recherche()
 {
     colorer(Panel3D4, gris_panneau);
-    if (m_etat.mot_cherche.isEmpty())
+    if (!etat_.mot_cherche)
+        placer_page(Data1, etat_);  // no search under way: the page shown again
+    else if (etat_.mot_cherche->isEmpty())
         return;
-    chercher_page_mot(Data1, m_etat, m_etat.mot_cherche);
+    else
+        chercher_page_mot(Data1, etat_, *etat_.mot_cherche);
     afficher_page();
     montrer_indicateur();
 }
@@ -631,7 +607,7 @@ QString Form1::texte_de_la_page() const
 
 void Form1::ecouter_page()
 {
-    if (!m_etat.parole_disponible()) {
+    if (!etat_.parole_disponible()) {
         message_ok(this, message_parole_desactivee);
         return;
     }
@@ -652,18 +628,18 @@ void Form1::dire_titre()
 
 void Form1::ouvrir_aide()
 {
-    ::ouvrir_aide(m_aide, this, m_etat.dossier_appli, QStringLiteral("ouvrane.hlp"));
+    ::ouvrir_aide(aide_, this, etat_.dossier_appli, QStringLiteral("ouvrane.hlp"));
 }
 
 fenetre_aide *Form1::aide() const
 {
-    return m_aide;
+    return aide_;
 }
 
 void Form1::imprimer_page()
 {
     // The wrap measures the next caption with its leading spaces.
-    imprimer_legendes_ecran(this, etiquette1->legendes_texte(), choix_police, imprimante,
+    imprimer_legendes_ecran(this, etiquette1->legendes_texte(), branchements_.choix_police, branchements_.imprimante,
                             variante_impression{.gauche = 1, .suivante_entiere = true});
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "branchements_gravon.h"
 #include "etat_gravon.h"
 #include "base/jeu_enregistrements.h"
-#include "ui/impression_texte.h"
 
+#include <QPixmap>
 #include <QPointer>
-#include <QPrinter>
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QFrame;
@@ -46,7 +45,7 @@ class Form1 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form1(EtatGravon &etat, QWidget *parent = nullptr);
+    explicit Form1(EtatGravon &etat, branchements_gravon branchements = {}, QWidget *parent = nullptr);
     ~Form1() override;
 
     // The load, in its fixed order; `splash` is shown first.
@@ -54,26 +53,39 @@ public:
     // Shown maximised, then the chooser 200 ms later (the splash's OK).
     void demarrer_apres_accueil();
 
-    // The page editor of the open book (behind the teacher password); modal.
-    std::function<void()> ouvrir_editeur_pages;
-    // The pupil's text as the save reads it (its captions) and empties it once
-    // stored; set by the text's host.
-    std::function<QStringList()> legendes_eleve;
-    std::function<void()> vider_texte_eleve;
-    // Printing the page: the font and the printer (tests print to PDF).
-    choisir_police choix_police = police_du_dialogue;
-    fournir_imprimante imprimante = imprimante_pour;
+    // Page moves: the arrows and the go-to box.
+    void page_precedente();
+    void page_suivante();
+    void aller_a_la_page();
+    // The chooser's accepted book, shown on its page 1.
+    void ouvrir_livre(const QString &fichier);
+    // The labels' right edge (twips): beside the picture, or across its place.
+    int limite_droite() const { return limite_droite_; }
+    // The page as it is heard: its labels' captions joined.
+    QString texte_de_la_page() const;
+    // Saving the pupil's text into the chosen book, open: the page stored, the
+    // dictionary question, the page shown, the text emptied.
+    void sauver_texte_eleve();
+    // `texte` stored as the open book's new page, read as the page shown (not
+    // yet drawn); false when the book could not be written.
+    bool stocker_page(const QString &texte);
+    void montrer_page_ajoutee();     // the page view on the stored page, "k/k"
 
+    selec_corpus *chooser() const { return selec_corpus_; }
+    fenetre_aide *aide() const;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *objet, QEvent *e) override;
+
+private:
+    void construire();
     // Page view.
     void afficher_page();
     void afficher_mots();
     void effacer_mots();
     void afficher_image();
     void montrer_indicateur();
-    void page_precedente();
-    void page_suivante();
-    void aller_a_la_page();          // the go-to box
-    void ouvrir_livre(const QString &fichier);   // the chooser's accepted book, page 1
     void relire_apres_editeur();
     // The carrier's one drop handler: the search picture, the pupil's text
     // (zone, panel, words, trash) or the themes grid.
@@ -83,56 +95,62 @@ public:
     // Search.
     void deposer_sur_recherche(QWidget *source);
     void cliquer_recherche();
-    // Sound and help.
+    // Sound, help, printing, quitting.
     void ecouter_page();
-    QString texte_de_la_page() const;
     void dire_titre();
     void ouvrir_aide();
     void imprimer_page();
     void quitter();
     void choisir_livre_a_lire();     // Command3 click
     void editer_livre();             // Command3 press with another button
-    // Saving the pupil's text into a book.
     void enregistrer_texte_eleve();  // Command3d1 click
-    void sauver_texte_eleve();       // the chosen book open: the page stored and shown
-    void montrer_page_ajoutee();     // the page view on the stored page, "k/k"
-
-    JeuEnregistrements Data1, Data2, Data3;
-    QString Text1, nom_image;
-    QStringList listemot;
-
-    QLabel *fond = nullptr, *nom_livre = nullptr, *Image1 = nullptr, *Command3d9 = nullptr,
-           *nbre_enr = nullptr, *fic_son = nullptr, *etiquette0 = nullptr;
-    QWidget *Panel3D1 = nullptr, *Panel3D2 = nullptr;
-    QFrame *barre_h = nullptr, *barre_b = nullptr, *Panel3D4 = nullptr;
-    panneau_outils *SSPanel1 = nullptr;                 // the word tools
-    panneau_texte_eleve *texte_de_l_eleve = nullptr;    // on Panel3D2, built by the load
-    etiquettes_mots *etiquette1 = nullptr;
-    bouton_image *Command3d1 = nullptr, *Command3d2 = nullptr, *Command3d3 = nullptr, *Command3d4 = nullptr, *Command3d5 = nullptr,
-                 *Command3d7 = nullptr, *Image5 = nullptr, *Image10 = nullptr;
-    QToolButton *Command3 = nullptr;
-    QLineEdit *ecrire = nullptr;
-    panneau_voix *Frame2 = nullptr;
-    QTimer *Timer1 = nullptr;
-    PorteurMot *porteur = nullptr;
-    QPixmap main;                    // the pointer while a word is carried
-    selec_corpus *chooser() const { return m_selec_corpus; }
-    fenetre_aide *aide() const;
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-    bool eventFilter(QObject *objet, QEvent *e) override;
-
-private:
-    void construire();
-    void placer();
+    void placer();                   // the working area centred on the screen
     void montrer_livre();            // title on the book button and nom_livre
     void creer_texte_eleve();
+    QStringList legendes_eleve() const;
+    void vider_texte_eleve();
 
-    EtatGravon &m_etat;
-    selec_corpus *m_selec_corpus = nullptr;
-    QPointer<fenetre_aide> m_aide;
-    std::unique_ptr<parole_outils> m_parole_outils;
+    EtatGravon &etat_;
+    branchements_gravon branchements_;
+    JeuEnregistrements Data1;        // the open book
+    JeuEnregistrements Data2;        // the dictionary, read by the tools too
+    JeuEnregistrements Data3;        // the themes, read once at the load
+    QString Text1, nom_image;        // the page shown: its text and picture file
+    QStringList listemot;            // its text cut into labels
+    int limite_droite_ = 7000;
+
+    QLabel *fond = nullptr;          // the background picture
+    QLabel *nom_livre = nullptr;     // the book's title, said when clicked
+    QWidget *Panel3D1 = nullptr;     // the page panel
+    QLabel *etiquette0 = nullptr;    // "choose a book", before any
+    etiquettes_mots *etiquette1 = nullptr;  // the page's word labels
+    QLabel *Command3d9 = nullptr;    // page indicator "3/12", a click goes to a page
+    QLabel *nbre_enr = nullptr;      // the page count (hidden)
+    QLabel *Image1 = nullptr;        // the page's picture
+    QFrame *barre_h = nullptr;       // the bar under the page
+    bouton_image *Command3d3 = nullptr;  // previous page
+    QToolButton *Command3 = nullptr;     // the book: click to choose, other button to edit
+    bouton_image *Command3d4 = nullptr;  // next page
+    panneau_voix *Frame2 = nullptr;
+    QFrame *Panel3D4 = nullptr;      // the search picture's frame, lit under a carried word
+    bouton_image *Image5 = nullptr;  // the search picture
+    bouton_image *Command3d5 = nullptr;  // print the page
+    bouton_image *Command3d7 = nullptr;  // listen to the page
+    QWidget *Panel3D2 = nullptr;     // the pupil's text's green panel
+    QFrame *barre_b = nullptr;       // the lower bar
+    QLineEdit *ecrire = nullptr;     // the writing zone
+    bouton_image *Image10 = nullptr;     // help
+    bouton_image *Command3d1 = nullptr;  // save the pupil's text
+    bouton_image *Command3d2 = nullptr;  // quit
+    QLabel *fic_son = nullptr;       // the dictionary's sound file name (hidden)
+    QTimer *Timer1 = nullptr;        // the chooser, 200 ms after the screen
+    PorteurMot *porteur = nullptr;
+    QPixmap main;                    // the pointer while a word is carried
+    panneau_outils *SSPanel1 = nullptr;                 // the word tools
+    panneau_texte_eleve *texte_de_l_eleve = nullptr;    // on Panel3D2, built by the load
+    selec_corpus *selec_corpus_ = nullptr;
+    QPointer<fenetre_aide> aide_;
+    std::unique_ptr<parole_outils> parole_outils_;
 };
 
 } // namespace gravon

@@ -8,8 +8,8 @@
 #include "pages/ecran_pages.h"
 #include "pages/mise_a_jour_dico.h"
 #include "texte/decoupage.h"
+#include "texte_eleve/panneau_texte_eleve.h"
 #include "ui/messages.h"
-#include "ui/modal.h"
 #include "ui/motpasse.h"
 
 #include <QLabel>
@@ -18,8 +18,7 @@ namespace gravon {
 
 void Form1::enregistrer_texte_eleve()
 {
-    m_etat.mode_choix_livre = choix_pour_ajouter;
-    const QString texte = texte_a_sauver(legendes_eleve ? legendes_eleve() : QStringList());
+    const QString texte = texte_a_sauver(legendes_eleve());
     if (texte.isEmpty())
         return;
     // The reading workshop would take a stored "#" for a paragraph mark.
@@ -27,37 +26,56 @@ void Form1::enregistrer_texte_eleve()
         message_ok(this, ecran_pages::message_diese);
         return;
     }
-    if (!demander_mot_de_passe(m_etat, this, variante_mot_de_passe::ecriture)) {
+    if (!demander_mot_de_passe(etat_, this, variante_mot_de_passe::ecriture)) {
         message_ok(this, QStringLiteral("Incorrect!"));
         return;
     }
-    m_selec_corpus->montrer(choix_pour_ajouter);
-    montrer_modal(*m_selec_corpus);
-    if (m_etat.choix_annule)
+    // The accepted book is open on its first page.
+    if (!selec_corpus_->choisir(but_choix::ajouter))
         return;
     sauver_texte_eleve();
 }
 
 void Form1::sauver_texte_eleve()
 {
-    const QString texte = texte_a_sauver(legendes_eleve ? legendes_eleve() : QStringList());
+    const QString texte = texte_a_sauver(legendes_eleve());
     if (texte.isEmpty())
         return;
-    if (!ajouter_page(Data1, m_etat, texte)) {
+    if (!stocker_page(texte)) {
         // The chosen book stays open on its first page; the pupil keeps the text.
         message_ok(this, ecran_pages::message_echec_ecriture, icone_message::avertissement);
         return;
     }
+    // Asked while the chooser's first page is still shown.
+    if (message_oui_non(this, question_mots_du_texte, icone_message::avertissement))
+        mettre_a_jour_dico(this, etat_.dossier_appli, listemot);
+    montrer_page_ajoutee();
+    vider_texte_eleve();
+}
+
+bool Form1::stocker_page(const QString &texte)
+{
+    if (!ajouter_page(Data1, etat_, texte))
+        return false;
     Text1 = texte_page_courante(Data1);
     nom_image = image_page_courante(Data1);
     listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
-    m_etat.nb_tokens = int(listemot.size());
-    // Asked while the chooser's first page is still shown.
-    if (message_oui_non(this, question_mots_du_texte, icone_message::avertissement))
-        mettre_a_jour_dico(this, m_etat.dossier_appli, listemot);
-    montrer_page_ajoutee();
-    if (vider_texte_eleve)
-        vider_texte_eleve();
+    return true;
+}
+
+QStringList Form1::legendes_eleve() const
+{
+    if (branchements_.legendes_eleve)
+        return branchements_.legendes_eleve();
+    return texte_de_l_eleve ? texte_de_l_eleve->texte().legendes() : QStringList();
+}
+
+void Form1::vider_texte_eleve()
+{
+    if (branchements_.vider_texte_eleve)
+        branchements_.vider_texte_eleve();
+    else if (texte_de_l_eleve)
+        texte_de_l_eleve->vider();
 }
 
 void Form1::montrer_page_ajoutee()
@@ -67,7 +85,7 @@ void Form1::montrer_page_ajoutee()
     afficher_image();
     afficher_mots();
     montrer_indicateur();
-    nbre_enr->setText(QString::number(m_etat.page_courante));
+    nbre_enr->setText(QString::number(etat_.page_courante));
 }
 
 } // namespace gravon

@@ -24,11 +24,8 @@ public:
     void allumer_vitesse_depart(int vitesse_defaut);
     void basculer();                 // Command1
     void basculer_clic_sonore();     // image3
-    quint32 couleur(bouton_son b) const { return m_choix.couleur(b); }
-    void regler_recherche_melangeur(recherche_melangeur r) { m_recherche = std::move(r); }
-
-    bouton_image *Picture1, *Picture2, *Picture3, *Picture4, *Picture5, *image3, *Image9;
-    QPushButton *Command1;
+    quint32 couleur(bouton_son b) const { return choix_.couleur(b); }
+    void regler_recherche_melangeur(recherche_melangeur r) { recherche_ = std::move(r); }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
@@ -37,7 +34,13 @@ private:
     void montrer_couleurs();
     QList<QWidget *> controles() const;
 
-    EtatGravon &m_etat;
-    choix_son m_choix;
-    recherche_melangeur m_recherche = melangeur_installe;
+    bouton_image *Picture1, *Picture2;  // the woman's and the man's voice
+    bouton_image *Picture3, *Picture5, *Picture4;  // slow, medium and fast
+    bouton_image *image3;            // the sounding click
+    bouton_image *Image9;            // the volume
+    QPushButton *Command1;           // shows and hides the others
+
+    EtatGravon &etat_;
+    choix_son choix_;
+    recherche_melangeur recherche_ = melangeur_installe;
 };

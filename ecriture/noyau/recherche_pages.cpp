@@ -75,25 +75,27 @@ bool chercher_page_mot(JeuEnregistrements &data, EtatGravon &etat, const QString
     const std::optional<QString> motif = motif_recherche(mot);
     if (!motif)
         return false;
-    if (*motif == etat.mot_cherche) {
+    if (motif == etat.mot_cherche) {
         chercher_page_suivante(data, etat);
         return true;
     }
-    etat.mot_cherche = *motif;
-    etat.texte_precedent = etat.page_courante;
+    etat.mot_cherche = motif;
     const int trouvee = premiere_page_contenant(textes_a_parcourir(data, etat, pages_parcourues(data, etat)), *motif,
-                                                etat.texte_precedent);
-    etat.page_courante = trouvee ? trouvee : etat.texte_precedent;
+                                                etat.page_courante);
+    if (trouvee)
+        etat.page_courante = trouvee;
     placer_page(data, etat);
     return true;
 }
 
 void chercher_page_suivante(JeuEnregistrements &data, EtatGravon &etat)
 {
-    etat.texte_precedent = etat.page_courante;
+    if (!etat.mot_cherche)
+        return;
     const int trouvee = page_suivante_contenant(textes_a_parcourir(data, etat, pages_parcourues(data, etat)),
-                                                etat.mot_cherche, etat.page_courante);
-    etat.page_courante = trouvee ? trouvee : etat.texte_precedent;
+                                                *etat.mot_cherche, etat.page_courante);
+    if (trouvee)
+        etat.page_courante = trouvee;
     placer_page(data, etat);
 }
 

@@ -22,7 +22,8 @@ std::optional<QString> motif_recherche(const QString &mot);
 bool chercher_page_mot(JeuEnregistrements &data, EtatGravon &etat, const QString &mot);
 
 // The next page holding mot_cherche, going round from the page after the one
-// shown and coming back to it last; the same page when none holds it.
+// shown and coming back to it last; the same page when none holds it (or when
+// no search is under way).
 void chercher_page_suivante(JeuEnregistrements &data, EtatGravon &etat);
 
 // The walks on the pages' upper-cased texts (page n is textes[n − 1]); 0 when

@@ -8,6 +8,7 @@
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
+#include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
@@ -29,10 +30,9 @@ void couleurs(QWidget *w, const QColor &fond, const QColor &texte = Qt::black)
 
 } // namespace
 
-selec_corpus::selec_corpus(EtatGravon &etat, std::function<void(const QString &)> ouvrir, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_etat(etat), m_ouvrir(std::move(ouvrir))
+selec_corpus::selec_corpus(const EtatGravon &etat, std::function<void(const QString &)> ouvrir, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), etat_(etat), ouvrir_(std::move(ouvrir))
 {
-    setObjectName(QStringLiteral("selec_corpus"));
     setWindowTitle(QStringLiteral("Gravon"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px_taille(6555, 4425));
@@ -40,13 +40,11 @@ selec_corpus::selec_corpus(EtatGravon &etat, std::function<void(const QString &)
 
     const QColor vert = couleur_vb(0x00C0FFC0);
     Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(px_rect(0, 0, 6555, 825));
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     couleurs(Label1, vert);
 
     Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(px_rect(900, 90, 4770, 690));
     Label2->setFont(police(police_comic, 12));
     Label2->setAlignment(Qt::AlignCenter);
@@ -54,33 +52,32 @@ selec_corpus::selec_corpus(EtatGravon &etat, std::function<void(const QString &)
     couleurs(Label2, vert);
 
     Command3d7 = new bouton_image(this, QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 30);
-    Command3d7->setObjectName(QStringLiteral("Command3d7"));
     Command3d7->placer(105, 90, 555, 555);
     connect(Command3d7, &bouton_image::clique, this, &selec_corpus::dire_consigne);
 
     Command1 = new bouton_image(this, QStringLiteral("fleche_retour"), QStringLiteral("fermer"), 30);
-    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->placer(5910, 90, 555, 555);
     connect(Command1, &bouton_image::clique, this, &selec_corpus::fermer_sans_choix);
 
     List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(px_rect(0, 765, 6555, 3660));
     List1->setFont(police(police_comic, 21.75));
     couleurs(List1, couleur_vb(0x0000FFFF), couleur_vb(0x00C00000));
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { choisir_livre(List1->row(item)); });
+
+    nommer({{this, "selec_corpus"}, {Label1, "Label1"}, {Label2, "Label2"}, {Command3d7, "Command3d7"},
+            {Command1, "Command1"}, {List1, "List1"}});
 }
 
 void selec_corpus::charger()
 {
-    m_etat.choix_annule = false;
-    File2 = fichiers_livres(m_etat.dossier_appli);
+    livre_choisi_.reset();
+    File2 = fichiers_livres(etat_.dossier_appli);
     // The first opening cannot be closed without a choice, unless no book can be
     // chosen at all: the pupil is never trapped.
-    const bool fermable = !m_etat.premiere_ouverture
-        || !livre_acceptable_parmi(m_etat.dossier_appli, File2, m_etat.mode_choix_livre);
+    const bool fermable = !premiere_ouverture_ || !livre_acceptable_parmi(etat_.dossier_appli, File2, but_);
     Command1->setEnabled(fermable);
-    const bool lecture = m_etat.mode_choix_livre == choix_pour_lire;
+    const bool lecture = but_ == but_choix::lire;
     Label2->setText(lecture ? consigne_lecture : consigne_ajout);
     Command3d7->setVisible(lecture);
     List1->clear();
@@ -88,9 +85,9 @@ void selec_corpus::charger()
         List1->addItem(titre_liste(f));
 }
 
-void selec_corpus::montrer(int mode_choix_livre)
+void selec_corpus::montrer(but_choix but)
 {
-    m_etat.mode_choix_livre = mode_choix_livre;
+    but_ = but;
     charger();
     centrer_sur_ecran(*this);
     show();
@@ -98,14 +95,21 @@ void selec_corpus::montrer(int mode_choix_livre)
     activateWindow();
 }
 
+std::optional<QString> selec_corpus::choisir(but_choix but)
+{
+    montrer(but);
+    montrer_modal(*this);
+    return livre_choisi_;
+}
+
 void selec_corpus::choisir_livre(int position)
 {
     if (position < 0 || position >= File2.size())
         return;
-    m_etat.premiere_ouverture = false;
+    premiere_ouverture_ = false;
     const QString fichier = File2.at(position);
     // A refused book is never opened: the book shown stays the open one.
-    switch (examiner_livre(m_etat.chemin(fichier), m_etat.mode_choix_livre)) {
+    switch (examiner_livre(etat_.chemin(fichier), but_)) {
     case accueil_livre::illisible:
         message_ok(this, QStringLiteral("Ce livre ne peut pas être ouvert!"), icone_message::avertissement);
         return;
@@ -115,17 +119,15 @@ void selec_corpus::choisir_livre(int position)
     case accueil_livre::accepte:
         break;
     }
-    m_etat.livre_choisi = fichier;
-    m_ouvrir(fichier);
+    livre_choisi_ = fichier;
+    ouvrir_(fichier);
     hide();
-    emit ferme();
 }
 
 void selec_corpus::fermer_sans_choix()
 {
-    m_etat.choix_annule = true;
+    livre_choisi_.reset();
     hide();
-    emit ferme();
 }
 
 void selec_corpus::dire_consigne()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "choix_livres.h"
+
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 struct EtatGravon;
 class QLabel;
@@ -19,28 +22,35 @@ class selec_corpus : public QWidget
     Q_OBJECT
 public:
     // `ouvrir` makes the accepted book the open one and shows its first page.
-    selec_corpus(EtatGravon &etat, std::function<void(const QString &fichier)> ouvrir, QWidget *parent);
+    selec_corpus(const EtatGravon &etat, std::function<void(const QString &fichier)> ouvrir, QWidget *parent);
 
-    // The load (read from the folder again), then shown; mode_choix_livre is set first.
-    void montrer(int mode_choix_livre);
+    // Opened for `but`: the list read from the folder again, then shown; not
+    // waited for (the pupil's choice opens the book through `ouvrir`).
+    void montrer(but_choix but);
+    // Opened for `but` and waited for: the accepted book (already opened through
+    // `ouvrir`), or nothing when the chooser was closed without a choice.
+    std::optional<QString> choisir(but_choix but);
+    // The book the last opening accepted; nothing while it has accepted none.
+    const std::optional<QString> &livre_choisi() const { return livre_choisi_; }
+
+private:
+    void charger();
     void choisir_livre(int position);
     void fermer_sans_choix();        // Command1
     void dire_consigne();            // Command3d7
 
-    QLabel *Label1 = nullptr, *Label2 = nullptr;
-    bouton_image *Command3d7 = nullptr, *Command1 = nullptr;
-    QListWidget *List1 = nullptr;
+    QLabel *Label1 = nullptr;        // the green band behind the instruction
+    QLabel *Label2 = nullptr;        // the instruction
+    bouton_image *Command3d7 = nullptr;  // says the instruction (read mode only)
+    bouton_image *Command1 = nullptr;    // closes without a choice
+    QListWidget *List1 = nullptr;    // the books by title
     QStringList File2;               // the book files, in the order of List1
 
-signals:
-    // Hidden again: choix_annule tells whether a book was chosen.
-    void ferme();
-
-private:
-    void charger();
-
-    EtatGravon &m_etat;
-    std::function<void(const QString &)> m_ouvrir;
+    const EtatGravon &etat_;
+    std::function<void(const QString &)> ouvrir_;
+    but_choix but_ = but_choix::lire;
+    bool premiere_ouverture_ = true;     // no book clicked yet: the pupil must choose
+    std::optional<QString> livre_choisi_;
 };
 
 inline const QString consigne_lecture = QStringLiteral("Clique sur le livre que tu veux lire!");

@@ -1,6 +1,7 @@
 #include "edit_listes.h"
 
 #include "texte/espaces.h"
+#include "ui/controles_places.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
@@ -16,25 +17,17 @@
 
 namespace {
 
-QLabel *etiquette(QWidget *parent, const QString &texte, QRect place, bool bleue = false)
+// The dialog's captions wrap from their top left corner; its headings are blue.
+Allure legende(bool bleue = false)
 {
-    auto *l = new QLabel(texte, parent);
-    l->setGeometry(place);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Allure a{.alignement = Qt::Alignment(Qt::AlignLeft | Qt::AlignTop), .retour_ligne = true};
     if (bleue)
-        l->setStyleSheet(QStringLiteral("color: blue;"));
-    return l;
+        a.couleur = Qt::blue;
+    return a;
 }
 
-QPushButton *bouton(QWidget *parent, const QString &texte, QRect place)
-{
-    auto *b = new QPushButton(texte, parent);
-    b->setGeometry(place);
-    // Enter in a text box must not press a button of the window.
-    b->setAutoDefault(false);
-    return b;
-}
+// Enter in a text box must not press a button of the window.
+const Allure sans_defaut{.bouton_par_defaut = false};
 
 } // namespace
 
@@ -49,46 +42,49 @@ edit_listes::edit_listes(const QString &dossier_appli, QWidget *parent)
     setPalette(p);
     setAutoFillBackground(true);
 
-    etiquette(this, QStringLiteral("Listes personnelles"), px_rect(165, 60, 2670, 315), true);
-    etiquette(this, QStringLiteral("intitulés qui apparaissent dans Le module d'écriture"), px_rect(165, 345, 2685, 465));
+    nouvelle_etiquette(this, QStringLiteral("Listes personnelles"), px_rect(165, 60, 2670, 315), legende(true));
+    nouvelle_etiquette(this, QStringLiteral("intitulés qui apparaissent dans Le module d'écriture"),
+                       px_rect(165, 345, 2685, 465), legende());
     Liste_outils = new QListWidget(this);
     Liste_outils->setGeometry(px_rect(165, 855, 2640, 2010));
-    etiquette(this, QStringLiteral("édition de l'intitulé cliqué ou saisie d'un nouvel intitulé"),
-              px_rect(165, 2955, 2685, 360));
+    nouvelle_etiquette(this, QStringLiteral("édition de l'intitulé cliqué ou saisie d'un nouvel intitulé"),
+                       px_rect(165, 2955, 2685, 360), legende());
     nom_outil = new QLineEdit(this);
     nom_outil->setGeometry(px_rect(165, 3420, 2640, 375));
     nom_outil->installEventFilter(this);
-    mod_outils = bouton(this, QStringLiteral("modifier"), px_rect(180, 3855, 810, 315));
-    sup_outils = bouton(this, QStringLiteral("supprimer *"), px_rect(1035, 3855, 930, 315));
-    ajout_outils = bouton(this, QStringLiteral("ajouter"), px_rect(2025, 3855, 810, 315));
+    mod_outils = nouveau_bouton(this, QStringLiteral("modifier"), px_rect(180, 3855, 810, 315), sans_defaut);
+    sup_outils = nouveau_bouton(this, QStringLiteral("supprimer *"), px_rect(1035, 3855, 930, 315), sans_defaut);
+    ajout_outils = nouveau_bouton(this, QStringLiteral("ajouter"), px_rect(2025, 3855, 810, 315), sans_defaut);
     // One line, as long as its text: the place given is a little short for the font.
-    QLabel *Label7 = etiquette(this, QStringLiteral("* dernier intitulé de la liste uniquement"),
-                               px_rect(285, 4290, 2715, 180));
-    Label7->setWordWrap(false);
+    QLabel *Label7 = nouvelle_etiquette(this, QStringLiteral("* dernier intitulé de la liste uniquement"),
+                                        px_rect(285, 4290, 2715, 180),
+                                        {.alignement = Qt::Alignment(Qt::AlignLeft | Qt::AlignTop)});
     Label7->adjustSize();
-    Command1 = bouton(this, QStringLiteral("Retour à l'Ouvrane"), px_rect(135, 4575, 1965, 510));
+    Command1 = nouveau_bouton(this, QStringLiteral("Retour à l'Ouvrane"), px_rect(135, 4575, 1965, 510), sans_defaut);
     Command1->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128); font-weight: bold;"));
-    Command3 = bouton(this, QStringLiteral("?"), px_rect(2775, 30, 285, 345));
+    Command3 = nouveau_bouton(this, QStringLiteral("?"), px_rect(2775, 30, 285, 345), sans_defaut);
     auto *Frame1 = new QFrame(this);
     Frame1->setGeometry(px_rect(3135, 120, 105, 4815));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    etiquette(this, QStringLiteral("fichier correspondant à l'intitulé cliqué"), px_rect(3510, 75, 2175, 525), true);
+    nouvelle_etiquette(this, QStringLiteral("fichier correspondant à l'intitulé cliqué"), px_rect(3510, 75, 2175, 525),
+                       legende(true));
     nom_liste = new QLabel(this);
     nom_liste->setGeometry(px_rect(5715, 90, 1020, 315));
     nom_liste->setFrameStyle(QFrame::Box | QFrame::Plain);
     nom_liste->setStyleSheet(QStringLiteral("background-color: white;"));
-    Command2 = bouton(this, QStringLiteral("vider liste"), px_rect(5700, 495, 1035, 315));
-    etiquette(this, QStringLiteral("mots de ce fichier"), px_rect(3510, 615, 3285, 315));
+    Command2 = nouveau_bouton(this, QStringLiteral("vider liste"), px_rect(5700, 495, 1035, 315), sans_defaut);
+    nouvelle_etiquette(this, QStringLiteral("mots de ce fichier"), px_rect(3510, 615, 3285, 315), legende());
     liste_mots = new QListWidget(this);
     liste_mots->setGeometry(px_rect(3510, 885, 2835, 2790));
     liste_mots->setUniformItemSizes(true);  // a list file may hold thousands of words
-    etiquette(this, QStringLiteral("édition du mot cliqué ou saisie d'un mot nouveau"), px_rect(3510, 3780, 2850, 420));
+    nouvelle_etiquette(this, QStringLiteral("édition du mot cliqué ou saisie d'un mot nouveau"),
+                       px_rect(3510, 3780, 2850, 420), legende());
     mot = new QLineEdit(this);
     mot->setGeometry(px_rect(3510, 4275, 2865, 360));
     mot->installEventFilter(this);
-    modifier = bouton(this, QStringLiteral("modifier"), px_rect(3525, 4695, 885, 360));
-    supprimer = bouton(this, QStringLiteral("supprimer"), px_rect(4515, 4695, 885, 360));
-    ajouter = bouton(this, QStringLiteral("ajouter"), px_rect(5505, 4695, 885, 360));
+    modifier = nouveau_bouton(this, QStringLiteral("modifier"), px_rect(3525, 4695, 885, 360), sans_defaut);
+    supprimer = nouveau_bouton(this, QStringLiteral("supprimer"), px_rect(4515, 4695, 885, 360), sans_defaut);
+    ajouter = nouveau_bouton(this, QStringLiteral("ajouter"), px_rect(5505, 4695, 885, 360), sans_defaut);
 
     nommer({{this, "edit_listes"}, {Liste_outils, "Liste_outils"}, {nom_outil, "nom_outil"},
             {mod_outils, "mod_outils"}, {sup_outils, "sup_outils"}, {ajout_outils, "ajout_outils"},

@@ -9,6 +9,7 @@
 #include "base/themes.h"
 #include "texte/espaces.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -93,12 +94,11 @@ QString sans_espaces_devant(const QString &texte)
     return texte.mid(i);
 }
 
+// A letter search's button on the lower bar, hidden until the binoculars show it.
 QPushButton *bouton_recherche(QWidget *barre, const QString &legende, const QString &infobulle, int gauche)
 {
-    auto *b = new QPushButton(legende, barre);
-    b->setGeometry(px_rect(gauche, 480, 750, 250));
+    auto *b = nouveau_bouton(barre, legende, px_rect(gauche, 480, 750, 250), {.police = police_sans_serif(8.25, true)});
     b->setToolTip(infobulle);
-    b->setFont(police_sans_serif(8.25, true));
     b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(jaune_pale.name()));
     b->setFocusPolicy(Qt::NoFocus);
     b->hide();

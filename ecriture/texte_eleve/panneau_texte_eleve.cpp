@@ -87,8 +87,8 @@ panneau_texte_eleve::panneau_texte_eleve(const hote_texte_eleve &hote)
     connect(&hote_.porteur, &PorteurMot::entre, this, [this](QWidget *c) { eclairer(c, true); });
     connect(&hote_.porteur, &PorteurMot::quitte, this, [this](QWidget *c) { eclairer(c, false); });
 
-    nommer({{Picture6, "Picture6"}, {Panel3D7, "Panel3D7"}, {Image2, "Image2"},
-            {Command3d6, "Command3d6"}, {Command3d8, "Command3d8"}});
+    nommer({{this, "texte_de_l_eleve"}, {etiquette2, "etiquette2"}, {Picture6, "Picture6"}, {Panel3D7, "Panel3D7"},
+            {Image2, "Image2"}, {Command3d6, "Command3d6"}, {Command3d8, "Command3d8"}});
     disposer_texte_eleve();
 }
 

@@ -56,13 +56,6 @@ public:
     bool deposer(QWidget *source, QWidget *cible);
     bool lecture_mot_a_mot() const { return lecture_mot_a_mot_; }
 
-    etiquettes_mots *etiquette2;
-    QLabel *Picture6;
-    QFrame *Panel3D7;
-    QLabel *Image2;
-    bouton_image *Command3d6;   // print
-    bouton_image *Command3d8;   // listen
-
 signals:
     // The host hides its letter-search buttons on these.
     void zone_cliquee();
@@ -84,6 +77,13 @@ private:
     void imprimer();
     int element_de(const QWidget *w) const;
     void refus_trop();
+
+    etiquettes_mots *etiquette2;  // the text's word labels
+    QLabel *Picture6;           // the word-by-word reading toggle
+    QFrame *Panel3D7;           // the trash's frame, lit under a carried word
+    QLabel *Image2;             // the trash
+    bouton_image *Command3d6;   // print
+    bouton_image *Command3d8;   // listen
 
     hote_texte_eleve hote_;
     texte_eleve texte_;

@@ -40,3 +40,50 @@ inline void survol_par_fenetre(QWidget *cible, QPoint ici = {})
     QWidget *haut = cible->window();
     QTest::mouseMove(haut->windowHandle(), cible->mapTo(haut, ici.isNull() ? cible->rect().center() : ici));
 }
+
+#include <QListWidget>
+
+// Clicks the item of `liste` at `rang`, scrolled into view first.
+inline void cliquer_element(QListWidget *liste, int rang)
+{
+    QVERIFY(liste && rang >= 0 && rang < liste->count());
+    liste->scrollToItem(liste->item(rang));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(rang)).center());
+}
+
+// Clicks the item of `liste` whose text is `texte`, which must be there.
+inline void cliquer_element(QListWidget *liste, const QString &texte)
+{
+    QVERIFY(liste);
+    const QList<QListWidgetItem *> trouves = liste->findItems(texte, Qt::MatchExactly);
+    QVERIFY2(!trouves.isEmpty(), qPrintable(texte));
+    cliquer_element(liste, liste->row(trouves.first()));
+}
+
+// The texts of the items of `liste`, in order.
+inline QStringList elements(const QListWidget *liste)
+{
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i)
+        l << liste->item(i)->text();
+    return l;
+}
+
+// Clicks the named control whatever its kind (a picture button is a label),
+// near its top left corner; it must be on screen.
+inline void cliquer_sur(QWidget *w, const char *nom)
+{
+    QWidget *c = controle(w, nom);
+    QVERIFY2(c && c->isVisible(), nom);
+    QTest::mouseClick(c, Qt::LeftButton, {}, {4, 4});
+}
+
+#include <QTableWidget>
+
+// Clicks the cell of `grille` at `ligne`, `colonne`, scrolled into view first.
+inline void cliquer_cellule(QTableWidget *grille, int ligne, int colonne)
+{
+    const QModelIndex i = grille->model()->index(ligne, colonne);
+    grille->scrollTo(i);
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(i).center());
+}

@@ -12,6 +12,7 @@
 #include "page_longue.h"
 #include "repondeur.h"
 
+#include "noyau/branchements_gravon.h"
 #include "noyau/demarrage.h"
 #include "noyau/ecran_gravon.h"
 #include "noyau/form1.h"
@@ -22,6 +23,7 @@
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "motdepasse/code_maitre.h"
+#include "parole/parole.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/fenetre_aide.h"
@@ -48,18 +50,6 @@
 
 namespace {
 
-void cliquer(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, {4, 4});
-}
-
-void choisir(selec_corpus *choix, const QString &titre)
-{
-    const auto trouves = choix->List1->findItems(titre, Qt::MatchExactly);
-    QVERIFY2(!trouves.isEmpty(), qPrintable(titre));
-    QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {}, choix->List1->visualItemRect(trouves.first()).center());
-}
-
 // The kit's voice and rate calls, as a fake records them.
 struct kit_factice {
     QStringList appels;
@@ -81,7 +71,17 @@ class TestEcranGravon : public QObject
     std::unique_ptr<Gravon> gravon;
     gravon::Form1 *f = nullptr;
     selec_corpus *choix = nullptr;
+    etiquettes_mots *etiquette1 = nullptr;  // the page's words
+    PorteurMot *porteur = nullptr;
+    QToolButton *Command3 = nullptr;        // the book button
+    QLabel *Command3d9 = nullptr;           // the page indicator
+    panneau_voix *Frame2 = nullptr;
+    QLineEdit *ecrire = nullptr;            // the writing zone
+    QListWidget *List1 = nullptr;           // the chooser's books
     int editions = 0;
+    // The print's font and printer, asked at each print.
+    choisir_police choix_police = police_du_dialogue;
+    fournir_imprimante imprimante = imprimante_pour;
 
     EtatGravon &etat() { return gravon->etat; }
     QString chemin(const QString &nom) const { return dossier.filePath(nom); }
@@ -115,12 +115,36 @@ private slots:
             fichier.write(octets);
         }
 
+        // A word with its picture, of a theme of its own.
+        QImage image_chat(32, 32, QImage::Format_ARGB32);
+        image_chat.fill(Qt::blue);
+        QByteArray png;
+        QBuffer tampon(&png);
+        QVERIFY(tampon.open(QIODevice::WriteOnly) && image_chat.save(&tampon, "PNG"));
+        {
+            JeuEnregistrements dico;
+            QVERIFY(dico.ouvrir(chemin(QStringLiteral("DICO.MDB")), champs_dico::table));
+            QVERIFY(dico.ajouter_lot({QVariantMap{{champs_dico::mot, QStringLiteral("chat")},
+                                                  {champs_dico::theme, QStringLiteral("/essai/")},
+                                                  {champs_dico::icone_integree, png}}}));
+        }
+
         preparer_interface();
-        gravon = demarrer_gravon(dossier.path(), [this](gravon::Form1 &ecran) {
-            ecran.ouvrir_editeur_pages = [this] { ++editions; };
-        });
+        branchements_gravon b;
+        b.ouvrir_editeur_pages = [this] { ++editions; };
+        b.choix_police = [this](QWidget *parent) { return choix_police(parent); };
+        b.imprimante = [this](QWidget *parent) { return imprimante(parent); };
+        gravon = demarrer_gravon(dossier.path(), std::move(b));
         f = gravon->ecran.get();
         choix = f->chooser();
+        // The controls most tests use.
+        etiquette1 = controle<etiquettes_mots>(f, "etiquette1");
+        porteur = controle<PorteurMot>(f, "porteur");
+        Command3 = controle<QToolButton>(f, "Command3");
+        Command3d9 = controle<QLabel>(f, "Command3d9");
+        Frame2 = controle<panneau_voix>(f, "Frame2");
+        ecrire = controle<QLineEdit>(f, "ecrire");
+        List1 = controle<QListWidget>(choix, "List1");
     }
 
     void etat_apres_le_demarrage()
@@ -130,39 +154,39 @@ private slots:
         QCOMPARE(etat().base_courante, QStringLiteral("nouveau.mdbase"));
         QCOMPARE(etat().page_courante, 1);
         QCOMPARE(etat().nb_pages, 1);
-        QCOMPARE(etat().mot_cherche, QStringLiteral("azertyuiop"));
+        QVERIFY(!etat().mot_cherche);
         QCOMPARE(etat().parole_absente, 0);
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/1"));
-        QCOMPARE(f->etiquette0->text(), QStringLiteral("Il faut cliquer sur le nom d'un livre!"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/1"));
+        QCOMPARE(controle<QLabel>(f, "etiquette0")->text(), QStringLiteral("Il faut cliquer sur le nom d'un livre!"));
         // The splash's icon at its upper right.
         const auto *icone = gravon->splash->findChild<QLabel *>(QStringLiteral("icone"));
         QVERIFY(icone && icone->isVisible() && !icone->pixmap().isNull());
         const QRect place(icone->mapTo(gravon->splash.get(), QPoint()), icone->size());
         QVERIFY(gravon->splash->rect().contains(place));
         QVERIFY(place.left() > gravon->splash->width() / 2 && place.bottom() < gravon->splash->height() / 3);
-        QCOMPARE(f->ecrire->property("Tag").toString(), QStringLiteral("ecrire"));
+        QCOMPARE(ecrire->property("Tag").toString(), QStringLiteral("ecrire"));
         // The rate pictures lit from the rate the kit reported; the voices grey.
-        const voyants_vitesse v = voyants_depart(etat().vitesse_defaut);
-        QCOMPARE(f->Frame2->couleur(bouton_son::moyen) == jaune_choix, v.moyen);
-        QCOMPARE(f->Frame2->couleur(bouton_son::rapide) == jaune_choix, v.rapide);
-        QCOMPARE(f->Frame2->couleur(bouton_son::homme), 0x00C0C0C0u);
-        QVERIFY(!f->Frame2->Picture1->isVisibleTo(f->Frame2));
+        const voyants_vitesse v = voyants_depart(vitesse_defaut());
+        QCOMPARE(Frame2->couleur(bouton_son::moyen) == jaune_choix, v.moyen);
+        QCOMPARE(Frame2->couleur(bouton_son::rapide) == jaune_choix, v.rapide);
+        QCOMPARE(Frame2->couleur(bouton_son::homme), 0x00C0C0C0u);
+        QVERIFY(!controle<bouton_image>(Frame2, "Picture1")->isVisibleTo(Frame2));
         // The template is never edited: a right press does nothing.
-        QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
+        QTest::mousePress(Command3, Qt::RightButton, {}, {4, 4});
         QCOMPARE(editions, 0);
     }
 
     void ok_puis_le_choix_refuse_les_livres_illisibles_ou_vides()
     {
         repondeur r;
-        cliquer(gravon->splash->Command3D1);
+        QTest::mouseClick(gravon->splash->Command3D1, Qt::LeftButton, {}, {4, 4});
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(!choix->isVisible());  // 200 ms later
         QVERIFY(QTest::qWaitFor([&] { return choix->isVisible(); }));
-        QCOMPARE(choix->Label2->text(), consigne_lecture);
-        QVERIFY(choix->Command3d7->isVisible());
-        QVERIFY(!choix->Command1->isEnabled());
-        QCOMPARE(choix->List1->count(), 4);
+        QCOMPARE(controle<QLabel>(choix, "Label2")->text(), consigne_lecture);
+        QVERIFY(controle<bouton_image>(choix, "Command3d7")->isVisible());
+        QVERIFY(!controle<bouton_image>(choix, "Command1")->isEnabled());
+        QCOMPARE(List1->count(), 4);
 
         const struct { const char *titre; const char *message; } refus[] = {
             {"Vide", "Il n'y a pas encore de texte dans ce livre!"},
@@ -170,78 +194,82 @@ private slots:
             {"Faux", "Ce livre ne peut pas être ouvert!"},
         };
         for (const auto &c : refus) {
-            choisir(choix, QString::fromUtf8(c.titre));
+            cliquer_element(List1, QString::fromUtf8(c.titre));
             QTRY_COMPARE(r.messages.value(r.messages.size() - 1), QString::fromUtf8(c.message));
             QVERIFY(choix->isVisible());
-            QVERIFY(!choix->Command1->isEnabled());
+            QVERIFY(!controle<bouton_image>(choix, "Command1")->isEnabled());
             QCOMPARE(etat().base_courante, QStringLiteral("nouveau.mdbase"));
         }
-        choisir(choix, QStringLiteral("Le chat"));
+        cliquer_element(List1, QStringLiteral("Le chat"));
         QVERIFY(!choix->isVisible());
-        QVERIFY(!etat().choix_annule);
+        QCOMPARE(choix->livre_choisi().value_or(QString()), QStringLiteral("Le chat.bib"));
         QCOMPARE(etat().base_courante, QStringLiteral("Le chat.bib"));
-        QCOMPARE(f->Command3->text(), QStringLiteral("Le chat"));
-        QCOMPARE(f->nom_livre->text(), QStringLiteral("Le chat"));
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/3"));
-        QCOMPARE(f->etiquette1->legendes(), (QStringList{" l' ", " arbre ", " est ", " grand "}));
+        QCOMPARE(Command3->text(), QStringLiteral("Le chat"));
+        QCOMPARE(controle<QLabel>(f, "nom_livre")->text(), QStringLiteral("Le chat"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
+        QCOMPARE(etiquette1->legendes(), (QStringList{" l' ", " arbre ", " est ", " grand "}));
     }
 
     void la_page_et_son_image()
     {
         // A picture (its name in another letter case): labels beside it, up to 7000.
-        QCOMPARE(etat().limite_droite, 7000);
-        QCOMPARE(f->Panel3D1->width(), px(7250));
-        QVERIFY(!f->Image1->pixmap().isNull());
-        QVERIFY(f->Image1->x() > f->Panel3D1->x() + f->Panel3D1->width() - 2);
+        QCOMPARE(f->limite_droite(), 7000);
+        QCOMPARE(controle(f, "Panel3D1")->width(), px(7250));
+        QVERIFY(!controle<QLabel>(f, "Image1")->pixmap().isNull());
+        QVERIFY(controle<QLabel>(f, "Image1")->x() > controle(f, "Panel3D1")->x() + controle(f, "Panel3D1")->width() - 2);
         // Reading the page: no space after an elided word.
         QCOMPARE(f->texte_de_la_page(), QStringLiteral("l'arbre est grand"));
-        cliquer(f->Command3d7);
+        cliquer_sur(f, "Command3d7");
         QCOMPARE(parole.textes().last(), QStringLiteral("l'arbre est grand"));
 
         // No picture: the panel covers its place, up to 9050.
-        QTest::mousePress(f->Command3d4, Qt::LeftButton, {}, {4, 4});
-        QTest::mouseRelease(f->Command3d4, Qt::LeftButton, {}, {4, 4});
+        QTest::mousePress(controle<bouton_image>(f, "Command3d4"), Qt::LeftButton, {}, {4, 4});
+        QTest::mouseRelease(controle<bouton_image>(f, "Command3d4"), Qt::LeftButton, {}, {4, 4});
         QCOMPARE(etat().page_courante, 2);
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("2/3"));
-        QCOMPARE(etat().limite_droite, 9050);
-        QCOMPARE(f->Panel3D1->width(), px(10435));
+        QCOMPARE(Command3d9->text(), QStringLiteral("2/3"));
+        QCOMPARE(f->limite_droite(), 9050);
+        QCOMPARE(controle(f, "Panel3D1")->width(), px(10435));
         // A name leading out of the pictures folder: a picture that cannot be loaded.
         f->page_suivante();
         QCOMPARE(etat().page_courante, 3);
-        QCOMPARE(etat().limite_droite, 7000);
-        QVERIFY(f->Image1->pixmap().isNull());
-        cliquer(f->Command3d3);
+        QCOMPARE(f->limite_droite(), 7000);
+        QVERIFY(controle<QLabel>(f, "Image1")->pixmap().isNull());
+        cliquer_sur(f, "Command3d3");
         QCOMPARE(etat().page_courante, 2);
     }
 
     void le_titre_et_la_consigne_sont_dits()
     {
-        QTest::mouseClick(f->nom_livre, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(controle<QLabel>(f, "nom_livre"), Qt::LeftButton, {}, {4, 4});
         QCOMPARE(parole.textes().last(), QStringLiteral("Le chat"));
-        QVERIFY(f->Command3d7->isEnabled());
-        choix->montrer(choix_pour_lire);
-        cliquer(choix->Command3d7);
+        QVERIFY(controle<bouton_image>(f, "Command3d7")->isEnabled());
+        choix->montrer(but_choix::lire);
+        cliquer_sur(choix, "Command3d7");
         QCOMPARE(parole.textes().last(), consigne_lecture);
-        cliquer(choix->Command1);
+        cliquer_sur(choix, "Command1");
         QVERIFY(!choix->isVisible());
     }
 
     void un_mot_porte_puis_pose_ne_presse_rien_dessous()
     {
-        QCOMPARE(f->etiquette1->legende(1), QStringLiteral(" chat "));
-        cliquer(f->etiquette1->etiquette(1));
-        QVERIFY(f->porteur->porte());
-        QCOMPARE(etat().mot_courant, QStringLiteral("chat"));
+        QCOMPARE(etiquette1->legende(1), QStringLiteral(" chat "));
+        // The sounding click on: a pressed word is said.
+        etat().clic_sonore = true;
+        const qsizetype dits = parole.textes().size();
+        QTest::mouseClick(etiquette1->etiquette(1), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(porteur->porte());
+        QCOMPARE(parole.textes().mid(dits), QStringList{"chat"});
         // Over the search picture its frame lights; away from it, grey again.
-        QTest::mouseMove(f->Image5, {6, 6});
-        QTRY_COMPARE(f->Panel3D4->palette().color(QPalette::Window), couleur_vb(0x0000FFFF));
-        QTest::mouseMove(f->etiquette1->etiquette(2), {4, 4});
-        QTRY_COMPARE(f->Panel3D4->palette().color(QPalette::Window), couleur_vb(0x00C0C0C0));
+        QTest::mouseMove(controle<bouton_image>(f, "Image5"), {6, 6});
+        QTRY_COMPARE(controle(f, "Panel3D4")->palette().color(QPalette::Window), couleur_vb(0x0000FFFF));
+        QTest::mouseMove(etiquette1->etiquette(2), {4, 4});
+        QTRY_COMPARE(controle(f, "Panel3D4")->palette().color(QPalette::Window), couleur_vb(0x00C0C0C0));
         // Put down on another page word: that word is neither pressed nor picked up.
-        cliquer(f->etiquette1->etiquette(2));
-        QVERIFY(!f->porteur->porte());
-        QCOMPARE(etat().mot_courant, QStringLiteral("chat"));
-        QVERIFY(!f->etiquette1->etiquette(2)->autoFillBackground());
+        QTest::mouseClick(etiquette1->etiquette(2), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(!porteur->porte());
+        QCOMPARE(parole.textes().mid(dits), QStringList{"chat"});
+        etat().clic_sonore = false;
+        QVERIFY(!etiquette1->etiquette(2)->autoFillBackground());
         QCOMPARE(etat().page_courante, 2);
     }
 
@@ -251,7 +279,7 @@ private slots:
     void apres_un_depot_sur_le_panneau_de_l_eleve_le_clic_suivant_compte()
     {
         QCOMPARE(etat().page_courante, 2);
-        QWidget *panneau = f->Panel3D2;
+        QWidget *panneau = controle(f, "Panel3D2");
         QPoint vide;
         for (int y = panneau->height() - 8; y > 0 && vide.isNull(); y -= 8)
             for (int x = panneau->width() - 8; x > 0 && vide.isNull(); x -= 8)
@@ -259,16 +287,17 @@ private slots:
                     vide = {x, y};
         QVERIFY(!vide.isNull());
 
-        clic_par_fenetre(f->etiquette1->etiquette(1));
-        QVERIFY(f->porteur->porte());
+        clic_par_fenetre(etiquette1->etiquette(1));
+        QVERIFY(porteur->porte());
         clic_par_fenetre(panneau, vide);
-        QVERIFY(!f->porteur->porte());
-        QVERIFY(f->texte_de_l_eleve->texte().legendes().join(QString()).contains(QStringLiteral("chat")));
-        clic_par_fenetre(f->Command3d3);
+        QVERIFY(!porteur->porte());
+        auto *texte = controle<panneau_texte_eleve>(f, "texte_de_l_eleve");
+        QVERIFY(texte->texte().legendes().join(QString()).contains(QStringLiteral("chat")));
+        clic_par_fenetre(controle<bouton_image>(f, "Command3d3"));
         QCOMPARE(etat().page_courante, 1);
-        clic_par_fenetre(f->Command3d4);
+        clic_par_fenetre(controle<bouton_image>(f, "Command3d4"));
         QCOMPARE(etat().page_courante, 2);
-        f->texte_de_l_eleve->vider();
+        texte->vider();
     }
 
     void aller_a_une_page()
@@ -281,27 +310,27 @@ private slots:
         f->aller_a_la_page();
         QCOMPARE(etat().page_courante, 2);
         r.actions.push_back(repondeur::saisir(QStringLiteral("1")));
-        QTest::mouseClick(f->Command3d9, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(Command3d9, Qt::LeftButton, {}, {4, 4});
         QTRY_COMPARE(etat().page_courante, 1);
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/3"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
     }
 
     void un_refus_garde_le_livre_ouvert()
     {
         repondeur r;
-        cliquer(f->Command3);
+        cliquer_sur(f, "Command3");
         QVERIFY(choix->isVisible());
-        QVERIFY(choix->Command1->isEnabled());
-        choisir(choix, QStringLiteral("Vide"));
+        QVERIFY(controle<bouton_image>(choix, "Command1")->isEnabled());
+        cliquer_element(List1, QStringLiteral("Vide"));
         QTRY_COMPARE(r.messages.size(), 1);
         QCOMPARE(etat().base_courante, QStringLiteral("Le chat.bib"));
-        QCOMPARE(etat().livre_choisi, QStringLiteral("Le chat.bib"));
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/3"));
-        QCOMPARE(f->Command3->text(), QStringLiteral("Le chat"));
-        cliquer(choix->Command1);
+        QVERIFY(!choix->livre_choisi());
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
+        QCOMPARE(Command3->text(), QStringLiteral("Le chat"));
+        cliquer_sur(choix, "Command1");
         QVERIFY(!choix->isVisible());
-        QVERIFY(etat().choix_annule);
-        QCOMPARE(f->Text1, QStringLiteral("l'arbre est grand"));
+        QVERIFY(!choix->livre_choisi());
+        QCOMPARE(f->texte_de_la_page(), QStringLiteral("l'arbre est grand"));
         // Moving back from there stays on the book's first page.
         f->page_precedente();
         QCOMPARE(etat().page_courante, 1);
@@ -309,18 +338,18 @@ private slots:
 
     void le_mode_ajout_accepte_un_livre_sans_page()
     {
-        choix->montrer(choix_pour_ajouter);
-        QCOMPARE(choix->Label2->text(), consigne_ajout);
-        QVERIFY(!choix->Command3d7->isVisible());
-        choisir(choix, QStringLiteral("Sans page"));
+        choix->montrer(but_choix::ajouter);
+        QCOMPARE(controle<QLabel>(choix, "Label2")->text(), consigne_ajout);
+        QVERIFY(!controle<bouton_image>(choix, "Command3d7")->isVisible());
+        cliquer_element(List1, QStringLiteral("Sans page"));
         QVERIFY(!choix->isVisible());
         QCOMPARE(etat().base_courante, QStringLiteral("Sans page.bib"));
         QCOMPARE(etat().nb_pages, 0);
-        QCOMPARE(f->etiquette1->nombre(), 0);
+        QCOMPARE(etiquette1->nombre(), 0);
         f->page_suivante();
         f->page_precedente();
-        choix->montrer(choix_pour_lire);
-        choisir(choix, QStringLiteral("Le chat"));
+        choix->montrer(but_choix::lire);
+        cliquer_element(List1, QStringLiteral("Le chat"));
         QCOMPARE(etat().nb_pages, 3);
     }
 
@@ -330,15 +359,15 @@ private slots:
         EtatGravon e;
         e.dossier_appli = autre.path() + QLatin1Char('/');
         selec_corpus s(e, [](const QString &) {}, nullptr);
-        s.montrer(choix_pour_lire);
-        QVERIFY(s.Command1->isEnabled());  // no book at all
+        s.montrer(but_choix::lire);
+        QVERIFY(controle<bouton_image>(&s, "Command1")->isEnabled());  // no book at all
         s.hide();
         creer_livre(autre.filePath(QStringLiteral("Vide.bib")), {{}});
-        s.montrer(choix_pour_lire);
-        QVERIFY(s.Command1->isEnabled());  // none with text
+        s.montrer(but_choix::lire);
+        QVERIFY(controle<bouton_image>(&s, "Command1")->isEnabled());  // none with text
         s.hide();
-        s.montrer(choix_pour_ajouter);
-        QVERIFY(!s.Command1->isEnabled()); // the empty book can receive a text
+        s.montrer(but_choix::ajouter);
+        QVERIFY(!controle<bouton_image>(&s, "Command1")->isEnabled()); // the empty book can receive a text
         s.hide();
     }
 
@@ -346,19 +375,19 @@ private slots:
     {
         repondeur r;
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("faux")));
-        QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
-        QTest::mouseRelease(f->Command3, Qt::RightButton, {}, {4, 4});
+        QTest::mousePress(Command3, Qt::RightButton, {}, {4, 4});
+        QTest::mouseRelease(Command3, Qt::RightButton, {}, {4, 4});
         QCOMPARE(r.messages, QStringList{QStringLiteral("Incorrect!")});
         QCOMPARE(editions, 0);
         f->page_suivante();
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
-        QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
-        QTest::mouseRelease(f->Command3, Qt::RightButton, {}, {4, 4});
+        QTest::mousePress(Command3, Qt::RightButton, {}, {4, 4});
+        QTest::mouseRelease(Command3, Qt::RightButton, {}, {4, 4});
         QCOMPARE(editions, 1);
         QCOMPARE(r.messages.size(), 1);
         // Read again, the same page shown.
         QCOMPARE(etat().page_courante, 2);
-        QCOMPARE(f->Text1, QStringLiteral("le chat dort"));
+        QCOMPARE(f->texte_de_la_page(), QStringLiteral("le chat dort"));
     }
 
     void le_panneau_des_voix_sur_un_kit_factice()
@@ -373,11 +402,12 @@ private slots:
         QCOMPARE(p.couleur(bouton_son::lent), 0x00C0C0C0u);
         QCOMPARE(p.couleur(bouton_son::femme), 0x00C0C0C0u);
         hote.show();
-        cliquer(p.Command1);
-        QVERIFY(p.Picture1->isVisible() && p.image3->isVisible() && p.Image9->isVisible());
+        cliquer_sur(&p, "Command1");
+        QVERIFY(controle(&p, "Picture1")->isVisible() && controle(&p, "image3")->isVisible()
+                && controle(&p, "Image9")->isVisible());
         // Slow, then a voice: medium again.
-        cliquer(p.Picture3);
-        cliquer(p.Picture2);
+        cliquer_sur(&p, "Picture3");
+        cliquer_sur(&p, "Picture2");
         QCOMPARE(kit.appels, (QStringList{"vitesse 30", "voix ROBERT16", "vitesse 80"}));
         QCOMPARE(p.couleur(bouton_son::homme), jaune_choix);
         QCOMPARE(p.couleur(bouton_son::femme), 0x00C0C0C0u);
@@ -385,13 +415,13 @@ private slots:
         QCOMPARE(p.couleur(bouton_son::lent), 0x00C0C0C0u);
         QCOMPARE(p.couleur(bouton_son::rapide), 0x00C0C0C0u);
         // The sounding click, twice: off again.
-        cliquer(p.image3);
+        cliquer_sur(&p, "image3");
         QVERIFY(e.clic_sonore);
-        cliquer(p.image3);
+        cliquer_sur(&p, "image3");
         QVERIFY(!e.clic_sonore);
-        QCOMPARE(p.image3->palette().color(QPalette::Window), couleur_vb(0x00C0C0C0));
-        cliquer(p.Command1);
-        QVERIFY(!p.Picture1->isVisible());
+        QCOMPARE(controle<bouton_image>(&p, "image3")->palette().color(QPalette::Window), couleur_vb(0x00C0C0C0));
+        cliquer_sur(&p, "Command1");
+        QVERIFY(!controle<bouton_image>(&p, "Picture1")->isVisible());
     }
 
     void sans_moteur_de_parole()
@@ -399,10 +429,10 @@ private slots:
         repondeur r;
         etat().parole_absente = -1;
         const qsizetype dits = parole.dits.size();
-        cliquer(f->Frame2->Command1);
-        QVERIFY(!f->Frame2->Picture1->isVisible());
-        cliquer(f->Command3d7);
-        cliquer(f->texte_de_l_eleve->Command3d8);
+        cliquer_sur(controle(f, "Frame2"), "Command1");
+        QVERIFY(!controle<bouton_image>(Frame2, "Picture1")->isVisible());
+        cliquer_sur(f, "Command3d7");
+        cliquer_sur(f, "Command3d8");
         etat().parole_absente = 0;
         QCOMPARE(r.messages, QStringList(3, message_parole_desactivee));
         QCOMPARE(parole.dits.size(), dits);
@@ -411,7 +441,7 @@ private slots:
     void l_aide()
     {
         repondeur r;
-        cliquer(f->Image10);
+        cliquer_sur(f, "Image10");
         QCOMPARE(r.messages.size(), 1);
         QVERIFY(r.messages.first().contains(QStringLiteral("ouvrane.hlp")));
         QVERIFY(!f->aide());
@@ -421,7 +451,7 @@ private slots:
         aide.write("<html><body><h1>Sommaire</h1><p><a href=\"#loupe\">La loupe</a></p>"
                    "<p style=\"margin-top:2000px\"><a name=\"loupe\"></a>Pose un mot sur la loupe.</p></body></html>");
         aide.close();
-        cliquer(f->Image10);
+        cliquer_sur(f, "Image10");
         QVERIFY(f->aide());
         QVERIFY(f->aide()->isVisible());
         QVERIFY(!f->aide()->isModal());
@@ -431,7 +461,7 @@ private slots:
         texte->setSource(QUrl(QStringLiteral("#loupe")));
         QVERIFY(texte->toPlainText().contains(QStringLiteral("Pose un mot sur la loupe.")));
         QPointer<fenetre_aide> premiere = f->aide();
-        cliquer(f->Image10);
+        cliquer_sur(f, "Image10");
         QCOMPARE(f->aide(), premiere.data());
         f->aide()->close();
     }
@@ -440,9 +470,9 @@ private slots:
     {
         QTemporaryDir sortie;
         const QString pdf = sortie.filePath(QStringLiteral("page.pdf"));
-        f->choix_police = [](QWidget *) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 14)); };
-        f->imprimante = [pdf](QWidget *) { return imprimante_pdf(pdf); };
-        cliquer(f->Command3d5);
+        choix_police = [](QWidget *) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 14)); };
+        imprimante = [pdf](QWidget *) { return imprimante_pdf(pdf); };
+        cliquer_sur(f, "Command3d5");
         const QString texte = texte_pdf(pdf, false).simplified();
         QCOMPARE(texte, QStringLiteral("le chat dort"));
     }
@@ -454,45 +484,45 @@ private slots:
         const QString texte = page_longue_essai();
         QCOMPARE(texte.size(), 3 * 623);
         creer_livre(chemin(QStringLiteral("Long.bib")), {{texte, {}}});
-        choix->montrer(choix_pour_lire);
-        choisir(choix, QStringLiteral("Long"));
+        choix->montrer(but_choix::lire);
+        cliquer_element(List1, QStringLiteral("Long"));
         QCOMPARE(etat().base_courante, QStringLiteral("Long.bib"));
-        QVERIFY(f->etiquette1->nombre() > 0);
-        QVERIFY2(f->etiquette1->nombre() < f->etiquette1->legendes_texte().size(), "the page runs past its panel");
+        QVERIFY(etiquette1->nombre() > 0);
+        QVERIFY2(etiquette1->nombre() < etiquette1->legendes_texte().size(), "the page runs past its panel");
 
         const auto sans_blancs = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
-        cliquer(f->Command3d7);
+        cliquer_sur(f, "Command3d7");
         QCOMPARE(sans_blancs(parole.textes().last()), sans_blancs(texte));
 
         QTemporaryDir sortie;
         const QString pdf = sortie.filePath(QStringLiteral("longue.pdf"));
-        f->imprimante = [pdf](QWidget *) { return imprimante_pdf(pdf); };
-        cliquer(f->Command3d5);
+        imprimante = [pdf](QWidget *) { return imprimante_pdf(pdf); };
+        cliquer_sur(f, "Command3d5");
         QCOMPARE(sans_blancs(texte_pdf(pdf, false)), sans_blancs(texte));
 
         QVERIFY(QFile::remove(chemin(QStringLiteral("Long.bib"))));
-        choix->montrer(choix_pour_lire);
-        choisir(choix, QStringLiteral("Le chat"));
+        choix->montrer(but_choix::lire);
+        cliquer_element(List1, QStringLiteral("Le chat"));
         f->page_suivante();
-        QCOMPARE(f->Text1, QStringLiteral("le chat dort"));
+        QCOMPARE(f->texte_de_la_page(), QStringLiteral("le chat dort"));
     }
 
     void les_touches_vont_a_la_zone_d_ecriture()
     {
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        f->Command3d9->setFocus();
+        Command3d9->setFocus();
         QTest::keyClick(f, Qt::Key_B);
-        QTest::keyClick(f->ecrire, Qt::Key_A);
-        QCOMPARE(f->ecrire->text(), QStringLiteral("ba"));
-        QVERIFY(f->ecrire->hasFocus());
-        f->ecrire->clear();
+        QTest::keyClick(ecrire, Qt::Key_A);
+        QCOMPARE(ecrire->text(), QStringLiteral("ba"));
+        QVERIFY(ecrire->hasFocus());
+        ecrire->clear();
     }
 
     void les_outils_parlent_par_la_voix_de_gravon()
     {
-        panneau_outils *outils = f->SSPanel1;
-        cliquer(outils->findChild<QWidget *>(QStringLiteral("outils")));
+        panneau_outils *outils = controle<panneau_outils>(f, "SSPanel1");
+        cliquer_sur(outils, "outils");
         auto *intitules = outils->findChild<QListWidget *>(QStringLiteral("Liste_outils"));
         auto *mots = outils->findChild<QListWidget *>(QStringLiteral("List1"));
         QCOMPARE(intitules->count(), 1);
@@ -511,11 +541,12 @@ private slots:
         cliquer_item(mots, 0);
         etat().clic_sonore = false;
         QCOMPARE(parole.textes().mid(avant), (QStringList{"verbes", " courir"}));
-        QVERIFY(f->porteur->porte());
-        cliquer(f->Panel3D2);
-        QVERIFY(!f->porteur->porte());
-        QCOMPARE(f->texte_de_l_eleve->texte().legendes().last(), QStringLiteral(" courir "));
-        cliquer(outils->findChild<QWidget *>(QStringLiteral("image11")));
+        QVERIFY(porteur->porte());
+        cliquer_sur(f, "Panel3D2");
+        QVERIFY(!porteur->porte());
+        QCOMPARE(controle<panneau_texte_eleve>(f, "texte_de_l_eleve")->texte().legendes().last(),
+                 QStringLiteral(" courir "));
+        cliquer_sur(outils, "image11");
     }
 
     void fichiers_de_depart_absents()
@@ -528,15 +559,15 @@ private slots:
         QVERIFY(r.messages[1].contains(QStringLiteral("DICO.MDB")));
         QVERIFY(r.messages[2].contains(QStringLiteral("THEME.MDB")));
         QCOMPARE(autre->etat.nb_pages, 0);
-        QCOMPARE(autre->ecran->etiquette1->nombre(), 0);
-        QCOMPARE(autre->ecran->Command3d9->text(), QStringLiteral("1/0"));
+        QCOMPARE(controle<etiquettes_mots>(autre->ecran.get(), "etiquette1")->nombre(), 0);
+        QCOMPARE(controle<QLabel>(autre->ecran.get(), "Command3d9")->text(), QStringLiteral("1/0"));
     }
 
     void quitter_non_ne_change_rien()
     {
         repondeur r;
         r.boutons.push_back(QMessageBox::No);
-        cliquer(f->Command3d2);
+        cliquer_sur(f, "Command3d2");
         QCOMPARE(r.messages, QStringList{QStringLiteral("Voulez-vous vraiment quitter?")});
         QCOMPARE(r.icones_messages.first(), QMessageBox::Warning);
         QCOMPARE(r.titres_messages.first(), QString());
@@ -546,19 +577,8 @@ private slots:
     // A word dropped on the search picture hides the picture grid first.
     void un_mot_pose_sur_la_loupe_cache_la_grille_d_images()
     {
-        QImage image(32, 32, QImage::Format_ARGB32);
-        image.fill(Qt::blue);
-        QByteArray png;
-        QBuffer tampon(&png);
-        QVERIFY(tampon.open(QIODevice::WriteOnly) && image.save(&tampon, "PNG"));
-        JeuEnregistrements dico;
-        QVERIFY(dico.ouvrir(chemin(QStringLiteral("DICO.MDB")), champs_dico::table));
-        QVERIFY(dico.ajouter_lot({QVariantMap{{champs_dico::mot, QStringLiteral("chat")},
-                                              {champs_dico::theme, QStringLiteral("/animaux/")},
-                                              {champs_dico::icone_integree, png}}}));
-        QVERIFY(f->Data2.rafraichir());  // the workshop's dictionary, read again
-        f->SSPanel1->remplir_icones_theme(QStringLiteral("/animaux/"));
-        auto *grille = f->SSPanel1->findChild<QTableWidget *>(QStringLiteral("fenetre_icones"));
+        controle<panneau_outils>(f, "SSPanel1")->remplir_icones_theme(QStringLiteral("/essai/"));
+        auto *grille = controle<QTableWidget>(f, "fenetre_icones");
         QVERIFY(grille && grille->isVisible());
         QModelIndex chat;
         for (int l = 0; l < grille->rowCount() && !chat.isValid(); ++l)
@@ -567,11 +587,11 @@ private slots:
                     chat = grille->model()->index(l, c);
         QVERIFY(chat.isValid());
         QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(chat).center());
-        QVERIFY(f->porteur->porte());
-        QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
-        QVERIFY(!f->porteur->porte());
+        QVERIFY(porteur->porte());
+        QTest::mouseClick(controle<bouton_image>(f, "Image5"), Qt::LeftButton, {}, {6, 6});
+        QVERIFY(!porteur->porte());
         QVERIFY(!grille->isVisible());
-        QCOMPARE(etat().mot_cherche, QStringLiteral("CHAT"));
+        QCOMPARE(etat().mot_cherche.value_or(QString()), QStringLiteral("CHAT"));
     }
 
     // The page print ends a line before a word whose caption, leading spaces
@@ -580,27 +600,27 @@ private slots:
     void la_page_imprimee_mesure_le_mot_suivant_avec_ses_espaces()
     {
         f->ouvrir_livre(QStringLiteral("Le chat.bib"));
-        const QStringList legendes = f->etiquette1->legendes();
+        const QStringList legendes = etiquette1->legendes();
         QCOMPARE(legendes.mid(0, 2), (QStringList{" l' ", " arbre "}));
         QTemporaryDir sortie;
         const QString pdf = sortie.filePath(QStringLiteral("page.pdf"));
         QFont police(QStringLiteral("DejaVu Sans"));
         police.setPointSizeF(14);
-        auto imprimante = imprimante_pdf(pdf);
-        const double par_twip = imprimante->resolution() / 1440.0;
-        const QFontMetricsF m(police, imprimante.get());
+        auto imprimante_page = imprimante_pdf(pdf);
+        const double par_twip = imprimante_page->resolution() / 1440.0;
+        const QFontMetricsF m(police, imprimante_page.get());
         auto largeur = [&](const QString &t) { return m.horizontalAdvance(t) / par_twip; };
         const double x = 1 + largeur(QStringLiteral("l' "));
         const double limite = x + (largeur(QStringLiteral("arbre ")) + largeur(QStringLiteral(" arbre "))) / 2;
-        imprimante->setPageMargins(QMarginsF(), QPageLayout::Point);
-        QVERIFY(imprimante->setPageSize(QPageSize(QSizeF((limite + 4000) / 20, 500), QPageSize::Point, {},
-                                                  QPageSize::ExactMatch)));
-        const double limite_reelle = imprimante->pageRect(QPrinter::DevicePixel).width() / par_twip - 4000;
+        imprimante_page->setPageMargins(QMarginsF(), QPageLayout::Point);
+        QVERIFY(imprimante_page->setPageSize(QPageSize(QSizeF((limite + 4000) / 20, 500), QPageSize::Point, {},
+                                                       QPageSize::ExactMatch)));
+        const double limite_reelle = imprimante_page->pageRect(QPrinter::DevicePixel).width() / par_twip - 4000;
         QVERIFY(x + largeur(QStringLiteral("arbre ")) < limite_reelle);
         QVERIFY(x + largeur(QStringLiteral(" arbre ")) >= limite_reelle);
-        f->choix_police = [police](QWidget *) { return std::optional<QFont>(police); };
-        f->imprimante = [&imprimante](QWidget *) { return std::move(imprimante); };
-        cliquer(f->Command3d5);
+        choix_police = [police](QWidget *) { return std::optional<QFont>(police); };
+        imprimante = [&imprimante_page](QWidget *) { return std::move(imprimante_page); };
+        cliquer_sur(f, "Command3d5");
         const QStringList lignes = texte_pdf(pdf, false).split(u'\n');
         QCOMPARE(lignes.value(0).trimmed(), QStringLiteral("l'"));
         QVERIFY(lignes.value(1).startsWith(QStringLiteral("arbre")));

@@ -40,24 +40,11 @@
 
 namespace {
 
-void cliquer_item(QListWidget *liste, int rang)
-{
-    liste->scrollToItem(liste->item(rang));
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(rang)).center());
-}
-
-QStringList items(const QListWidget *liste)
-{
-    QStringList l;
-    for (int i = 0; i < liste->count(); ++i)
-        l << liste->item(i)->text();
-    return l;
-}
-
 // A spot of the green panel outside every word of the pupil's text.
 void cliquer_panneau_vide(gravon::Form1 *f)
 {
-    QTest::mouseClick(f->Panel3D2, Qt::LeftButton, {}, QPoint(f->Panel3D2->width() / 2, f->Panel3D2->height() - 12));
+    QWidget *panneau = controle(f, "Panel3D2");
+    QTest::mouseClick(panneau, Qt::LeftButton, {}, QPoint(panneau->width() / 2, panneau->height() - 12));
 }
 
 } // namespace
@@ -78,11 +65,10 @@ class TestGravonBoutEnBout : public QObject
         selec_corpus *choix = f->chooser();
         if (!QTest::qWaitForWindowExposed(f) || !QTest::qWaitFor([&] { return choix->isVisible(); }))
             return {};
-        const auto trouves = choix->List1->findItems(titre, Qt::MatchExactly);
-        if (trouves.size() != 1)
+        auto *livres = controle<QListWidget>(choix, "List1");
+        if (livres->findItems(titre, Qt::MatchExactly).size() != 1)
             return {};
-        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
-                          choix->List1->visualItemRect(trouves.first()).center());
+        cliquer_element(livres, titre);
         return gravon;
     }
 
@@ -102,9 +88,12 @@ private slots:
         const auto gravon = demarrer_sur(QStringLiteral("Pompon le chat"));
         QVERIFY(gravon);
         gravon::Form1 *f = gravon->ecran.get();
+        auto *etiquette1 = controle<etiquettes_mots>(f, "etiquette1");
+        auto *porteur = controle<PorteurMot>(f, "porteur");
+        auto *ecrire = controle<QLineEdit>(f, "ecrire");
         QVERIFY(!f->chooser()->isVisible());
-        panneau_texte_eleve *texte = f->texte_de_l_eleve;
-        panneau_outils *outils = f->SSPanel1;
+        panneau_texte_eleve *texte = controle<panneau_texte_eleve>(f, "texte_de_l_eleve");
+        panneau_outils *outils = controle<panneau_outils>(f, "SSPanel1");
         QVERIFY(texte && outils);
         QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("animaux"));
         const QString B = legende_blanche;
@@ -115,33 +104,33 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(f));
         auto *themes = controle<QTableWidget>(outils, "liste_theme");
         auto *List1 = controle<QListWidget>(outils, "List1");
-        const QStringList animaux = items(List1);
+        const QStringList animaux = elements(List1);
         themes->setFocus();
         QTest::keyClick(themes, Qt::Key_Down);
         QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("  ferme"));
-        QCOMPARE(items(List1), animaux);
+        QCOMPARE(elements(List1), animaux);
 
         // Two words typed with Enter, a page word carried in front of the first.
-        QTest::keyClicks(f->ecrire, QStringLiteral("chat"));
-        QTest::keyClick(f->ecrire, Qt::Key_Return);
-        QTest::keyClicks(f->ecrire, QStringLiteral("dort"));
-        QTest::keyClick(f->ecrire, Qt::Key_Return);
+        QTest::keyClicks(ecrire, QStringLiteral("chat"));
+        QTest::keyClick(ecrire, Qt::Key_Return);
+        QTest::keyClicks(ecrire, QStringLiteral("dort"));
+        QTest::keyClick(ecrire, Qt::Key_Return);
         QCOMPARE(texte->texte().legendes(), (QStringList{B, " chat ", " dort "}));
-        const int pompon = int(f->etiquette1->legendes().indexOf(QStringLiteral(" Pompon ")));
+        const int pompon = int(etiquette1->legendes().indexOf(QStringLiteral(" Pompon ")));
         QVERIFY(pompon >= 0);
-        QTest::mouseClick(f->etiquette1->etiquette(pompon), Qt::LeftButton, {}, {4, 4});
-        QVERIFY(f->porteur->porte());
-        QTest::mouseClick(texte->etiquette2->etiquette(1), Qt::LeftButton, {}, {4, 4});
-        QVERIFY(!f->porteur->porte());
+        QTest::mouseClick(etiquette1->etiquette(pompon), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(porteur->porte());
+        QTest::mouseClick(controle<etiquettes_mots>(f, "etiquette2")->etiquette(1), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(!porteur->porte());
         QCOMPARE(texte->texte().legendes(), (QStringList{B, " Pompon ", " chat ", " dort "}));
 
         // Listened to word by word: one utterance a word, in the text's order.
-        QTest::mouseClick(texte->Picture6, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(controle<QLabel>(f, "Picture6"), Qt::LeftButton, {}, {4, 4});
         QVERIFY(texte->lecture_mot_a_mot());
         const int avant = int(fichiers_wav(sortie_parole).size());
-        QTest::mouseClick(texte->Command3d8, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(controle<bouton_image>(f, "Command3d8"), Qt::LeftButton, {}, {4, 4});
         attendre_fin_parole();
-        QVERIFY(texte->Command3d8->isEnabled());
+        QVERIFY(controle<bouton_image>(f, "Command3d8")->isEnabled());
         const QStringList apres = fichiers_wav(sortie_parole).mid(avant);
         QVERIFY(apres.size() <= 4);
         QList<double> durees;
@@ -152,7 +141,7 @@ private slots:
                 durees << son->duree_secondes();
         }
         QCOMPARE(durees.size(), 3);
-        QTest::mouseClick(texte->Picture6, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(controle<QLabel>(f, "Picture6"), Qt::LeftButton, {}, {4, 4});
 
         // A theme picture, "images", a picture put into the text.
         QTest::mouseClick(themes->viewport(), Qt::LeftButton, {}, themes->visualRect(themes->model()->index(1, 1)).center());
@@ -163,49 +152,50 @@ private slots:
         const QString cellule = images->item(1, 1)->data(Qt::UserRole).toString().trimmed();
         QVERIFY(!cellule.isEmpty());
         QTest::mouseClick(images->viewport(), Qt::LeftButton, {}, images->visualRect(images->model()->index(1, 1)).center());
-        QVERIFY(f->porteur->porte());
-        QCOMPARE(f->ecrire->text(), u' ' + cellule + u' ');
+        QVERIFY(porteur->porte());
+        QCOMPARE(ecrire->text(), u' ' + cellule + u' ');
         cliquer_panneau_vide(f);
-        QVERIFY(!f->porteur->porte());
+        QVERIFY(!porteur->porte());
         QCOMPARE(texte->texte().legendes().last(), u' ' + cellule + u' ');
 
         // "ch", binoculars, "commence par", a word clicked: its article in the
         // writing zone; put into the text, the article stays.
-        f->ecrire->clear();
-        QTest::keyClicks(f->ecrire, QStringLiteral("ch"));
-        QTest::mouseClick(controle<QWidget>(f->barre_b, "jumelle"), Qt::LeftButton, {}, {4, 4});
-        auto *commence_par = controle<QPushButton>(f->barre_b, "commence_par");
+        ecrire->clear();
+        QTest::keyClicks(ecrire, QStringLiteral("ch"));
+        QTest::mouseClick(controle<QWidget>(controle(f, "barre_b"), "jumelle"), Qt::LeftButton, {}, {4, 4});
+        auto *commence_par = controle<QPushButton>(controle(f, "barre_b"), "commence_par");
         QVERIFY(commence_par->isVisible());
         QTest::mouseClick(commence_par, Qt::LeftButton);
         QVERIFY(!commence_par->isVisible());
-        const int chat = int(items(List1).indexOf(QStringLiteral(" chat ")));
+        const int chat = int(elements(List1).indexOf(QStringLiteral(" chat ")));
         QVERIFY(chat >= 0);
-        QVERIFY(items(List1).contains(QStringLiteral(" chenille ")));
-        cliquer_item(List1, chat);
-        QVERIFY(f->porteur->porte());
-        QCOMPARE(f->ecrire->text(), QStringLiteral("le"));
+        QVERIFY(elements(List1).contains(QStringLiteral(" chenille ")));
+        cliquer_element(List1, chat);
+        QVERIFY(porteur->porte());
+        QCOMPARE(ecrire->text(), QStringLiteral("le"));
         cliquer_panneau_vide(f);
         QCOMPARE(texte->texte().legendes().last(), QStringLiteral(" chat "));
-        QCOMPARE(f->ecrire->text(), QStringLiteral("le"));
+        QCOMPARE(ecrire->text(), QStringLiteral("le"));
 
         // Words taken out of the pupil's text travel as their own caption, not
         // as the word that moved into their place: "chat" dropped on the themes
         // grid shows its theme, "Pompon" dropped on the search picture is searched.
         QCOMPARE(texte->texte().legendes().mid(1, 3), (QStringList{" Pompon ", " chat ", " dort "}));
-        QTest::mouseClick(texte->etiquette2->etiquette(2), Qt::LeftButton, {}, {4, 4});
-        QVERIFY(f->porteur->porte());
+        QTest::mouseClick(controle<etiquettes_mots>(f, "etiquette2")->etiquette(2), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(porteur->porte());
         QTest::mouseClick(themes->viewport(), Qt::LeftButton, {}, themes->viewport()->rect().center());
-        QVERIFY(!f->porteur->porte());
+        QVERIFY(!porteur->porte());
         QCOMPARE(controle<QLabel>(outils, "th")->text(), QStringLiteral("  animaux"));
-        QTest::mouseClick(texte->etiquette2->etiquette(1), Qt::LeftButton, {}, {4, 4});
-        QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
-        QCOMPARE(gravon->etat.mot_cherche, QStringLiteral("POMPON"));
+        QTest::mouseClick(controle<etiquettes_mots>(f, "etiquette2")->etiquette(1), Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(controle<bouton_image>(f, "Image5"), Qt::LeftButton, {}, {6, 6});
+        QCOMPARE(gravon->etat.mot_cherche.value_or(QString()), QStringLiteral("POMPON"));
         QCOMPARE(texte->texte().legendes().mid(1, 1), QStringList{" dort "});
 
         // The binoculars again; a move over the pupil's text hides the searches.
-        QTest::mouseClick(controle<QWidget>(f->barre_b, "jumelle"), Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(controle<QWidget>(controle(f, "barre_b"), "jumelle"), Qt::LeftButton, {}, {4, 4});
         QVERIFY(commence_par->isVisible());
-        QTest::mouseMove(f->Panel3D2, QPoint(f->Panel3D2->width() / 2, f->Panel3D2->height() - 20));
+        QWidget *panneau = controle(f, "Panel3D2");
+        QTest::mouseMove(panneau, QPoint(panneau->width() / 2, panneau->height() - 20));
         QTRY_VERIFY(!commence_par->isVisible());
 
         // The teacher's lists: a right press, the password, a heading and two words.
@@ -220,7 +210,7 @@ private slots:
                 QTest::keyClicks(nom_outil, QStringLiteral("fleurs"));
                 QTest::mouseClick(controle<QPushButton>(e, "ajout_outils"), Qt::LeftButton);
                 auto *intitules = controle<QListWidget>(e, "Liste_outils");
-                cliquer_item(intitules, intitules->count() - 1);
+                cliquer_element(intitules, intitules->count() - 1);
                 auto *mot = controle<QLineEdit>(e, "mot");
                 for (const QString &m : {QStringLiteral("rose"), QStringLiteral("pâquerette")}) {
                     mot->setText(m);  // the test's keyboard has no "â"
@@ -238,8 +228,8 @@ private slots:
         auto *intitules = controle<QListWidget>(outils, "Liste_outils");
         QVERIFY(intitules->isVisible());
         QCOMPARE(intitules->item(intitules->count() - 1)->text(), QStringLiteral(" fleurs"));
-        cliquer_item(intitules, intitules->count() - 1);
-        QCOMPARE(items(List1), (QStringList{" rose", " pâquerette"}));
+        cliquer_element(intitules, intitules->count() - 1);
+        QCOMPARE(elements(List1), (QStringList{" rose", " pâquerette"}));
         const QString fichier = QStringLiteral("liste%1.txt").arg(intitules->count());
         QCOMPARE(contenu_fichier(dossier.filePath(fichier)), QByteArray("rose\r\np\xE2querette\r\n\r\n"));
         QVERIFY(contenu_fichier(dossier.filePath(QStringLiteral("outils.txt"))).endsWith("\r\nfleurs\r\n\r\n\r\n"));
@@ -252,6 +242,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         QVERIFY(splash->Label4->text().startsWith(QStringLiteral("version ")));
         gravon::Form1 *f = gravon->ecran.get();
+        auto *etiquette1 = controle<etiquettes_mots>(f, "etiquette1");
+        auto *porteur = controle<PorteurMot>(f, "porteur");
+        auto *Command3d9 = controle<QLabel>(f, "Command3d9");
         selec_corpus *choix = f->chooser();
         QCOMPARE(gravon->etat.parole_absente, 0);
 
@@ -259,52 +252,52 @@ private slots:
         QTest::mouseClick(splash->Command3D1, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(QTest::qWaitFor([&] { return choix->isVisible(); }));
-        QVERIFY(!choix->Command1->isEnabled());
-        const auto trouves = choix->List1->findItems(QStringLiteral("Pompon le chat"), Qt::MatchExactly);
-        QCOMPARE(trouves.size(), 1);
-        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {}, choix->List1->visualItemRect(trouves.first()).center());
+        QVERIFY(!controle<bouton_image>(choix, "Command1")->isEnabled());
+        auto *livres = controle<QListWidget>(choix, "List1");
+        QCOMPARE(livres->findItems(QStringLiteral("Pompon le chat"), Qt::MatchExactly).size(), 1);
+        cliquer_element(livres, QStringLiteral("Pompon le chat"));
         QVERIFY(!choix->isVisible());
-        QCOMPARE(f->nom_livre->text(), QStringLiteral("Pompon le chat"));
-        QCOMPARE(f->Command3->text(), QStringLiteral("Pompon le "));
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/5"));
+        QCOMPARE(controle<QLabel>(f, "nom_livre")->text(), QStringLiteral("Pompon le chat"));
+        QCOMPARE(controle<QToolButton>(f, "Command3")->text(), QStringLiteral("Pompon le "));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/5"));
 
         // The labels beside the picture.
-        auto labels_a_gauche_de_l_image = [f] {
-            if (f->Image1->pixmap().isNull() || f->etiquette1->nombre() == 0)
+        auto labels_a_gauche_de_l_image = [f, etiquette1] {
+            if (controle<QLabel>(f, "Image1")->pixmap().isNull() || etiquette1->nombre() == 0)
                 return false;
-            for (int i = 0; i < f->etiquette1->nombre(); ++i) {
-                const QWidget *e = f->etiquette1->etiquette(i);
-                if (!e->isVisible() || e->mapTo(f, QPoint(0, 0)).x() >= f->Image1->x())
+            for (int i = 0; i < etiquette1->nombre(); ++i) {
+                const QWidget *e = etiquette1->etiquette(i);
+                if (!e->isVisible() || e->mapTo(f, QPoint(0, 0)).x() >= controle<QLabel>(f, "Image1")->x())
                     return false;
             }
             return true;
         };
         QVERIFY(labels_a_gauche_de_l_image());
-        QVERIFY(f->etiquette1->legendes().contains(QStringLiteral(" Pompon ")));
+        QVERIFY(etiquette1->legendes().contains(QStringLiteral(" Pompon ")));
 
         // Next page, then page 1 by number.
-        QTest::mousePress(f->Command3d4, Qt::LeftButton, {}, {4, 4});
-        QTest::mouseRelease(f->Command3d4, Qt::LeftButton, {}, {4, 4});
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("2/5"));
-        QVERIFY(f->etiquette1->legendes().contains(QStringLiteral(" jardin ")));
+        QTest::mousePress(controle<bouton_image>(f, "Command3d4"), Qt::LeftButton, {}, {4, 4});
+        QTest::mouseRelease(controle<bouton_image>(f, "Command3d4"), Qt::LeftButton, {}, {4, 4});
+        QCOMPARE(Command3d9->text(), QStringLiteral("2/5"));
+        QVERIFY(etiquette1->legendes().contains(QStringLiteral(" jardin ")));
         {
             repondeur r;
             r.actions.push_back(repondeur::saisir(QStringLiteral("1")));
-            QTest::mouseClick(f->Command3d9, Qt::LeftButton, {}, {4, 4});
-            QTRY_COMPARE(f->Command3d9->text(), QStringLiteral("1/5"));
+            QTest::mouseClick(Command3d9, Qt::LeftButton, {}, {4, 4});
+            QTRY_COMPARE(Command3d9->text(), QStringLiteral("1/5"));
         }
         QVERIFY(labels_a_gauche_de_l_image());
 
         // The sounding click on: a pressed word is spoken.
-        QTest::mouseClick(f->Frame2->Command1, Qt::LeftButton);
-        QTest::mouseClick(f->Frame2->image3, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(controle<QPushButton>(controle<panneau_voix>(f, "Frame2"), "Command1"), Qt::LeftButton);
+        QTest::mouseClick(controle<bouton_image>(controle<panneau_voix>(f, "Frame2"), "image3"), Qt::LeftButton, {}, {4, 4});
         QVERIFY(gravon->etat.clic_sonore);
-        const int indice = int(f->etiquette1->legendes().indexOf(QStringLiteral(" Pompon ")));
+        const int indice = int(etiquette1->legendes().indexOf(QStringLiteral(" Pompon ")));
         QVERIFY(indice >= 0);
         const int avant = int(fichiers_wav(sortie_parole).size());
-        etiquette_mot *mot = f->etiquette1->etiquette(indice);
+        etiquette_mot *mot = etiquette1->etiquette(indice);
         QTest::mousePress(mot, Qt::LeftButton, {}, {4, 4});
-        QCOMPARE(gravon->etat.mot_courant, QStringLiteral("Pompon"));
+        QVERIFY(mot->autoFillBackground());  // pressed
         QTest::mouseRelease(mot, Qt::LeftButton, {}, QPoint(mot->width() + 40, 4));  // released away: no carrying
         attendre_fin_parole();
         const QStringList apres = fichiers_wav(sortie_parole);
@@ -316,24 +309,24 @@ private slots:
 
         // A word of page 2 carried to the search picture: the other page holding it.
         f->page_suivante();
-        const int oiseau = int(f->etiquette1->legendes().indexOf(QStringLiteral(" oiseau ")));
+        const int oiseau = int(etiquette1->legendes().indexOf(QStringLiteral(" oiseau ")));
         QVERIFY(oiseau >= 0);
-        QTest::mouseClick(f->etiquette1->etiquette(oiseau), Qt::LeftButton, {}, {4, 4});
-        QVERIFY(f->porteur->porte());
-        QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
-        QVERIFY(!f->porteur->porte());
-        QCOMPARE(gravon->etat.mot_cherche, QStringLiteral("OISEAU"));
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("3/5"));
+        QTest::mouseClick(etiquette1->etiquette(oiseau), Qt::LeftButton, {}, {4, 4});
+        QVERIFY(porteur->porte());
+        QTest::mouseClick(controle<bouton_image>(f, "Image5"), Qt::LeftButton, {}, {6, 6});
+        QVERIFY(!porteur->porte());
+        QCOMPARE(gravon->etat.mot_cherche.value_or(QString()), QStringLiteral("OISEAU"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("3/5"));
         bool surlignee = false;
-        for (int i = 0; i < f->etiquette1->nombre(); ++i)
-            surlignee = surlignee || f->etiquette1->etiquette(i)->autoFillBackground();
+        for (int i = 0; i < etiquette1->nombre(); ++i)
+            surlignee = surlignee || etiquette1->etiquette(i)->autoFillBackground();
         QVERIFY(surlignee);
         // A click goes on to the next page holding it.
-        QTest::mouseClick(f->Image5, Qt::LeftButton, {}, {6, 6});
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("2/5"));
+        QTest::mouseClick(controle<bouton_image>(f, "Image5"), Qt::LeftButton, {}, {6, 6});
+        QCOMPARE(Command3d9->text(), QStringLiteral("2/5"));
 
         // The help, from the demo folder's guide, on its contents.
-        QTest::mouseClick(f->Image10, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(controle<bouton_image>(f, "Image10"), Qt::LeftButton, {}, {4, 4});
         QVERIFY(f->aide() && f->aide()->isVisible());
         QVERIFY(f->aide()->texte->toPlainText().contains(QStringLiteral("Sommaire")));
         QVERIFY(f->aide()->texte->toHtml().contains(QStringLiteral("#recherche")));
@@ -341,7 +334,7 @@ private slots:
         // Quit with Yes: speech closed, every event loop ends.
         repondeur r;
         QEventLoop boucle;
-        QTimer::singleShot(0, [f] { QTest::mouseClick(f->Command3d2, Qt::LeftButton, {}, {4, 4}); });
+        QTimer::singleShot(0, [f] { QTest::mouseClick(controle<bouton_image>(f, "Command3d2"), Qt::LeftButton, {}, {4, 4}); });
         QTimer garde;
         garde.setSingleShot(true);
         connect(&garde, &QTimer::timeout, &boucle, [&] { boucle.exit(1); });

@@ -2,6 +2,7 @@
 // lower bar, a word carrier, a target standing for the pupil's text, and a
 // voice that records what it is asked to say.
 
+#include "controles_essai.h"
 #include "fichier_essai.h"
 #include "outils/edit_listes.h"
 #include "outils/panneau_outils.h"
@@ -101,22 +102,18 @@ public:
         (void)QTest::qWaitForWindowExposed(this);
     }
 
-    template <class T> T *controle(const char *nom) const { return panneau->findChild<T *>(QLatin1String(nom)); }
-    QTableWidget *themes() const { return controle<QTableWidget>("liste_theme"); }
-    QTableWidget *images() const { return controle<QTableWidget>("fenetre_icones"); }
-    QListWidget *liste(const char *nom = "List1") const { return controle<QListWidget>(nom); }
-    QString th() const { return controle<QLabel>("th")->text(); }
-    QRadioButton *option(bool images) const { return controle<QRadioButton>(images ? "Option3d1" : "Option3d2"); }
-    QPushButton *bouton(const char *nom) const { return barre->findChild<QPushButton *>(QLatin1String(nom)); }
-    QWidget *image(const char *nom) const { return findChild<QWidget *>(QLatin1String(nom)); }
-
-    QStringList items(const char *nom = "List1") const
+    // The panel's controls most tests read.
+    QTableWidget *themes() const { return controle<QTableWidget>(panneau, "liste_theme"); }
+    QTableWidget *images() const { return controle<QTableWidget>(panneau, "fenetre_icones"); }
+    QListWidget *liste(const char *nom = "List1") const { return controle<QListWidget>(panneau, nom); }
+    QString th() const { return controle<QLabel>(panneau, "th")->text(); }
+    QRadioButton *option(bool images) const
     {
-        QStringList l;
-        for (int i = 0; i < liste(nom)->count(); ++i)
-            l << liste(nom)->item(i)->text();
-        return l;
+        return controle<QRadioButton>(panneau, images ? "Option3d1" : "Option3d2");
     }
+    QPushButton *bouton(const char *nom) const { return controle<QPushButton>(barre, nom); }
+
+    QStringList items(const char *nom = "List1") const { return elements(liste(nom)); }
     QString texte_cellule(QTableWidget *g, int l, int c) const
     {
         return g->item(l, c) ? g->item(l, c)->data(Qt::UserRole).toString() : QString();
@@ -129,22 +126,11 @@ public:
                 n += texte_cellule(images(), l, c).isEmpty() ? 0 : 1;
         return n;
     }
-    void cliquer_cellule(QTableWidget *g, int l, int c)
-    {
-        g->scrollTo(g->model()->index(l, c));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(l, c)).center());
-    }
-    void cliquer_item(const char *liste_nom, int rang)
-    {
-        QListWidget *l = liste(liste_nom);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rang)).center());
-    }
-    void cliquer(QWidget *w, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w, b, {}, QPoint(4, 4)); }
     void chercher(const QString &zone, const char *bouton_nom)
     {
         ecrire->setText(zone);
-        cliquer(image("jumelle"));
-        cliquer(bouton(bouton_nom));
+        cliquer_sur(this, "jumelle");
+        cliquer_sur(barre, bouton_nom);
     }
 
     EtatAppli etat;
@@ -217,7 +203,7 @@ private slots:
         QVERIFY(h->items().isEmpty());
         h->chercher(QStringLiteral("ch"), "commence_par");
         QVERIFY(h->items().isEmpty());
-        h->cliquer_cellule(h->themes(), 1, 1);
+        cliquer_cellule(h->themes(), 1, 1);
         h->panneau->deposer_sur_themes(QStringLiteral("chat"));
         QCOMPARE(h->th(), QStringLiteral("ch---"));
     }
@@ -246,8 +232,8 @@ private slots:
         QVERIFY(creer_themes(dossier(), noms_themes(10)));
         auto h = ouvrir();
         QVERIFY(h->texte_cellule(h->themes(), 11, 1).isEmpty());
-        h->cliquer_cellule(h->themes(), 11, 1);
-        h->cliquer_cellule(h->themes(), 0, 0);
+        cliquer_cellule(h->themes(), 11, 1);
+        cliquer_cellule(h->themes(), 0, 0);
         QCOMPARE(h->th(), QStringLiteral("animaux"));
         QCOMPARE(h->items().size(), 3);
     }
@@ -255,20 +241,20 @@ private slots:
     void theme_avec_ou_sans_barres()
     {
         auto h = ouvrir();
-        h->cliquer_cellule(h->themes(), 2, 1);  // /mer/
+        cliquer_cellule(h->themes(), 2, 1);  // /mer/
         QCOMPARE(h->th(), QStringLiteral("  mer"));
         QCOMPARE(h->items(), (QStringList{" requin "}));
-        QTest::mouseClick(h->controle<QLabel>("th"), Qt::LeftButton);
+        QTest::mouseClick(controle<QLabel>(h->panneau, "th"), Qt::LeftButton);
         QVERIFY(h->liste("List2")->isVisible());
         // It stays over the panel whatever else is used, until a name is chosen.
-        h->cliquer(h->image("image11"));
-        h->cliquer(h->option(true));
+        cliquer_sur(h.get(), "image11");
+        cliquer_sur(h->panneau, "Option3d1");
         QVERIFY(h->liste("List2")->isVisible());
-        h->cliquer(h->image("outils"));
+        cliquer_sur(h.get(), "outils");
         QVERIFY(h->liste("List2")->isVisible());
-        h->cliquer(h->image("image11"));
+        cliquer_sur(h.get(), "image11");
         h->option(false)->setChecked(true);
-        h->cliquer_item("List2", 1);  // "  mer": every theme holding the name
+        cliquer_element(h->liste("List2"), 1);  // "  mer": every theme holding the name
         QVERIFY(!h->liste("List2")->isVisible());
         QCOMPARE(h->th(), QStringLiteral("mer"));
         QCOMPARE(h->items(), (QStringList{" oursin ", " requin "}));
@@ -278,15 +264,15 @@ private slots:
     {
         auto h = ouvrir();
         h->parole.sonore = true;
-        h->cliquer(h->option(true));
+        cliquer_sur(h->panneau, "Option3d1");
         QVERIFY(h->images()->isVisible());  // "animaux" as pictures
         QCOMPARE(h->nb_images(), 2);
-        h->cliquer_cellule(h->themes(), 4, 1);  // /vide/: no pictured word
+        cliquer_cellule(h->themes(), 4, 1);  // /vide/: no pictured word
         QVERIFY(h->option(false)->isChecked());
         QVERIFY(!h->images()->isVisible());
         QCOMPARE(h->items(), (QStringList{" table "}));
         QCOMPARE(h->parole.dits, (QStringList{"  vide"}));
-        h->cliquer_cellule(h->themes(), 5, 1);  // /ferme/, as words now
+        cliquer_cellule(h->themes(), 5, 1);  // /ferme/, as words now
         QCOMPARE(h->items(), (QStringList{" chat "}));
     }
 
@@ -342,27 +328,27 @@ private slots:
     {
         auto h = ouvrir();
         h->parole.sonore = true;
-        h->cliquer(h->option(true));
-        h->cliquer_cellule(h->images(), 1, 1);
+        cliquer_sur(h->panneau, "Option3d1");
+        cliquer_cellule(h->images(), 1, 1);
         QCOMPARE(h->ecrire->text(), QStringLiteral(" chat "));
         QVERIFY(h->porteur.porte());
         QCOMPARE(h->porteur.source(), h->images());
         QCOMPARE(h->pris, (QList<bool>{false}));
         QCOMPARE(h->parole.dits, (QStringList{"chat"}));
         QVERIFY(!QApplication::overrideCursor()->pixmap().isNull());  // the cell's picture
-        h->cliquer(h->texte_eleve);
+        QTest::mouseClick(h->texte_eleve, Qt::LeftButton, {}, {4, 4});
         QCOMPARE(h->recu, QString(16, u' ') + QStringLiteral("chat "));
         // An empty cell takes nothing.
-        h->cliquer_cellule(h->images(), 1, 3);
+        cliquer_cellule(h->images(), 1, 3);
         QVERIFY(!h->porteur.porte());
     }
 
     void deposer_sur_les_themes()
     {
         auto h = ouvrir();
-        h->cliquer(h->option(true));  // the drop follows the option
-        h->cliquer_cellule(h->images(), 1, 1);  // chat, of /animaux//ferme/
-        h->cliquer_cellule(h->themes(), 3, 1);
+        cliquer_sur(h->panneau, "Option3d1");  // the drop follows the option
+        cliquer_cellule(h->images(), 1, 1);  // chat, of /animaux//ferme/
+        cliquer_cellule(h->themes(), 3, 1);
         QCOMPARE(h->th(), QStringLiteral("  animaux"));
         QVERIFY(h->images()->isVisible());
         QCOMPARE(h->nb_images(), 2);
@@ -384,12 +370,12 @@ private slots:
     {
         auto h = ouvrir();
         h->ecrire->setText(QStringLiteral(" chat "));
-        h->cliquer(h->image("jumelle"));
+        cliquer_sur(h.get(), "jumelle");
         QVERIFY(h->bouton("commence_par")->isVisible());
         QCOMPARE(h->bouton("commence_par")->text(), QStringLiteral(" cha---"));
         QCOMPARE(h->bouton("contient")->text(), QStringLiteral("-- cha--"));
         QCOMPARE(h->bouton("termine_par")->text(), QStringLiteral("--- cha"));
-        h->cliquer(h->bouton("commence_par"));
+        cliquer_sur(h->barre, "commence_par");
         QCOMPARE(h->items(), (QStringList{" chat ", " chaton "}));
         QCOMPARE(h->th(), QStringLiteral(" cha---"));
         QVERIFY(!h->bouton("commence_par")->isVisible());
@@ -412,7 +398,7 @@ private slots:
             QCOMPARE(h->th(), h->bouton(c.bouton)->text());
         }
         // "images" after a search shows nothing.
-        h->cliquer(h->option(true));
+        cliquer_sur(h->panneau, "Option3d1");
         QCOMPARE(h->nb_images(), 0);
         QVERIFY(h->items().isEmpty());
     }
@@ -421,10 +407,10 @@ private slots:
     {
         auto h = ouvrir();
         h->ecrire->clear();
-        h->cliquer(h->image("jumelle"));
+        cliquer_sur(h.get(), "jumelle");
         QVERIFY(!h->bouton("contient")->isVisible());
         h->ecrire->setText(QStringLiteral("ou"));
-        h->cliquer(h->image("jumelle"));
+        cliquer_sur(h.get(), "jumelle");
         QVERIFY(h->bouton("contient")->isVisible());
         // A move over a control of the panel leaves them; over its own surface hides them.
         QTest::mouseMove(h->liste(), QPoint(10, 10));
@@ -434,10 +420,10 @@ private slots:
         QApplication::sendEvent(h->panneau, &surface);
         QVERIFY(!h->bouton("contient")->isVisible());
         // Cleared between the binoculars and the search: nothing happens.
-        h->cliquer(h->image("jumelle"));
+        cliquer_sur(h.get(), "jumelle");
         const QStringList avant = h->items();
         h->ecrire->clear();
-        h->cliquer(h->bouton("contient"));
+        cliquer_sur(h->barre, "contient");
         QCOMPARE(h->items(), avant);
     }
 
@@ -453,25 +439,25 @@ private slots:
     void clic_sur_un_mot_de_la_liste()
     {
         auto h = ouvrir();
-        h->cliquer_item("List1", 2);  // " Lion "
+        cliquer_element(h->liste("List1"), 2);  // " Lion "
         QVERIFY(h->porteur.porte());
         QCOMPARE(h->ecrire->text(), QStringLiteral("le"));
         QCOMPARE(h->pris, (QList<bool>{true}));
         QVERIFY(h->parole.dits.isEmpty());
-        h->cliquer(h->texte_eleve);
+        QTest::mouseClick(h->texte_eleve, Qt::LeftButton, {}, {4, 4});
         QCOMPARE(h->recu, QStringLiteral(" Lion "));
         QCOMPARE(h->ecrire->text(), QStringLiteral("le"));  // left by the drop
 
         // A personal list's word missing from the dictionary: carried, zone empty.
         h->parole.sonore = true;
-        h->cliquer(h->image("outils"));
-        h->cliquer_item("Liste_outils", 1);
-        h->cliquer_item("List1", 2);  // " licorne  "
+        cliquer_sur(h.get(), "outils");
+        cliquer_element(h->liste("Liste_outils"), 1);
+        cliquer_element(h->liste("List1"), 2);  // " licorne  "
         QVERIFY(h->porteur.porte());
         QVERIFY(h->ecrire->text().isEmpty());
         QCOMPARE(h->parole.dits.last(), QStringLiteral(" licorne  "));
-        h->cliquer_item("List1", 0);  // the dropping click lands on the list: nothing
-        h->cliquer_item("List1", 0);  // " Chat": "chat" in the dictionary
+        cliquer_element(h->liste("List1"), 0);  // the dropping click lands on the list: nothing
+        cliquer_element(h->liste("List1"), 0);  // " Chat": "chat" in the dictionary
         QCOMPARE(h->ecrire->text(), QStringLiteral("le"));
         QCOMPARE(h->parole.dits.last(), QStringLiteral(" Chat"));
     }
@@ -479,26 +465,26 @@ private slots:
     void listes_personnelles()
     {
         auto h = ouvrir();
-        h->cliquer(h->image("outils"));
+        cliquer_sur(h.get(), "outils");
         QVERIFY(h->liste("Liste_outils")->isVisible());
         QVERIFY(!h->themes()->isVisible());
         QVERIFY(!h->option(true)->isVisible());
         QCOMPARE(h->liste()->geometry(), px_rect(1820, 108, 1672, 3850));
         QVERIFY(h->th().isEmpty());
 
-        h->cliquer_item("Liste_outils", 1);  // " noms": heading 2 despite the empty line
+        cliquer_element(h->liste("Liste_outils"), 1);  // " noms": heading 2 despite the empty line
         QCOMPARE(h->items(), (QStringList{" Chat", " chat, chien", " licorne  ", " éléphant"}));
         QCOMPARE(h->th(), QStringLiteral("->  noms"));
 
         repondeur r;
-        h->cliquer_item("Liste_outils", 2);  // empty file: no message
+        cliquer_element(h->liste("Liste_outils"), 2);  // empty file: no message
         QVERIFY(h->items().isEmpty());
-        h->cliquer_item("Liste_outils", 3);  // "liste4.txt" missing
+        cliquer_element(h->liste("Liste_outils"), 3);  // "liste4.txt" missing
         QTRY_COMPARE(r.messages, (QStringList{"Le fichier <liste4.txt> n'est pas disponible, ou est vide!"}));
         QCOMPARE(r.titres_messages, (QStringList{"!"}));
         QVERIFY(h->items().isEmpty());
 
-        h->cliquer(h->image("image11"));
+        cliquer_sur(h.get(), "image11");
         QVERIFY(!h->liste("Liste_outils")->isVisible());
         QVERIFY(h->themes()->isVisible());
         QCOMPARE(h->liste()->geometry(), px_rect(1275, 108, 2200, 3850));
@@ -511,7 +497,7 @@ private slots:
         {
             repondeur r;
             r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("faux")));
-            h->cliquer(h->image("outils"), Qt::RightButton);
+            QTest::mouseClick(controle(h.get(), "outils"), Qt::RightButton, {}, {4, 4});
             QCOMPARE(r.messages, (QStringList{"Incorrect!"}));
         }
         repondeur r;
@@ -533,7 +519,7 @@ private slots:
             }
             QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         });
-        h->cliquer(h->image("outils"), Qt::RightButton);
+        QTest::mouseClick(controle(h.get(), "outils"), Qt::RightButton, {}, {4, 4});
         QCOMPARE(r.titres_fenetres, (QStringList{"motpasse", "edit_listes"}));
         QVERIFY(r.messages.isEmpty());
         QCOMPARE(h->items("Liste_outils").last(), QStringLiteral(" fleurs"));
@@ -582,16 +568,16 @@ private slots:
         QVERIFY(h->dico_ouvert && h->themes_ouverts);
         QCOMPARE(h->th(), QStringLiteral("animaux"));
         QVERIFY(h->items().contains(QStringLiteral(" chat ")));
-        h->cliquer(h->option(true));
+        cliquer_sur(h->panneau, "Option3d1");
         QVERIFY(h->nb_images() >= 10);
         QVERIFY(!h->images()->item(1, 1)->data(Qt::DecorationRole).isNull());
         h->panneau->deposer_sur_themes(QStringLiteral("presqu'île"));
         QCOMPARE(h->th(), QStringLiteral("  mer"));
-        h->cliquer(h->option(false));
+        cliquer_sur(h->panneau, "Option3d2");
         QVERIFY(h->items().contains(QStringLiteral(" presqu'île ")));
-        h->cliquer(h->image("outils"));
+        cliquer_sur(h.get(), "outils");
         QVERIFY(h->liste("Liste_outils")->count() >= 3);
-        h->cliquer_item("Liste_outils", 0);
+        cliquer_element(h->liste("Liste_outils"), 0);
         QVERIFY(h->items().contains(QStringLiteral(" aujourd'hui")));
     }
 

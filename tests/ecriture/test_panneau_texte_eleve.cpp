@@ -2,8 +2,9 @@
 // and a word carrier, as the writing workshop does: typing, carrying, the
 // trash, listening through a recording channel, printing to PDF.
 
-#include "parole_enregistree.h"
+#include "controles_essai.h"
 #include "impression_essai.h"
+#include "parole_enregistree.h"
 #include "repondeur.h"
 
 #include "parole/parole.h"
@@ -52,8 +53,8 @@ class TestPanneauTexteEleve : public QObject
     QString pdf;
     std::optional<QFont> police_choisie;
 
-    QStringList legendes() const { return texte->etiquette2->legendes(); }
-    QLabel *etiquette(int i) const { return texte->etiquette2->etiquette(i); }
+    QStringList legendes() const { return controle<etiquettes_mots>(ecran.get(), "etiquette2")->legendes(); }
+    QLabel *etiquette(int i) const { return controle<etiquettes_mots>(ecran.get(), "etiquette2")->etiquette(i); }
 
     // A word carried from elsewhere and put down on `cible`.
     void deposer(QWidget *source, QWidget *cible)
@@ -165,10 +166,10 @@ private slots:
         QTest::mouseMove(ecrire);
         QTRY_COMPARE(fond(ecrire, QPalette::Base), QColor(255, 255, 0));
         QCOMPARE(fond(etiquette(1)), QColor(Qt::white));
-        QTest::mouseMove(texte->Image2);
-        QTRY_COMPARE(fond(texte->Panel3D7), QColor(255, 255, 0));
+        QTest::mouseMove(controle<QLabel>(ecran.get(), "Image2"));
+        QTRY_COMPARE(fond(controle<QFrame>(ecran.get(), "Panel3D7")), QColor(255, 255, 0));
         QTest::mouseMove(etiquette(1));
-        QTRY_COMPARE(fond(texte->Panel3D7), QColor(192, 192, 192));
+        QTRY_COMPARE(fond(controle<QFrame>(ecran.get(), "Panel3D7")), QColor(192, 192, 192));
         QTest::mouseClick(etiquette(1), Qt::LeftButton);
         QCOMPARE(legendes(), (QStringList{B, " chien ", " chat "}));
         QCOMPARE(fond(etiquette(1)), QColor(Qt::white));
@@ -191,9 +192,9 @@ private slots:
         QCOMPARE(legendes(), (QStringList{B, " Le ", " petit ", " chat "}));
         // On the trash it is gone.
         QTest::mouseClick(etiquette(1), Qt::LeftButton);
-        QTest::mouseClick(texte->Image2, Qt::LeftButton);
+        QTest::mouseClick(controle<QLabel>(ecran.get(), "Image2"), Qt::LeftButton);
         QCOMPARE(legendes(), (QStringList{B, " petit ", " chat "}));
-        QCOMPARE(fond(texte->Panel3D7), QColor(192, 192, 192));
+        QCOMPARE(fond(controle<QFrame>(ecran.get(), "Panel3D7")), QColor(192, 192, 192));
         // On the writing zone: the zone shows it, the caret after it.
         QTest::mouseClick(etiquette(2), Qt::LeftButton);
         QTest::mouseClick(ecrire, Qt::LeftButton);
@@ -231,7 +232,7 @@ private slots:
         QCOMPARE(ecrire->text(), QStringLiteral("arbre"));
         // The zone carried to the trash is emptied too.
         QTest::mouseClick(ecrire, Qt::LeftButton);
-        QTest::mouseClick(texte->Image2, Qt::LeftButton);
+        QTest::mouseClick(controle<QLabel>(ecran.get(), "Image2"), Qt::LeftButton);
         QVERIFY(ecrire->text().isEmpty());
         QCOMPARE(texte->texte().nb_etiquettes_eleve(), 3);
     }
@@ -239,17 +240,17 @@ private slots:
     void la_corbeille_demande_avant_de_vider()
     {
         repondeur r;
-        QTest::mouseDClick(texte->Image2, Qt::LeftButton);
+        QTest::mouseDClick(controle<QLabel>(ecran.get(), "Image2"), Qt::LeftButton);
         QTest::qWait(30);
         QVERIFY(r.messages.isEmpty());   // element 0 alone: no question
         taper(QStringLiteral("chat"));
         taper(QStringLiteral("dort"));
         r.boutons = {QMessageBox::No};
-        QTest::mouseDClick(texte->Image2, Qt::LeftButton);
+        QTest::mouseDClick(controle<QLabel>(ecran.get(), "Image2"), Qt::LeftButton);
         QTRY_COMPARE(r.messages, QStringList{question_vider_texte});
         QCOMPARE(r.icones_messages, QList<QMessageBox::Icon>{QMessageBox::Warning});
         QCOMPARE(texte->texte().nb_etiquettes_eleve(), 2);
-        QTest::mouseDClick(texte->Image2, Qt::LeftButton);
+        QTest::mouseDClick(controle<QLabel>(ecran.get(), "Image2"), Qt::LeftButton);
         QTRY_COMPARE(r.messages.size(), 2);
         QCOMPARE(legendes(), QStringList{B});
         QCOMPARE(etiquette(0)->pos(), px(105, 105));
@@ -261,17 +262,17 @@ private slots:
         taper(QStringLiteral("l'"));
         taper(QStringLiteral("arbre"));
         QTest::keyClicks(ecrire, QStringLiteral("chat"));
-        QTest::mouseClick(texte->Command3d8, Qt::LeftButton);
+        QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d8"), Qt::LeftButton);
         ecrire->clear();
-        QTest::mouseClick(texte->Command3d8, Qt::LeftButton);
+        QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d8"), Qt::LeftButton);
         QCOMPARE(parole.textes(), (QStringList{"chat", " l'arbre"}));
-        QVERIFY(texte->Command3d8->isEnabled());
+        QVERIFY(controle<bouton_image>(ecran.get(), "Command3d8")->isEnabled());
 
         // Word by word: each element, the blank one first, lit while it is said.
-        QTest::mouseClick(texte->Picture6, Qt::LeftButton);
+        QTest::mouseClick(controle<QLabel>(ecran.get(), "Picture6"), Qt::LeftButton);
         QVERIFY(texte->lecture_mot_a_mot());
-        QCOMPARE(fond(texte->Picture6), QColor(255, 255, 0));
-        QCOMPARE(texte->Picture6->toolTip(), QStringLiteral("désactive la lecture mot à mot"));
+        QCOMPARE(fond(controle<QLabel>(ecran.get(), "Picture6")), QColor(255, 255, 0));
+        QCOMPARE(controle<QLabel>(ecran.get(), "Picture6")->toolTip(), QStringLiteral("désactive la lecture mot à mot"));
         QList<QColor> lumieres;
         QList<bool> bouton_actif;
         struct espion : parole_enregistree {
@@ -285,23 +286,23 @@ private slots:
         mot_a_mot.a_chaque_mot = [&] {
             const int i = int(mot_a_mot.dits.size()) - 1;
             lumieres << fond(etiquette(i));
-            bouton_actif << texte->Command3d8->isEnabled();
+            bouton_actif << controle<bouton_image>(ecran.get(), "Command3d8")->isEnabled();
         };
-        QTest::mouseClick(texte->Command3d8, Qt::LeftButton);
+        QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d8"), Qt::LeftButton);
         QCOMPARE(mot_a_mot.textes(), (QStringList{B, " l' ", " arbre "}));
         QCOMPARE(lumieres, QList<QColor>(3, QColor(255, 255, 0)));
         QCOMPARE(bouton_actif, QList<bool>(3, false));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(fond(etiquette(i)), QColor(Qt::white));
-        QVERIFY(texte->Command3d8->isEnabled());
-        QTest::mouseClick(texte->Picture6, Qt::LeftButton);
-        QCOMPARE(fond(texte->Picture6), QColor(192, 192, 192));
-        QCOMPARE(texte->Picture6->toolTip(), QStringLiteral("active la lecture mot à mot"));
+        QVERIFY(controle<bouton_image>(ecran.get(), "Command3d8")->isEnabled());
+        QTest::mouseClick(controle<QLabel>(ecran.get(), "Picture6"), Qt::LeftButton);
+        QCOMPARE(fond(controle<QLabel>(ecran.get(), "Picture6")), QColor(192, 192, 192));
+        QCOMPARE(controle<QLabel>(ecran.get(), "Picture6")->toolTip(), QStringLiteral("active la lecture mot à mot"));
 
         // No engine: said once, nothing spoken.
         sans_parole = true;
         repondeur r;
-        QTest::mouseClick(texte->Command3d8, Qt::LeftButton);
+        QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d8"), Qt::LeftButton);
         QTRY_COMPARE(r.messages, QStringList{message_parole_desactivee});
         QCOMPARE(mot_a_mot.dits.size(), 3);
     }
@@ -310,10 +311,10 @@ private slots:
     {
         repondeur r;
         taper(QStringLiteral("chat"));
-        QTest::mouseClick(texte->Command3d6, Qt::LeftButton);   // one word: nothing
+        QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d6"), Qt::LeftButton);   // one word: nothing
         QVERIFY(!QFile::exists(pdf));
         taper(QStringLiteral("dort"));
-        QTest::mouseClick(texte->Command3d6, Qt::LeftButton);
+        QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d6"), Qt::LeftButton);
         QCOMPARE(texte_pdf(pdf).simplified(), QStringLiteral("chat dort"));
 
         // Punctuation and elided words never start a line, even past the limit.
@@ -324,7 +325,7 @@ private slots:
                 deposer(mot_page, panneau);
             }
         QFile::remove(pdf);
-        QTest::mouseClick(texte->Command3d6, Qt::LeftButton);
+        QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d6"), Qt::LeftButton);
         const QStringList lignes = texte_pdf(pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY2(lignes.size() > 4, qPrintable(lignes.join(u'|')));
         for (const QString &brute : lignes) {
@@ -340,12 +341,12 @@ private slots:
         // Cancelling the font prints nothing and says nothing.
         QFile::remove(pdf);
         police_choisie.reset();
-        QTest::mouseClick(texte->Command3d6, Qt::LeftButton);
+        QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d6"), Qt::LeftButton);
         QVERIFY(!QFile::exists(pdf));
         // A printer that cannot print: said as the page print says it.
         police_choisie = QFont(QStringLiteral("Arial"), 14);
         pdf = sortie.filePath(QStringLiteral("absent/texte.pdf"));
-        QTest::mouseClick(texte->Command3d6, Qt::LeftButton);
+        QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d6"), Qt::LeftButton);
         QTRY_COMPARE(r.messages, QStringList{message_erreur_imprimante()});
         QVERIFY(!QApplication::overrideCursor());
     }

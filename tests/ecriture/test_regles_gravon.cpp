@@ -191,7 +191,7 @@ TEST_F(LivreGravon, SuitesDeRecherche)
     chercher_page_mot(data, etat, QStringLiteral("chat"));
     EXPECT_EQ(etat.page_courante, 5);
     EXPECT_EQ(etat.mot_cherche, QStringLiteral("CHAT"));
-    chercher_page_mot(data, etat, etat.mot_cherche);
+    chercher_page_mot(data, etat, *etat.mot_cherche);
     EXPECT_EQ(etat.page_courante, 2);
     chercher_page_mot(data, etat, QStringLiteral("CHAT"));
     EXPECT_EQ(etat.page_courante, 5);
@@ -285,13 +285,13 @@ TEST(ChoixLivres, CeQueChaqueModeAccepte)
     };
     for (const auto &c : cas) {
         const QString chemin = dossier.filePath(QString::fromUtf8(c.nom));
-        EXPECT_EQ(examiner_livre(chemin, choix_pour_lire), c.lire) << c.nom;
-        EXPECT_EQ(examiner_livre(chemin, choix_pour_ajouter), c.ajouter) << c.nom;
+        EXPECT_EQ(examiner_livre(chemin, but_choix::lire), c.lire) << c.nom;
+        EXPECT_EQ(examiner_livre(chemin, but_choix::ajouter), c.ajouter) << c.nom;
     }
     const QString d = dossier.path() + QLatin1Char('/');
     const QStringList sans_texte = {QStringLiteral("faux.bib"), QStringLiteral("page_vide.bib"), QStringLiteral("sans_page.bib")};
-    EXPECT_FALSE(livre_acceptable_parmi(d, sans_texte, choix_pour_lire));
-    EXPECT_TRUE(livre_acceptable_parmi(d, sans_texte, choix_pour_ajouter));
-    EXPECT_TRUE(livre_acceptable_parmi(d, sans_texte + QStringList{QStringLiteral("plein.bib")}, choix_pour_lire));
-    EXPECT_FALSE(livre_acceptable_parmi(d, {}, choix_pour_ajouter));
+    EXPECT_FALSE(livre_acceptable_parmi(d, sans_texte, but_choix::lire));
+    EXPECT_TRUE(livre_acceptable_parmi(d, sans_texte, but_choix::ajouter));
+    EXPECT_TRUE(livre_acceptable_parmi(d, sans_texte + QStringList{QStringLiteral("plein.bib")}, but_choix::lire));
+    EXPECT_FALSE(livre_acceptable_parmi(d, {}, but_choix::ajouter));
 }

@@ -4,6 +4,7 @@
 // the page editor on that book, a page added and counted back on the main screen.
 
 #include "appli_demo.h"
+#include "controles_essai.h"
 #include "repondeur.h"
 
 #include "noyau/demarrage.h"
@@ -72,10 +73,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         selec_corpus *choix = f->chooser();
         QVERIFY(QTest::qWaitFor([&] { return choix->isVisible(); }));
-        const auto trouves = choix->List1->findItems(QStringLiteral("Pompon le chat"), Qt::MatchExactly);
-        QCOMPARE(trouves.size(), 1);
-        QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {}, choix->List1->visualItemRect(trouves.first()).center());
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/5"));
+        auto *livres = controle<QListWidget>(choix, "List1");
+        QCOMPARE(livres->findItems(QStringLiteral("Pompon le chat"), Qt::MatchExactly).size(), 1);
+        cliquer_element(livres, QStringLiteral("Pompon le chat"));
+        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("1/5"));
 
         const QString livre = dossier.filePath(QStringLiteral("Pompon le chat.bib"));
         const QString dico = dossier.filePath(QStringLiteral("DICO.MDB"));
@@ -89,10 +90,10 @@ private slots:
 
         // Three words typed in the writing zone, each ended by Enter.
         for (const QString &mot : {QStringLiteral("Le"), QStringLiteral("chat"), QStringLiteral("saute")}) {
-            QTest::keyClicks(f->ecrire, mot);
-            QTest::keyClick(f->ecrire, Qt::Key_Return);
+            QTest::keyClicks(controle<QLineEdit>(f, "ecrire"), mot);
+            QTest::keyClick(controle<QLineEdit>(f, "ecrire"), Qt::Key_Return);
         }
-        QCOMPARE(f->texte_de_l_eleve->texte().legendes(),
+        QCOMPARE(controle<panneau_texte_eleve>(f, "texte_de_l_eleve")->texte().legendes(),
                  (QStringList{legende_blanche, QStringLiteral(" Le "), QStringLiteral(" chat "), QStringLiteral(" saute ")}));
         {
             repondeur r;
@@ -100,11 +101,11 @@ private slots:
             r.actions.push_back([](QWidget *w) {
                 auto *c = qobject_cast<selec_corpus *>(w);
                 QVERIFY(c);
-                const auto livres = c->List1->findItems(QStringLiteral("Pompon le chat"), Qt::MatchExactly);
-                QCOMPARE(livres.size(), 1);
-                QTest::mouseClick(c->List1->viewport(), Qt::LeftButton, {}, c->List1->visualItemRect(livres.first()).center());
+                auto *livres = controle<QListWidget>(c, "List1");
+                QCOMPARE(livres->findItems(QStringLiteral("Pompon le chat"), Qt::MatchExactly).size(), 1);
+                cliquer_element(livres, QStringLiteral("Pompon le chat"));
             });
-            QTest::mouseClick(f->Command3d1, Qt::LeftButton, {}, {4, 4});
+            QTest::mouseClick(controle<bouton_image>(f, "Command3d1"), Qt::LeftButton, {}, {4, 4});
             QCOMPARE(r.messages, (QStringList{gravon::question_mots_du_texte, message_debut_mise_a_jour_dico,
                                               message_mise_a_jour_dico_faite}));
         }
@@ -114,8 +115,8 @@ private slots:
         QCOMPARE(compte("le"), le + 1);
         QCOMPARE(compte("chat"), chat + 1);
         QCOMPARE(compte("saute"), saute + 1);
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("6/6"));
-        QCOMPARE(f->texte_de_l_eleve->texte().legendes(), QStringList{legende_blanche});
+        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("6/6"));
+        QCOMPARE(controle<panneau_texte_eleve>(f, "texte_de_l_eleve")->texte().legendes(), QStringList{legende_blanche});
 
         // The page editor on the new page: one more page, "valider", back.
         {
@@ -131,14 +132,14 @@ private slots:
                 QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
                 QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Command7")), Qt::LeftButton);
             });
-            QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
+            QTest::mousePress(controle<QToolButton>(f, "Command3"), Qt::RightButton, {}, {4, 4});
             QTRY_VERIFY(r.actions.empty());
             QCOMPARE(r.messages, QStringList{ecran_pages::question_dictionnaire});
         }
         QCOMPARE(sqlite(livre, QStringLiteral("select count(*) from textes;")), QStringLiteral("7"));
         QCOMPARE(sqlite(livre, QStringLiteral("select texte from textes order by ordre desc limit 1;")),
                  QStringLiteral("Pompon dort, il rêve."));
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("6/7"));
+        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("6/7"));
     }
 };
 

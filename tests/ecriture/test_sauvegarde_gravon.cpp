@@ -5,6 +5,7 @@
 #include "livre_essai.h"
 #include "repondeur.h"
 
+#include "noyau/branchements_gravon.h"
 #include "noyau/demarrage.h"
 #include "noyau/edit_corpus.h"
 #include "noyau/form1.h"
@@ -76,21 +77,14 @@ std::optional<qint64> compte_dico(const QString &dossier, const QString &mot)
     return std::nullopt;
 }
 
-void choisir(selec_corpus *choix, const QString &titre)
-{
-    const auto trouves = choix->List1->findItems(titre, Qt::MatchExactly);
-    QVERIFY2(!trouves.isEmpty(), qPrintable(titre));
-    QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {}, choix->List1->visualItemRect(trouves.first()).center());
-}
-
 std::function<void(QWidget *)> choisir_livre(const QString &titre)
 {
     return [titre](QWidget *w) {
         auto *choix = qobject_cast<selec_corpus *>(w);
         QVERIFY(choix);
-        QCOMPARE(choix->Label2->text(), consigne_ajout);
-        QVERIFY(choix->Command3d7->isHidden());
-        choisir(choix, titre);
+        QCOMPARE(controle<QLabel>(choix, "Label2")->text(), consigne_ajout);
+        QVERIFY(controle<bouton_image>(choix, "Command3d7")->isHidden());
+        cliquer_element(controle<QListWidget>(choix, "List1"), titre);
     };
 }
 
@@ -98,14 +92,6 @@ bool montre(QWidget *e, const char *nom)
 {
     QWidget *w = controle(e, nom);
     return w && !w->isHidden();
-}
-
-// Asks only that the button is not hidden: its window need not be on screen.
-void cliquer_non_cache(QWidget *w, const char *nom)
-{
-    auto *b = controle<QAbstractButton>(w, nom);
-    QVERIFY2(b && !b->isHidden(), nom);
-    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 QString legende(QWidget *e, const char *nom)
@@ -136,7 +122,7 @@ class TestSauvegardeGravon : public QObject
     }
     void sauver()
     {
-        QTest::mouseClick(f->Command3d1, Qt::LeftButton, {}, {4, 4});
+        cliquer_sur(f, "Command3d1");
     }
 
 private slots:
@@ -153,18 +139,22 @@ private slots:
         QVERIFY(creer_base(chemin(QStringLiteral("THEME.MDB")), SorteBase::themes));
         QVERIFY(ecrire_code_maitre(dossier.path() + QLatin1Char('/'), qint32(calculer_code(QStringLiteral("ecole")))));
         preparer_interface();
-        gravon = demarrer_gravon(dossier.path(), [this](gravon::Form1 &ecran) {
-            ecran.legendes_eleve = [this] { return legendes; };
-            ecran.vider_texte_eleve = [this] {
-                ++vidages;
-                legendes = QStringList{legende_blanche};
-            };
-        });
+        branchements_gravon b;
+        b.legendes_eleve = [this] { return legendes; };
+        b.vider_texte_eleve = [this] {
+            ++vidages;
+            legendes = QStringList{legende_blanche};
+        };
+        gravon = demarrer_gravon(dossier.path(), std::move(b));
         f = gravon->ecran.get();
-        // The pupil chose a book to read at start.
-        etat().premiere_ouverture = false;
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
+        // The pupil chose a book to read at start.
+        creer_livre(chemin(QStringLiteral("Quatre.bib")), {{QStringLiteral("un"), {}}});
+        f->chooser()->montrer(but_choix::lire);
+        QVERIFY(QTest::qWaitForWindowExposed(f->chooser()));
+        cliquer_element(controle<QListWidget>(f->chooser(), "List1"), QStringLiteral("Quatre"));
+        QVERIFY(f->chooser()->isHidden());
     }
 
     void init()
@@ -186,7 +176,7 @@ private slots:
         sauver();
         QTest::qWait(50);
         QVERIFY(r.messages.isEmpty() && r.titres_fenetres.isEmpty());
-        QCOMPARE(etat().mode_choix_livre, choix_pour_ajouter);
+        QVERIFY(f->chooser()->isHidden());
 
         ecrire_texte({"le", "n#1"});
         const QStringList avant = legendes;
@@ -213,11 +203,11 @@ private slots:
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
         r.actions.push_back([](QWidget *w) {
             auto *choix = qobject_cast<selec_corpus *>(w);
-            QVERIFY(choix && choix->Command1->isEnabled());
-            QTest::mouseClick(choix->Command1, Qt::LeftButton, {}, {4, 4});
+            QVERIFY(choix && controle<bouton_image>(choix, "Command1")->isEnabled());
+            cliquer_sur(choix, "Command1");
         });
         sauver();
-        QVERIFY(etat().choix_annule);
+        QVERIFY(!f->chooser()->livre_choisi());
         QCOMPARE(r.messages.size(), 1);
         QCOMPARE(etat().base_courante, QStringLiteral("Quatre.bib"));
         QCOMPARE(enregistrements(chemin(QStringLiteral("Quatre.bib"))), livre);
@@ -254,8 +244,8 @@ private slots:
         connect(&guet, &QTimer::timeout, this, [&] {
             auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (b && b->text() == gravon::question_mots_du_texte && vu_pendant.isEmpty()) {
-                vu_pendant = f->Command3d9->text();
-                image_pendant = !f->Image1->pixmap().isNull();
+                vu_pendant = controle<QLabel>(f, "Command3d9")->text();
+                image_pendant = !controle<QLabel>(f, "Image1")->pixmap().isNull();
             }
         });
         guet.start(2);
@@ -270,13 +260,14 @@ private slots:
         QCOMPARE(vu_pendant, pendant);
         QCOMPARE(image_pendant, titre == QStringLiteral("Quatre"));
         QCOMPARE(textes(chemin(titre + QStringLiteral(".bib"))), apres);
-        QCOMPARE(f->Command3d9->text(), indicateur);
-        QCOMPARE(f->nbre_enr->text(), indicateur.section(u'/', 0, 0));
+        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), indicateur);
+        QCOMPARE(controle<QLabel>(f, "nbre_enr")->text(), indicateur.section(u'/', 0, 0));
         QCOMPARE(etat().base_courante, titre + QStringLiteral(".bib"));
-        QCOMPARE(f->etiquette1->legendes().join(QString()).simplified(), QStringLiteral("Le chat dort ."));
+        QCOMPARE(controle<etiquettes_mots>(f, "etiquette1")->legendes().join(QString()).simplified(),
+                 QStringLiteral("Le chat dort ."));
         // No picture of its own: the wide panel and its limit, nothing of page 1.
-        QVERIFY(f->Image1->pixmap().isNull());
-        QCOMPARE(etat().limite_droite, 9050);
+        QVERIFY(controle<QLabel>(f, "Image1")->pixmap().isNull());
+        QCOMPARE(f->limite_droite(), 9050);
         QCOMPARE(vidages, 1);
         QCOMPARE(legendes, QStringList{legende_blanche});
     }
@@ -317,7 +308,7 @@ private slots:
         QCOMPARE(r.messages, (QStringList{gravon::question_mots_du_texte, message_debut_mise_a_jour_dico,
                                           message_mise_a_jour_dico_echouee}));
         QCOMPARE(textes(chemin(QStringLiteral("Quatre.bib"))).last(), QStringLiteral(" le chien "));
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("6/6"));
+        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("6/6"));
         QCOMPARE(vidages, 2);
     }
 
@@ -340,7 +331,7 @@ private slots:
         QCOMPARE(legendes.size(), 3);
         QCOMPARE(vidages, 0);
         QCOMPARE(enregistrements(chemin(QStringLiteral("Quatre.bib"))), livre);
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("1/4"));
+        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("1/4"));
         QCOMPARE(etat().page_courante, 1);
     }
 
@@ -350,7 +341,11 @@ private slots:
     {
         creer_livre(chemin(QStringLiteral("Cinq.bib")), {{"un", {}}, {"deux", {}}, {"trois", "arbre.png"}, {"quatre", {}}, {"cinq", {}}});
         f->ouvrir_livre(QStringLiteral("Cinq.bib"));
-        aller_a_page(f->Data1, etat(), 3);
+        {
+            repondeur r;
+            r.actions.push_back(repondeur::saisir(QStringLiteral("3")));
+            f->aller_a_la_page();
+        }
         const auto e = creer_edit_corpus(etat(), f);
         e->show();
         QCOMPARE(e->windowTitle(), legende_edit_corpus);
@@ -365,12 +360,12 @@ private slots:
         QVERIFY(controle(e.get(), "File1")->toolTip().isEmpty());
 
         // Modifying: no way back until "VALIDER MODIFICATION".
-        cliquer_non_cache(e.get(), "Command6");
+        cliquer(e.get(), "Command6");
         QVERIFY(!montre(e.get(), "Command7"));
-        cliquer_non_cache(e.get(), "Command8");
+        cliquer(e.get(), "Command8");
         QVERIFY(montre(e.get(), "Command7"));
         // The workshop's page and count are the editor's to read, never to write.
-        cliquer_non_cache(e.get(), "der_enr");
+        cliquer(e.get(), "der_enr");
         QCOMPARE(etat().page_courante, 3);
         QCOMPARE(etat().nb_pages, 5);
     }
@@ -383,14 +378,14 @@ private slots:
         const QStringList livre = enregistrements(chemin(QStringLiteral("Cinq.bib")));
         const auto e = creer_edit_corpus(etat(), f);
         e->show();
-        cliquer_non_cache(e.get(), "Command5");
+        cliquer(e.get(), "Command5");
         QVERIFY(montre(e.get(), "Command7"));
         auto *File1 = controle<QListWidget>(e.get(), "File1");
         const auto image = File1->findItems(QStringLiteral("lune.jpg"), Qt::MatchExactly);
         QCOMPARE(image.size(), 1);
         QTest::mouseClick(File1->viewport(), Qt::LeftButton, {}, File1->visualItemRect(image.first()).center());
         controle<QPlainTextEdit>(e.get(), "Text2")->setPlainText(QStringLiteral("une page de trop"));
-        cliquer_non_cache(e.get(), "Command7");
+        cliquer(e.get(), "Command7");
         QVERIFY(!e->isVisible());
         QCOMPARE(enregistrements(chemin(QStringLiteral("Cinq.bib"))), livre);
     }
@@ -401,8 +396,11 @@ private slots:
     {
         creer_livre(chemin(QStringLiteral("Cinq.bib")), {{"un", {}}, {"deux", {}}, {"trois", {}}, {"quatre", {}}, {"cinq", {}}});
         f->ouvrir_livre(QStringLiteral("Cinq.bib"));
-        aller_a_page(f->Data1, etat(), 3);
-        f->montrer_indicateur();
+        {
+            repondeur r;
+            r.actions.push_back(repondeur::saisir(QStringLiteral("3")));
+            f->aller_a_la_page();
+        }
         // About 60 words: under the page's limit.
         const QByteArray contenu = QByteArray("Le grand dinosaure mangeait tranquillement. ").repeated(12).left(500);
         QCOMPARE(contenu.size(), 500);
@@ -417,7 +415,7 @@ private slots:
             auto *e = qobject_cast<ecran_pages *>(w);
             QVERIFY(e);
             QCOMPARE(controle<QLabel>(e, "enr_cour")->text(), QStringLiteral("page 3"));
-            cliquer_non_cache(e, "Command5");
+            cliquer(e, "Command5");
             r.actions.push_back([this](QWidget *d) {
                 auto *dialogue = qobject_cast<QFileDialog *>(d);
                 QVERIFY(dialogue);
@@ -425,21 +423,21 @@ private slots:
                 dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("conte.txt"));
                 static_cast<QDialog *>(dialogue)->accept();
             });
-            cliquer_non_cache(e, "importer");
+            cliquer(e, "importer");
             QCOMPARE(controle<QPlainTextEdit>(e, "Text2")->toPlainText().toUtf8(), contenu);
             r.boutons = {QMessageBox::No};
-            cliquer_non_cache(e, "Command4");
+            cliquer(e, "Command4");
             QCOMPARE(controle<QLabel>(e, "enr_cour")->text(), QStringLiteral("page 6"));
             QCOMPARE(controle<QLabel>(e, "nbre_enr")->text(), QStringLiteral("6"));
-            cliquer_non_cache(e, "Command7");
+            cliquer(e, "Command7");
         });
-        QTest::mousePress(f->Command3, Qt::RightButton, {}, {4, 4});
+        QTest::mousePress(controle<QToolButton>(f, "Command3"), Qt::RightButton, {}, {4, 4});
         QTRY_VERIFY(r.actions.empty());
         QCOMPARE(r.messages, QStringList{ecran_pages::question_dictionnaire});
         const QStringList apres = textes(chemin(QStringLiteral("Cinq.bib")));
         QCOMPARE(apres.size(), 6);
         QVERIFY(apres.last().startsWith(QStringLiteral("Le grand dinosaure mangeait tranquillement. Le grand")));
-        QCOMPARE(f->Command3d9->text(), QStringLiteral("3/6"));
+        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("3/6"));
     }
 };
 
