@@ -150,7 +150,7 @@ int main(int argc, char **argv)
         std::printf("page suivante, %d mots (image, écran dessiné) : médiane %.2f ms, 90e centile %.2f ms, "
                     "max %.2f ms (%zu tours, %d étiquettes); temps processeur du fil principal : médiane %.2f ms, "
                     "90e centile %.2f ms\n",
-                    l.mots, c.mediane, c.p90, c.max, durees.size(), sorbel->etat.nb_etiquettes, p.mediane, p.p90);
+                    l.mots, c.mediane, c.p90, c.max, durees.size(), f->nb_etiquettes(), p.mediane, p.p90);
     }
     std::printf("mémoire résidente après la première page : %.1f Mo\n", memoire / 1024.0);
     if (QCoreApplication::arguments().contains(QStringLiteral("--memoire")))

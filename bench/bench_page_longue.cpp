@@ -72,7 +72,7 @@ int main(int argc, char **argv)
         });
         rapport(QStringLiteral("page suivante vers une page de %1 mots (%2 étiquettes), jusqu'à l'écran dessiné")
                     .arg(n)
-                    .arg(sorbel->etat.nb_etiquettes),
+                    .arg(f->nb_etiquettes()),
                 durees, -1);
         page_courte += 2;
     }

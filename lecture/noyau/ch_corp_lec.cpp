@@ -76,7 +76,7 @@ ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *rea
     // A keyboard move chooses as a click does; the focus arriving chooses nothing
     // (it makes a book current without selecting it).
     connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item && item->isSelected() && List1->hasFocus() && File1.value(List1->row(item)) != m_etat.livre_choisi)
+        if (item && item->isSelected() && List1->hasFocus() && File1.value(List1->row(item)) != livre_choisi_)
             choisir_livre(List1->row(item));
     });
     List1->installEventFilter(this);
@@ -159,25 +159,25 @@ void ch_corp_lec::choisir_livre(int position)
 {
     if (position < 0 || position >= File1.size())
         return;
-    m_etat.livre_choisi = File1.at(position);
-    Label1->setText(m_etat.livre_choisi);
+    livre_choisi_ = File1.at(position);
+    Label1->setText(livre_choisi_);
     command1->show();
     vide->hide();
 
     // A file that is not a readable book leaves the open book as it was.
     JeuEnregistrements essai;
-    if (!ouvrir_livre(essai, m_etat.chemin(m_etat.livre_choisi))) {
+    if (!ouvrir_livre(essai, m_etat.chemin(livre_choisi_))) {
         const QString raison = essai.erreur();
         Label1->clear();
         command1->hide();
         message_ok(this, QStringLiteral("Le livre « %1 » ne peut pas être lu.\n%2")
-                             .arg(m_etat.livre_choisi.left(m_etat.livre_choisi.size() - 4), raison),
+                             .arg(livre_choisi_.left(livre_choisi_.size() - 4), raison),
                    icone_message::avertissement);
         return;
     }
     essai.fermer();
 
-    m_lecteur.essayer_livre(m_etat.livre_choisi);
+    m_lecteur.essayer_livre(livre_choisi_);
     update();
 }
 
@@ -189,11 +189,11 @@ void ch_corp_lec::valider_livre()
     }
     command1->hide();
     QString raison;
-    switch (m_lecteur.valider_livre(m_etat.livre_choisi, raison)) {
+    switch (m_lecteur.valider_livre(livre_choisi_, raison)) {
     case lecteur_livres::ouverture::illisible:
         Label1->clear();
         message_ok(this, QStringLiteral("Le livre « %1 » ne peut pas être lu.\n%2")
-                             .arg(m_etat.livre_choisi.left(m_etat.livre_choisi.size() - 4), raison),
+                             .arg(livre_choisi_.left(livre_choisi_.size() - 4), raison),
                    icone_message::avertissement);
         return;
     case lecteur_livres::ouverture::ouvert:

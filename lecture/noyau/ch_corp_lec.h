@@ -54,4 +54,5 @@ protected:
 private:
     EtatSorbel &m_etat;
     lecteur_livres &m_lecteur;
+    QString livre_choisi_;  // file name of the book last clicked
 };

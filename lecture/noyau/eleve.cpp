@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString aucun = QStringLiteral("?");
 const QColor bleu_clair(128, 255, 255);
 const QColor vert_clair(128, 255, 128);
 
@@ -202,23 +201,21 @@ void eleve::effacer_groupe()
 
 void eleve::resultats_eleve()
 {
-    if (m_etat.eleve_courant == aucun) {
+    if (!m_etat.eleve_choisi()) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    m_etat.mode_groupe = 0;
-    ouvrir_resultats(m_etat, this);
+    ouvrir_resultats(m_etat, resultats_de::eleve, this);
 }
 
 void eleve::resultats_groupe()
 {
-    m_etat.mode_groupe = 1;
-    ouvrir_resultats(m_etat, this);
+    ouvrir_resultats(m_etat, resultats_de::groupe, this);
 }
 
 void eleve::mots_connus()
 {
-    if (m_etat.eleve_courant == aucun) {
+    if (!m_etat.eleve_choisi()) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }

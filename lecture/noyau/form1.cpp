@@ -185,8 +185,8 @@ void Form1::charger(intro *splash)
     setWindowState(Qt::WindowMaximized);
     placer_barre();
     // 10.
-    m_etat.eleve_courant = QStringLiteral("?");
-    m_etat.groupe_courant = QStringLiteral("?");
+    m_etat.eleve_courant = EtatSorbel::aucun;
+    m_etat.groupe_courant = EtatSorbel::aucun;
     montrer_nombre();
     m_etat.num_texte = 1;
 }
@@ -240,7 +240,6 @@ void Form1::decouper()
 {
     montrer_sablier();
     listemot = decouper_texte(Text1, ModeFinDeLigne::lecture);
-    m_etat.nb_tokens = int(listemot.size());
     pointeur_normal();
 }
 
@@ -261,12 +260,9 @@ void Form1::effacer_mots()
 
 void Form1::afficher_mots()
 {
-    if (Text1.isEmpty()) {
-        m_etat.nb_etiquettes = 0;
+    if (Text1.isEmpty())
         return;
-    }
     etiquette1->disposer(listemot, int(Text1.size()), variante_disposition{});
-    m_etat.nb_etiquettes = etiquette1->nombre();
 }
 
 void Form1::afficher_image()
@@ -389,8 +385,7 @@ void Form1::dire_mot(int indice)
     mot->changer_couleur(couleur_vb(0x0000FF00));
     arreter_parole();
     liste_t->setEnabled(false);
-    m_etat.mot_courant = etiquette1->legende(indice);
-    dire(m_etat.mot_courant);
+    dire(etiquette1->legende(indice));
     liste_t->setEnabled(true);
 }
 
@@ -492,4 +487,9 @@ lecteur_livres::ouverture Form1::valider_livre(const QString &fichier, QString &
 QPixmap Form1::image_montree() const
 {
     return Image1->frameStyle() != QFrame::NoFrame ? m_image_page : QPixmap();
+}
+
+int Form1::nb_etiquettes() const
+{
+    return etiquette1->nombre();
 }

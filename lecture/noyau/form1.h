@@ -41,6 +41,7 @@ public:
     QLabel *Image1 = nullptr;
     QPixmap image_page() const { return m_image_page; }  // the page picture, full size
     QPixmap image_montree() const;  // the same while the page shows one, else null
+    int nb_etiquettes() const;       // word labels of the page's last layout
 
     ch_corp_lec *chooser() const { return m_ch_corp_lec; }
     QComboBox *liste_t = nullptr;

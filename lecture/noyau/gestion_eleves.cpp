@@ -17,7 +17,6 @@ QString gestion_eleves::ouvrir(const QString &dossier_appli)
     m_eleves.clear();
     m_enseignant = false;
     m_visibles = {};
-    m_etat.mode_groupe = 0;
     if (!ouvrir_eleves(m_jeu, dossier_appli))
         return m_jeu.erreur();
     QString erreur = lister_groupes();

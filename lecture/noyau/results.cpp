@@ -54,8 +54,8 @@ void encadrer(QLabel *l)
 
 } // namespace
 
-results::results(EtatSorbel &etat, QWidget *parent)
-    : fenetre_secondaire(parent), m_etat(etat)
+results::results(EtatSorbel &etat, resultats_de qui, QWidget *parent)
+    : fenetre_secondaire(parent), m_etat(etat), qui_(qui)
 {
     Label1 = etiquette(this, QString(), px_rect(90, 30, 3165, 375), police(police_comic, 14.25));
     colorer_texte(Label1, QColor(0, 0, 255));
@@ -98,7 +98,7 @@ results::results(EtatSorbel &etat, QWidget *parent)
     fleche_fermer()->placer(7875, 5235, 480, 480);
 
     // Read afresh at every opening: what the table holds now.
-    const bool groupe = m_etat.mode_groupe != 0;
+    const bool groupe = qui_ == resultats_de::groupe;
     BaseEleves base;
     resultats_lus lus;
     if (base.ouvrir(m_etat.dossier_appli))
@@ -179,16 +179,16 @@ void results::imprimer_sur_imprimante_par_defaut()
 
 void results::mots_connus()
 {
-    if (m_etat.eleve_courant == QStringLiteral("?")) {
+    if (!m_etat.eleve_choisi()) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
     ouvrir_liste_mots_connus(m_etat, this);
 }
 
-void ouvrir_resultats(EtatSorbel &etat, QWidget *parent)
+void ouvrir_resultats(EtatSorbel &etat, resultats_de qui, QWidget *parent)
 {
-    results page(etat, parent);
+    results page(etat, qui, parent);
     if (!page.erreur_lecture().isEmpty())
         message_ok(parent, page.erreur_lecture(), icone_message::avertissement);
     montrer_modal(page);

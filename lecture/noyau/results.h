@@ -10,14 +10,19 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 
-// Results page of the current pupil (mode_groupe 0) or of the whole current group
-// (any other value): per exercise slot the average out of 10, a bar and, for a
-// pupil, the run count. Everything is read from the pupils table when it opens.
+// Whose results a results page shows: the current pupil's or the whole current group's.
+enum class resultats_de { eleve, groupe };
+
+// Results page of the current pupil or of the whole current group: per exercise
+// slot the average out of 10, a bar and, for a pupil, the run count. Everything is
+// read from the pupils table when it opens.
 class results : public fenetre_secondaire
 {
     Q_OBJECT
 public:
-    explicit results(EtatSorbel &etat, QWidget *parent = nullptr);
+    results(EtatSorbel &etat, resultats_de qui, QWidget *parent = nullptr);
+
+    resultats_de qui() const { return qui_; }
 
     // The window's image on a printer: no close arrow nor print button, a white
     // background, scaled to the page's width. The screen looks as before afterwards.
@@ -40,9 +45,10 @@ private:
     void changer_fond(const QColor &couleur);
 
     EtatSorbel &m_etat;
+    resultats_de qui_;
     QString m_erreur;
 };
 
-// Shows the page modally for what mode_groupe, groupe_courant and eleve_courant
-// say, and returns once it is closed.
-void ouvrir_resultats(EtatSorbel &etat, QWidget *parent);
+// Shows the page modally for `qui` of the current group and pupil, and returns
+// once it is closed.
+void ouvrir_resultats(EtatSorbel &etat, resultats_de qui, QWidget *parent);

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(sorbel->etat.base_courante, QStringLiteral("nouveau.mdbase"));
         QCOMPARE(f->nbre_enr->text(), QStringLiteral("1"));
         QVERIFY(sorbel->etat.sans_image);
-        QCOMPARE(sorbel->etat.nb_etiquettes, 0);
+        QCOMPARE(f->nb_etiquettes(), 0);
         QVERIFY(!f->liste_t->isVisibleTo(f));
         // The chooser is loaded, hidden, with the books in name order.
         QVERIFY(!choix->isVisible());
@@ -212,16 +212,17 @@ private slots:
     void la_premiere_page_en_etiquettes()
     {
         QCOMPARE(legendes_visibles(), (QStringList{"L' ", "oiseau ", "chante ", ".  ", "Le ", "chat ", "dort ", ". "}));
-        QCOMPARE(sorbel->etat.nb_etiquettes, 8);
+        QCOMPARE(f->nb_etiquettes(), 8);
         QCOMPARE(f->texte_a_ecouter(), QStringLiteral("L'oiseau chante . Le chat dort ."));
         QVERIFY(!sorbel->etat.sans_image);
         QVERIFY(!f->Image1->pixmap().isNull());
 
-        // Pressing a label: green while held, black after; the caption is the current word.
+        // Pressing a label: green while held, black after; the caption is the word said.
         etiquette_mot *mot = f->etiquette1->etiquette(1);
+        parole_enregistree parole;
         QTest::mousePress(mot, Qt::LeftButton);
         QCOMPARE(mot->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        QCOMPARE(sorbel->etat.mot_courant, QStringLiteral("oiseau "));
+        QCOMPARE(parole.textes(), QStringList{QStringLiteral("oiseau ")});
         QVERIFY(f->liste_t->isEnabled());
         QTest::mouseRelease(mot, Qt::LeftButton);
         QCOMPARE(mot->palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(sorbel->etat.num_texte, 3);
         QCOMPARE(f->liste_t->currentText(), QStringLiteral("3"));
         QVERIFY(legendes_visibles().isEmpty());
-        QCOMPARE(sorbel->etat.nb_etiquettes, 0);
+        QCOMPARE(f->nb_etiquettes(), 0);
         QCOMPARE(f->texte_a_ecouter(), QString());
 
         // A page whose picture is missing: an empty framed box, no zoom.

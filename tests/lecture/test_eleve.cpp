@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 const auto taper = repondeur::mot_de_passe;
 
@@ -167,14 +169,16 @@ private slots:
         e.Command1->click();
         cliquer(e.List2, QStringLiteral("CE1"));
         QString note;
-        r.actions.push_back([&note](QWidget *w) {
+        std::optional<resultats_de> qui;
+        r.actions.push_back([&note, &qui](QWidget *w) {
             if (auto *p = qobject_cast<results *>(w)) {
                 note = p->notes[0]->text();
+                qui = p->qui();
                 p->close();
             }
         });
         e.resul_groupe->click();
-        QCOMPARE(c.etat.mode_groupe, 1);
+        QVERIFY(qui == resultats_de::groupe);
         QCOMPARE(note, QStringLiteral("7"));
 
         QSignalSpy quitte(&e, &eleve::quitte);

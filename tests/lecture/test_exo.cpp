@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 void cliquer(QWidget *w, Qt::MouseButton bouton = Qt::LeftButton)
 {
@@ -155,13 +157,14 @@ private slots:
         classe_essai c;
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 1, 30, 3);
         c.etat.groupe_courant = QStringLiteral("CP");
-        c.etat.mode_groupe = 1;
         repondeur r;
         exo page(c.etat, boutons_exercices(), lecture);
         page.show();
         QStringList notes;
-        r.actions.push_back([&notes](QWidget *w) {
+        std::optional<resultats_de> qui;
+        r.actions.push_back([&notes, &qui](QWidget *w) {
             if (auto *p = qobject_cast<results *>(w)) {
+                qui = p->qui();
                 for (QLabel *n : p->notes)
                     notes << n->text();
                 p->close();
@@ -169,7 +172,7 @@ private slots:
         });
         cliquer(page.Image3, Qt::RightButton);
         QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("results")});
-        QCOMPARE(c.etat.mode_groupe, 0);
+        QVERIFY(qui == resultats_de::eleve);
         QCOMPARE(notes, QStringList(7, QStringLiteral("0")));  // nobody's figures
         QVERIFY(page.Shape1->isHidden());
         QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());

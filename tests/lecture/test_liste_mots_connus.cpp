@@ -100,7 +100,7 @@ private slots:
     {
         classe_essai c(QStringLiteral("CP"), {QStringLiteral("Léa")});
         poser(c.dossier.filePath(QStringLiteral("eleves/CP_Léa.dat")), "le chat\r\n\r\n");
-        results page(c.etat);
+        results page(c.etat, resultats_de::eleve);
         repondeur boites;
         QString compte;
         boites.actions.push_back([&compte](QWidget *w) {

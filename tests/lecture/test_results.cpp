@@ -23,7 +23,7 @@ private slots:
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("léa");  // found as the database compares text
 
-        results page(c.etat);
+        results page(c.etat, resultats_de::eleve);
         QCOMPARE(page.Label1->text(), QStringLiteral("Léa"));
         QCOMPARE(page.nom_grp->text(), QStringLiteral("CP"));
         QCOMPARE(page.notes[2]->text(), QStringLiteral("8"));
@@ -48,9 +48,8 @@ private slots:
         c.eleve(QStringLiteral("CE1"), QStringLiteral("B"), 1, 3, 1);
         c.eleve(QStringLiteral("CE2"), QStringLiteral("C"), 1, 0, 5);  // another group
         c.etat.groupe_courant = QStringLiteral("CE1");
-        c.etat.mode_groupe = 1;
 
-        results page(c.etat);
+        results page(c.etat, resultats_de::groupe);
         QCOMPARE(page.notes[0]->text(), QStringLiteral("7"));
         QCOMPARE(page.barres[0]->text(), QString(14, QLatin1Char(' ')));
         QCOMPARE(page.barres[0]->palette().color(QPalette::Window), QColor(0, 0, 255));
@@ -72,7 +71,7 @@ private slots:
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("?");  // the right-click shortcut with no pupil
 
-        results page(c.etat);
+        results page(c.etat, resultats_de::eleve);
         QVERIFY(page.erreur_lecture().isEmpty());
         QCOMPARE(page.Label1->text(), QStringLiteral("?"));
         for (int r = 0; r < nb_lignes_resultats; ++r) {
@@ -88,11 +87,11 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 2, 5, 1);
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
-        QCOMPARE(results(c.etat).notes[1]->text(), QStringLiteral("5"));
+        QCOMPARE(results(c.etat, resultats_de::eleve).notes[1]->text(), QStringLiteral("5"));
         BaseEleves autre;
         QVERIFY(autre.ouvrir(c.etat.dossier_appli) && autre.choisir(QStringLiteral("CP"), QStringLiteral("Léa")));
         QCOMPARE(autre.ajouter_a_case(2, {10, 1}), BaseEleves::Ecriture::ecrite);
-        QCOMPARE(results(c.etat).notes[1]->text(), QStringLiteral("7"));
+        QCOMPARE(results(c.etat, resultats_de::eleve).notes[1]->text(), QStringLiteral("7"));
     }
 
     void base_absente_message_en_francais()
@@ -101,7 +100,7 @@ private slots:
         QFile::remove(c.etat.dossier_appli + nom_base_eleves);
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
-        results page(c.etat);
+        results page(c.etat, resultats_de::eleve);
         QVERIFY(!page.erreur_lecture().isEmpty());
         QCOMPARE(page.notes[0]->text(), QStringLiteral("0"));
     }
@@ -112,7 +111,7 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 3, 17, 2);
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
-        results page(c.etat);
+        results page(c.etat, resultats_de::eleve);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const QColor fond = page.palette().color(QPalette::Window);

@@ -86,7 +86,7 @@ private slots:
         for (const auto &e : attendue.etiquettes)
             legendes_attendues << e.legende;
         QCOMPARE(f->etiquette1->legendes(), legendes_attendues);
-        QCOMPARE(sorbel->etat.nb_etiquettes, int(legendes_attendues.size()));
+        QCOMPARE(f->nb_etiquettes(), int(legendes_attendues.size()));
         int indice = -1;
         for (int i = 0; i < legendes_attendues.size() && indice < 0; ++i)
             if (legendes_attendues.at(i).trimmed().size() >= 3 && legendes_attendues.at(i).at(0).isLetter())
