@@ -124,7 +124,7 @@ int main(int argc, char **argv)
     for (const auto &l : livres) {
         ch_corp_lec *choix = f->chooser();
         choix->montrer();
-        choix->choisir_livre(int(choix->File1.indexOf(l.fichier)));
+        choix->choisir_livre(int(choix->livres().indexOf(l.fichier)));
         choix->valider_livre();
         attendre_dessin();
         if (memoire < 0)
@@ -139,8 +139,8 @@ int main(int argc, char **argv)
                 QElapsedTimer t;
                 t.start();
                 const double cpu_avant = temps_processeur_ms();
-                QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
-                QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
+                QTest::mousePress(f->findChild<QWidget *>(QStringLiteral("picture3")), Qt::LeftButton, {}, {4, 4});
+                QTest::mouseRelease(f->findChild<QWidget *>(QStringLiteral("picture3")), Qt::LeftButton, {}, {4, 4});
                 durees.push_back(ms(attendre_dessin(t)));
                 processeur.push_back(temps_processeur_ms() - cpu_avant);
             }

@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     ch_corp_lec *choix = f->chooser();
     choix->montrer();
     attendre_dessin();
-    choix->choisir_livre(int(choix->File1.indexOf(QStringLiteral("long.bib"))));
+    choix->choisir_livre(int(choix->livres().indexOf(QStringLiteral("long.bib"))));
     choix->valider_livre();
     f->repaint();
     QCoreApplication::processEvents();
@@ -67,8 +67,8 @@ int main(int argc, char **argv)
     int page_courte = 1;
     for (const int n : longueurs) {
         const auto durees = mesurer_ecran(15, [&] { f->aller_au_texte(page_courte); }, [&] {
-            QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
-            QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
+            QTest::mousePress(f->findChild<QWidget *>(QStringLiteral("picture3")), Qt::LeftButton, {}, {4, 4});
+            QTest::mouseRelease(f->findChild<QWidget *>(QStringLiteral("picture3")), Qt::LeftButton, {}, {4, 4});
         });
         rapport(QStringLiteral("page suivante vers une page de %1 mots (%2 étiquettes), jusqu'à l'écran dessiné")
                     .arg(n)

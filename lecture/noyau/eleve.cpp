@@ -9,6 +9,7 @@
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
+#include "ui/noms_controles.h"
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
@@ -64,7 +65,7 @@ QLabel *image_encadree(QWidget *parent, const QRect &place, const QString &nom)
 } // namespace
 
 eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
-    : ecran_maximise(parent), m_etat(etat), m_gestion(etat)
+    : ecran_maximise(parent), etat_(etat), gestion_(etat)
 {
     charger_dessins_classe();
     pointeur_normal();
@@ -114,20 +115,25 @@ eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
     Image6 = new bouton_image(aire, QStringLiteral("fleche_retour"), {}, 30);
     Image6->placer(8505, 5340, 480, 480);
     connect(Image6, &bouton_image::clique, this, [this] {
-        emit quitte(m_etat.eleve_courant, nom_gr->text());
+        emit quitte(etat_.eleve_courant, nom_gr->text());
         close();
     });
 
+    nommer({{Image1, "Image1"}, {nom_gr, "nom_gr"}, {List2, "List2"}, {Image3, "Image3"}, {nom_eleve, "nom_eleve"},
+            {List1, "List1"}, {ajout_gr, "ajout_gr"}, {effac_gr, "effac_gr"}, {resul_groupe, "resul_groupe"},
+            {Command2, "Command2"}, {ajout, "ajout"}, {effac, "effac"}, {resultats, "resultats"},
+            {Command3, "Command3"}, {Command1, "Command1"}, {Image4, "Image4"}, {Image6, "Image6"}});
+
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
-        m_gestion.choisir_groupe(i->text());
+        gestion_.choisir_groupe(i->text());
         actualiser();
     });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
-        m_gestion.choisir_eleve(i->text());
+        gestion_.choisir_eleve(i->text());
         actualiser();
     });
 
-    signaler(m_gestion.ouvrir(m_etat.dossier_appli));
+    signaler(gestion_.ouvrir(etat_.dossier_appli));
     actualiser();
 }
 
@@ -139,8 +145,8 @@ void eleve::signaler(const QString &message)
 
 void eleve::actualiser()
 {
-    nom_gr->setText(m_gestion.groupe_affiche());
-    nom_eleve->setText(m_gestion.eleve_affiche());
+    nom_gr->setText(gestion_.groupe_affiche());
+    nom_eleve->setText(gestion_.eleve_affiche());
     auto remplir = [](QListWidget *liste, const QStringList &noms) {
         QStringList actuels;
         for (int i = 0; i < liste->count(); ++i)
@@ -150,24 +156,24 @@ void eleve::actualiser()
             liste->addItems(noms);
         }
     };
-    remplir(List2, m_gestion.groupes());
-    remplir(List1, m_gestion.eleves());
-    const auto &v = m_gestion.visibles();
+    remplir(List2, gestion_.groupes());
+    remplir(List1, gestion_.eleves());
+    const auto &v = gestion_.visibles();
     ajout_gr->setVisible(v.ajout_gr);
     Command2->setVisible(v.Command2);
     effac_gr->setVisible(v.effac_gr);
     resul_groupe->setVisible(v.resul_groupe);
     ajout->setVisible(v.ajout);
     effac->setVisible(v.effac);
-    Command1->setText(m_gestion.mode_enseignant() ? QStringLiteral("Mode élève") : QStringLiteral("Mode enseignant"));
+    Command1->setText(gestion_.mode_enseignant() ? QStringLiteral("Mode élève") : QStringLiteral("Mode enseignant"));
 }
 
 void eleve::basculer_mode()
 {
-    if (m_gestion.mode_enseignant()) {
-        m_gestion.quitter_mode_enseignant();
-    } else if (demander_mot_de_passe(m_etat, this)) {
-        m_gestion.activer_mode_enseignant();
+    if (gestion_.mode_enseignant()) {
+        gestion_.quitter_mode_enseignant();
+    } else if (demander_mot_de_passe(etat_, this)) {
+        gestion_.activer_mode_enseignant();
     } else {
         message_mot_de_passe_incorrect(this);
         return;
@@ -178,53 +184,53 @@ void eleve::basculer_mode()
 void eleve::demander_nom(const QString &question, QString (gestion_eleves::*ajouter)(const QString &))
 {
     const QString reponse = boite_saisie(this, question);
-    signaler((m_gestion.*ajouter)(reponse));
+    signaler((gestion_.*ajouter)(reponse));
     actualiser();
 }
 
 void eleve::effacer_eleve()
 {
-    const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + m_gestion.eleve_affiche() + QLatin1Char('?');
+    const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + gestion_.eleve_affiche() + QLatin1Char('?');
     const bool effacer = message_oui_non(this, question, icone_message::question, reponse_defaut::non, QString());
-    signaler(effacer ? m_gestion.effacer_eleve() : m_gestion.relire_eleves());
+    signaler(effacer ? gestion_.effacer_eleve() : gestion_.relire_eleves());
     actualiser();
 }
 
 void eleve::effacer_groupe()
 {
-    const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + m_gestion.groupe_affiche() + QLatin1Char('?');
+    const QString question = QStringLiteral("Voulez-vous vraiment effacer ") + gestion_.groupe_affiche() + QLatin1Char('?');
     if (!message_oui_non(this, question, icone_message::question, reponse_defaut::non, QString()))
         return;
-    signaler(m_gestion.effacer_groupe());
+    signaler(gestion_.effacer_groupe());
     actualiser();
 }
 
 void eleve::resultats_eleve()
 {
-    if (!m_etat.eleve_choisi()) {
+    if (!etat_.eleve_choisi()) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    ouvrir_resultats(m_etat, resultats_de::eleve, this);
+    ouvrir_resultats(etat_, resultats_de::eleve, this);
 }
 
 void eleve::resultats_groupe()
 {
-    ouvrir_resultats(m_etat, resultats_de::groupe, this);
+    ouvrir_resultats(etat_, resultats_de::groupe, this);
 }
 
 void eleve::mots_connus()
 {
-    if (!m_etat.eleve_choisi()) {
+    if (!etat_.eleve_choisi()) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    ouvrir_liste_mots_connus(m_etat, this);
+    ouvrir_liste_mots_connus(etat_, this);
 }
 
 void eleve::changer_mot_de_passe()
 {
-    mp dialogue(m_etat, this);
+    mp dialogue(etat_, this);
     dialogue.exec();
 }
 

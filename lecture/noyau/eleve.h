@@ -17,16 +17,7 @@ class eleve : public ecran_maximise
 public:
     explicit eleve(EtatSorbel &etat, QWidget *parent = nullptr, const QPixmap &image_fond2 = {});
 
-    const gestion_eleves &gestion() const { return m_gestion; }
-
-    QLabel *Image1, *Image3;  // pictures beside the group and pupil names
-    QLabel *nom_gr, *nom_eleve;
-    QListWidget *List2;       // groups, table order
-    QListWidget *List1;       // pupils of the shown group, sorted
-    QPushButton *ajout_gr, *effac_gr, *resul_groupe, *Command2;
-    QPushButton *ajout, *effac, *resultats, *Command3, *Command1;
-    bouton_image *Image4;     // help
-    bouton_image *Image6;     // back
+    const gestion_eleves &gestion() const { return gestion_; }
 
 signals:
     // Leaving by the back arrow: what the exercise page shows afterwards.
@@ -45,6 +36,18 @@ private:
     void aide();
     void signaler(const QString &message);
 
-    EtatSorbel &m_etat;
-    gestion_eleves m_gestion;
+    EtatSorbel &etat_;
+    gestion_eleves gestion_;
+
+    QLabel *Image1, *Image3;  // pictures beside the group and pupil names
+    QLabel *nom_gr, *nom_eleve;
+    QListWidget *List2;       // groups, table order
+    QListWidget *List1;       // pupils of the shown group, sorted
+    QPushButton *ajout_gr, *effac_gr, *resul_groupe;
+    QPushButton *Command2;    // change the password
+    QPushButton *ajout, *effac, *resultats;
+    QPushButton *Command3;    // the pupil's known words
+    QPushButton *Command1;    // teacher mode on and off
+    bouton_image *Image4;     // help
+    bouton_image *Image6;     // back
 };

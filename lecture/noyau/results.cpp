@@ -10,6 +10,7 @@
 #include "base/jeu_enregistrements.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
+#include "ui/noms_controles.h"
 #include "ui/messages.h"
 #include "ui/polices.h"
 
@@ -55,7 +56,7 @@ void encadrer(QLabel *l)
 } // namespace
 
 results::results(EtatSorbel &etat, resultats_de qui, QWidget *parent)
-    : fenetre_secondaire(parent), m_etat(etat), qui_(qui)
+    : fenetre_secondaire(parent), etat_(etat), qui_(qui)
 {
     Label1 = etiquette(this, QString(), px_rect(90, 30, 3165, 375), police(police_comic, 14.25));
     colorer_texte(Label1, QColor(0, 0, 255));
@@ -83,6 +84,12 @@ results::results(EtatSorbel &etat, resultats_de qui, QWidget *parent)
         frequences[r] = etiquette(this, QString(), px_rect(7560, haut, 600, 480), arial,
                                   Qt::AlignHCenter | Qt::AlignTop);
         encadrer(frequences[r]);
+        const auto nom = [r](QLabel *l, int premier) { l->setObjectName(QStringLiteral("Label%1").arg(premier + r)); };
+        nom(legendes[r], 25);
+        nom(cadres[r], 39);
+        nom(barres[r], 32);
+        nom(notes[r], 18);
+        nom(frequences[r], 9);
     }
 
     Command1 = new QPushButton(QStringLiteral("liste des mots que l'élève écrit sans erreur"), this);
@@ -93,6 +100,8 @@ results::results(EtatSorbel &etat, resultats_de qui, QWidget *parent)
         b->setFont(police_sans_serif(8.25, true));
         b->setAutoDefault(false);
     }
+    nommer({{Label1, "Label1"}, {nom_grp, "nom_grp"}, {Label16, "Label16"}, {Label17, "Label17"},
+            {Command1, "Command1"}, {Command2, "Command2"}});
     connect(Command1, &QPushButton::clicked, this, &results::mots_connus);
     connect(Command2, &QPushButton::clicked, this, &results::imprimer_sur_imprimante_par_defaut);
     fleche_fermer()->placer(7875, 5235, 480, 480);
@@ -101,11 +110,11 @@ results::results(EtatSorbel &etat, resultats_de qui, QWidget *parent)
     const bool groupe = qui_ == resultats_de::groupe;
     BaseEleves base;
     resultats_lus lus;
-    if (base.ouvrir(m_etat.dossier_appli))
-        lus = lire_resultats(base, groupe, m_etat.groupe_courant, m_etat.eleve_courant);
+    if (base.ouvrir(etat_.dossier_appli))
+        lus = lire_resultats(base, groupe, etat_.groupe_courant, etat_.eleve_courant);
     else
         lus.erreur = base.erreur();
-    m_erreur = lus.erreur;
+    erreur_ = lus.erreur;
     afficher(lus, groupe);
 }
 
@@ -128,14 +137,14 @@ void results::afficher(const resultats_lus &lus, bool groupe)
         barres[r]->resize(largeur_cadre * l.blancs / blancs_cadre, cadres[r]->height());
         barres[r]->setVisible(l.blancs > 0);
     }
-    Label1->setText(lus.nom_eleve.isEmpty() ? m_etat.eleve_courant : lus.nom_eleve);
+    Label1->setText(lus.nom_eleve.isEmpty() ? etat_.eleve_courant : lus.nom_eleve);
     if (groupe) {
         for (QLabel *f : frequences)
             f->hide();
         Label17->hide();
         Label1->hide();
     }
-    nom_grp->setText(m_etat.groupe_courant);
+    nom_grp->setText(etat_.groupe_courant);
 }
 
 void results::changer_fond(const QColor &couleur)
@@ -179,11 +188,11 @@ void results::imprimer_sur_imprimante_par_defaut()
 
 void results::mots_connus()
 {
-    if (!m_etat.eleve_choisi()) {
+    if (!etat_.eleve_choisi()) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    ouvrir_liste_mots_connus(m_etat, this);
+    ouvrir_liste_mots_connus(etat_, this);
 }
 
 void ouvrir_resultats(EtatSorbel &etat, resultats_de qui, QWidget *parent)

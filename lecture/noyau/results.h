@@ -28,15 +28,7 @@ public:
     // background, scaled to the page's width. The screen looks as before afterwards.
     void imprimer(QPrinter &imprimante);
 
-    QString erreur_lecture() const { return m_erreur; }
-
-    QLabel *Label1;      // pupil name
-    QLabel *nom_grp;     // group name
-    QLabel *Label16;     // "Résultats /10"
-    QLabel *Label17;     // "fréquence d'utilisation"
-    std::array<QLabel *, nb_lignes_resultats> legendes, cadres, barres, notes, frequences;
-    QPushButton *Command1;  // known words
-    QPushButton *Command2;  // print
+    QString erreur_lecture() const { return erreur_; }
 
 private:
     void afficher(const resultats_lus &lus, bool groupe);
@@ -44,9 +36,18 @@ private:
     void mots_connus();
     void changer_fond(const QColor &couleur);
 
-    EtatSorbel &m_etat;
+    EtatSorbel &etat_;
     resultats_de qui_;
-    QString m_erreur;
+    QString erreur_;
+
+    QLabel *Label1;      // pupil name
+    QLabel *nom_grp;     // group name
+    QLabel *Label16;     // "Résultats /10"
+    QLabel *Label17;     // "fréquence d'utilisation"
+    // One per slot row, named Label25…, Label39…, Label32…, Label18… and Label9…
+    std::array<QLabel *, nb_lignes_resultats> legendes, cadres, barres, notes, frequences;
+    QPushButton *Command1;  // known words
+    QPushButton *Command2;  // print
 };
 
 // Shows the page modally for `qui` of the current group and pupil, and returns

@@ -40,3 +40,10 @@ inline void survol_par_fenetre(QWidget *cible, QPoint ici = {})
     QWidget *haut = cible->window();
     QTest::mouseMove(haut->windowHandle(), cible->mapTo(haut, ici.isNull() ? cible->rect().center() : ici));
 }
+
+// A control of a numbered series (Label18, Label19…) by its name's stem and number.
+template <typename T = QWidget>
+T *controle(QWidget *w, const char *souche, int numero)
+{
+    return w->findChild<T *>(QString::fromLatin1(souche) + QString::number(numero));
+}

@@ -1,4 +1,6 @@
 #include "classe_essai.h"
+#include "controles_essai.h"
+#include "sorbel_essai.h"
 #include "noyau/eleve.h"
 #include "ui/motpasse.h"
 #include "noyau/results.h"
@@ -26,19 +28,6 @@ QStringList textes(const QListWidget *l)
     return t;
 }
 
-void cliquer(QListWidget *l, const QString &nom)
-{
-    const QList<QListWidgetItem *> trouves = l->findItems(nom, Qt::MatchExactly);
-    QVERIFY(!trouves.isEmpty());
-    const QRect r = l->visualItemRect(trouves.first());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
-}
-
-void cliquer(bouton_image *b)
-{
-    QTest::mousePress(b, Qt::LeftButton);
-    QTest::mouseRelease(b, Qt::LeftButton);
-}
 } // namespace
 
 class TestEleve : public QObject
@@ -53,31 +42,31 @@ private slots:
         c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
         eleve e(c.etat);
         e.show();
-        QVERIFY(e.ajout_gr->isHidden() && e.Command2->isHidden());
+        QVERIFY(controle<QPushButton>(&e, "ajout_gr")->isHidden() && controle<QPushButton>(&e, "Command2")->isHidden());
 
         r.actions.push_back(taper(QStringLiteral("abd")));
-        e.Command1->click();
+        cliquer(&e, "Command1");
         QCOMPARE(r.messages, QStringList{QStringLiteral("Mot de passe incorrect!")});
         QVERIFY(!e.gestion().mode_enseignant());
-        QCOMPARE(e.Command1->text(), QStringLiteral("Mode enseignant"));
-        QVERIFY(e.ajout_gr->isHidden());
+        QCOMPARE(controle<QPushButton>(&e, "Command1")->text(), QStringLiteral("Mode enseignant"));
+        QVERIFY(controle<QPushButton>(&e, "ajout_gr")->isHidden());
 
         r.actions.push_back(taper(QStringLiteral("abc")));
-        e.Command1->click();
+        cliquer(&e, "Command1");
         QCOMPARE(r.messages.size(), 1);
-        QCOMPARE(e.Command1->text(), QStringLiteral("Mode élève"));
-        QVERIFY(!e.ajout_gr->isHidden() && !e.Command2->isHidden());
-        QVERIFY(e.ajout->isHidden());  // no group shown yet
-        QVERIFY(e.effac_gr->isHidden() && e.resul_groupe->isHidden());
+        QCOMPARE(controle<QPushButton>(&e, "Command1")->text(), QStringLiteral("Mode élève"));
+        QVERIFY(!controle<QPushButton>(&e, "ajout_gr")->isHidden() && !controle<QPushButton>(&e, "Command2")->isHidden());
+        QVERIFY(controle<QPushButton>(&e, "ajout")->isHidden());  // no group shown yet
+        QVERIFY(controle<QPushButton>(&e, "effac_gr")->isHidden() && controle<QPushButton>(&e, "resul_groupe")->isHidden());
 
-        cliquer(e.List2, QStringLiteral("CP"));
-        QVERIFY(!e.effac_gr->isHidden() && !e.resul_groupe->isHidden() && !e.ajout->isHidden());
-        cliquer(e.List1, QStringLiteral("Léa"));
-        QVERIFY(!e.effac->isHidden());
+        choisir_dans(controle<QListWidget>(&e, "List2"), QStringLiteral("CP"));
+        QVERIFY(!controle<QPushButton>(&e, "effac_gr")->isHidden() && !controle<QPushButton>(&e, "resul_groupe")->isHidden() && !controle<QPushButton>(&e, "ajout")->isHidden());
+        choisir_dans(controle<QListWidget>(&e, "List1"), QStringLiteral("Léa"));
+        QVERIFY(!controle<QPushButton>(&e, "effac")->isHidden());
 
-        e.Command1->click();  // off: no password asked
-        QCOMPARE(e.Command1->text(), QStringLiteral("Mode enseignant"));
-        for (QPushButton *b : {e.Command2, e.effac, e.ajout, e.ajout_gr, e.effac_gr, e.resul_groupe})
+        cliquer(&e, "Command1");  // off: no password asked
+        QCOMPARE(controle<QPushButton>(&e, "Command1")->text(), QStringLiteral("Mode enseignant"));
+        for (QPushButton *b : {controle<QPushButton>(&e, "Command2"), controle<QPushButton>(&e, "effac"), controle<QPushButton>(&e, "ajout"), controle<QPushButton>(&e, "ajout_gr"), controle<QPushButton>(&e, "effac_gr"), controle<QPushButton>(&e, "resul_groupe")})
             QVERIFY(b->isHidden());
         QCOMPARE(r.titres_fenetres, (QStringList{QStringLiteral("motpasse"), QStringLiteral("motpasse")}));
     }
@@ -90,46 +79,46 @@ private slots:
         eleve e(c.etat);
         e.show();
         r.actions.push_back(taper(QStringLiteral("abc")));
-        e.Command1->click();
+        cliquer(&e, "Command1");
 
         r.actions.push_back(repondeur::saisir(QStringLiteral("CP")));
-        e.ajout_gr->click();
-        QCOMPARE(textes(e.List2), QStringList{QStringLiteral("CP")});
-        QCOMPARE(e.nom_gr->text(), QStringLiteral("?"));  // adding does not choose
+        cliquer(&e, "ajout_gr");
+        QCOMPARE(textes(controle<QListWidget>(&e, "List2")), QStringList{QStringLiteral("CP")});
+        QCOMPARE(controle<QLabel>(&e, "nom_gr")->text(), QStringLiteral("?"));  // adding does not choose
 
-        cliquer(e.List2, QStringLiteral("CP"));
+        choisir_dans(controle<QListWidget>(&e, "List2"), QStringLiteral("CP"));
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CP"));
         for (const char *nom : {"Tom", "Anna", "tom"}) {
             r.actions.push_back(repondeur::saisir(QString::fromUtf8(nom)));
-            e.ajout->click();
+            cliquer(&e, "ajout");
         }
         r.actions.push_back(repondeur::annuler());
-        e.ajout->click();
-        QCOMPARE(textes(e.List1), (QStringList{QStringLiteral("Anna"), QStringLiteral("Tom")}));
+        cliquer(&e, "ajout");
+        QCOMPARE(textes(controle<QListWidget>(&e, "List1")), (QStringList{QStringLiteral("Anna"), QStringLiteral("Tom")}));
         QCOMPARE(r.messages, QStringList{QStringLiteral("Existe déjà!")});
 
-        cliquer(e.List1, QStringLiteral("Tom"));
-        QCOMPARE(e.nom_eleve->text(), QStringLiteral("Tom"));
+        choisir_dans(controle<QListWidget>(&e, "List1"), QStringLiteral("Tom"));
+        QCOMPARE(controle<QLabel>(&e, "nom_eleve")->text(), QStringLiteral("Tom"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("Tom"));
 
         // No to the question: nothing deleted.
         r.boutons.push_back(QMessageBox::No);
-        e.effac->click();
+        cliquer(&e, "effac");
         QCOMPARE(r.messages.last(), QStringLiteral("Voulez-vous vraiment effacer Tom?"));
         QCOMPARE(c.fiches().size(), 3);
 
-        e.effac->click();
-        QCOMPARE(textes(e.List1), QStringList{QStringLiteral("Anna")});
-        QCOMPARE(e.nom_eleve->text(), QStringLiteral("?"));
-        QVERIFY(e.effac->isHidden());
+        cliquer(&e, "effac");
+        QCOMPARE(textes(controle<QListWidget>(&e, "List1")), QStringList{QStringLiteral("Anna")});
+        QCOMPARE(controle<QLabel>(&e, "nom_eleve")->text(), QStringLiteral("?"));
+        QVERIFY(controle<QPushButton>(&e, "effac")->isHidden());
 
-        e.effac_gr->click();
+        cliquer(&e, "effac_gr");
         QCOMPARE(r.messages.last(), QStringLiteral("Voulez-vous vraiment effacer CP?"));
         // Both delete questions carry an empty title.
         QCOMPARE(r.titres_messages.mid(r.titres_messages.size() - 3), QStringList(3, QString()));
         QVERIFY(c.fiches().isEmpty());
-        QVERIFY(textes(e.List2).isEmpty() && textes(e.List1).isEmpty());
-        QCOMPARE(e.nom_gr->text(), QStringLiteral("?"));
+        QVERIFY(textes(controle<QListWidget>(&e, "List2")).isEmpty() && textes(controle<QListWidget>(&e, "List1")).isEmpty());
+        QCOMPARE(controle<QLabel>(&e, "nom_gr")->text(), QStringLiteral("?"));
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("?"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("?"));
     }
@@ -141,11 +130,11 @@ private slots:
         c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
         eleve e(c.etat);
         e.show();
-        e.resultats->click();
-        e.Command3->click();
+        cliquer(&e, "resultats");
+        cliquer(&e, "Command3");
         QCOMPARE(r.messages, (QStringList{QStringLiteral("il faut sélectionner un élève!"),
                                           QStringLiteral("il faut sélectionner un élève!")}));
-        cliquer(e.Image4);
+        cliquer_coin(controle(&e, "Image4"));
         QVERIFY(r.messages.last().startsWith(QStringLiteral("1-Cliquez sur un groupe pour faire afficher les élèves\n")));
         QVERIFY(r.messages.last().endsWith(QStringLiteral("\n\nVous devez activer le mode enseignant")));
     }
@@ -161,28 +150,28 @@ private slots:
         c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
         eleve e(c.etat);
         e.show();
-        QCOMPARE(e.nom_gr->text(), QStringLiteral("CE1"));
-        QCOMPARE(e.nom_eleve->text(), QStringLiteral("B"));
-        QCOMPARE(textes(e.List1), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(controle<QLabel>(&e, "nom_gr")->text(), QStringLiteral("CE1"));
+        QCOMPARE(controle<QLabel>(&e, "nom_eleve")->text(), QStringLiteral("B"));
+        QCOMPARE(textes(controle<QListWidget>(&e, "List1")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 
         r.actions.push_back(taper(QStringLiteral("abc")));
-        e.Command1->click();
-        cliquer(e.List2, QStringLiteral("CE1"));
+        cliquer(&e, "Command1");
+        choisir_dans(controle<QListWidget>(&e, "List2"), QStringLiteral("CE1"));
         QString note;
         std::optional<resultats_de> qui;
         r.actions.push_back([&note, &qui](QWidget *w) {
             if (auto *p = qobject_cast<results *>(w)) {
-                note = p->notes[0]->text();
+                note = controle<QLabel>(p, "Label18")->text();
                 qui = p->qui();
                 p->close();
             }
         });
-        e.resul_groupe->click();
+        cliquer(&e, "resul_groupe");
         QVERIFY(qui == resultats_de::groupe);
         QCOMPARE(note, QStringLiteral("7"));
 
         QSignalSpy quitte(&e, &eleve::quitte);
-        cliquer(e.Image6);
+        cliquer_coin(controle(&e, "Image6"));
         QCOMPARE(quitte.size(), 1);
         QCOMPARE(quitte.first().at(0).toString(), QStringLiteral("?"));  // the group was clicked again
         QCOMPARE(quitte.first().at(1).toString(), QStringLiteral("CE1"));

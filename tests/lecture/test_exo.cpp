@@ -165,8 +165,8 @@ private slots:
         r.actions.push_back([&notes, &qui](QWidget *w) {
             if (auto *p = qobject_cast<results *>(w)) {
                 qui = p->qui();
-                for (QLabel *n : p->notes)
-                    notes << n->text();
+                for (int r = 0; r < nb_lignes_resultats; ++r)
+                    notes << controle<QLabel>(p, "Label", 18 + r)->text();
                 p->close();
             }
         });
@@ -187,9 +187,9 @@ private slots:
         page.show();
         r.actions.push_back([](QWidget *w) {
             if (auto *e = qobject_cast<eleve *>(w)) {
-                choisir_dans(e->List2, QStringLiteral("CE1"));
-                choisir_dans(e->List1, QStringLiteral("Zoé"));
-                cliquer(e->Image6);
+                choisir_dans(controle<QListWidget>(e, "List2"), QStringLiteral("CE1"));
+                choisir_dans(controle<QListWidget>(e, "List1"), QStringLiteral("Zoé"));
+                cliquer(controle(e, "Image6"));
             }
         });
         cliquer(page.Image4);

@@ -85,26 +85,26 @@ private slots:
         QTRY_VERIFY(!choix->isVisible());
 
         // The exercise page, from the reading screen's button.
-        cliquer(f->picture1);
+        cliquer_coin(controle(f, "picture1"));
         exo *page = f->findChild<exo *>();
         QVERIFY(page);
         QTRY_VERIFY(page->isVisible());
-        QCOMPARE(sorbel->etat.texte_copie, f->Text1);
+        QCOMPARE(sorbel->etat.texte_copie, f->page_lue().texte);
 
         // The teacher's visit to the groups-and-pupils screen.
         repondeur r;
         r.actions.push_back([](QWidget *w) {
             auto *e = qobject_cast<eleve *>(w);
             QVERIFY(e);
-            cliquer(e->Command1);
+            cliquer(controle(e, "Command1"));
             QVERIFY(e->gestion().mode_enseignant());
-            e->ajout_gr->click();
-            choisir_dans(e->List2, QStringLiteral("CP"));
-            e->ajout->click();
-            e->ajout->click();
-            QCOMPARE(e->List1->count(), 2);
-            e->Command2->click();
-            cliquer(e->Image6);
+            cliquer(e, "ajout_gr");
+            choisir_dans(controle<QListWidget>(e, "List2"), QStringLiteral("CP"));
+            cliquer(e, "ajout");
+            cliquer(e, "ajout");
+            QCOMPARE(controle<QListWidget>(e, "List1")->count(), 2);
+            cliquer(e, "Command2");
+            cliquer(controle(e, "Image6"));
         });
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
         r.actions.push_back(repondeur::saisir(QStringLiteral("CP")));
@@ -160,10 +160,10 @@ private slots:
         r.actions.push_back([](QWidget *w) {
             auto *e = qobject_cast<eleve *>(w);
             QVERIFY(e);
-            cliquer(e->Command1);
-            choisir_dans(e->List2, QStringLiteral("CP"));
-            e->resul_groupe->click();
-            cliquer(e->Image6);
+            cliquer(controle(e, "Command1"));
+            choisir_dans(controle<QListWidget>(e, "List2"), QStringLiteral("CP"));
+            cliquer(e, "resul_groupe");
+            cliquer(controle(e, "Image6"));
         });
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("lapin")));
         r.actions.push_back(imprimer_en_pdf(d.filePath(QStringLiteral("groupe.pdf")), texte_groupe));
