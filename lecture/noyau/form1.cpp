@@ -151,16 +151,13 @@ void Form1::construire()
 
 void Form1::charger(intro *splash)
 {
-    // 1. The splash is on screen before the slower steps.
+    // The splash is on screen before the slower steps.
     splash->montrer();
-    // 2. The application folder is in the state already, computed by start-up.
-    // 3.
+    // The speech kit, with the rate it reports as the workshop's default.
     etat_.vitesse_defaut = ouvrir_parole(etat_.chemin(nom_configuration_defaut));
-    // 4. Every file of the program is named in its folder (etat_.chemin).
     etat_.code_maitre = lire_code_maitre(etat_.dossier_appli);
-    // 5.
     ch_corp_lec_->lister_livres();
-    // 6.
+    // The placeholder book until the pupil chooses one: its first page.
     etat_.base_courante = QStringLiteral("nouveau.mdbase");
     int nb = 0;
     ouvrir_livre_lu(Data1, etat_.chemin(etat_.base_courante), nb);
@@ -168,15 +165,12 @@ void Form1::charger(intro *splash)
     lire_page_courante();
     montrer_nombre();
     etat_.num_texte = 1;
-    // 7.
     afficher_image();
-    // 8.
     Timer1p1->setInterval(100);
     Timer1p1->stop();
-    // 9.
     setWindowState(Qt::WindowMaximized);
     placer_barre();
-    // 10.
+    // No pupil nor group until one is picked on the exercise page.
     etat_.eleve_courant = EtatSorbel::aucun;
     etat_.groupe_courant = EtatSorbel::aucun;
     montrer_nombre();
