@@ -8,6 +8,7 @@
 #include "parole/parole.h"
 #include "texte/tri.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
 #include "ui/noms_controles.h"
@@ -23,14 +24,6 @@
 #include <QScreen>
 
 namespace {
-
-QLabel *etiquette(QWidget *parent, const QString &t, const QFont &f, const QRect &r)
-{
-    auto *l = new QLabel(t, parent);
-    l->setFont(f);
-    l->setGeometry(r);
-    return l;
-}
 
 void couleur(QWidget *w, QPalette::ColorRole role, const QColor &c)
 {
@@ -49,19 +42,17 @@ ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *rea
     setAutoFillBackground(true);
     couleur(this, QPalette::Window, couleur_vb(0x00C0FFFF));
 
-    auto *consigne = etiquette(this, QStringLiteral("Clique sur le livre que tu veux lire!"), police(police_comic, 12),
-                               px_rect(1185, 135, 7000, 420));
-    couleur(consigne, QPalette::WindowText, QColor(0, 0, 255));
+    auto *consigne = nouvelle_etiquette(this, QStringLiteral("Clique sur le livre que tu veux lire!"),
+                                        px_rect(1185, 135, 7000, 420),
+                                        {.police = police(police_comic, 12), .couleur = QColor(0, 0, 255)});
 
     Command3d7 = new bouton_image(this, QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 30);
     Command3d7->placer(300, 105, 555, 555);
     connect(Command3d7, &bouton_image::clique, this, &ch_corp_lec::dire_consigne_livre);
 
-    Label1 = etiquette(this, {}, police(police_comic, 24), px_rect(1035, 615, 7050, 870));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 = nouvelle_etiquette(this, {}, px_rect(1035, 615, 7050, 870),
+                                {.police = police(police_comic, 24), .fond = Qt::white, .alignement = Qt::AlignCenter});
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label1->setAutoFillBackground(true);
-    couleur(Label1, QPalette::Window, Qt::white);
 
     List1 = new QListWidget(this);
     List1->setFont(police(police_comic, 21.75));
@@ -91,10 +82,10 @@ ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *rea
     vide->setAutoFillBackground(true);
     couleur(vide, QPalette::Window, couleur_vb(0x00FFC0FF));
     vide->setGeometry(px_rect(2505, 2475, 3915, 1665));
-    etiquette(vide, QStringLiteral("Ce livre ne contient pas"), police(police_comic, 15.75), px_rect(150, 150, 3700, 420))
-        ->setObjectName(QStringLiteral("Label4"));
-    etiquette(vide, QStringLiteral("encore de texte !"), police(police_comic, 15.75), px_rect(150, 600, 3700, 420))
-        ->setObjectName(QStringLiteral("Label3"));
+    nouvelle_etiquette(vide, QStringLiteral("Ce livre ne contient pas"), px_rect(150, 150, 3700, 420),
+                       {.nom = "Label4", .police = police(police_comic, 15.75)});
+    nouvelle_etiquette(vide, QStringLiteral("encore de texte !"), px_rect(150, 600, 3700, 420),
+                       {.nom = "Label3", .police = police(police_comic, 15.75)});
     auto *fermer_vide = new bouton_image(vide, QStringLiteral("livre_vide"), {}, 0);
     fermer_vide->setObjectName(QStringLiteral("Image1"));
     fermer_vide->placer(3915 - 900, 1665 - 660, 780, 600);

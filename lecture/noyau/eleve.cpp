@@ -7,6 +7,7 @@
 #include "ui/mp.h"
 #include "results.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
 #include "ui/noms_controles.h"
@@ -34,12 +35,9 @@ void colorer_fond(QWidget *w, const QColor &c)
 
 QLabel *nom_encadre(QWidget *parent, const QRect &place, const QColor &fond)
 {
-    auto *l = new QLabel(parent);
-    l->setGeometry(place);
-    l->setFont(police(police_comic, 9.75, true));
-    l->setAlignment(Qt::AlignCenter);
+    auto *l = nouvelle_etiquette(parent, {}, place,
+                                 {.police = police(police_comic, 9.75, true), .fond = fond, .alignement = Qt::AlignCenter});
     l->setFrameShape(QFrame::Box);
-    colorer_fond(l, fond);
     return l;
 }
 
@@ -83,12 +81,9 @@ eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
     nom_eleve = nom_encadre(aire, px_rect(5850, 1035, 2400, 405), vert_clair);
     List1 = liste(aire, px_rect(5850, 1540, 2400, 2730), vert_clair);
 
-    const QFont police_boutons = police_sans_serif(8.25, true);
+    const Allure allure_boutons{.police = police_sans_serif(8.25, true), .bouton_par_defaut = false};
     auto bouton = [&](const QString &texte, int g, int h, int l, int ht, void (eleve::*action)()) {
-        auto *b = new QPushButton(texte, aire);
-        b->setGeometry(px_rect(g, h, l, ht));
-        b->setFont(police_boutons);
-        b->setAutoDefault(false);
+        auto *b = nouveau_bouton(aire, texte, px_rect(g, h, l, ht), allure_boutons);
         if (action)
             connect(b, &QPushButton::clicked, this, action);
         return b;

@@ -15,6 +15,7 @@
 #include "parole/parole.h"
 #include "texte/decoupage.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
 #include "ui/noms_controles.h"
@@ -33,18 +34,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-
-namespace {
-
-QLabel *etiquette(QWidget *parent, const QString &t, double points, const QRect &r)
-{
-    auto *l = new QLabel(t, parent);
-    l->setFont(police(police_comic, points));
-    l->setGeometry(r);
-    return l;
-}
-
-} // namespace
 
 Form1::Form1(EtatSorbel &etat, QWidget *parent)
     : ecran_maximise(parent), etat_(etat)
@@ -66,11 +55,12 @@ void Form1::construire()
     liste_t->setGeometry(px_rect(630, 210, 780, 345));
     connect(liste_t, &QComboBox::activated, this, [this](int i) { aller_au_texte(liste_t->itemText(i).toInt()); });
 
-    etiquette(panneau, QStringLiteral("/"), 12, px_rect(1425, 210, 200, 360))->setObjectName(QStringLiteral("Label7"));
-    nbre_enr = etiquette(panneau, {}, 8.25, px_rect(1665, 255, 600, 300));
+    nouvelle_etiquette(panneau, QStringLiteral("/"), px_rect(1425, 210, 200, 360),
+                       {.nom = "Label7", .police = police(police_comic, 12)});
+    nbre_enr = nouvelle_etiquette(panneau, {}, px_rect(1665, 255, 600, 300), {.police = police(police_comic, 8.25)});
 
-    titre = etiquette(panneau, {}, 14.25, px_rect(2325, 150, 6240, 420));
-    titre->setAlignment(Qt::AlignCenter);
+    titre = nouvelle_etiquette(panneau, {}, px_rect(2325, 150, 6240, 420),
+                               {.police = police(police_comic, 14.25), .alignement = Qt::AlignCenter});
     titre->installEventFilter(this);
 
     auto *ligne = new QFrame(panneau);

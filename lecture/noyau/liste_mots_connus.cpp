@@ -6,6 +6,7 @@
 #include "ui/impression_texte.h"
 #include "ui/modal.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/mesures.h"
 #include "ui/noms_controles.h"
 #include "ui/messages.h"
@@ -22,14 +23,9 @@
 
 namespace {
 
-QLabel *etiquette(QWidget *parent, const QString &texte, const QRect &place, double points,
-                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop)
+Allure comic(double points, Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto *l = new QLabel(texte, parent);
-    l->setGeometry(place);
-    l->setFont(police(police_comic, points));
-    l->setAlignment(alignement);
-    return l;
+    return {.police = police(police_comic, points), .alignement = alignement};
 }
 
 } // namespace
@@ -37,13 +33,14 @@ QLabel *etiquette(QWidget *parent, const QString &texte, const QRect &place, dou
 liste_mots_connus::liste_mots_connus(const EtatSorbel &etat, QWidget *parent)
     : fenetre_secondaire(parent), etat_(etat)
 {
-    Label2 = etiquette(this, QString(), px_rect(390, 45, 3435, 465), 9.75, Qt::AlignRight | Qt::AlignTop);
-    Label3 = etiquette(this, QStringLiteral(", a écrit les mots suivants sans erreur :"), px_rect(3855, 45, 3915, 465),
-                       9.75);
+    Label2 = nouvelle_etiquette(this, QString(), px_rect(390, 45, 3435, 465), comic(9.75, Qt::AlignRight | Qt::AlignTop));
+    Label3 = nouvelle_etiquette(this, QStringLiteral(", a écrit les mots suivants sans erreur :"),
+                                px_rect(3855, 45, 3915, 465), comic(9.75));
     mots_connus = new QListWidget(this);
     mots_connus->setGeometry(px_rect(405, 675, 3420, 4740));
     mots_connus->setFont(police(police_comic, 14.25));
-    Label1 = etiquette(this, QStringLiteral("0"), px_rect(405, 5790, 3420, 450), 12, Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = nouvelle_etiquette(this, QStringLiteral("0"), px_rect(405, 5790, 3420, 450),
+                                comic(12, Qt::AlignHCenter | Qt::AlignTop));
 
     Frame1 = new QFrame(this);
     Frame1->setGeometry(px_rect(5175, 615, 2310, 1425));
