@@ -75,11 +75,6 @@ class TestEcranLecture : public QObject
                 l << e->text();
         return l;
     }
-    void appuyer(bouton_image *b)
-    {
-        QTest::mousePress(b, Qt::LeftButton, {}, {4, 4});
-        QTest::mouseRelease(b, Qt::LeftButton, {}, {4, 4});
-    }
 
 private slots:
     void initTestCase()
@@ -232,7 +227,7 @@ private slots:
         QCOMPARE(legendes_visibles().mid(0, 3), (QStringList{"Dis", "-", "moi "}));
 
         // An empty page shows no word at all.
-        appuyer(controle<bouton_image>(f, "picture3"));
+        cliquer_coin(controle<bouton_image>(f, "picture3"));
         QCOMPARE(sorbel->etat.num_texte, 3);
         QCOMPARE(controle<QComboBox>(f, "liste_t")->currentText(), QStringLiteral("3"));
         QVERIFY(legendes_visibles().isEmpty());
@@ -240,7 +235,7 @@ private slots:
         QCOMPARE(f->texte_a_ecouter(), QString());
 
         // A page whose picture is missing: an empty framed box, no zoom.
-        appuyer(controle<bouton_image>(f, "picture3"));
+        cliquer_coin(controle<bouton_image>(f, "picture3"));
         QCOMPARE(sorbel->etat.num_texte, 4);
         QVERIFY(sorbel->etat.sans_image);
         QVERIFY(controle<QLabel>(f, "Image1")->isVisible());
@@ -250,18 +245,18 @@ private slots:
         QCOMPARE(controle<QLabel>(f, "Image1")->geometry(), avant);
 
         // Past the last page: nothing moves.
-        appuyer(controle<bouton_image>(f, "picture3"));
+        cliquer_coin(controle<bouton_image>(f, "picture3"));
         QCOMPARE(sorbel->etat.num_texte, 4);
         QVERIFY(!controle(f, "Shape7")->isVisible());
 
-        appuyer(controle<bouton_image>(f, "picture2"));
+        cliquer_coin(controle<bouton_image>(f, "picture2"));
         QCOMPARE(sorbel->etat.num_texte, 3);
         // Jump with the number list: laid out when the timer fires.
         controle<QComboBox>(f, "liste_t")->setCurrentIndex(0);
         emit controle<QComboBox>(f, "liste_t")->activated(0);
         QCOMPARE(sorbel->etat.num_texte, 1);
         QTRY_COMPARE(legendes_visibles().size(), 8);
-        appuyer(controle<bouton_image>(f, "picture2"));
+        cliquer_coin(controle<bouton_image>(f, "picture2"));
         QCOMPARE(sorbel->etat.num_texte, 1);
         QCOMPARE(legendes_visibles().size(), 8);
     }
