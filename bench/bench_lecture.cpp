@@ -118,6 +118,7 @@ int main(int argc, char **argv)
 
     const auto sorbel = demarrer_sorbel(exercices_sorbel(), dossier.path());
     Form1 *f = sorbel->lecture.get();
+    QWidget *suivant = f->findChild<QWidget *>(QStringLiteral("picture3"));  // "texte suivant"
     f->afficher_maximise();
     attendre_dessin();
     long memoire = -1;
@@ -139,8 +140,8 @@ int main(int argc, char **argv)
                 QElapsedTimer t;
                 t.start();
                 const double cpu_avant = temps_processeur_ms();
-                QTest::mousePress(f->findChild<QWidget *>(QStringLiteral("picture3")), Qt::LeftButton, {}, {4, 4});
-                QTest::mouseRelease(f->findChild<QWidget *>(QStringLiteral("picture3")), Qt::LeftButton, {}, {4, 4});
+                QTest::mousePress(suivant, Qt::LeftButton, {}, {4, 4});
+                QTest::mouseRelease(suivant, Qt::LeftButton, {}, {4, 4});
                 durees.push_back(ms(attendre_dessin(t)));
                 processeur.push_back(temps_processeur_ms() - cpu_avant);
             }

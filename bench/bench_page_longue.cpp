@@ -54,6 +54,7 @@ int main(int argc, char **argv)
 
     const auto sorbel = demarrer_sorbel(exercices_sorbel(), dossier.path());
     Form1 *f = sorbel->lecture.get();
+    QWidget *suivant = f->findChild<QWidget *>(QStringLiteral("picture3"));  // "texte suivant"
     f->afficher_maximise();
     ch_corp_lec *choix = f->chooser();
     choix->montrer();
@@ -67,8 +68,8 @@ int main(int argc, char **argv)
     int page_courte = 1;
     for (const int n : longueurs) {
         const auto durees = mesurer_ecran(15, [&] { f->aller_au_texte(page_courte); }, [&] {
-            QTest::mousePress(f->findChild<QWidget *>(QStringLiteral("picture3")), Qt::LeftButton, {}, {4, 4});
-            QTest::mouseRelease(f->findChild<QWidget *>(QStringLiteral("picture3")), Qt::LeftButton, {}, {4, 4});
+            QTest::mousePress(suivant, Qt::LeftButton, {}, {4, 4});
+            QTest::mouseRelease(suivant, Qt::LeftButton, {}, {4, 4});
         });
         rapport(QStringLiteral("page suivante vers une page de %1 mots (%2 étiquettes), jusqu'à l'écran dessiné")
                     .arg(n)
