@@ -118,13 +118,14 @@ int main(int argc, char **argv)
 
     const auto sorbel = demarrer_sorbel(exercices_sorbel(), dossier.path());
     Form1 *f = sorbel->lecture.get();
+    QWidget *suivant = f->findChild<QWidget *>(QStringLiteral("picture3"));  // "texte suivant"
     f->afficher_maximise();
     attendre_dessin();
     long memoire = -1;
     for (const auto &l : livres) {
         ch_corp_lec *choix = f->chooser();
         choix->montrer();
-        choix->choisir_livre(int(choix->File1.indexOf(l.fichier)));
+        choix->choisir_livre(int(choix->livres().indexOf(l.fichier)));
         choix->valider_livre();
         attendre_dessin();
         if (memoire < 0)
@@ -139,8 +140,8 @@ int main(int argc, char **argv)
                 QElapsedTimer t;
                 t.start();
                 const double cpu_avant = temps_processeur_ms();
-                QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
-                QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
+                QTest::mousePress(suivant, Qt::LeftButton, {}, {4, 4});
+                QTest::mouseRelease(suivant, Qt::LeftButton, {}, {4, 4});
                 durees.push_back(ms(attendre_dessin(t)));
                 processeur.push_back(temps_processeur_ms() - cpu_avant);
             }
@@ -150,7 +151,7 @@ int main(int argc, char **argv)
         std::printf("page suivante, %d mots (image, écran dessiné) : médiane %.2f ms, 90e centile %.2f ms, "
                     "max %.2f ms (%zu tours, %d étiquettes); temps processeur du fil principal : médiane %.2f ms, "
                     "90e centile %.2f ms\n",
-                    l.mots, c.mediane, c.p90, c.max, durees.size(), sorbel->etat.nb_etiquettes, p.mediane, p.p90);
+                    l.mots, c.mediane, c.p90, c.max, durees.size(), f->nb_etiquettes(), p.mediane, p.p90);
     }
     std::printf("mémoire résidente après la première page : %.1f Mo\n", memoire / 1024.0);
     if (QCoreApplication::arguments().contains(QStringLiteral("--memoire")))

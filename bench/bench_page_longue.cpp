@@ -54,11 +54,12 @@ int main(int argc, char **argv)
 
     const auto sorbel = demarrer_sorbel(exercices_sorbel(), dossier.path());
     Form1 *f = sorbel->lecture.get();
+    QWidget *suivant = f->findChild<QWidget *>(QStringLiteral("picture3"));  // "texte suivant"
     f->afficher_maximise();
     ch_corp_lec *choix = f->chooser();
     choix->montrer();
     attendre_dessin();
-    choix->choisir_livre(int(choix->File1.indexOf(QStringLiteral("long.bib"))));
+    choix->choisir_livre(int(choix->livres().indexOf(QStringLiteral("long.bib"))));
     choix->valider_livre();
     f->repaint();
     QCoreApplication::processEvents();
@@ -67,12 +68,12 @@ int main(int argc, char **argv)
     int page_courte = 1;
     for (const int n : longueurs) {
         const auto durees = mesurer_ecran(15, [&] { f->aller_au_texte(page_courte); }, [&] {
-            QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
-            QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
+            QTest::mousePress(suivant, Qt::LeftButton, {}, {4, 4});
+            QTest::mouseRelease(suivant, Qt::LeftButton, {}, {4, 4});
         });
         rapport(QStringLiteral("page suivante vers une page de %1 mots (%2 étiquettes), jusqu'à l'écran dessiné")
                     .arg(n)
-                    .arg(sorbel->etat.nb_etiquettes),
+                    .arg(f->nb_etiquettes()),
                 durees, -1);
         page_courte += 2;
     }

@@ -160,19 +160,23 @@ int main(int argc, char **argv)
     f->afficher_maximise();
     ch_corp_lec *choix = f->chooser();
     choix->montrer();
-    choix->choisir_livre(int(choix->File1.indexOf(QStringLiteral("livre.bib"))));
+    choix->choisir_livre(int(choix->livres().indexOf(QStringLiteral("livre.bib"))));
     choix->valider_livre();
     attendre_dessin();
     patienter(500);
     attendre_silence(ecoute, 500);
-    if (!f->etiquette1->etiquette(4)) {
+    // The screen's controls, found once by name outside the timed steps.
+    const etiquettes_mots *mots = f->findChild<etiquettes_mots *>(QStringLiteral("etiquette1"));
+    QWidget *ecouter = f->findChild<QWidget *>(QStringLiteral("Image7"));
+    QWidget *suivant = f->findChild<QWidget *>(QStringLiteral("picture3"));
+    if (!mots->etiquette(4)) {
         std::printf("la page n'a pas d'étiquettes\n");
         return 2;
     }
 
     std::vector<double> remis, joues;
     for (int i = 0; i < 30; ++i) {
-        QWidget *mot = f->etiquette1->etiquette(1 + i % 8);
+        QWidget *mot = mots->etiquette(1 + i % 8);
         ecoute.remettre();
         const std::int64_t remis_avant = sonde().premiers_echantillons;
         const double t0 = maintenant_ms();
@@ -199,17 +203,17 @@ int main(int argc, char **argv)
         attendre_dessin();
         attendre_silence(ecoute, 500);
         ecoute.remettre();
-        QTest::mouseClick(f->Image7, Qt::LeftButton, {}, {4, 4});  // "écouter le texte"
+        QTest::mouseClick(ecouter, Qt::LeftButton, {}, {4, 4});  // "écouter le texte"
         const double limite = maintenant_ms() + 3000;
         while (ecoute.premier() < 0 && maintenant_ms() < limite)
             patienter(1);
         patienter(300 + 37 * i);
         const double t0 = maintenant_ms();
-        QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});  // "texte suivant": its press stops the speech
+        QTest::mousePress(suivant, Qt::LeftButton, {}, {4, 4});  // "texte suivant": its press stops the speech
         // Longer than the pauses between sentences: the speech is over.
         attendre_silence(ecoute, 800);
         silences.push_back(std::max(0.0, ecoute.dernier() - t0));
-        QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseRelease(suivant, Qt::LeftButton, {}, {4, 4});
     }
     rapport_ms(QStringLiteral("appui sur « texte suivant » pendant la lecture -> dernier échantillon pris par la sortie"), silences,
                -1);

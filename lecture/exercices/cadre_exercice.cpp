@@ -122,7 +122,6 @@ void cadre_exercice::ouvrir_exercice(const QColor &couleur_voyants)
 void cadre_exercice::dire_mot(const QString &mot)
 {
     arreter_parole();
-    etat_.mot_courant = mot;
     dire(mot);
 }
 
@@ -196,8 +195,7 @@ void cadre_exercice::voir_resultats()
 {
     if (etat_.eleve_courant == QLatin1String("?"))
         return;
-    etat_.mode_groupe = 0;
-    ouvrir_resultats(etat_, this);
+    ouvrir_resultats(etat_, resultats_de::eleve, this);
 }
 
 void cadre_exercice::quitter_exercice()

@@ -1,6 +1,6 @@
 #include "ch_corp_lec.h"
 
-#include "form1.h"
+#include "quitter.h"
 #include "base/liste_livres.h"
 #include "etat_sorbel.h"
 #include "base/navigation_livre.h"
@@ -8,13 +8,14 @@
 #include "parole/parole.h"
 #include "texte/tri.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
+#include "ui/noms_controles.h"
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,14 +24,6 @@
 #include <QScreen>
 
 namespace {
-
-QLabel *etiquette(QWidget *parent, const QString &t, const QFont &f, const QRect &r)
-{
-    auto *l = new QLabel(t, parent);
-    l->setFont(f);
-    l->setGeometry(r);
-    return l;
-}
 
 void couleur(QWidget *w, QPalette::ColorRole role, const QColor &c)
 {
@@ -42,32 +35,26 @@ void couleur(QWidget *w, QPalette::ColorRole role, const QColor &c)
 } // namespace
 
 ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *reading_screen)
-    : QWidget(reading_screen, Qt::Dialog | Qt::FramelessWindowHint), m_etat(etat), m_lecteur(lecteur)
+    : QWidget(reading_screen, Qt::Dialog | Qt::FramelessWindowHint), etat_(etat), lecteur_(lecteur)
 {
     setObjectName(QStringLiteral("ch_corp_lec"));
     setWindowModality(Qt::ApplicationModal);
     setAutoFillBackground(true);
     couleur(this, QPalette::Window, couleur_vb(0x00C0FFFF));
 
-    auto *consigne = etiquette(this, QStringLiteral("Clique sur le livre que tu veux lire!"), police(police_comic, 12),
-                               px_rect(1185, 135, 7000, 420));
-    consigne->setObjectName(QStringLiteral("Label2"));
-    couleur(consigne, QPalette::WindowText, QColor(0, 0, 255));
+    auto *consigne = nouvelle_etiquette(this, QStringLiteral("Clique sur le livre que tu veux lire!"),
+                                        px_rect(1185, 135, 7000, 420),
+                                        {.police = police(police_comic, 12), .couleur = QColor(0, 0, 255)});
 
     Command3d7 = new bouton_image(this, QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 30);
-    Command3d7->setObjectName(QStringLiteral("Command3d7"));
     Command3d7->placer(300, 105, 555, 555);
     connect(Command3d7, &bouton_image::clique, this, &ch_corp_lec::dire_consigne_livre);
 
-    Label1 = etiquette(this, {}, police(police_comic, 24), px_rect(1035, 615, 7050, 870));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 = nouvelle_etiquette(this, {}, px_rect(1035, 615, 7050, 870),
+                                {.police = police(police_comic, 24), .fond = Qt::white, .alignement = Qt::AlignCenter});
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label1->setAutoFillBackground(true);
-    couleur(Label1, QPalette::Window, Qt::white);
 
     List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(police(police_comic, 21.75));
     List1->setGeometry(px_rect(1035, 1755, 7050, 3660));
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
@@ -76,48 +63,48 @@ ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *rea
     // A keyboard move chooses as a click does; the focus arriving chooses nothing
     // (it makes a book current without selecting it).
     connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item && item->isSelected() && List1->hasFocus() && File1.value(List1->row(item)) != m_etat.livre_choisi)
+        if (item && item->isSelected() && List1->hasFocus() && File1.value(List1->row(item)) != livre_choisi_)
             choisir_livre(List1->row(item));
     });
     List1->installEventFilter(this);
 
     command1 = new bouton_image(this, QStringLiteral("fleche_rouge"), QStringLiteral("Valider et aller à la page principale"), 30);
-    command1->setObjectName(QStringLiteral("command1"));
     command1->placer(8100, 5985, 480, 480);
     command1->hide();
     connect(command1, &bouton_image::clique, this, &ch_corp_lec::valider_livre);
 
     // The way out when no book can be read: the reading screen's quit picture.
     quitter = new bouton_image(this, QStringLiteral("quitter"), QStringLiteral("quitter le programme"), 30);
-    quitter->setObjectName(QStringLiteral("quitter"));
     quitter->placer(300, 5865, 555, 600);
     connect(quitter, &bouton_image::clique, this, [] { quitter_programme(); });
 
     vide = new QWidget(this);
-    vide->setObjectName(QStringLiteral("vide"));
     vide->setAutoFillBackground(true);
     couleur(vide, QPalette::Window, couleur_vb(0x00FFC0FF));
     vide->setGeometry(px_rect(2505, 2475, 3915, 1665));
-    etiquette(vide, QStringLiteral("Ce livre ne contient pas"), police(police_comic, 15.75), px_rect(150, 150, 3700, 420))
-        ->setObjectName(QStringLiteral("Label4"));
-    etiquette(vide, QStringLiteral("encore de texte !"), police(police_comic, 15.75), px_rect(150, 600, 3700, 420))
-        ->setObjectName(QStringLiteral("Label3"));
+    nouvelle_etiquette(vide, QStringLiteral("Ce livre ne contient pas"), px_rect(150, 150, 3700, 420),
+                       {.nom = "Label4", .police = police(police_comic, 15.75)});
+    nouvelle_etiquette(vide, QStringLiteral("encore de texte !"), px_rect(150, 600, 3700, 420),
+                       {.nom = "Label3", .police = police(police_comic, 15.75)});
     auto *fermer_vide = new bouton_image(vide, QStringLiteral("livre_vide"), {}, 0);
     fermer_vide->setObjectName(QStringLiteral("Image1"));
     fermer_vide->placer(3915 - 900, 1665 - 660, 780, 600);
     connect(fermer_vide, &bouton_image::clique, vide, &QWidget::hide);
     vide->hide();
+
+    nommer({{consigne, "Label2"}, {Command3d7, "Command3d7"}, {Label1, "Label1"}, {List1, "List1"},
+            {command1, "command1"}, {quitter, "quitter"}, {vide, "vide"}});
 }
 
 void ch_corp_lec::lister_livres()
 {
-    m_lecteur.cacher_numeros();
+    lecteur_.cacher_numeros();
     command1->hide();
     Label1->clear();
 
-    setGeometry(m_lecteur.place_choix());
+    setGeometry(lecteur_.place_choix());
 
-    File1 = fichiers_livres(m_etat.dossier_appli);
+    File1 = fichiers_livres(etat_.dossier_appli);
     List1->clear();
     for (const QString &fichier : std::as_const(File1))
         List1->addItem(fichier.left(fichier.size() - 4));
@@ -159,25 +146,25 @@ void ch_corp_lec::choisir_livre(int position)
 {
     if (position < 0 || position >= File1.size())
         return;
-    m_etat.livre_choisi = File1.at(position);
-    Label1->setText(m_etat.livre_choisi);
+    livre_choisi_ = File1.at(position);
+    Label1->setText(livre_choisi_);
     command1->show();
     vide->hide();
 
     // A file that is not a readable book leaves the open book as it was.
     JeuEnregistrements essai;
-    if (!ouvrir_livre(essai, m_etat.chemin(m_etat.livre_choisi))) {
+    if (!ouvrir_livre(essai, etat_.chemin(livre_choisi_))) {
         const QString raison = essai.erreur();
         Label1->clear();
         command1->hide();
         message_ok(this, QStringLiteral("Le livre « %1 » ne peut pas être lu.\n%2")
-                             .arg(m_etat.livre_choisi.left(m_etat.livre_choisi.size() - 4), raison),
+                             .arg(livre_choisi_.left(livre_choisi_.size() - 4), raison),
                    icone_message::avertissement);
         return;
     }
     essai.fermer();
 
-    m_lecteur.essayer_livre(m_etat.livre_choisi);
+    lecteur_.essayer_livre(livre_choisi_);
     update();
 }
 
@@ -189,11 +176,11 @@ void ch_corp_lec::valider_livre()
     }
     command1->hide();
     QString raison;
-    switch (m_lecteur.valider_livre(m_etat.livre_choisi, raison)) {
+    switch (lecteur_.valider_livre(livre_choisi_, raison)) {
     case lecteur_livres::ouverture::illisible:
         Label1->clear();
         message_ok(this, QStringLiteral("Le livre « %1 » ne peut pas être lu.\n%2")
-                             .arg(m_etat.livre_choisi.left(m_etat.livre_choisi.size() - 4), raison),
+                             .arg(livre_choisi_.left(livre_choisi_.size() - 4), raison),
                    icone_message::avertissement);
         return;
     case lecteur_livres::ouverture::ouvert:

@@ -39,19 +39,22 @@ public:
     void choisir_livre(int position);
     void valider_livre();
 
-    QLabel *Label1 = nullptr;        // name box
-    QListWidget *List1 = nullptr;
-    QStringList File1;               // the ".bib" files, in name order
-    bouton_image *command1 = nullptr; // validate
-    bouton_image *Command3d7 = nullptr;
-    bouton_image *quitter = nullptr;
-    QWidget *vide = nullptr;
+    const QStringList &livres() const { return File1; }  // as listed, in name order
 
 protected:
     // Enter in the list validates once a book is chosen.
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    EtatSorbel &m_etat;
-    lecteur_livres &m_lecteur;
+    EtatSorbel &etat_;
+    lecteur_livres &lecteur_;
+    QString livre_choisi_;  // file name of the book last clicked
+    QStringList File1;      // the ".bib" files, in name order
+
+    QLabel *Label1 = nullptr;          // the chosen book's name
+    QListWidget *List1 = nullptr;      // the books, without ".bib"
+    bouton_image *command1 = nullptr;  // validate
+    bouton_image *Command3d7 = nullptr;  // says the instruction
+    bouton_image *quitter = nullptr;
+    QWidget *vide = nullptr;           // "this book has no text yet"
 };

@@ -26,8 +26,7 @@ std::unique_ptr<Sorbel> demarrer_sorbel(const QList<LigneExercice> &exercices, c
     Form1 *lecture = sorbel->lecture.get();
     Sorbel *s = sorbel.get();
     QObject::connect(lecture, &Form1::exercices_demandes, lecture, [s, lecture] {
-        exo::PageLue page{lecture->Text1, lecture->listemot, lecture->image_montree(), lecture->image_fond2()};
-        ouvrir_exo(s->etat, s->exercices, page, lecture);
+        ouvrir_exo(s->etat, s->exercices, lecture->page_lue(), lecture);
     });
     QObject::connect(sorbel->splash.get(), &intro::ok, lecture, [lecture] {
         // The reading screen, then the book chooser over it (modal).

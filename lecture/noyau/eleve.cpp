@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString aucun = QStringLiteral("?");
 const QColor bleu_clair(128, 255, 255);
 const QColor vert_clair(128, 255, 128);
 
@@ -136,6 +135,11 @@ eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
         close();
     });
 
+    nommer({{Image1, "Image1"}, {nom_gr, "nom_gr"}, {List2, "List2"}, {Image3, "Image3"}, {nom_eleve, "nom_eleve"},
+            {List1, "List1"}, {ajout_gr, "ajout_gr"}, {effac_gr, "effac_gr"}, {resul_groupe, "resul_groupe"},
+            {Command2, "Command2"}, {ajout, "ajout"}, {effac, "effac"}, {resultats, "resultats"},
+            {Command3, "Command3"}, {Command1, "Command1"}, {Image4, "Image4"}, {Image6, "Image6"}});
+
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
         gestion_.choisir_groupe(i->text());
         actualiser();
@@ -219,23 +223,21 @@ void eleve::effacer_groupe()
 
 void eleve::resultats_eleve()
 {
-    if (etat_.eleve_courant == aucun) {
+    if (!etat_.eleve_choisi()) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    etat_.mode_groupe = 0;
-    ouvrir_resultats(etat_, this);
+    ouvrir_resultats(etat_, resultats_de::eleve, this);
 }
 
 void eleve::resultats_groupe()
 {
-    etat_.mode_groupe = 1;
-    ouvrir_resultats(etat_, this);
+    ouvrir_resultats(etat_, resultats_de::groupe, this);
 }
 
 void eleve::mots_connus()
 {
-    if (etat_.eleve_courant == aucun) {
+    if (!etat_.eleve_choisi()) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }

@@ -3,5 +3,5 @@
 void EtatSorbel::changer_groupe(const QString &groupe)
 {
     groupe_courant = groupe;
-    eleve_courant = QStringLiteral("?");
+    eleve_courant = aucun;
 }

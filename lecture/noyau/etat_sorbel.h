@@ -9,26 +9,31 @@
 // the picture flags. Start-up owns the one object and hands it to each screen it
 // opens; every screen runs on the one user-interface thread, so nothing is locked.
 struct EtatSorbel : EtatAppli {
-    QString eleve_courant = QStringLiteral("?");   // "?" means none
-    QString groupe_courant = QStringLiteral("?");  // "?" means none
-    int mode_groupe = 0;            // results page: 1 the whole group, 0 the current pupil
+    // No pupil or group chosen. It stays a name rather than an empty optional:
+    // the screens show it where the name goes and the exercises speak it in
+    // their end messages, and no pupil or group may be called so.
+    static inline const QString aucun = QStringLiteral("?");
+
+    QString eleve_courant = aucun;  // current pupil, a pupil of groupe_courant
+    QString groupe_courant = aucun; // current group
     int vitesse_defaut = 0;         // rate the speech kit reported at start
     int nb_textes = 0;              // pages of the open book
     int num_texte = 1;              // page shown, from 1
-    QString livre_choisi;           // book last clicked in the chooser (file name)
     QString base_courante = QStringLiteral("nouveau.mdbase"); // book open on the reading screen
-    int nb_tokens = 0;              // tokens of the reading screen's list
-    int nb_etiquettes = 0;          // word labels of the reading screen's last layout
-    QString mot_courant;            // word last spoken from a label
+    int nb_etiquettes = 0;          // word labels of a cloze exercise's last layout
     QString texte_copie;            // whole current text, saved by the exercise page
-    bool image_agrandie = false;    // page picture shown enlarged (reading screen and exercise page)
-    bool sans_image = false;        // current page has no loadable picture
+    // One zoom flag for the reading screen's and the exercise page's picture: left
+    // enlarged on one, the other's next click only restores.
+    bool image_agrandie = false;
+    bool sans_image = false;        // current page has no loadable picture (the exercise page shows the same)
     QString theme_choisi;           // theme chosen in the theme chooser
     int nb_mots_theme = 0;
     int num_phrase = 0;             // scrambled sentence: the sentence to try next
 
     // A file of the application folder, named as the screens name it.
     QString chemin(const QString &nom) const { return dossier_appli + nom; }
+
+    bool eleve_choisi() const { return eleve_courant != aucun; }
 
     // Sets "group changes ⇒ pupil becomes none" in one place.
     void changer_groupe(const QString &groupe);

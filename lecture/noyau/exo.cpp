@@ -281,8 +281,7 @@ void exo::ouvrir_gestion()
 
 void exo::ouvrir_resultats_eleve()
 {
-    m_etat.mode_groupe = 0;
-    ouvrir_resultats(m_etat, this);
+    ouvrir_resultats(m_etat, resultats_de::eleve, this);
 }
 
 bool exo::eventFilter(QObject *objet, QEvent *e)

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "ch_corp_lec.h"
+#include "quitter.h"
 #include "ui/image_page.h"
 #include "ui/impression_texte.h"
 #include "ui/intro.h"
@@ -14,8 +15,10 @@
 #include "parole/parole.h"
 #include "texte/decoupage.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
+#include "ui/noms_controles.h"
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
@@ -32,26 +35,8 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-QLabel *etiquette(QWidget *parent, const QString &t, double points, const QRect &r)
-{
-    auto *l = new QLabel(t, parent);
-    l->setFont(police(police_comic, points));
-    l->setGeometry(r);
-    return l;
-}
-
-} // namespace
-
-void quitter_programme()
-{
-    fermer_parole();
-    QCoreApplication::exit(0);
-}
-
 Form1::Form1(EtatSorbel &etat, QWidget *parent)
-    : ecran_maximise(parent), m_etat(etat)
+    : ecran_maximise(parent), etat_(etat)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sorbel"));
@@ -66,18 +51,16 @@ void Form1::construire()
     changer_image_aire(QStringLiteral("papier"));
 
     liste_t = new QComboBox(panneau);
-    liste_t->setObjectName(QStringLiteral("liste_t"));
     liste_t->setFont(police(police_comic, 8.25));
     liste_t->setGeometry(px_rect(630, 210, 780, 345));
     connect(liste_t, &QComboBox::activated, this, [this](int i) { aller_au_texte(liste_t->itemText(i).toInt()); });
 
-    etiquette(panneau, QStringLiteral("/"), 12, px_rect(1425, 210, 200, 360))->setObjectName(QStringLiteral("Label7"));
-    nbre_enr = etiquette(panneau, {}, 8.25, px_rect(1665, 255, 600, 300));
-    nbre_enr->setObjectName(QStringLiteral("nbre_enr"));
+    nouvelle_etiquette(panneau, QStringLiteral("/"), px_rect(1425, 210, 200, 360),
+                       {.nom = "Label7", .police = police(police_comic, 12)});
+    nbre_enr = nouvelle_etiquette(panneau, {}, px_rect(1665, 255, 600, 300), {.police = police(police_comic, 8.25)});
 
-    titre = etiquette(panneau, {}, 14.25, px_rect(2325, 150, 6240, 420));
-    titre->setObjectName(QStringLiteral("titre"));
-    titre->setAlignment(Qt::AlignCenter);
+    titre = nouvelle_etiquette(panneau, {}, px_rect(2325, 150, 6240, 420),
+                               {.police = police(police_comic, 14.25), .alignement = Qt::AlignCenter});
     titre->installEventFilter(this);
 
     auto *ligne = new QFrame(panneau);
@@ -95,7 +78,6 @@ void Form1::construire()
     });
 
     Image1 = new QLabel(panneau);
-    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setToolTip(QStringLiteral("clique pour changer la taille"));
     Image1->setGeometry(px_rect(6855, 1080, 2385, 1860));
     Image1->setAlignment(Qt::AlignCenter);
@@ -103,29 +85,25 @@ void Form1::construire()
     Image1->installEventFilter(this);
 
     panneau_son = new ::panneau_son(panneau);
-    panneau_son->setObjectName(QStringLiteral("panneau_son"));
     panneau_son->move(px(6855, 3270));
 
     // The command bar lies over the panel's lower part.
     barre_icones = new QWidget(this);
-    barre_icones->setObjectName(QStringLiteral("barre_icones"));
     barre_icones->resize(px_taille(8790, 1110));
     Shape7 = new cadre_rouge(barre_icones, 1065, 1140);
-    Shape7->setObjectName(QStringLiteral("Shape7"));
-    auto bouton = [this](const char *nom, const QString &dessin, int gauche, const QString &infobulle) {
+    auto bouton = [this](const QString &dessin, int gauche, const QString &infobulle) {
         auto *b = new bouton_image(barre_icones, dessin, infobulle, 0);
-        b->setObjectName(QLatin1String(nom));
         b->placer(gauche, 45, 945, 1020);
         b->regler_cadre(Shape7);
         return b;
     };
-    picture2 = bouton("picture2", QStringLiteral("precedent"), 105, QStringLiteral("texte précédent"));
-    picture1 = bouton("picture1", QStringLiteral("exercices"), 1365, QStringLiteral("faire les exercices"));
-    picture3 = bouton("picture3", QStringLiteral("suivant"), 2625, QStringLiteral("texte suivant"));
-    Image7 = bouton("Image7", QStringLiteral("ecouter"), 3885, QStringLiteral("écouter le texte"));
-    picture4 = bouton("picture4", QStringLiteral("imprimer"), 5145, QStringLiteral("imprimer le texte"));
-    Image8 = bouton("Image8", QStringLiteral("changer_livre"), 6405, QStringLiteral("changer de livre"));
-    picture5 = bouton("picture5", QStringLiteral("quitter"), 7740, QStringLiteral("quitter le programme"));
+    picture2 = bouton(QStringLiteral("precedent"), 105, QStringLiteral("texte précédent"));
+    picture1 = bouton(QStringLiteral("exercices"), 1365, QStringLiteral("faire les exercices"));
+    picture3 = bouton(QStringLiteral("suivant"), 2625, QStringLiteral("texte suivant"));
+    Image7 = bouton(QStringLiteral("ecouter"), 3885, QStringLiteral("écouter le texte"));
+    picture4 = bouton(QStringLiteral("imprimer"), 5145, QStringLiteral("imprimer le texte"));
+    Image8 = bouton(QStringLiteral("changer_livre"), 6405, QStringLiteral("changer de livre"));
+    picture5 = bouton(QStringLiteral("quitter"), 7740, QStringLiteral("quitter le programme"));
     picture1->regler_cadre(Shape7, true);  // stays until the exercise page is shown
 
     connect(picture2, &bouton_image::appuye, this, [] { arreter_parole(); });
@@ -140,7 +118,6 @@ void Form1::construire()
     connect(picture5, &bouton_image::clique, this, [] { quitter_programme(); });
 
     Timer1p1 = new QTimer(this);
-    Timer1p1->setObjectName(QStringLiteral("Timer1p1"));
     Timer1p1->setSingleShot(true);
     connect(Timer1p1, &QTimer::timeout, this, [this] {
         effacer_mots();
@@ -154,41 +131,40 @@ void Form1::construire()
         w->installEventFilter(this);
     }
 
-    m_ch_corp_lec = new ch_corp_lec(m_etat, *this, this);
+    nommer({{liste_t, "liste_t"}, {nbre_enr, "nbre_enr"}, {titre, "titre"}, {etiquette1, "etiquette1"},
+            {Image1, "Image1"}, {panneau_son, "panneau_son"}, {barre_icones, "barre_icones"}, {Shape7, "Shape7"},
+            {picture1, "picture1"}, {picture2, "picture2"}, {picture3, "picture3"}, {picture4, "picture4"},
+            {picture5, "picture5"}, {Image7, "Image7"}, {Image8, "Image8"}, {Timer1p1, "Timer1p1"}});
+
+    ch_corp_lec_ = new ch_corp_lec(etat_, *this, this);
 }
 
 void Form1::charger(intro *splash)
 {
-    // 1. The splash is on screen before the slower steps.
+    // The splash is on screen before the slower steps.
     splash->montrer();
-    // 2. The application folder is in the state already, computed by start-up.
-    // 3.
-    m_etat.vitesse_defaut = ouvrir_parole(m_etat.chemin(nom_configuration_defaut));
-    // 4. Every file of the program is named in its folder (m_etat.chemin).
-    m_etat.code_maitre = lire_code_maitre(m_etat.dossier_appli);
-    // 5.
-    m_ch_corp_lec->lister_livres();
-    // 6.
-    m_etat.base_courante = QStringLiteral("nouveau.mdbase");
+    // The speech kit, with the rate it reports as the workshop's default.
+    etat_.vitesse_defaut = ouvrir_parole(etat_.chemin(nom_configuration_defaut));
+    etat_.code_maitre = lire_code_maitre(etat_.dossier_appli);
+    ch_corp_lec_->lister_livres();
+    // The placeholder book until the pupil chooses one: its first page.
+    etat_.base_courante = QStringLiteral("nouveau.mdbase");
     int nb = 0;
-    ouvrir_livre_lu(Data1, m_etat.chemin(m_etat.base_courante), nb);
-    m_etat.nb_textes = nb;
+    ouvrir_livre_lu(Data1, etat_.chemin(etat_.base_courante), nb);
+    etat_.nb_textes = nb;
     lire_page_courante();
     montrer_nombre();
-    m_etat.num_texte = 1;
-    // 7.
+    etat_.num_texte = 1;
     afficher_image();
-    // 8.
     Timer1p1->setInterval(100);
     Timer1p1->stop();
-    // 9.
     setWindowState(Qt::WindowMaximized);
     placer_barre();
-    // 10.
-    m_etat.eleve_courant = QStringLiteral("?");
-    m_etat.groupe_courant = QStringLiteral("?");
+    // No pupil nor group until one is picked on the exercise page.
+    etat_.eleve_courant = EtatSorbel::aucun;
+    etat_.groupe_courant = EtatSorbel::aucun;
     montrer_nombre();
-    m_etat.num_texte = 1;
+    etat_.num_texte = 1;
 }
 
 void Form1::resizeEvent(QResizeEvent *e)
@@ -222,7 +198,7 @@ bool Form1::eventFilter(QObject *objet, QEvent *e)
         return true;
     }
     if (objet == Image1) {
-        if (souris_sur_image_page(Image1, e, m_etat.sans_image, [this] { basculer_image(); }))
+        if (souris_sur_image_page(Image1, e, etat_.sans_image, [this] { basculer_image(); }))
             return true;
     } else if ((objet == fond() || objet == image_aire()) && e->type() == QEvent::MouseMove) {
         pointeur_normal();
@@ -239,8 +215,7 @@ void Form1::lire_page_courante()
 void Form1::decouper()
 {
     montrer_sablier();
-    listemot = decouper_texte(Text1, ModeFinDeLigne::lecture);
-    m_etat.nb_tokens = int(listemot.size());
+    listemot_ = decouper_texte(Text1, ModeFinDeLigne::lecture);
     pointeur_normal();
 }
 
@@ -261,27 +236,24 @@ void Form1::effacer_mots()
 
 void Form1::afficher_mots()
 {
-    if (Text1.isEmpty()) {
-        m_etat.nb_etiquettes = 0;
+    if (Text1.isEmpty())
         return;
-    }
-    etiquette1->disposer(listemot, int(Text1.size()), variante_disposition{});
-    m_etat.nb_etiquettes = etiquette1->nombre();
+    etiquette1->disposer(listemot_, int(Text1.size()), variante_disposition{});
 }
 
 void Form1::afficher_image()
 {
     if (nom_image.isEmpty()) {
         Image1->clear();
-        m_image_page = {};
+        image_page_ = {};
         Image1->setFrameStyle(QFrame::NoFrame);
-        m_etat.sans_image = true;
+        etat_.sans_image = true;
         return;
     }
-    m_etat.sans_image = false;
-    m_image_page = QPixmap::fromImage(lire_image_page(m_etat.dossier_appli, nom_image));
-    if (m_image_page.isNull()) {
-        m_etat.sans_image = true;
+    etat_.sans_image = false;
+    image_page_ = QPixmap::fromImage(lire_image_page(etat_.dossier_appli, nom_image));
+    if (image_page_.isNull()) {
+        etat_.sans_image = true;
         Image1->clear();
     }
     Image1->show();
@@ -291,31 +263,31 @@ void Form1::afficher_image()
 
 void Form1::montrer_image_a_sa_taille()
 {
-    if (m_image_page.isNull())
+    if (image_page_.isNull())
         return;
     // Stretched to the box, as the page picture is drawn.
-    Image1->setPixmap(m_image_page.scaled(Image1->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    Image1->setPixmap(image_page_.scaled(Image1->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void Form1::montrer_numero()
 {
-    const int i = liste_t->findText(QString::number(m_etat.num_texte));
+    const int i = liste_t->findText(QString::number(etat_.num_texte));
     if (i >= 0)
         liste_t->setCurrentIndex(i);
     else
-        liste_t->setEditText(QString::number(m_etat.num_texte));
+        liste_t->setEditText(QString::number(etat_.num_texte));
 }
 
 void Form1::remplir_liste_t()
 {
     liste_t->clear();
-    for (int i = 1; i <= m_etat.nb_textes; ++i)
+    for (int i = 1; i <= etat_.nb_textes; ++i)
         liste_t->addItem(QString::number(i));
 }
 
 void Form1::montrer_nombre()
 {
-    nbre_enr->setText(QString::number(m_etat.nb_textes));
+    nbre_enr->setText(QString::number(etat_.nb_textes));
 }
 
 void Form1::apres_deplacement(int effet)
@@ -338,18 +310,18 @@ void Form1::aller_texte_precedent()
 {
     montrer_sablier();
     Image1->show();
-    apres_deplacement(int(texte_precedent(Data1, m_etat.num_texte, m_etat.nb_textes)));
+    apres_deplacement(int(texte_precedent(Data1, etat_.num_texte, etat_.nb_textes)));
 }
 
 void Form1::aller_texte_suivant()
 {
     montrer_sablier();
-    apres_deplacement(int(texte_suivant(Data1, m_etat.num_texte, m_etat.nb_textes)));
+    apres_deplacement(int(texte_suivant(Data1, etat_.num_texte, etat_.nb_textes)));
 }
 
 void Form1::aller_au_texte(int numero)
 {
-    const auto e = ::aller_au_texte(Data1, numero, m_etat.num_texte, m_etat.nb_textes);
+    const auto e = ::aller_au_texte(Data1, numero, etat_.num_texte, etat_.nb_textes);
     if (e == effet_deplacement::nombre_change) {
         montrer_nombre();
         remplir_liste_t();
@@ -389,29 +361,28 @@ void Form1::dire_mot(int indice)
     mot->changer_couleur(couleur_vb(0x0000FF00));
     arreter_parole();
     liste_t->setEnabled(false);
-    m_etat.mot_courant = etiquette1->legende(indice);
-    dire(m_etat.mot_courant);
+    dire(etiquette1->legende(indice));
     liste_t->setEnabled(true);
 }
 
 void Form1::basculer_image()
 {
-    if (m_etat.sans_image)
+    if (etat_.sans_image)
         return;
     Image1->hide();
-    if (m_etat.image_agrandie) {
+    if (etat_.image_agrandie) {
         liste_t->show();
         panneau_son->show();
         barre_icones->show();
         Image1->setGeometry(px_rect(6855, 1080, 2385, 1860));
-        m_etat.image_agrandie = false;
+        etat_.image_agrandie = false;
     } else {
         liste_t->hide();
         panneau_son->hide();
         barre_icones->hide();
         Image1->setGeometry(px_rect(500, 50, 9250, 6900));
         Image1->raise();
-        m_etat.image_agrandie = true;
+        etat_.image_agrandie = true;
     }
     montrer_image_a_sa_taille();
     pointeur_normal();
@@ -420,7 +391,7 @@ void Form1::basculer_image()
 
 void Form1::imprimer_texte()
 {
-    imprimer_legendes_ecran(this, etiquette1->legendes_texte(), choix_police, imprimante);
+    imprimer_legendes_ecran(this, etiquette1->legendes_texte(), choix_police_, imprimante_);
 }
 
 void Form1::ouvrir_exercices()
@@ -434,7 +405,7 @@ void Form1::ouvrir_exercices()
 
 void Form1::changer_de_livre()
 {
-    m_ch_corp_lec->montrer();
+    ch_corp_lec_->montrer();
 }
 
 QRect Form1::place_choix() const
@@ -453,18 +424,18 @@ void Form1::cacher_numeros()
 
 void Form1::essayer_livre(const QString &fichier)
 {
-    m_etat.base_courante = fichier;
+    etat_.base_courante = fichier;
     int nb = 0;
-    ouvrir_livre_lu(Data1, m_etat.chemin(m_etat.base_courante), nb);
+    ouvrir_livre_lu(Data1, etat_.chemin(etat_.base_courante), nb);
     lire_page_courante();
 }
 
 lecteur_livres::ouverture Form1::valider_livre(const QString &fichier, QString &raison)
 {
     fond()->hide();
-    m_etat.base_courante = fichier;
+    etat_.base_courante = fichier;
     int nb = 0;
-    if (!ouvrir_livre_lu(Data1, m_etat.chemin(m_etat.base_courante), nb)) {
+    if (!ouvrir_livre_lu(Data1, etat_.chemin(etat_.base_courante), nb)) {
         raison = Data1.erreur();
         fond()->show();
         return ouverture::illisible;
@@ -474,9 +445,9 @@ lecteur_livres::ouverture Form1::valider_livre(const QString &fichier, QString &
         fond()->show();
         return ouverture::vide;
     }
-    m_etat.nb_textes = nb;
+    etat_.nb_textes = nb;
     montrer_nombre();
-    m_etat.num_texte = 1;
+    etat_.num_texte = 1;
     decouper();
     effacer_mots();
     afficher_image();
@@ -491,5 +462,21 @@ lecteur_livres::ouverture Form1::valider_livre(const QString &fichier, QString &
 
 QPixmap Form1::image_montree() const
 {
-    return Image1->frameStyle() != QFrame::NoFrame ? m_image_page : QPixmap();
+    return Image1->frameStyle() != QFrame::NoFrame ? image_page_ : QPixmap();
+}
+
+int Form1::nb_etiquettes() const
+{
+    return etiquette1->nombre();
+}
+
+exo::PageLue Form1::page_lue() const
+{
+    return {Text1, listemot_, image_montree(), image_fond2()};
+}
+
+void Form1::regler_impression(choisir_police choix_police, fournir_imprimante imprimante)
+{
+    choix_police_ = std::move(choix_police);
+    imprimante_ = std::move(imprimante);
 }

@@ -2,6 +2,7 @@
 
 #include "ch_corp_lec.h"
 #include "etat_sorbel.h"
+#include "exo.h"
 #include "base/jeu_enregistrements.h"
 #include "ui/ecran_maximise.h"
 #include "ui/impression_texte.h"
@@ -32,51 +33,15 @@ public:
     // The load, in its fixed order; `splash` is shown first.
     void charger(intro *splash);
 
-    // Members other screens read.
-    JeuEnregistrements Data1;        // the open book, table textes
-    QString Text1;                   // the current page's text
-    QStringList listemot;            // its tokens
-    QString nom_image;               // the current page's picture file name
-    etiquettes_mots *etiquette1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QPixmap image_page() const { return m_image_page; }  // the page picture, full size
-    QPixmap image_montree() const;  // the same while the page shows one, else null
-
-    ch_corp_lec *chooser() const { return m_ch_corp_lec; }
-    QComboBox *liste_t = nullptr;
-    QLabel *nbre_enr = nullptr;
-    QLabel *titre = nullptr;
-    QWidget *barre_icones = nullptr;
-    ::panneau_son *panneau_son = nullptr;
-    cadre_rouge *Shape7 = nullptr;
-    bouton_image *picture1 = nullptr, *picture2 = nullptr, *picture3 = nullptr, *picture4 = nullptr,
-                 *picture5 = nullptr, *Image7 = nullptr, *Image8 = nullptr;
-    QTimer *Timer1p1 = nullptr;
-
-    // Handlers and procedures of the screen.
-    void lire_page_courante();       // Text1 and nom_image from Data1
-    void montrer_texte_courant();
-    void decouper();                 // decouper_texte of Text1 into listemot
-    void effacer_mots();
-    void afficher_mots();
-    void afficher_image();
-    void aller_texte_precedent();
-    void aller_texte_suivant();
-    void aller_au_texte(int numero);
-    void ecouter_texte();
+    // What the exercise page takes of the screen when it opens over it.
+    exo::PageLue page_lue() const;
+    int nb_etiquettes() const;        // word labels of the page's last layout
     QString texte_a_ecouter() const;  // the whole page's captions joined for speech
-    void dire_titre();
-    void dire_mot(int indice);
-    void basculer_image();
-    void imprimer_texte();
+    ch_corp_lec *chooser() const { return ch_corp_lec_; }
+
+    void aller_au_texte(int numero);  // the page number list's jump
     // Printing the page: the font and the printer (tests print to PDF).
-    choisir_police choix_police = police_du_dialogue;
-    fournir_imprimante imprimante = imprimante_pour;
-    void ouvrir_exercices();
-    void changer_de_livre();
-    void montrer_numero();           // liste_t shows num_texte
-    void remplir_liste_t();          // 1 to nb_textes
-    void montrer_nombre();           // nbre_enr shows nb_textes
+    void regler_impression(choisir_police choix_police, fournir_imprimante imprimante);
 
     // The book chooser's side of the screen.
     QRect place_choix() const override;
@@ -99,11 +64,51 @@ private:
     void placer_barre();
     void apres_deplacement(int effet);
     void montrer_image_a_sa_taille();
+    QPixmap image_montree() const;   // the page picture while the page shows one, else null
 
-    EtatSorbel &m_etat;
-    ch_corp_lec *m_ch_corp_lec = nullptr;
-    QPixmap m_image_page;
+    void lire_page_courante();       // Text1 and nom_image from Data1
+    void montrer_texte_courant();
+    void decouper();                 // Text1 cut into listemot_
+    void effacer_mots();
+    void afficher_mots();
+    void afficher_image();
+    void aller_texte_precedent();
+    void aller_texte_suivant();
+    void ecouter_texte();
+    void dire_titre();
+    void dire_mot(int indice);
+    void basculer_image();
+    void imprimer_texte();
+    void ouvrir_exercices();
+    void changer_de_livre();
+    void montrer_numero();           // liste_t shows num_texte
+    void remplir_liste_t();          // 1 to nb_textes
+    void montrer_nombre();           // nbre_enr shows nb_textes
+
+    EtatSorbel &etat_;
+    JeuEnregistrements Data1;        // the open book, table textes
+    QString Text1;                   // the current page's text
+    QString nom_image;               // the current page's picture file name
+    QStringList listemot_;           // Text1's tokens
+    QPixmap image_page_;             // the page picture, full size
+    choisir_police choix_police_ = police_du_dialogue;
+    fournir_imprimante imprimante_ = imprimante_pour;
+
+    etiquettes_mots *etiquette1 = nullptr;  // the page's word labels
+    QLabel *Image1 = nullptr;        // the page picture; a click zooms it
+    QComboBox *liste_t = nullptr;    // page numbers, to jump to one
+    QLabel *nbre_enr = nullptr;      // the book's page count
+    QLabel *titre = nullptr;         // the book's title; a click says it
+    QWidget *barre_icones = nullptr; // the command bar
+    ::panneau_son *panneau_son = nullptr;
+    cadre_rouge *Shape7 = nullptr;   // the red frame behind a pressed command
+    bouton_image *picture2 = nullptr;  // previous page
+    bouton_image *picture1 = nullptr;  // the exercise page
+    bouton_image *picture3 = nullptr;  // next page
+    bouton_image *Image7 = nullptr;    // listen to the page
+    bouton_image *picture4 = nullptr;  // print the page
+    bouton_image *Image8 = nullptr;    // another book
+    bouton_image *picture5 = nullptr;  // quit
+    QTimer *Timer1p1 = nullptr;      // lays a jumped-to page out a moment after the jump
+    ch_corp_lec *ch_corp_lec_ = nullptr;
 };
-
-// Closes speech and ends the program at once.
-void quitter_programme();

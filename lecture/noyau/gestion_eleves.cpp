@@ -16,7 +16,6 @@ QString gestion_eleves::ouvrir(const QString &dossier_appli)
     eleves_.clear();
     enseignant_ = false;
     visibles_ = {};
-    etat_.mode_groupe = 0;
     if (!base_.ouvrir(dossier_appli, BaseEleves::NotesGardees::laissees))
         return base_.erreur();
     QString erreur = lister_groupes();

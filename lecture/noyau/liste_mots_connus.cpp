@@ -6,7 +6,9 @@
 #include "ui/impression_texte.h"
 #include "ui/modal.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/mesures.h"
+#include "ui/noms_controles.h"
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
@@ -21,29 +23,24 @@
 
 namespace {
 
-QLabel *etiquette(QWidget *parent, const QString &texte, const QRect &place, double points,
-                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop)
+Allure comic(double points, Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto *l = new QLabel(texte, parent);
-    l->setGeometry(place);
-    l->setFont(police(police_comic, points));
-    l->setAlignment(alignement);
-    return l;
+    return {.police = police(police_comic, points), .alignement = alignement};
 }
 
 } // namespace
 
 liste_mots_connus::liste_mots_connus(const EtatSorbel &etat, QWidget *parent)
-    : fenetre_secondaire(parent), m_etat(etat)
+    : fenetre_secondaire(parent), etat_(etat)
 {
-    Label2 = etiquette(this, QString(), px_rect(390, 45, 3435, 465), 9.75, Qt::AlignRight | Qt::AlignTop);
-    Label3 = etiquette(this, QStringLiteral(", a écrit les mots suivants sans erreur :"), px_rect(3855, 45, 3915, 465),
-                       9.75);
+    Label2 = nouvelle_etiquette(this, QString(), px_rect(390, 45, 3435, 465), comic(9.75, Qt::AlignRight | Qt::AlignTop));
+    Label3 = nouvelle_etiquette(this, QStringLiteral(", a écrit les mots suivants sans erreur :"),
+                                px_rect(3855, 45, 3915, 465), comic(9.75));
     mots_connus = new QListWidget(this);
-    mots_connus->setObjectName(QStringLiteral("mots_connus"));
     mots_connus->setGeometry(px_rect(405, 675, 3420, 4740));
     mots_connus->setFont(police(police_comic, 14.25));
-    Label1 = etiquette(this, QStringLiteral("0"), px_rect(405, 5790, 3420, 450), 12, Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = nouvelle_etiquette(this, QStringLiteral("0"), px_rect(405, 5790, 3420, 450),
+                                comic(12, Qt::AlignHCenter | Qt::AlignTop));
 
     Frame1 = new QFrame(this);
     Frame1->setGeometry(px_rect(5175, 615, 2310, 1425));
@@ -59,6 +56,9 @@ liste_mots_connus::liste_mots_connus(const EtatSorbel &etat, QWidget *parent)
     picture4->regler_cadre(Shape7);
     fleche_fermer()->placer(7890, 5235, 480, 480);
 
+    nommer({{Label2, "Label2"}, {Label3, "Label3"}, {mots_connus, "mots_connus"}, {Label1, "Label1"},
+            {Frame1, "Frame1"}, {Option1, "Option1"}, {Option2, "Option2"}, {Shape7, "Shape7"}, {picture4, "picture4"}});
+
     connect(Option1, &QRadioButton::clicked, this, [this] { lire_mots(true); });
     connect(Option2, &QRadioButton::clicked, this, [this] {
         lire_mots(false);
@@ -66,7 +66,7 @@ liste_mots_connus::liste_mots_connus(const EtatSorbel &etat, QWidget *parent)
     });
     connect(picture4, &bouton_image::clique, this, &liste_mots_connus::imprimer_sur_imprimante_par_defaut);
 
-    Label2->setText(titre_mots_connus(m_etat.eleve_courant, m_etat.groupe_courant));
+    Label2->setText(titre_mots_connus(etat_.eleve_courant, etat_.groupe_courant));
     lire_mots(false);
     compter();
 }
@@ -75,10 +75,10 @@ void liste_mots_connus::lire_mots(bool simplifiee)
 {
     mots_connus->clear();
     const LectureMotsConnus lecture =
-        ::lire_mots_connus(m_etat.dossier_appli, m_etat.groupe_courant, m_etat.eleve_courant);
+        ::lire_mots_connus(etat_.dossier_appli, etat_.groupe_courant, etat_.eleve_courant);
     mots_connus->addItems(simplifiee ? vue_simplifiee(lecture.entrees) : vue_detaillee(lecture.entrees));
     if (!lecture.lue)
-        message_ok(this, message_lecture_mots_connus(lecture.erreur, m_etat.groupe_courant, m_etat.eleve_courant));
+        message_ok(this, message_lecture_mots_connus(lecture.erreur, etat_.groupe_courant, etat_.eleve_courant));
 }
 
 void liste_mots_connus::compter()
@@ -109,7 +109,7 @@ bool liste_mots_connus::imprimer(QPrinter &imprimante)
     peintre.setFont(f);
     const double montee = peintre.fontMetrics().ascent();
     int page_courante = 0;
-    for (const TexteImprime &t : disposer_impression(m_etat.eleve_courant, m_etat.groupe_courant,
+    for (const TexteImprime &t : disposer_impression(etat_.eleve_courant, etat_.groupe_courant,
                                                      entrees_affichees(), page.width() / largeur_cellule,
                                                      page.height() / hauteur_cellule)) {
         for (; page_courante < t.page; ++page_courante)

@@ -22,13 +22,6 @@ class liste_mots_connus : public fenetre_secondaire
 public:
     explicit liste_mots_connus(const EtatSorbel &etat, QWidget *parent = nullptr);
 
-    QLabel *Label2, *Label3, *Label1;
-    QListWidget *mots_connus;
-    QFrame *Frame1;
-    QRadioButton *Option1, *Option2;
-    bouton_image *picture4;
-    cadre_rouge *Shape7;
-
     QStringList entrees_affichees() const;
 
     // The list as it shows on `imprimante`; false when it cannot be used.
@@ -41,7 +34,17 @@ private:
     void lire_mots(bool simplifiee);
     void compter();
 
-    const EtatSorbel &m_etat;
+    const EtatSorbel &etat_;
+
+    QLabel *Label2;          // "Léa du CP"
+    QLabel *Label3;          // ", a écrit les mots suivants sans erreur :"
+    QLabel *Label1;          // the word count
+    QListWidget *mots_connus;
+    QFrame *Frame1;          // the two views
+    QRadioButton *Option1;   // simplified
+    QRadioButton *Option2;   // detailed
+    bouton_image *picture4;  // print
+    cadre_rouge *Shape7;     // the red frame behind the print picture
 };
 
 // Opens the window for the current pupil and returns once it is closed.

@@ -9,7 +9,9 @@
 #include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/mesures.h"
+#include "ui/noms_controles.h"
 #include "ui/messages.h"
 #include "ui/polices.h"
 
@@ -29,22 +31,7 @@ const char *const textes_legendes[nb_lignes_resultats] = {
     "mots éclairs", "remise en ordre de mots", "Dictée de mots",
 };
 
-QLabel *etiquette(QWidget *parent, const QString &texte, const QRect &place, const QFont &f,
-                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setGeometry(place);
-    l->setFont(f);
-    l->setAlignment(alignement);
-    return l;
-}
-
-void colorer_texte(QLabel *l, const QColor &c)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
+constexpr Qt::Alignment en_haut = Qt::AlignLeft | Qt::AlignTop;
 
 void encadrer(QLabel *l)
 {
@@ -54,58 +41,64 @@ void encadrer(QLabel *l)
 
 } // namespace
 
-results::results(EtatSorbel &etat, QWidget *parent)
-    : fenetre_secondaire(parent), m_etat(etat)
+results::results(EtatSorbel &etat, resultats_de qui, QWidget *parent)
+    : fenetre_secondaire(parent), etat_(etat), qui_(qui)
 {
-    Label1 = etiquette(this, QString(), px_rect(90, 30, 3165, 375), police(police_comic, 14.25));
-    colorer_texte(Label1, QColor(0, 0, 255));
-    nom_grp = etiquette(this, QString(), px_rect(90, 435, 2025, 375), police(police_comic, 14.25));
-    colorer_texte(nom_grp, QColor(0, 192, 0));
+    Label1 = nouvelle_etiquette(this, QString(), px_rect(90, 30, 3165, 375),
+                                {.police = police(police_comic, 14.25), .couleur = QColor(0, 0, 255), .alignement = en_haut});
+    nom_grp = nouvelle_etiquette(this, QString(), px_rect(90, 435, 2025, 375),
+                                 {.police = police(police_comic, 14.25), .couleur = QColor(0, 192, 0), .alignement = en_haut});
     const QFont sans_serif = police_sans_serif(8.25);
-    Label16 = etiquette(this, QStringLiteral("Résultats /10"), px_rect(6000, 135, 1300, 330), sans_serif);
-    Label17 = etiquette(this, QStringLiteral("fréquence d'utilisation"), px_rect(7470, 90, 1185, 420), sans_serif);
-    Label17->setWordWrap(true);
+    Label16 = nouvelle_etiquette(this, QStringLiteral("Résultats /10"), px_rect(6000, 135, 1300, 330),
+                                 {.police = sans_serif, .alignement = en_haut});
+    Label17 = nouvelle_etiquette(this, QStringLiteral("fréquence d'utilisation"), px_rect(7470, 90, 1185, 420),
+                                 {.police = sans_serif, .alignement = en_haut, .retour_ligne = true});
 
     const QFont arial = police(police_arial, 9.75);
     const QFont gros = police_sans_serif(18, true);
     for (int r = 0; r < nb_lignes_resultats; ++r) {
         const int haut = 540 * (r + 1);
-        legendes[r] = etiquette(this, QString::fromUtf8(textes_legendes[r]),
-                                px_rect(r == 1 ? 350 : 360, haut, 3705, 480), arial, Qt::AlignRight | Qt::AlignTop);
-        cadres[r] = etiquette(this, QString(), px_rect(4230, haut, 2145, 465), gros);
+        legendes[r] = nouvelle_etiquette(this, QString::fromUtf8(textes_legendes[r]),
+                                         px_rect(r == 1 ? 350 : 360, haut, 3705, 480),
+                                         {.police = arial, .alignement = Qt::AlignRight | Qt::AlignTop});
+        cadres[r] = nouvelle_etiquette(this, QString(), px_rect(4230, haut, 2145, 465), {.police = gros, .alignement = en_haut});
         encadrer(cadres[r]);
-        barres[r] = etiquette(this, QString(), px_rect(4230, haut, 0, 465), gros);
+        barres[r] = nouvelle_etiquette(this, QString(), px_rect(4230, haut, 0, 465), {.police = gros, .alignement = en_haut});
         barres[r]->setAutoFillBackground(true);
         barres[r]->hide();
-        notes[r] = etiquette(this, QStringLiteral("0"), px_rect(6660, haut, 600, 480), arial,
-                             Qt::AlignHCenter | Qt::AlignTop);
+        notes[r] = nouvelle_etiquette(this, QStringLiteral("0"), px_rect(6660, haut, 600, 480),
+                                      {.police = arial, .alignement = Qt::AlignHCenter | Qt::AlignTop});
         encadrer(notes[r]);
-        frequences[r] = etiquette(this, QString(), px_rect(7560, haut, 600, 480), arial,
-                                  Qt::AlignHCenter | Qt::AlignTop);
+        frequences[r] = nouvelle_etiquette(this, QString(), px_rect(7560, haut, 600, 480),
+                                           {.police = arial, .alignement = Qt::AlignHCenter | Qt::AlignTop});
         encadrer(frequences[r]);
+        const auto nom = [r](QLabel *l, int premier) { l->setObjectName(QStringLiteral("Label%1").arg(premier + r)); };
+        nom(legendes[r], 25);
+        nom(cadres[r], 39);
+        nom(barres[r], 32);
+        nom(notes[r], 18);
+        nom(frequences[r], 9);
     }
 
-    Command1 = new QPushButton(QStringLiteral("liste des mots que l'élève écrit sans erreur"), this);
-    Command1->setGeometry(px_rect(4230, 4395, 3930, 510));
-    Command2 = new QPushButton(QStringLiteral("Imprimer"), this);
-    Command2->setGeometry(px_rect(270, 5760, 1275, 375));
-    for (QPushButton *b : {Command1, Command2}) {
-        b->setFont(police_sans_serif(8.25, true));
-        b->setAutoDefault(false);
-    }
+    const Allure allure_boutons{.police = police_sans_serif(8.25, true), .bouton_par_defaut = false};
+    Command1 = nouveau_bouton(this, QStringLiteral("liste des mots que l'élève écrit sans erreur"),
+                              px_rect(4230, 4395, 3930, 510), allure_boutons);
+    Command2 = nouveau_bouton(this, QStringLiteral("Imprimer"), px_rect(270, 5760, 1275, 375), allure_boutons);
+    nommer({{Label1, "Label1"}, {nom_grp, "nom_grp"}, {Label16, "Label16"}, {Label17, "Label17"},
+            {Command1, "Command1"}, {Command2, "Command2"}});
     connect(Command1, &QPushButton::clicked, this, &results::mots_connus);
     connect(Command2, &QPushButton::clicked, this, &results::imprimer_sur_imprimante_par_defaut);
     fleche_fermer()->placer(7875, 5235, 480, 480);
 
     // Read afresh at every opening: what the table holds now.
-    const bool groupe = m_etat.mode_groupe != 0;
+    const bool groupe = qui_ == resultats_de::groupe;
     BaseEleves base;
     resultats_lus lus;
-    if (base.ouvrir(m_etat.dossier_appli))
-        lus = lire_resultats(base, groupe, m_etat.groupe_courant, m_etat.eleve_courant);
+    if (base.ouvrir(etat_.dossier_appli))
+        lus = lire_resultats(base, groupe, etat_.groupe_courant, etat_.eleve_courant);
     else
         lus.erreur = base.erreur();
-    m_erreur = lus.erreur;
+    erreur_ = lus.erreur;
     afficher(lus, groupe);
 }
 
@@ -128,14 +121,14 @@ void results::afficher(const resultats_lus &lus, bool groupe)
         barres[r]->resize(largeur_cadre * l.blancs / blancs_cadre, cadres[r]->height());
         barres[r]->setVisible(l.blancs > 0);
     }
-    Label1->setText(lus.nom_eleve.isEmpty() ? m_etat.eleve_courant : lus.nom_eleve);
+    Label1->setText(lus.nom_eleve.isEmpty() ? etat_.eleve_courant : lus.nom_eleve);
     if (groupe) {
         for (QLabel *f : frequences)
             f->hide();
         Label17->hide();
         Label1->hide();
     }
-    nom_grp->setText(m_etat.groupe_courant);
+    nom_grp->setText(etat_.groupe_courant);
 }
 
 void results::changer_fond(const QColor &couleur)
@@ -179,16 +172,16 @@ void results::imprimer_sur_imprimante_par_defaut()
 
 void results::mots_connus()
 {
-    if (m_etat.eleve_courant == QStringLiteral("?")) {
+    if (!etat_.eleve_choisi()) {
         message_ok(this, QStringLiteral("il faut sélectionner un élève!"));
         return;
     }
-    ouvrir_liste_mots_connus(m_etat, this);
+    ouvrir_liste_mots_connus(etat_, this);
 }
 
-void ouvrir_resultats(EtatSorbel &etat, QWidget *parent)
+void ouvrir_resultats(EtatSorbel &etat, resultats_de qui, QWidget *parent)
 {
-    results page(etat, parent);
+    results page(etat, qui, parent);
     if (!page.erreur_lecture().isEmpty())
         message_ok(parent, page.erreur_lecture(), icone_message::avertissement);
     montrer_modal(page);

@@ -10,28 +10,25 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 
-// Results page of the current pupil (mode_groupe 0) or of the whole current group
-// (any other value): per exercise slot the average out of 10, a bar and, for a
-// pupil, the run count. Everything is read from the pupils table when it opens.
+// Whose results a results page shows: the current pupil's or the whole current group's.
+enum class resultats_de { eleve, groupe };
+
+// Results page of the current pupil or of the whole current group: per exercise
+// slot the average out of 10, a bar and, for a pupil, the run count. Everything is
+// read from the pupils table when it opens.
 class results : public fenetre_secondaire
 {
     Q_OBJECT
 public:
-    explicit results(EtatSorbel &etat, QWidget *parent = nullptr);
+    results(EtatSorbel &etat, resultats_de qui, QWidget *parent = nullptr);
+
+    resultats_de qui() const { return qui_; }
 
     // The window's image on a printer: no close arrow nor print button, a white
     // background, scaled to the page's width. The screen looks as before afterwards.
     void imprimer(QPrinter &imprimante);
 
-    QString erreur_lecture() const { return m_erreur; }
-
-    QLabel *Label1;      // pupil name
-    QLabel *nom_grp;     // group name
-    QLabel *Label16;     // "Résultats /10"
-    QLabel *Label17;     // "fréquence d'utilisation"
-    std::array<QLabel *, nb_lignes_resultats> legendes, cadres, barres, notes, frequences;
-    QPushButton *Command1;  // known words
-    QPushButton *Command2;  // print
+    QString erreur_lecture() const { return erreur_; }
 
 private:
     void afficher(const resultats_lus &lus, bool groupe);
@@ -39,10 +36,20 @@ private:
     void mots_connus();
     void changer_fond(const QColor &couleur);
 
-    EtatSorbel &m_etat;
-    QString m_erreur;
+    EtatSorbel &etat_;
+    resultats_de qui_;
+    QString erreur_;
+
+    QLabel *Label1;      // pupil name
+    QLabel *nom_grp;     // group name
+    QLabel *Label16;     // "Résultats /10"
+    QLabel *Label17;     // "fréquence d'utilisation"
+    // One per slot row, named Label25…, Label39…, Label32…, Label18… and Label9…
+    std::array<QLabel *, nb_lignes_resultats> legendes, cadres, barres, notes, frequences;
+    QPushButton *Command1;  // known words
+    QPushButton *Command2;  // print
 };
 
-// Shows the page modally for what mode_groupe, groupe_courant and eleve_courant
-// say, and returns once it is closed.
-void ouvrir_resultats(EtatSorbel &etat, QWidget *parent);
+// Shows the page modally for `qui` of the current group and pupil, and returns
+// once it is closed.
+void ouvrir_resultats(EtatSorbel &etat, resultats_de qui, QWidget *parent);

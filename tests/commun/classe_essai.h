@@ -26,8 +26,7 @@ struct classe_essai {
         etat.dossier_appli = dossier.path() + QLatin1Char('/');
         creer_base(etat.dossier_appli + nom_base_eleves, SorteBase::eleves);
         jeu.ouvrir(dossier.filePath(nom_base_eleves), champs_eleves::table);
-        etat.groupe_courant = etat.eleve_courant = QStringLiteral("?");
-        etat.mode_groupe = 0;
+        etat.groupe_courant = etat.eleve_courant = EtatSorbel::aucun;
     }
 
     // The group `nom_groupe` with `eleves`; the last pupil is the current one.

@@ -87,3 +87,10 @@ inline void cliquer_cellule(QTableWidget *grille, int ligne, int colonne)
     grille->scrollTo(i);
     QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(i).center());
 }
+
+// A control of a numbered series (Label18, Label19…) by its name's stem and number.
+template <typename T = QWidget>
+T *controle(QWidget *w, const char *souche, int numero)
+{
+    return w->findChild<T *>(QString::fromLatin1(souche) + QString::number(numero));
+}

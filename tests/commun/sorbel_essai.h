@@ -11,6 +11,7 @@
 #include "ui/intro.h"
 #include "ui/bouton_image.h"
 #include "ui/interface.h"
+#include "controles_essai.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -48,11 +49,11 @@ inline void choisir_dans(QListWidget *liste, const QString &texte)
 // Clicks the book `fichier` in the chooser's list; false when it is not listed.
 inline bool selectionner_livre(ch_corp_lec *choix, const QString &fichier)
 {
-    const int i = choix->File1.indexOf(fichier);
+    const int i = choix->livres().indexOf(fichier);
     if (i < 0)
         return false;
-    QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
-                      choix->List1->visualItemRect(choix->List1->item(i)).center());
+    auto *liste = controle<QListWidget>(choix, "List1");
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(i)).center());
     return true;
 }
 
@@ -61,7 +62,7 @@ inline bool choisir_livre(ch_corp_lec *choix, const QString &fichier)
 {
     if (!selectionner_livre(choix, fichier))
         return false;
-    QTest::mouseClick(choix->command1, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle(choix, "command1"), Qt::LeftButton, {}, QPoint(4, 4));
     return true;
 }
 
@@ -91,7 +92,7 @@ inline QPointer<exo> page_avec_eleve(Sorbel &sorbel, const QString &livre, const
     if (!QTest::qWaitFor([&] { return choix->isVisible(); }) || !choisir_livre(choix, livre)
         || !QTest::qWaitFor([&] { return !choix->isVisible(); }))
         return nullptr;
-    cliquer_coin(sorbel.lecture->picture1);
+    cliquer_coin(controle(sorbel.lecture.get(), "picture1"));
     QPointer<exo> page;
     if (!QTest::qWaitFor([&] { return bool(page = ecran_ouvert<exo>()); }))
         return nullptr;

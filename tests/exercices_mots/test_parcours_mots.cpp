@@ -73,7 +73,7 @@ private slots:
         QTRY_VERIFY(choix->isVisible());
         QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
         QTRY_VERIFY(!choix->isVisible());
-        cliquer(f->picture1);
+        cliquer_coin(controle(f, "picture1"));
         QTRY_VERIFY((page = ecran_ouvert<exo>()));
     }
 
@@ -216,7 +216,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
             auto *r = qobject_cast<results *>(QApplication::activeModalWidget());
-            note = r->notes[5]->text();
+            note = controle<QLabel>(r, "Label23")->text();
             r->close();
         });
         cliquer(page->Image3, Qt::RightButton);

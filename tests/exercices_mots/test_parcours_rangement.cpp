@@ -155,8 +155,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
             auto *r = qobject_cast<results *>(QApplication::activeModalWidget());
-            note3 = r->notes[2]->text();
-            note6 = r->notes[5]->text();
+            note3 = controle<QLabel>(r, "Label20")->text();
+            note6 = controle<QLabel>(r, "Label23")->text();
             r->close();
         });
         QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));

@@ -143,7 +143,6 @@ TEST_F(Ecrans, ClosureDitLesMotsEtLesCorrections)
     ecran.cliquer_mot(e);
     EXPECT_EQ(parole.arrets, 1);
     EXPECT_EQ(parole.textes(), QStringList{ecran.partie().legende(e)});
-    EXPECT_EQ(classe.etat.mot_courant, ecran.partie().legende(e));
     // A word that is not a blank says nothing.
     parole.dits.clear();
     for (int i = 0; i < ecran.partie().nb_etiquettes(); ++i)

@@ -93,8 +93,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
             auto *page = qobject_cast<results *>(QApplication::activeModalWidget());
-            note = page->notes[0]->text();
-            runs = page->frequences[0]->text();
+            note = controle<QLabel>(page, "Label18")->text();
+            runs = controle<QLabel>(page, "Label9")->text();
             page->close();
         });
         QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));

@@ -135,13 +135,13 @@ private slots:
         QStringList entrees;
         boites.actions.push_back([](QWidget *w) {
             if (auto *r = qobject_cast<results *>(w)) {
-                r->Command1->click();
+                ::cliquer(r, "Command1");
                 r->close();
             }
         });
         boites.actions.push_back([&](QWidget *w) {
             if (auto *l = qobject_cast<liste_mots_connus *>(w)) {
-                compte = l->Label1->text();
+                compte = controle<QLabel>(l, "Label1")->text();
                 entrees = l->entrees_affichees();
                 QPrinter imprimante(QPrinter::HighResolution);
                 imprimante.setOutputFormat(QPrinter::PdfFormat);

@@ -172,8 +172,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
             auto *r = qobject_cast<results *>(QApplication::activeModalWidget());
-            notes = QStringList{r->notes[3]->text(), r->notes[4]->text()};
-            runs = QStringList{r->frequences[3]->text(), r->frequences[4]->text()};
+            notes = QStringList{controle<QLabel>(r, "Label21")->text(), controle<QLabel>(r, "Label22")->text()};
+            runs = QStringList{controle<QLabel>(r, "Label12")->text(), controle<QLabel>(r, "Label13")->text()};
             r->close();
         });
         QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));

@@ -1,4 +1,6 @@
 #include "classe_essai.h"
+#include "controles_essai.h"
+#include "sorbel_essai.h"
 #include "noyau/eleve.h"
 #include "ui/motpasse.h"
 #include "noyau/results.h"
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 const auto taper = repondeur::mot_de_passe;
@@ -154,14 +158,16 @@ private slots:
         cliquer(&e, "Command1");
         choisir_dans(controle<QListWidget>(&e, "List2"), QStringLiteral("CE1"));
         QString note;
-        r.actions.push_back([&note](QWidget *w) {
+        std::optional<resultats_de> qui;
+        r.actions.push_back([&note, &qui](QWidget *w) {
             if (auto *p = qobject_cast<results *>(w)) {
-                note = p->notes[0]->text();
+                note = controle<QLabel>(p, "Label18")->text();
+                qui = p->qui();
                 p->close();
             }
         });
         cliquer(&e, "resul_groupe");
-        QCOMPARE(c.etat.mode_groupe, 1);
+        QVERIFY(qui == resultats_de::groupe);
         QCOMPARE(note, QStringLiteral("7"));
 
         QSignalSpy quitte(&e, &eleve::quitte);

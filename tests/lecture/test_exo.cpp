@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 void cliquer(QWidget *w, Qt::MouseButton bouton = Qt::LeftButton)
 {
@@ -155,21 +157,22 @@ private slots:
         classe_essai c;
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 1, 30, 3);
         c.etat.groupe_courant = QStringLiteral("CP");
-        c.etat.mode_groupe = 1;
         repondeur r;
         exo page(c.etat, boutons_exercices(), lecture);
         page.show();
         QStringList notes;
-        r.actions.push_back([&notes](QWidget *w) {
+        std::optional<resultats_de> qui;
+        r.actions.push_back([&notes, &qui](QWidget *w) {
             if (auto *p = qobject_cast<results *>(w)) {
-                for (QLabel *n : p->notes)
-                    notes << n->text();
+                qui = p->qui();
+                for (int r = 0; r < nb_lignes_resultats; ++r)
+                    notes << controle<QLabel>(p, "Label", 18 + r)->text();
                 p->close();
             }
         });
         cliquer(page.Image3, Qt::RightButton);
         QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("results")});
-        QCOMPARE(c.etat.mode_groupe, 0);
+        QVERIFY(qui == resultats_de::eleve);
         QCOMPARE(notes, QStringList(7, QStringLiteral("0")));  // nobody's figures
         QVERIFY(page.Shape1->isHidden());
         QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());

@@ -27,7 +27,6 @@ TEST(GestionEleves, OuvertureListeGroupesDansLOrdreEtElevesTries)
     c.eleve(s("CE1"), s("Zoé"));
     c.etat.groupe_courant = s("CP");
     c.etat.eleve_courant = s("Denis");
-    c.etat.mode_groupe = 1;
 
     gestion_eleves g(c.etat);
     EXPECT_TRUE(g.ouvrir(c.etat.dossier_appli).isEmpty());
@@ -36,7 +35,6 @@ TEST(GestionEleves, OuvertureListeGroupesDansLOrdreEtElevesTries)
     EXPECT_EQ(g.groupe_affiche(), s("CP"));
     EXPECT_EQ(g.eleve_affiche(), s("Denis"));
     EXPECT_FALSE(g.mode_enseignant());
-    EXPECT_EQ(c.etat.mode_groupe, 0);
 }
 
 TEST(GestionEleves, SansGroupeEnModeEnseignantSeulsAjoutGroupeEtMotDePasse)

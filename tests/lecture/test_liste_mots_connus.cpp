@@ -1,4 +1,5 @@
 #include "classe_essai.h"
+#include "controles_essai.h"
 #include "impression_essai.h"
 #include "repondeur.h"
 #include "noyau/liste_mots_connus.h"
@@ -37,19 +38,19 @@ private slots:
         poser(c.dossier.filePath(QStringLiteral("eleves/CP_Léa.dat")),
               "le chat\r\nla souris\r\nle chat\r\nle loup, la ch\xE8vre\r\n\r\n");
         liste_mots_connus fenetre(c.etat);
-        QCOMPARE(fenetre.Label2->text() + fenetre.Label3->text(),
+        QCOMPARE(controle<QLabel>(&fenetre, "Label2")->text() + controle<QLabel>(&fenetre, "Label3")->text(),
                  QStringLiteral("Léa du CP, a écrit les mots suivants sans erreur :"));
-        QVERIFY(fenetre.Option2->isChecked());
+        QVERIFY(controle<QRadioButton>(&fenetre, "Option2")->isChecked());
         const QStringList detaillee{"la chèvre", "la souris", "le chat", "le chat", "le loup"};
         QCOMPARE(fenetre.entrees_affichees(), detaillee);
-        QCOMPARE(fenetre.Label1->text(), QStringLiteral("5 mot(s)"));
+        QCOMPARE(controle<QLabel>(&fenetre, "Label1")->text(), QStringLiteral("5 mot(s)"));
 
-        fenetre.Option1->click();
+        controle<QRadioButton>(&fenetre, "Option1")->click();
         QCOMPARE(fenetre.entrees_affichees(), (QStringList{"chat", "chat", "chèvre", "loup", "souris"}));
-        QCOMPARE(fenetre.Label1->text(), QStringLiteral("5 mot(s)"));
-        fenetre.Option2->click();
+        QCOMPARE(controle<QLabel>(&fenetre, "Label1")->text(), QStringLiteral("5 mot(s)"));
+        controle<QRadioButton>(&fenetre, "Option2")->click();
         QCOMPARE(fenetre.entrees_affichees(), detaillee);
-        QCOMPARE(fenetre.Label1->text(), QStringLiteral("5 mot(s)"));
+        QCOMPARE(controle<QLabel>(&fenetre, "Label1")->text(), QStringLiteral("5 mot(s)"));
     }
 
     void fichier_absent_ou_illisible()
@@ -58,8 +59,8 @@ private slots:
         {
             repondeur boites;
             liste_mots_connus fenetre(c.etat);
-            QCOMPARE(fenetre.mots_connus->count(), 0);
-            QCOMPARE(fenetre.Label1->text(), QStringLiteral("0 mot(s)"));
+            QCOMPARE(controle<QListWidget>(&fenetre, "mots_connus")->count(), 0);
+            QCOMPARE(controle<QLabel>(&fenetre, "Label1")->text(), QStringLiteral("0 mot(s)"));
             QVERIFY(boites.messages.isEmpty());
         }
         // A folder stands where the file should be: it cannot be read.
@@ -68,7 +69,7 @@ private slots:
         liste_mots_connus fenetre(c.etat);
         fenetre.show();
         QTRY_COMPARE(boites.messages, QStringList{"Erreur=c'est un dossiermanque le fichier CP_Léa.dat"});
-        QCOMPARE(fenetre.Label1->text(), QStringLiteral("0 mot(s)"));
+        QCOMPARE(controle<QLabel>(&fenetre, "Label1")->text(), QStringLiteral("0 mot(s)"));
     }
 
     void impression_en_pdf()
@@ -89,7 +90,7 @@ private slots:
         QVERIFY(texte.contains(QStringLiteral("_____")));
 
         // The simplified list prints the words without articles.
-        fenetre.Option1->click();
+        controle<QRadioButton>(&fenetre, "Option1")->click();
         QVERIFY(fenetre.imprimer(imprimante));
         const QString simple = texte_pdf(pdf);
         QVERIFY2(simple.contains(QStringLiteral("souris")) && !simple.contains(QStringLiteral("la souris")),
@@ -100,21 +101,21 @@ private slots:
     {
         classe_essai c(QStringLiteral("CP"), {QStringLiteral("Léa")});
         poser(c.dossier.filePath(QStringLiteral("eleves/CP_Léa.dat")), "le chat\r\n\r\n");
-        results page(c.etat);
+        results page(c.etat, resultats_de::eleve);
         repondeur boites;
         QString compte;
         boites.actions.push_back([&compte](QWidget *w) {
             if (auto *l = qobject_cast<liste_mots_connus *>(w)) {
-                compte = l->Label1->text();
+                compte = controle<QLabel>(l, "Label1")->text();
                 l->close();
             }
         });
-        page.Command1->click();
+        controle<QPushButton>(&page, "Command1")->click();
         QCOMPARE(boites.titres_fenetres, QStringList{"liste_mots_connus"});
         QCOMPARE(compte, QStringLiteral("1 mot(s)"));
 
         c.etat.eleve_courant = QStringLiteral("?");
-        page.Command1->click();
+        controle<QPushButton>(&page, "Command1")->click();
         QCOMPARE(boites.messages, QStringList{"il faut sélectionner un élève!"});
     }
 };

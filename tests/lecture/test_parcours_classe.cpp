@@ -86,11 +86,11 @@ private slots:
         QTRY_VERIFY(!choix->isVisible());
 
         // The exercise page, from the reading screen's button.
-        cliquer(f->picture1);
+        cliquer_coin(controle(f, "picture1"));
         exo *page = f->findChild<exo *>();
         QVERIFY(page);
         QTRY_VERIFY(page->isVisible());
-        QCOMPARE(sorbel->etat.texte_copie, f->Text1);
+        QCOMPARE(sorbel->etat.texte_copie, f->page_lue().texte);
 
         // The teacher's visit to the groups-and-pupils screen.
         repondeur r;

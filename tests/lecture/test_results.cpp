@@ -1,5 +1,6 @@
 #include "classe_essai.h"
 #include "impression_essai.h"
+#include "controles_essai.h"
 #include "noyau/results.h"
 #include "ui/bouton_image.h"
 
@@ -23,21 +24,21 @@ private slots:
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("léa");  // found as the database compares text
 
-        results page(c.etat);
-        QCOMPARE(page.Label1->text(), QStringLiteral("Léa"));
-        QCOMPARE(page.nom_grp->text(), QStringLiteral("CP"));
-        QCOMPARE(page.notes[2]->text(), QStringLiteral("8"));
-        QCOMPARE(page.barres[2]->text(), QString(16, QLatin1Char(' ')));
-        QVERIFY(!page.barres[2]->isHidden());
-        QCOMPARE(page.barres[2]->width(), page.cadres[2]->width() * 16 / 20);
-        QCOMPARE(page.barres[2]->palette().color(QPalette::Window), QColor(0, 255, 0));
-        QCOMPARE(page.frequences[2]->text(), QStringLiteral("2"));
+        results page(c.etat, resultats_de::eleve);
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Léa"));
+        QCOMPARE(controle<QLabel>(&page, "nom_grp")->text(), QStringLiteral("CP"));
+        QCOMPARE(controle<QLabel>(&page, "Label20")->text(), QStringLiteral("8"));
+        QCOMPARE(controle<QLabel>(&page, "Label34")->text(), QString(16, QLatin1Char(' ')));
+        QVERIFY(!controle<QLabel>(&page, "Label34")->isHidden());
+        QCOMPARE(controle<QLabel>(&page, "Label34")->width(), controle<QLabel>(&page, "Label41")->width() * 16 / 20);
+        QCOMPARE(controle<QLabel>(&page, "Label34")->palette().color(QPalette::Window), QColor(0, 255, 0));
+        QCOMPARE(controle<QLabel>(&page, "Label11")->text(), QStringLiteral("2"));
         for (int r : {0, 1, 3, 4, 5, 6}) {
-            QCOMPARE(page.notes[r]->text(), QStringLiteral("0"));
-            QVERIFY(page.barres[r]->isHidden());
-            QCOMPARE(page.frequences[r]->text(), QStringLiteral("0"));
+            QCOMPARE(controle<QLabel>(&page, "Label", 18 + r)->text(), QStringLiteral("0"));
+            QVERIFY(controle<QLabel>(&page, "Label", 32 + r)->isHidden());
+            QCOMPARE(controle<QLabel>(&page, "Label", 9 + r)->text(), QStringLiteral("0"));
         }
-        QVERIFY(!page.Label17->isHidden());
+        QVERIFY(!controle<QLabel>(&page, "Label17")->isHidden());
     }
 
     void page_du_groupe()
@@ -48,21 +49,20 @@ private slots:
         c.eleve(QStringLiteral("CE1"), QStringLiteral("B"), 1, 3, 1);
         c.eleve(QStringLiteral("CE2"), QStringLiteral("C"), 1, 0, 5);  // another group
         c.etat.groupe_courant = QStringLiteral("CE1");
-        c.etat.mode_groupe = 1;
 
-        results page(c.etat);
-        QCOMPARE(page.notes[0]->text(), QStringLiteral("7"));
-        QCOMPARE(page.barres[0]->text(), QString(14, QLatin1Char(' ')));
-        QCOMPARE(page.barres[0]->palette().color(QPalette::Window), QColor(0, 0, 255));
-        QCOMPARE(page.notes[6]->text(), QStringLiteral("0"));
-        QVERIFY(page.barres[6]->isHidden());
+        results page(c.etat, resultats_de::groupe);
+        QCOMPARE(controle<QLabel>(&page, "Label18")->text(), QStringLiteral("7"));
+        QCOMPARE(controle<QLabel>(&page, "Label32")->text(), QString(14, QLatin1Char(' ')));
+        QCOMPARE(controle<QLabel>(&page, "Label32")->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QCOMPARE(controle<QLabel>(&page, "Label24")->text(), QStringLiteral("0"));
+        QVERIFY(controle<QLabel>(&page, "Label38")->isHidden());
         // Hidden on the group page: the frequency column, its heading and the pupil name.
-        QVERIFY(page.Label1->isHidden());
-        QVERIFY(page.Label17->isHidden());
-        for (QLabel *f : page.frequences)
-            QVERIFY(f->isHidden());
-        QVERIFY(!page.nom_grp->isHidden());
-        QCOMPARE(page.nom_grp->text(), QStringLiteral("CE1"));
+        QVERIFY(controle<QLabel>(&page, "Label1")->isHidden());
+        QVERIFY(controle<QLabel>(&page, "Label17")->isHidden());
+        for (int r = 0; r < nb_lignes_resultats; ++r)
+            QVERIFY(controle<QLabel>(&page, "Label", 9 + r)->isHidden());
+        QVERIFY(!controle<QLabel>(&page, "nom_grp")->isHidden());
+        QCOMPARE(controle<QLabel>(&page, "nom_grp")->text(), QStringLiteral("CE1"));
     }
 
     void aucune_fiche_aucun_chiffre_d_un_autre()
@@ -72,13 +72,13 @@ private slots:
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("?");  // the right-click shortcut with no pupil
 
-        results page(c.etat);
+        results page(c.etat, resultats_de::eleve);
         QVERIFY(page.erreur_lecture().isEmpty());
-        QCOMPARE(page.Label1->text(), QStringLiteral("?"));
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("?"));
         for (int r = 0; r < nb_lignes_resultats; ++r) {
-            QCOMPARE(page.notes[r]->text(), QStringLiteral("0"));
-            QVERIFY(page.barres[r]->isHidden());
-            QCOMPARE(page.frequences[r]->text(), QStringLiteral("0"));
+            QCOMPARE(controle<QLabel>(&page, "Label", 18 + r)->text(), QStringLiteral("0"));
+            QVERIFY(controle<QLabel>(&page, "Label", 32 + r)->isHidden());
+            QCOMPARE(controle<QLabel>(&page, "Label", 9 + r)->text(), QStringLiteral("0"));
         }
     }
 
@@ -88,11 +88,11 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 2, 5, 1);
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
-        QCOMPARE(results(c.etat).notes[1]->text(), QStringLiteral("5"));
+        QCOMPARE(controle<QLabel>(std::make_unique<results>(c.etat, resultats_de::eleve).get(), "Label19")->text(), QStringLiteral("5"));
         BaseEleves autre;
         QVERIFY(autre.ouvrir(c.etat.dossier_appli) && autre.choisir(QStringLiteral("CP"), QStringLiteral("Léa")));
         QCOMPARE(autre.ajouter_a_case(2, {10, 1}), BaseEleves::Ecriture::ecrite);
-        QCOMPARE(results(c.etat).notes[1]->text(), QStringLiteral("7"));
+        QCOMPARE(controle<QLabel>(std::make_unique<results>(c.etat, resultats_de::eleve).get(), "Label19")->text(), QStringLiteral("7"));
     }
 
     void base_absente_message_en_francais()
@@ -101,9 +101,9 @@ private slots:
         QFile::remove(c.etat.dossier_appli + nom_base_eleves);
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
-        results page(c.etat);
+        results page(c.etat, resultats_de::eleve);
         QVERIFY(!page.erreur_lecture().isEmpty());
-        QCOMPARE(page.notes[0]->text(), QStringLiteral("0"));
+        QCOMPARE(controle<QLabel>(&page, "Label18")->text(), QStringLiteral("0"));
     }
 
     void impression_en_pdf()
@@ -112,7 +112,7 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 3, 17, 2);
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
-        results page(c.etat);
+        results page(c.etat, resultats_de::eleve);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const QColor fond = page.palette().color(QPalette::Window);
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(texte.contains(QStringLiteral("liste des mots que l'élève écrit sans erreur")));
         QVERIFY(!texte.contains(QStringLiteral("Imprimer")));
         // The screen looks as before.
-        QVERIFY(page.Command2->isVisible());
+        QVERIFY(controle<QPushButton>(&page, "Command2")->isVisible());
         QVERIFY(page.fleche_fermer()->isVisible());
         QCOMPARE(page.palette().color(QPalette::Window), fond);
     }

@@ -14,6 +14,7 @@
 #include "noyau/etat_sorbel.h"
 
 #include "base/livre.h"
+#include "base/navigation_livre.h"
 #include "parole/parole.h"
 #include "son/fichier_wav.h"
 #include "texte/decoupage.h"
@@ -67,32 +68,32 @@ private slots:
         // The first demo book that has a text.
         int position = -1;
         QString premiere_page;
-        for (int i = 0; i < choix->File1.size() && position < 0; ++i) {
+        for (int i = 0; i < choix->livres().size() && position < 0; ++i) {
             JeuEnregistrements essai;
-            if (ouvrir_livre(essai, dossier.filePath(choix->File1.at(i))) && !livre_vide(essai)) {
+            if (ouvrir_livre(essai, dossier.filePath(choix->livres().at(i))) && !livre_vide(essai)) {
                 position = i;
                 premiere_page = texte_page(essai);
             }
         }
         QVERIFY2(position >= 0, "the demo folder holds a book to read");
-        QVERIFY(choisir_livre(choix, choix->File1.at(position)));
+        QVERIFY(choisir_livre(choix, choix->livres().at(position)));
         QVERIFY(!choix->isVisible());
 
         // The first page's words are the labels.
         const disposition attendue = disposer_mots(decouper_texte(premiere_page, ModeFinDeLigne::lecture),
                                                    int(premiere_page.size()), variante_disposition{},
-                                                   f->etiquette1->mesure());
+                                                   controle<etiquettes_mots>(f, "etiquette1")->mesure());
         QStringList legendes_attendues;
         for (const auto &e : attendue.etiquettes)
             legendes_attendues << e.legende;
-        QCOMPARE(f->etiquette1->legendes(), legendes_attendues);
-        QCOMPARE(sorbel->etat.nb_etiquettes, int(legendes_attendues.size()));
+        QCOMPARE(controle<etiquettes_mots>(f, "etiquette1")->legendes(), legendes_attendues);
+        QCOMPARE(f->nb_etiquettes(), int(legendes_attendues.size()));
         int indice = -1;
         for (int i = 0; i < legendes_attendues.size() && indice < 0; ++i)
             if (legendes_attendues.at(i).trimmed().size() >= 3 && legendes_attendues.at(i).at(0).isLetter())
                 indice = i;
         QVERIFY(indice >= 0);
-        etiquette_mot *mot = f->etiquette1->etiquette(indice);
+        etiquette_mot *mot = controle<etiquettes_mots>(f, "etiquette1")->etiquette(indice);
         QVERIFY(mot->isVisible());
 
         // Pressing a word speaks it: a sound, and the sound of that word said alone.
@@ -117,15 +118,15 @@ private slots:
 
         // Next page.
         if (sorbel->etat.nb_textes >= 2) {
-            QTest::mousePress(f->picture3, Qt::LeftButton, {}, {4, 4});
-            QTest::mouseRelease(f->picture3, Qt::LeftButton, {}, {4, 4});
+            QTest::mousePress(controle(f, "picture3"), Qt::LeftButton, {}, {4, 4});
+            QTest::mouseRelease(controle(f, "picture3"), Qt::LeftButton, {}, {4, 4});
             QCOMPARE(sorbel->etat.num_texte, 2);
-            QCOMPARE(f->Text1, texte_courant_de(f));
+            QCOMPARE(f->page_lue().texte, deuxieme_page(dossier.filePath(choix->livres().at(position))));
         }
 
         // Quit: speech closed, every event loop ends.
         QEventLoop boucle;
-        QTimer::singleShot(0, [f] { QTest::mouseClick(f->picture5, Qt::LeftButton, {}, {4, 4}); });
+        QTimer::singleShot(0, [f] { QTest::mouseClick(controle(f, "picture5"), Qt::LeftButton, {}, {4, 4}); });
         QTimer garde;
         garde.setSingleShot(true);
         connect(&garde, &QTimer::timeout, &boucle, [&] { boucle.exit(1); });
@@ -135,7 +136,16 @@ private slots:
     }
 
 private:
-    static QString texte_courant_de(Form1 *f) { return texte_page(f->Data1); }
+    // The book's second page, read on its own.
+    static QString deuxieme_page(const QString &livre)
+    {
+        JeuEnregistrements l;
+        int nb = 0, num = 1;
+        if (!ouvrir_livre_lu(l, livre, nb))
+            return {};
+        texte_suivant(l, num, nb);
+        return texte_page(l);
+    }
 };
 
 QTEST_MAIN(TestSorbelBoutEnBout)
