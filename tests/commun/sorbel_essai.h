@@ -10,7 +10,6 @@
 #include "noyau/form1.h"
 #include "ui/intro.h"
 #include "ui/bouton_image.h"
-#include "ui/interface.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,10 +21,10 @@
 #include <QTest>
 
 // Sorbel started in-process on the application folder `dossier`, as its program
-// starts, with every exercise it has.
+// starts (the test's application prepared as a program's is), with every
+// exercise it has.
 inline std::unique_ptr<Sorbel> demarrer_sorbel_essai(const QString &dossier)
 {
-    preparer_interface();
     return demarrer_sorbel(exercices_sorbel(), dossier);
 }
 

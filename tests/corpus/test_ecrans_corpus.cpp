@@ -1,5 +1,6 @@
 // The corpus editor's screens, as the teacher uses them.
 
+#include "application_essai.h"
 #include "controles_essai.h"
 #include "appli_demo.h"
 #include "repondeur.h"
@@ -424,5 +425,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_ecrans_corpus)
+QUOBREL_TEST_ECRAN(test_ecrans_corpus)
 #include "test_ecrans_corpus.moc"

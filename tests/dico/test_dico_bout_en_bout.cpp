@@ -4,6 +4,7 @@
 // imported; the words beginning with some letters extracted and saved. Then
 // "DICO.MDB" and the saved file are read back.
 
+#include "application_essai.h"
 #include "dico_essai.h"
 #include "repondeur.h"
 
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDicoBoutEnBout)
+QUOBREL_TEST_ECRAN(TestDicoBoutEnBout)
 #include "test_dico_bout_en_bout.moc"

@@ -1,6 +1,7 @@
 // The dictionary editor's windows as the teacher uses them: clicks and typing
 // on the real controls, message boxes answered, the file read back.
 
+#include "application_essai.h"
 #include "dico_essai.h"
 #include "repondeur.h"
 
@@ -555,5 +556,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEcransDico)
+QUOBREL_TEST_ECRAN(TestEcransDico)
 #include "test_ecrans_dico.moc"

@@ -6,6 +6,7 @@
 // typed words, a page word, a picture and a found word, listened to word by
 // word, beside the teacher's lists edited behind the password.
 
+#include "application_essai.h"
 #include "controles_essai.h"
 #include "fichier_essai.h"
 #include "analyse_son.h"
@@ -352,5 +353,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGravonBoutEnBout)
+QUOBREL_TEST_ECRAN(TestGravonBoutEnBout)
 #include "test_gravon_bout_en_bout.moc"

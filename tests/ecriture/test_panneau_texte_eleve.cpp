@@ -2,6 +2,7 @@
 // and a word carrier, as the writing workshop does: typing, carrying, the
 // trash, listening through a recording channel, printing to PDF.
 
+#include "application_essai.h"
 #include "parole_enregistree.h"
 #include "impression_essai.h"
 #include "repondeur.h"
@@ -351,5 +352,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanneauTexteEleve)
+QUOBREL_TEST_ECRAN(TestPanneauTexteEleve)
 #include "test_panneau_texte_eleve.moc"

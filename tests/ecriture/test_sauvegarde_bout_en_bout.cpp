@@ -3,6 +3,7 @@
 // a demo book with its words counted, found in the files with sqlite3; then
 // the page editor on that book, a page added and counted back on the main screen.
 
+#include "application_essai.h"
 #include "appli_demo.h"
 #include "repondeur.h"
 
@@ -142,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSauvegardeBoutEnBout)
+QUOBREL_TEST_ECRAN(TestSauvegardeBoutEnBout)
 #include "test_sauvegarde_bout_en_bout.moc"

@@ -1,3 +1,4 @@
+#include "application_essai.h"
 #include "classe_essai.h"
 #include "noyau/eleve.h"
 #include "ui/motpasse.h"
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEleve)
+QUOBREL_TEST_ECRAN(TestEleve)
 #include "test_eleve.moc"

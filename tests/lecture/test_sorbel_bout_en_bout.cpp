@@ -3,6 +3,7 @@
 // and validated, its first page as labels, a pressed word spoken, the next page,
 // quit.
 
+#include "application_essai.h"
 #include "appli_demo.h"
 #include "analyse_son.h"
 #include "sorbel_essai.h"
@@ -138,5 +139,5 @@ private:
     static QString texte_courant_de(Form1 *f) { return texte_page(f->Data1); }
 };
 
-QTEST_MAIN(TestSorbelBoutEnBout)
+QUOBREL_TEST_ECRAN(TestSorbelBoutEnBout)
 #include "test_sorbel_bout_en_bout.moc"

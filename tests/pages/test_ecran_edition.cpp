@@ -1,5 +1,6 @@
 // Page editing on the page screen, as the teacher does it.
 
+#include "application_essai.h"
 #include "controles_essai.h"
 #include "livre_essai.h"
 #include "repondeur.h"
@@ -555,5 +556,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_ecran_edition)
+QUOBREL_TEST_ECRAN(test_ecran_edition)
 #include "test_ecran_edition.moc"

@@ -1,6 +1,7 @@
 // The splash on the X server itself: once montrer() returns, its pixels are on
 // screen, before the program goes on building its main screen.
 
+#include "application_essai.h"
 #include "ui/interface.h"
 #include "ui/intro.h"
 
@@ -37,5 +38,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccueil)
+QUOBREL_TEST_ECRAN(TestAccueil)
 #include "test_accueil.moc"

@@ -1,3 +1,4 @@
+#include "application_essai.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/ecran_maximise.h"
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKitUi)
+QUOBREL_TEST_ECRAN(TestKitUi)
 #include "test_kit_ui.moc"
