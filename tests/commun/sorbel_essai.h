@@ -3,6 +3,7 @@
 // The first steps of a user in the real Sorbel, in-process: past the splash,
 // then a book picked in the chooser.
 
+#include "appli_demo.h"
 #include "lecture/exercices_sorbel.h"
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
@@ -11,9 +12,6 @@
 #include "ui/intro.h"
 #include "ui/bouton_image.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QApplication>
 #include <QPointer>
 #include <QListWidget>
@@ -104,23 +102,3 @@ inline QPointer<exo> page_avec_eleve(Sorbel &sorbel, const QString &livre, const
     choisir_dans(page->List1, eleve);
     return sorbel.etat.eleve_courant == eleve ? page : nullptr;
 }
-
-#ifdef DOSSIER_APPLI_DEMO
-// The demo application folder as the build made it (DOSSIER_APPLI_DEMO), without
-// its programs, copied into `vers`.
-inline bool copier_demo(const QString &vers)
-{
-    const QDir demo(QStringLiteral(DOSSIER_APPLI_DEMO));
-    QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        if (QFileInfo(source).isExecutable())
-            continue;
-        const QString cible = QDir(vers).filePath(demo.relativeFilePath(source));
-        QDir().mkpath(QFileInfo(cible).path());
-        if (!QFile::copy(source, cible))
-            return false;
-    }
-    return QFile::exists(QDir(vers).filePath(QStringLiteral("ELEVES.MDB")));
-}
-#endif

@@ -4,6 +4,7 @@
 // imported; the words beginning with some letters extracted and saved. Then
 // "DICO.MDB" and the saved file are read back.
 
+#include "appli_demo.h"
 #include "application_essai.h"
 #include "dico_essai.h"
 #include "repondeur.h"
@@ -17,7 +18,6 @@
 #include "texte/fichier_texte.h"
 #include "ui/interface.h"
 
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,19 +28,6 @@
 #include <QtTest>
 
 namespace {
-
-void copier_dossier(const QString &source, const QString &cible)
-{
-    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        if (QFileInfo(fichier).isExecutable())
-            continue;  // the programs themselves
-        const QString copie = cible + u'/' + QDir(source).relativeFilePath(fichier);
-        QDir().mkpath(QFileInfo(copie).absolutePath());
-        QFile::copy(fichier, copie);
-    }
-}
 
 void cliquer_item(QListWidget *liste, const QString &texte)
 {

@@ -6,7 +6,7 @@
 #include "appli_essai.h"
 #include "page_longue.h"
 #include "impression_essai.h"
-#include "boites.h"
+#include "boite_attendue.h"
 #include "parole_enregistree.h"
 #include "sorbel_essai.h"
 
