@@ -23,7 +23,6 @@
 #include "texte/fichier_texte.h"
 #include "texte/nom_fichier.h"
 #include "texte/version.h"
-#include "ui/interface.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -96,7 +95,6 @@ class test_ecrans_corpus : public QObject
 private slots:
     void initTestCase()
     {
-        preparer_interface();
         QDir(dossier.path()).mkdir(QStringLiteral("images"));
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::red);

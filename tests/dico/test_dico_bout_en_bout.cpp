@@ -16,7 +16,6 @@
 #include "appli/etat_appli.h"
 #include "base/image_enregistrement.h"
 #include "texte/fichier_texte.h"
-#include "ui/interface.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -55,7 +54,6 @@ class TestDicoBoutEnBout : public QObject
 private slots:
     void parcours_complet()
     {
-        preparer_interface();
         QTemporaryDir appli, icones, sorties;
         copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), appli.path());
         const QString dossier = appli.path() + u'/';

@@ -11,7 +11,6 @@
 #include "appli/etat_appli.h"
 #include "base/themes.h"
 #include "texte/version.h"
-#include "ui/interface.h"
 #include "ui/mesures.h"
 
 #include <QLabel>
@@ -145,8 +144,6 @@ class TestEcransDico : public QObject
     void demarrer(const QList<MotEssai> &mots, const QStringList &themes = {}) { demarrer(mots, &themes); }
 
 private slots:
-    void initTestCase() { preparer_interface(); }
-
     void cleanup()
     {
         form.reset();

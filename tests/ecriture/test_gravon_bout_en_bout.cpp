@@ -25,7 +25,6 @@
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/fenetre_aide.h"
-#include "ui/interface.h"
 #include "ui/intro.h"
 #include "ui/porteur_mot.h"
 
@@ -95,7 +94,6 @@ private slots:
         QVERIFY(QFile::exists(dossier.filePath(QStringLiteral("ouvrane.hlp"))));
         sortie_parole = parole_en_fichiers(dossier.path());
         QVERIFY(!sortie_parole.isEmpty());
-        preparer_interface();
     }
 
     void le_texte_de_l_eleve_et_les_outils()

@@ -11,7 +11,6 @@
 #include "texte_eleve/panneau_texte_eleve.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
-#include "ui/interface.h"
 #include "ui/mesures.h"
 #include "ui/porteur_mot.h"
 
@@ -69,8 +68,6 @@ class TestPanneauTexteEleve : public QObject
     }
 
 private slots:
-    void initTestCase() { preparer_interface(); }
-
     void init()
     {
         ecran = std::make_unique<QWidget>();

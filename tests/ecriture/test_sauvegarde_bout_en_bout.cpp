@@ -15,7 +15,6 @@
 #include "texte_eleve/panneau_texte_eleve.h"
 #include "texte_eleve/texte_eleve.h"
 #include "ui/bouton_image.h"
-#include "ui/interface.h"
 #include "ui/intro.h"
 
 #include <QLabel>
@@ -62,7 +61,6 @@ private slots:
         ini.write(config);
         ini.close();
         QDir().mkpath(dossier.filePath(QStringLiteral("parole_wav")));
-        preparer_interface();
     }
 
     void sauvegarde_puis_editeur_de_pages()

@@ -20,7 +20,6 @@
 #include "texte/decoupage.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
-#include "ui/interface.h"
 
 #include <QDirIterator>
 #include <QListWidget>
@@ -48,7 +47,6 @@ private slots:
         copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), dossier.path());
         sortie_parole = parole_en_fichiers(dossier.path());
         QVERIFY(!sortie_parole.isEmpty());
-        preparer_interface();
     }
 
     void de_l_accueil_a_la_sortie()

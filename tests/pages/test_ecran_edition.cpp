@@ -13,7 +13,6 @@
 #include "pages/mise_a_jour_dico.h"
 #include "parole/kit_parole.h"
 #include "son/fichier_wav.h"
-#include "ui/interface.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -102,7 +101,6 @@ class test_ecran_edition : public QObject
 private slots:
     void initTestCase()
     {
-        preparer_interface();
         QDir d(dossier.path());
         d.mkdir(QStringLiteral("images"));
         d.mkdir(QStringLiteral("sons"));

@@ -2,7 +2,6 @@
 // screen, before the program goes on building its main screen.
 
 #include "application_essai.h"
-#include "ui/interface.h"
 #include "ui/intro.h"
 
 #include <QLabel>
@@ -15,8 +14,6 @@ class TestAccueil : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { preparer_interface(); }
-
     void montrer_laisse_l_accueil_dessine_a_l_ecran()
     {
         intro accueil(QStringLiteral("Sorbel"), QStringLiteral("Ouvrane de lecture"));

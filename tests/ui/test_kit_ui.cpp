@@ -4,7 +4,6 @@
 #include "ui/ecran_maximise.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/fenetre_secondaire.h"
-#include "ui/interface.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "appli/attente.h"
@@ -27,8 +26,6 @@ class TestKitUi : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { preparer_interface(); }
-
     void bouton_enfonce_puis_relache()
     {
         QWidget parent;
