@@ -4,6 +4,7 @@
 // then a book picked in the chooser.
 
 #include "appli_demo.h"
+#include "controles_essai.h"
 #include "lecture/exercices_sorbel.h"
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
@@ -46,10 +47,10 @@ inline void choisir_dans(QListWidget *liste, const QString &texte)
 inline bool selectionner_livre(ch_corp_lec *choix, const QString &fichier)
 {
     const int i = choix->File1.indexOf(fichier);
-    if (i < 0)
+    auto *liste = controle<QListWidget>(choix, "List1");
+    if (i < 0 || !liste)
         return false;
-    QTest::mouseClick(choix->List1->viewport(), Qt::LeftButton, {},
-                      choix->List1->visualItemRect(choix->List1->item(i)).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(i)).center());
     return true;
 }
 
@@ -58,7 +59,7 @@ inline bool choisir_livre(ch_corp_lec *choix, const QString &fichier)
 {
     if (!selectionner_livre(choix, fichier))
         return false;
-    QTest::mouseClick(choix->command1, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle(choix, "command1"), Qt::LeftButton, {}, QPoint(4, 4));
     return true;
 }
 
