@@ -1,7 +1,7 @@
 // The demo application folder the build fills: valid databases of the
 // expected shape and the content the demonstrations rely on.
 
-#include "base_test.h"
+#include "base_essai.h"
 
 #include "base/copie_modele.h"
 #include "base/dico.h"

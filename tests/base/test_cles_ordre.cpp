@@ -1,7 +1,7 @@
 // The keys that order a table's records as insertions move them, and the
 // messages of the database layer.
 
-#include "base_test.h"
+#include "base_essai.h"
 
 #include "base/connexion_sqlite.h"
 #include "base/livre.h"

@@ -1,6 +1,6 @@
 // The tool that fills an application folder only adds what is missing.
 
-#include "base_test.h"
+#include "base_essai.h"
 
 #include "base/eleves.h"
 #include "texte/fichier_texte.h"

@@ -1,4 +1,4 @@
-#include "base_test.h"
+#include "base_essai.h"
 
 #include "base/connexion_sqlite.h"
 #include "base/dico.h"

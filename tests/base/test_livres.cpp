@@ -1,4 +1,4 @@
-#include "base_test.h"
+#include "base_essai.h"
 
 #include "base/copie_modele.h"
 #include "base/liste_livres.h"

@@ -3,7 +3,7 @@
 #include "base/restes.h"
 
 #include "../commun/fichier_essai.h"
-#include "base_test.h"
+#include "base_essai.h"
 
 #include <QDateTime>
 #include <QDir>

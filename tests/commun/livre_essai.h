@@ -13,18 +13,30 @@ struct page_essai {
     QString texte, image, son = {};  // most test pages have no sound
 };
 
-// Makes the book at `chemin` anew, holding these pages in order.
-inline void creer_livre(const QString &chemin, const QList<page_essai> &pages)
+// Makes the book at `chemin` anew, holding these pages in order; false when a
+// step fails (for a GoogleTest test or a program).
+inline bool creer_livre_essai(const QString &chemin, const QList<page_essai> &pages)
 {
     QFile::remove(chemin);
-    QVERIFY(creer_base(chemin, SorteBase::livre));
+    if (!creer_base(chemin, SorteBase::livre))
+        return false;
     JeuEnregistrements jeu;
-    QVERIFY(jeu.ouvrir(chemin, champs_livre::table));
+    if (!jeu.ouvrir(chemin, champs_livre::table))
+        return false;
     for (const page_essai &p : pages) {
-        QVERIFY(jeu.ajouter());
+        if (!jeu.ajouter())
+            return false;
         jeu.ecrire(champs_livre::texte, p.texte);
         jeu.ecrire(champs_livre::fichier_image, p.image);
         jeu.ecrire(champs_livre::fichier_wav, p.son);
-        QVERIFY(jeu.mettre_a_jour());
+        if (!jeu.mettre_a_jour())
+            return false;
     }
+    return jeu.fermer();
+}
+
+// The same in a QtTest test, which fails where the book cannot be made.
+inline void creer_livre(const QString &chemin, const QList<page_essai> &pages)
+{
+    QVERIFY(creer_livre_essai(chemin, pages));
 }

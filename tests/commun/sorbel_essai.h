@@ -3,6 +3,8 @@
 // The first steps of a user in the real Sorbel, in-process: past the splash,
 // then a book picked in the chooser.
 
+#include "appli_demo.h"
+#include "controles_essai.h"
 #include "lecture/exercices_sorbel.h"
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
@@ -10,12 +12,8 @@
 #include "noyau/form1.h"
 #include "ui/intro.h"
 #include "ui/bouton_image.h"
-#include "ui/interface.h"
 #include "controles_essai.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QApplication>
 #include <QPointer>
 #include <QListWidget>
@@ -23,10 +21,10 @@
 #include <QTest>
 
 // Sorbel started in-process on the application folder `dossier`, as its program
-// starts, with every exercise it has.
+// starts (the test's application prepared as a program's is), with every
+// exercise it has.
 inline std::unique_ptr<Sorbel> demarrer_sorbel_essai(const QString &dossier)
 {
-    preparer_interface();
     return demarrer_sorbel(exercices_sorbel(), dossier);
 }
 
@@ -106,23 +104,3 @@ inline QPointer<exo> page_avec_eleve(Sorbel &sorbel, const QString &livre, const
     choisir_dans(page->List1, eleve);
     return sorbel.etat.eleve_courant == eleve ? page : nullptr;
 }
-
-#ifdef DOSSIER_APPLI_DEMO
-// The demo application folder as the build made it (DOSSIER_APPLI_DEMO), without
-// its programs, copied into `vers`.
-inline bool copier_demo(const QString &vers)
-{
-    const QDir demo(QStringLiteral(DOSSIER_APPLI_DEMO));
-    QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        if (QFileInfo(source).isExecutable())
-            continue;
-        const QString cible = QDir(vers).filePath(demo.relativeFilePath(source));
-        QDir().mkpath(QFileInfo(cible).path());
-        if (!QFile::copy(source, cible))
-            return false;
-    }
-    return QFile::exists(QDir(vers).filePath(QStringLiteral("ELEVES.MDB")));
-}
-#endif

@@ -1,4 +1,4 @@
-#include "../base/base_test.h"
+#include "base_essai.h"
 #include "corpus/analyse_lexicale.h"
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"

@@ -1,5 +1,6 @@
 // The corpus editor's screens, as the teacher uses them.
 
+#include "application_essai.h"
 #include "controles_essai.h"
 #include "appli_demo.h"
 #include "repondeur.h"
@@ -22,7 +23,6 @@
 #include "texte/fichier_texte.h"
 #include "texte/nom_fichier.h"
 #include "texte/version.h"
-#include "ui/interface.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -95,7 +95,6 @@ class test_ecrans_corpus : public QObject
 private slots:
     void initTestCase()
     {
-        preparer_interface();
         QDir(dossier.path()).mkdir(QStringLiteral("images"));
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::red);
@@ -424,5 +423,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_ecrans_corpus)
+QUOBREL_TEST_ECRAN(test_ecrans_corpus)
 #include "test_ecrans_corpus.moc"

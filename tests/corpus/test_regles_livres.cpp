@@ -1,6 +1,6 @@
 #include "corpus/regles_livres.h"
 
-#include "../base/base_test.h"
+#include "base_essai.h"
 
 #include "base/copie_modele.h"
 #include "base/liste_livres.h"

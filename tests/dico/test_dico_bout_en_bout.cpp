@@ -4,6 +4,8 @@
 // imported; the words beginning with some letters extracted and saved. Then
 // "DICO.MDB" and the saved file are read back.
 
+#include "appli_demo.h"
+#include "application_essai.h"
 #include "dico_essai.h"
 #include "repondeur.h"
 
@@ -14,9 +16,7 @@
 #include "appli/etat_appli.h"
 #include "base/image_enregistrement.h"
 #include "texte/fichier_texte.h"
-#include "ui/interface.h"
 
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,19 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-void copier_dossier(const QString &source, const QString &cible)
-{
-    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        if (QFileInfo(fichier).isExecutable())
-            continue;  // the programs themselves
-        const QString copie = cible + u'/' + QDir(source).relativeFilePath(fichier);
-        QDir().mkpath(QFileInfo(copie).absolutePath());
-        QFile::copy(fichier, copie);
-    }
-}
 
 void cliquer_item(QListWidget *liste, const QString &texte)
 {
@@ -67,7 +54,6 @@ class TestDicoBoutEnBout : public QObject
 private slots:
     void parcours_complet()
     {
-        preparer_interface();
         QTemporaryDir appli, icones, sorties;
         copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), appli.path());
         const QString dossier = appli.path() + u'/';
@@ -183,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDicoBoutEnBout)
+QUOBREL_TEST_ECRAN(TestDicoBoutEnBout)
 #include "test_dico_bout_en_bout.moc"

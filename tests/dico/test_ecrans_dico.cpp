@@ -1,6 +1,7 @@
 // The dictionary editor's windows as the teacher uses them: clicks and typing
 // on the real controls, message boxes answered, the file read back.
 
+#include "application_essai.h"
 #include "dico_essai.h"
 #include "repondeur.h"
 
@@ -10,7 +11,6 @@
 #include "appli/etat_appli.h"
 #include "base/themes.h"
 #include "texte/version.h"
-#include "ui/interface.h"
 #include "ui/mesures.h"
 
 #include <QLabel>
@@ -144,8 +144,6 @@ class TestEcransDico : public QObject
     void demarrer(const QList<MotEssai> &mots, const QStringList &themes = {}) { demarrer(mots, &themes); }
 
 private slots:
-    void initTestCase() { preparer_interface(); }
-
     void cleanup()
     {
         form.reset();
@@ -555,5 +553,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEcransDico)
+QUOBREL_TEST_ECRAN(TestEcransDico)
 #include "test_ecrans_dico.moc"

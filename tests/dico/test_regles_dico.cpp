@@ -1,7 +1,7 @@
 // The dictionary editor's rules, without a screen: the import list, the word
 // list, the record editing and the extraction searches.
 
-#include "../base/base_test.h"
+#include "base_essai.h"
 #include "dico_essai.h"
 
 #include "dico/edition_dico.h"

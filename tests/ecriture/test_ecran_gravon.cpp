@@ -5,6 +5,7 @@
 // the key preview, the tools speaking through the workshop's voice and quitting
 // with No.
 
+#include "application_essai.h"
 #include "controles_essai.h"
 #include "impression_essai.h"
 #include "parole_enregistree.h"
@@ -627,5 +628,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEcranGravon)
+QUOBREL_TEST_ECRAN(TestEcranGravon)
 #include "test_ecran_gravon.moc"

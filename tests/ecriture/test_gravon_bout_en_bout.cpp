@@ -6,6 +6,7 @@
 // typed words, a page word, a picture and a found word, listened to word by
 // word, beside the teacher's lists edited behind the password.
 
+#include "application_essai.h"
 #include "controles_essai.h"
 #include "fichier_essai.h"
 #include "analyse_son.h"
@@ -24,7 +25,6 @@
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/fenetre_aide.h"
-#include "ui/interface.h"
 #include "ui/intro.h"
 #include "ui/porteur_mot.h"
 
@@ -80,7 +80,6 @@ private slots:
         QVERIFY(QFile::exists(dossier.filePath(QStringLiteral("ouvrane.hlp"))));
         sortie_parole = parole_en_fichiers(dossier.path());
         QVERIFY(!sortie_parole.isEmpty());
-        preparer_interface();
     }
 
     void le_texte_de_l_eleve_et_les_outils()
@@ -345,5 +344,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGravonBoutEnBout)
+QUOBREL_TEST_ECRAN(TestGravonBoutEnBout)
 #include "test_gravon_bout_en_bout.moc"

@@ -2,6 +2,7 @@
 // lower bar, a word carrier, a target standing for the pupil's text, and a
 // voice that records what it is asked to say.
 
+#include "application_essai.h"
 #include "controles_essai.h"
 #include "fichier_essai.h"
 #include "outils/edit_listes.h"
@@ -600,5 +601,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanneauOutils)
+QUOBREL_TEST_ECRAN(TestPanneauOutils)
 #include "test_panneau_outils.moc"

@@ -2,6 +2,7 @@
 // and a word carrier, as the writing workshop does: typing, carrying, the
 // trash, listening through a recording channel, printing to PDF.
 
+#include "application_essai.h"
 #include "controles_essai.h"
 #include "impression_essai.h"
 #include "parole_enregistree.h"
@@ -11,7 +12,6 @@
 #include "texte_eleve/panneau_texte_eleve.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
-#include "ui/interface.h"
 #include "ui/mesures.h"
 #include "ui/porteur_mot.h"
 
@@ -69,8 +69,6 @@ class TestPanneauTexteEleve : public QObject
     }
 
 private slots:
-    void initTestCase() { preparer_interface(); }
-
     void init()
     {
         ecran = std::make_unique<QWidget>();
@@ -352,5 +350,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanneauTexteEleve)
+QUOBREL_TEST_ECRAN(TestPanneauTexteEleve)
 #include "test_panneau_texte_eleve.moc"

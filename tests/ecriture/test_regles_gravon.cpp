@@ -2,7 +2,7 @@
 // pictures lit at start, the go-to answer, the page moves with another program
 // changing the book, the search patterns and walks, the chooser's acceptance.
 
-#include "../base/base_test.h"
+#include "base_essai.h"
 
 #include "noyau/choix_livres.h"
 #include "noyau/ecran_gravon.h"

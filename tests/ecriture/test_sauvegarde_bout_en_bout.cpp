@@ -3,6 +3,7 @@
 // a demo book with its words counted, found in the files with sqlite3; then
 // the page editor on that book, a page added and counted back on the main screen.
 
+#include "application_essai.h"
 #include "appli_demo.h"
 #include "controles_essai.h"
 #include "repondeur.h"
@@ -15,7 +16,6 @@
 #include "texte_eleve/panneau_texte_eleve.h"
 #include "texte_eleve/texte_eleve.h"
 #include "ui/bouton_image.h"
-#include "ui/interface.h"
 #include "ui/intro.h"
 
 #include <QLabel>
@@ -62,7 +62,6 @@ private slots:
         ini.write(config);
         ini.close();
         QDir().mkpath(dossier.filePath(QStringLiteral("parole_wav")));
-        preparer_interface();
     }
 
     void sauvegarde_puis_editeur_de_pages()
@@ -143,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSauvegardeBoutEnBout)
+QUOBREL_TEST_ECRAN(TestSauvegardeBoutEnBout)
 #include "test_sauvegarde_bout_en_bout.moc"

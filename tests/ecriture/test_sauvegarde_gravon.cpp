@@ -1,6 +1,7 @@
 // Saving the pupil's text into a book from the writing workshop's main screen,
 // and the page editor behind the book button, on a small application folder.
 
+#include "application_essai.h"
 #include "controles_essai.h"
 #include "livre_essai.h"
 #include "repondeur.h"
@@ -441,5 +442,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSauvegardeGravon)
+QUOBREL_TEST_ECRAN(TestSauvegardeGravon)
 #include "test_sauvegarde_gravon.moc"

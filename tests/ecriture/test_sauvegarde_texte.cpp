@@ -1,7 +1,7 @@
 // The save of the pupil's text without a screen: the text built from the
 // captions, and the page it becomes in the book.
 
-#include "../base/base_test.h"
+#include "base_essai.h"
 
 #include "noyau/etat_gravon.h"
 #include "noyau/pages_gravon.h"

@@ -1,6 +1,7 @@
 // The picture test's screen on small fixture dictionaries: exploration,
 // the arrow, what is recorded when leaving, and dictionaries it cannot use.
 
+#include "application_essai.h"
 #include "classe_essai.h"
 #include "repondeur.h"
 
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEcranImages)
+QUOBREL_TEST_ECRAN(TestEcranImages)
 #include "test_ecran_images.moc"

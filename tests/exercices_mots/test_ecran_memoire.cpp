@@ -2,6 +2,7 @@
 // game closes after "Ok"; leaving during the computer's look closes at once
 // and nothing runs afterwards; each opening deals anew.
 
+#include "application_essai.h"
 #include "exercices_mots/dialogue_fin_memoire.h"
 #include "exercices_mots/mem_ico.h"
 #include "noyau/etat_sorbel.h"
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEcranMemoire)
+QUOBREL_TEST_ECRAN(TestEcranMemoire)
 #include "test_ecran_memoire.moc"

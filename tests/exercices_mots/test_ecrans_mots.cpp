@@ -1,7 +1,7 @@
 #include "fichier_essai.h"
 #include "classe_essai.h"
 #include "controles_essai.h"
-#include "dossier_verrouille.h"
+#include "dossier_protege.h"
 #include "repondeur.h"
 #include "exercices_mots/mot_mel.h"
 #include "exercices_mots/ph_mel.h"
@@ -449,7 +449,7 @@ TEST_F(EcransMots, EditeurDeLaListe)
         if (!c.mot.isEmpty())
             r.actions.push_back(repondeur::mot_de_passe(c.mot));
         {
-            std::optional<DossierVerrouille> verrou;
+            std::optional<dossier_protege> verrou;
             if (c.verrou) {
                 verrou.emplace(classe.dossier.path());
                 if (!verrou->actif())

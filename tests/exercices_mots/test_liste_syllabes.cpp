@@ -1,5 +1,5 @@
 #include "fichier_essai.h"
-#include "dossier_verrouille.h"
+#include "dossier_protege.h"
 #include "exercices_mots/liste_syllabes.h"
 
 #include <QDir>
@@ -108,7 +108,7 @@ TEST_F(ListeSyllabes, EnregistrementImpossibleLaisseLAncienFichier)
 {
     ecrire("ca/de/nas\r\n");
     {
-        DossierVerrouille verrou(dossier.path());
+        dossier_protege verrou(dossier.path());
         if (!verrou.actif())
             GTEST_SKIP() << "no way to make a folder read-only here";
         EXPECT_FALSE(enregistrer_liste_syllabes(chemin(), QStringLiteral("do/mi/no")));

@@ -3,6 +3,7 @@
 // game against the computer from the exercise page to its end dialog, then
 // the picture test opened as the exercise page opens an exercise.
 
+#include "application_essai.h"
 #include "analyse_son.h"
 #include "appli_demo.h"
 #include "sorbel_essai.h"
@@ -231,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestParcoursMots)
+QUOBREL_TEST_ECRAN(TestParcoursMots)
 #include "test_parcours_mots.moc"

@@ -4,6 +4,7 @@
 // drop heard), the syllables exercise over two words, then the teacher's list
 // replaced behind the password and found at the next opening.
 
+#include "application_essai.h"
 #include "repondeur.h"
 #include "appli_demo.h"
 #include "sorbel_essai.h"
@@ -195,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestParcoursRangement)
+QUOBREL_TEST_ECRAN(TestParcoursRangement)
 #include "test_parcours_rangement.moc"

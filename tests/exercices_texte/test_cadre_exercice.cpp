@@ -1,4 +1,3 @@
-#include "application_test.h"
 #include "repondeur.h"
 #include "classe_essai.h"
 #include "disque_plein.h"
@@ -29,7 +28,7 @@ struct ecran_essai : cadre_exercice {
     void nouvelle_partie() override { ++parties; }
 };
 
-struct Cadre : AvecApplication, ::testing::Test {
+struct Cadre : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
 };
 

@@ -1,4 +1,3 @@
-#include "application_test.h"
 #include "classe_essai.h"
 #include "parole_enregistree.h"
 #include "repondeur.h"
@@ -29,7 +28,7 @@ QByteArray image()
     return octets_png(i);
 }
 
-struct ChoixDeTheme : AvecApplication, ::testing::Test {
+struct ChoixDeTheme : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Léa")}};
     repondeur boites;
     parole_enregistree parole;

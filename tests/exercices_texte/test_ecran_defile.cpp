@@ -1,5 +1,4 @@
 #include "fichier_essai.h"
-#include "application_test.h"
 #include "classe_essai.h"
 #include "parole_enregistree.h"
 #include "repondeur.h"
@@ -72,7 +71,7 @@ QColor couleur_texte(QLineEdit *boite)
     return boite->palette().color(QPalette::Text);
 }
 
-struct EcranDefile : AvecApplication, ::testing::Test {
+struct EcranDefile : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Léa")}};
     repondeur boites;
     parole_enregistree parole;

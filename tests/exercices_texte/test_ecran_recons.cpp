@@ -1,4 +1,3 @@
-#include "application_test.h"
 #include "parole_enregistree.h"
 #include "classe_essai.h"
 #include "exercices_texte/recons.h"
@@ -19,7 +18,7 @@ namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
 
-struct EcranRecons : AvecApplication, ::testing::Test {
+struct EcranRecons : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
     QWidget page;  // stands for the exercise page the screen covers
 

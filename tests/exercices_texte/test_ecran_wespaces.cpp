@@ -1,4 +1,3 @@
-#include "application_test.h"
 #include "classe_essai.h"
 #include "parole_enregistree.h"
 #include "repondeur.h"
@@ -16,7 +15,7 @@ namespace {
 
 QString u(const char *t) { return QString::fromUtf8(t); }
 
-struct EcranWespaces : AvecApplication, ::testing::Test {
+struct EcranWespaces : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
 
     // The text as the exercise page hands it over.

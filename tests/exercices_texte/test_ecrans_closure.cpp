@@ -1,4 +1,3 @@
-#include "application_test.h"
 #include "controles_essai.h"
 #include "repondeur.h"
 #include "classe_essai.h"
@@ -23,7 +22,7 @@ namespace {
 // Twelve labels: Le petit chat gris dort sur le tapis rouge du salon .
 const QString texte = QStringLiteral("Le petit chat gris dort sur le tapis rouge du salon.");
 
-struct Ecrans : AvecApplication, ::testing::Test {
+struct Ecrans : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
     void SetUp() override { semer_hasard(7); }
 

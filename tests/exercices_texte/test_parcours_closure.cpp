@@ -3,6 +3,7 @@
 // pupil is picked there, the cloze with dragged words is done with the mouse,
 // the pupil leaves, and the mark is found in ELEVES.MDB and on the results page.
 
+#include "application_essai.h"
 #include "sorbel_essai.h"
 
 #include "base/eleves.h"
@@ -17,7 +18,6 @@
 #include "noyau/results.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
-#include "ui/interface.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -103,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestParcoursClosure)
+QUOBREL_TEST_ECRAN(TestParcoursClosure)
 #include "test_parcours_closure.moc"

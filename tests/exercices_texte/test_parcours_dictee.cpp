@@ -5,6 +5,7 @@
 // known words are found in the files, on the results page, in the known-words
 // list and on its printout.
 
+#include "application_essai.h"
 #include "repondeur.h"
 #include "impression_essai.h"
 #include "sorbel_essai.h"
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestParcoursDictee)
+QUOBREL_TEST_ECRAN(TestParcoursDictee)
 #include "test_parcours_dictee.moc"

@@ -4,6 +4,7 @@
 // source; the pupil answers a series, draws the next one and leaves, and the
 // run is found in the pupils database.
 
+#include "application_essai.h"
 #include "repondeur.h"
 #include "sorbel_essai.h"
 
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestParcoursListes)
+QUOBREL_TEST_ECRAN(TestParcoursListes)
 #include "test_parcours_listes.moc"

@@ -5,6 +5,7 @@
 // message is heard), a word is flashed and found, and both marks are found in
 // ELEVES.MDB and on the results page.
 
+#include "application_essai.h"
 #include "analyse_son.h"
 #include "appli_demo.h"
 #include "sorbel_essai.h"
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestParcoursPhrases)
+QUOBREL_TEST_ECRAN(TestParcoursPhrases)
 #include "test_parcours_phrases.moc"

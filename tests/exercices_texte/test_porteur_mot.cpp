@@ -1,4 +1,3 @@
-#include "application_test.h"
 #include "controles_essai.h"
 #include "ui/porteur_mot.h"
 
@@ -10,12 +9,6 @@
 
 namespace {
 
-// The notices follow the pointer Qt knows. On Qt's offscreen platform that is
-// the moves this test makes, on any machine: on an X server a move is a warp of
-// the real pointer whose events come later, and a window manager places the
-// window where it likes. The window system's own delivery is for tests/bout_en_bout.
-const bool plateforme_hors_ecran = qputenv("QT_QPA_PLATFORM", "offscreen");
-
 struct EtiquetteComptee : QLabel {
     using QLabel::QLabel;
     int appuis = 0;
@@ -26,7 +19,7 @@ struct EtiquetteComptee : QLabel {
     }
 };
 
-struct Porteur : AvecApplication, ::testing::Test {
+struct Porteur : ::testing::Test {
     QWidget ecran;
     EtiquetteComptee *a, *b;
     PorteurMot porteur;

@@ -2,10 +2,11 @@
 // application folder: start-up state, the chooser's rules, page moves, the
 // listen text, the picture zoom, printing.
 
+#include "application_essai.h"
 #include "appli_essai.h"
 #include "page_longue.h"
 #include "impression_essai.h"
-#include "boites.h"
+#include "boite_attendue.h"
 #include "parole_enregistree.h"
 #include "sorbel_essai.h"
 
@@ -17,7 +18,6 @@
 #include "noyau/etat_sorbel.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
-#include "ui/interface.h"
 #include "ui/mesures.h"
 
 #include <QComboBox>
@@ -402,5 +402,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEcranLecture)
+QUOBREL_TEST_ECRAN(TestEcranLecture)
 #include "test_ecran_lecture.moc"

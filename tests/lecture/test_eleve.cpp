@@ -1,3 +1,4 @@
+#include "application_essai.h"
 #include "classe_essai.h"
 #include "controles_essai.h"
 #include "sorbel_essai.h"
@@ -179,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEleve)
+QUOBREL_TEST_ECRAN(TestEleve)
 #include "test_eleve.moc"

@@ -1,3 +1,4 @@
+#include "application_essai.h"
 #include "classe_essai.h"
 #include "controles_essai.h"
 #include "noyau/eleve.h"
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExo)
+QUOBREL_TEST_ECRAN(TestExo)
 #include "test_exo.moc"

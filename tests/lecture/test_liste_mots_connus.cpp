@@ -1,3 +1,4 @@
+#include "application_essai.h"
 #include "classe_essai.h"
 #include "controles_essai.h"
 #include "impression_essai.h"
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListeMotsConnus)
+QUOBREL_TEST_ECRAN(TestListeMotsConnus)
 #include "test_liste_mots_connus.moc"

@@ -4,6 +4,7 @@
 // pupils, changes the password; a pupil is picked on the exercise page, and the
 // results pages of the pupil and of the group are printed to PDF.
 
+#include "application_essai.h"
 #include "appli_essai.h"
 #include "controles_essai.h"
 #include "impression_essai.h"
@@ -22,7 +23,6 @@
 #include "ui/mp.h"
 #include "noyau/results.h"
 #include "ui/bouton_image.h"
-#include "ui/interface.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -182,5 +182,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestParcoursClasse)
+QUOBREL_TEST_ECRAN(TestParcoursClasse)
 #include "test_parcours_classe.moc"

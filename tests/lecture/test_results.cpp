@@ -1,3 +1,4 @@
+#include "application_essai.h"
 #include "classe_essai.h"
 #include "impression_essai.h"
 #include "controles_essai.h"
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResults)
+QUOBREL_TEST_ECRAN(TestResults)
 #include "test_results.moc"

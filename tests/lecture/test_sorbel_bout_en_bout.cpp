@@ -3,6 +3,7 @@
 // and validated, its first page as labels, a pressed word spoken, the next page,
 // quit.
 
+#include "application_essai.h"
 #include "appli_demo.h"
 #include "analyse_son.h"
 #include "sorbel_essai.h"
@@ -20,7 +21,6 @@
 #include "texte/decoupage.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
-#include "ui/interface.h"
 
 #include <QDirIterator>
 #include <QListWidget>
@@ -48,7 +48,6 @@ private slots:
         copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), dossier.path());
         sortie_parole = parole_en_fichiers(dossier.path());
         QVERIFY(!sortie_parole.isEmpty());
-        preparer_interface();
     }
 
     void de_l_accueil_a_la_sortie()
@@ -148,5 +147,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestSorbelBoutEnBout)
+QUOBREL_TEST_ECRAN(TestSorbelBoutEnBout)
 #include "test_sorbel_bout_en_bout.moc"

@@ -2,7 +2,7 @@
 
 #include "base/comptage_dico.h"
 
-#include "../base/base_test.h"
+#include "base_essai.h"
 
 #include "base/connexion_sqlite.h"
 #include "base/dico.h"

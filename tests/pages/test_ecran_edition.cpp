@@ -1,5 +1,6 @@
 // Page editing on the page screen, as the teacher does it.
 
+#include "application_essai.h"
 #include "controles_essai.h"
 #include "livre_essai.h"
 #include "repondeur.h"
@@ -12,7 +13,6 @@
 #include "pages/mise_a_jour_dico.h"
 #include "parole/kit_parole.h"
 #include "son/fichier_wav.h"
-#include "ui/interface.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -101,7 +101,6 @@ class test_ecran_edition : public QObject
 private slots:
     void initTestCase()
     {
-        preparer_interface();
         QDir d(dossier.path());
         d.mkdir(QStringLiteral("images"));
         d.mkdir(QStringLiteral("sons"));
@@ -555,5 +554,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_ecran_edition)
+QUOBREL_TEST_ECRAN(test_ecran_edition)
 #include "test_ecran_edition.moc"

@@ -2,7 +2,7 @@
 
 #include "pages/pages_livre.h"
 
-#include "../base/base_test.h"
+#include "base_essai.h"
 
 #include "base/connexion_sqlite.h"
 #include "base/livre.h"

@@ -1,7 +1,7 @@
 #include "pages/fichiers_page.h"
 #include "pages/pages_livre.h"
 
-#include "../base/base_test.h"
+#include "base_essai.h"
 
 #include "base/livre.h"
 

@@ -1,7 +1,7 @@
 // The splash on the X server itself: once montrer() returns, its pixels are on
 // screen, before the program goes on building its main screen.
 
-#include "ui/interface.h"
+#include "application_essai.h"
 #include "ui/intro.h"
 
 #include <QLabel>
@@ -14,8 +14,6 @@ class TestAccueil : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { preparer_interface(); }
-
     void montrer_laisse_l_accueil_dessine_a_l_ecran()
     {
         intro accueil(QStringLiteral("Sorbel"), QStringLiteral("Ouvrane de lecture"));
@@ -37,5 +35,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccueil)
+QUOBREL_TEST_ECRAN(TestAccueil)
 #include "test_accueil.moc"

@@ -1,9 +1,9 @@
+#include "application_essai.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/ecran_maximise.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/fenetre_secondaire.h"
-#include "ui/interface.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "appli/attente.h"
@@ -26,8 +26,6 @@ class TestKitUi : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { preparer_interface(); }
-
     void bouton_enfonce_puis_relache()
     {
         QWidget parent;
@@ -263,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKitUi)
+QUOBREL_TEST_ECRAN(TestKitUi)
 #include "test_kit_ui.moc"

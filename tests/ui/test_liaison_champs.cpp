@@ -1,7 +1,7 @@
 // Controls bound to a record set: what they show after each operation, and
 // which edits reach the file.
 
-#include "../base/base_test.h"
+#include "base_essai.h"
 
 #include "base/image_enregistrement.h"
 #include "ui/liaison_champs.h"

@@ -1,3 +1,4 @@
+#include "application_essai.h"
 #include "appli/etat_appli.h"
 #include "ui/motpasse.h"
 #include "ui/mp.h"
@@ -188,5 +189,5 @@ private:
     EtatAppli etat;
 };
 
-QTEST_MAIN(TestMotDePasse)
+QUOBREL_TEST_ECRAN(TestMotDePasse)
 #include "test_mot_de_passe.moc"

@@ -4,8 +4,7 @@
 // a few books, a picture, a book with an empty first page and a file that is not
 // a book.
 
-#include "base/jeu_enregistrements.h"
-#include "base/schemas.h"
+#include "livre_essai.h"
 
 #include <QColor>
 #include <QDir>
@@ -13,29 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
-
-struct page_essai {
-    QString texte;
-    QString image;
-};
-
-inline bool creer_livre_essai(const QString &chemin, const QList<page_essai> &pages)
-{
-    if (!creer_base(chemin, SorteBase::livre))
-        return false;
-    JeuEnregistrements jeu;
-    if (!jeu.ouvrir(chemin, champs_livre::table))
-        return false;
-    for (const page_essai &p : pages) {
-        jeu.ajouter();
-        jeu.ecrire(champs_livre::texte, p.texte);
-        jeu.ecrire(champs_livre::fichier_image, p.image);
-        jeu.ecrire(champs_livre::fichier_wav, QString());
-        if (!jeu.mettre_a_jour())
-            return false;
-    }
-    return jeu.fermer();
-}
 
 inline void creer_image_essai(const QString &chemin, const QColor &couleur)
 {

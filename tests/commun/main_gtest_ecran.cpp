@@ -1,6 +1,7 @@
-// main() of a GoogleTest program whose tests need a QApplication for the whole run.
+// main() of a GoogleTest program whose tests show widgets (`quobrel_test(... ECRAN)`):
+// one application for the whole run, as every screen test has.
 
-#include <QApplication>
+#include "application_essai.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ int main(int argc, char **argv)
     // Listing the tests at build time needs no screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    application_essai application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
