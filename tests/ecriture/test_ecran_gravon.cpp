@@ -28,7 +28,6 @@
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/fenetre_aide.h"
-#include "ui/interface.h"
 #include "ui/intro.h"
 #include "ui/mesures.h"
 #include "ui/porteur_mot.h"
@@ -130,7 +129,6 @@ private slots:
                                                   {champs_dico::icone_integree, png}}}));
         }
 
-        preparer_interface();
         branchements_gravon b;
         b.ouvrir_editeur_pages = [this] { ++editions; };
         b.choix_police = [this](QWidget *parent) { return choix_police(parent); };

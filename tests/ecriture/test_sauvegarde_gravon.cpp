@@ -22,7 +22,6 @@
 #include "texte_eleve/texte_eleve.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
-#include "ui/interface.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,7 +138,6 @@ private slots:
         QVERIFY(creer_base(chemin(QStringLiteral("DICO.MDB")), SorteBase::dico));
         QVERIFY(creer_base(chemin(QStringLiteral("THEME.MDB")), SorteBase::themes));
         QVERIFY(ecrire_code_maitre(dossier.path() + QLatin1Char('/'), qint32(calculer_code(QStringLiteral("ecole")))));
-        preparer_interface();
         branchements_gravon b;
         b.legendes_eleve = [this] { return legendes; };
         b.vider_texte_eleve = [this] {
