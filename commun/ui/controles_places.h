@@ -17,12 +17,13 @@ class QWidget;
 // Whatever is left empty stays as the control inherits it from its parent.
 struct Allure {
     const char *nom = nullptr;        // object name (see nommer)
-    std::optional<QFont> police;
-    QColor couleur;                   // text colour
-    QColor fond;                      // background filled behind the control
-    std::optional<Qt::Alignment> alignement;
+    std::optional<QFont> police{};
+    QColor couleur{};                 // text colour
+    QColor fond{};                    // background filled behind the control
+    std::optional<Qt::Alignment> alignement{};
     bool retour_ligne = false;        // a label's long text wraps
     bool bouton_par_defaut = true;    // false: Enter in a text box of a dialog never presses it
+    bool legende_repliee = false;     // a button's caption too wide for it goes on several lines
 };
 
 // A control laid out at a rectangle in twips, as the screens are drawn.

@@ -9,6 +9,7 @@
 #include "texte/lecture_bornee.h"
 #include "texte/tri.h"
 #include "texte/version.h"
+#include "ui/controles_places.h"
 #include "ui/dessins.h"
 #include "ui/lisible.h"
 #include "ui/mesures.h"
@@ -52,28 +53,6 @@ namespace {
 QFont sans_serif(double points, bool gras)
 {
     return police_sans_serif(points, gras);
-}
-
-template <class W>
-W *placer(W *w, int gauche, int haut, int largeur, int hauteur)
-{
-    w->setGeometry(px_rect(gauche, haut, largeur, hauteur));
-    return w;
-}
-
-QLabel *legende(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
-{
-    auto *l = placer(new QLabel(texte, parent), gauche, haut, largeur, hauteur);
-    l->setStyleSheet(QStringLiteral("color: #ff0000;"));
-    l->setFont(sans_serif(8.25, false));
-    return l;
-}
-
-QPushButton *bouton(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
-{
-    auto *b = placer(new QPushButton(texte, parent), gauche, haut, largeur, hauteur);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // The folder list's tree, drawn as a margin: each entry's text is the folder's
@@ -122,6 +101,10 @@ void Form1::construire()
     setFont(sans_serif(8.25, true));
     setWindowIcon(QIcon(dessin(QStringLiteral("dico/livre_rouge"), QSize(32, 32))));
 
+    // The captions of the record's fields, and buttons that Enter never presses.
+    const Allure legende{.police = sans_serif(8.25, false), .couleur = QColor(255, 0, 0)};
+    const Allure sans_defaut{.bouton_par_defaut = false};
+
     auto *fond = placer(new QFrame(this), 45, 45, 7650, 6210);
     fond->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *cadre = placer(new QFrame(fond), 2745, 60, 4875, 5140);
@@ -134,13 +117,13 @@ void Form1::construire()
     List1->setUniformItemSizes(true);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    legende(fond, QStringLiteral("article"), 2970, 45, 600, 240);
+    nouvelle_etiquette(fond, QStringLiteral("article"), px_rect(2970, 45, 600, 240), legende);
     deter = placer(new QLineEdit(fond), 2970, 270, 555, 465);
-    legende(fond, QStringLiteral("mot"), 3690, 45, 690, 240);
+    nouvelle_etiquette(fond, QStringLiteral("mot"), px_rect(3690, 45, 690, 240), legende);
     Text1 = placer(new QLineEdit(fond), 3645, 270, 2445, 465);
     for (QLineEdit *e : {deter, Text1})
         e->setFont(police(police_comic, 12));
-    legende(fond, QStringLiteral("icône"), 6165, 30, 690, 240);
+    nouvelle_etiquette(fond, QStringLiteral("icône"), px_rect(6165, 30, 690, 240), legende);
     image1 = placer(new QLabel(fond), 6150, 225, 555, 555);
     image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     image1->setAlignment(Qt::AlignCenter);
@@ -157,30 +140,32 @@ void Form1::construire()
     }
     Dir1->setItemDelegate(new retrait_dossiers(Dir1));
 
-    legende(fond, QStringLiteral("thème"), 2970, 2475, 690, 240);
+    nouvelle_etiquette(fond, QStringLiteral("thème"), px_rect(2970, 2475, 690, 240), legende);
     theme = placer(new QLineEdit(fond), 2970, 2790, 3795, 375);
-    legende(fond, QStringLiteral("mot marqué"), 4035, 2475, 930, 240);
+    nouvelle_etiquette(fond, QStringLiteral("mot marqué"), px_rect(4035, 2475, 930, 240), legende);
     mot_marque = placer(new QLabel(fond), 4905, 2445, 345, 285);
     mot_marque->setAlignment(Qt::AlignCenter);
     mot_marque->setStyleSheet(QStringLiteral("border: 1px solid black;"));
     mot_marque->setFont(sans_serif(9.75, true));
-    Command11 = bouton(fond, QStringLiteral("raz"), 5265, 2430, 450, 300);
+    Command11 = nouveau_bouton(fond, QStringLiteral("raz"), px_rect(5265, 2430, 450, 300), sans_defaut);
     List2 = placer(new QListWidget(fond), 2985, 3285, 1905, 1005);
     List2->hide();
-    legende(fond, QStringLiteral("fréquence"), 2970, 4275, 1095, 285);
+    nouvelle_etiquette(fond, QStringLiteral("fréquence"), px_rect(2970, 4275, 1095, 285), legende);
     cat = placer(new QLineEdit(fond), 2970, 4545, 1095, 375);
     cat->setFont(sans_serif(8.25, false));
     // Digits only, at most nine: any such number fits the field.
     cat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), cat));
 
-    Command8 = bouton(fond, QStringLiteral("Valider modification"), 5400, 3285, 1905, 555);
-    Command1 = bouton(fond, QStringLiteral("Annuler modification"), 5400, 3870, 1905, 555);
-    Command4 = bouton(fond, QStringLiteral("Valider ajout"), 5400, 3915, 1905, 525);
-    Command9 = bouton(fond, QStringLiteral("annuler"), 5400, 4500, 1905, 525);
-    Command6 = bouton(fond, QStringLiteral("modifier"), 6345, 3645, 960, 480);
-    Command3 = bouton(fond, QStringLiteral("suppr"), 6345, 4140, 960, 435);
-    Command5 = bouton(fond, QStringLiteral("nouveau"), 6345, 4590, 960, 435);
-    Command7 = bouton(fond, QStringLiteral("Fin"), 6345, 5460, 1290, 690);
+    Command8 = nouveau_bouton(fond, QStringLiteral("Valider modification"),
+                              px_rect(5400, 3285, 1905, 555), sans_defaut);
+    Command1 = nouveau_bouton(fond, QStringLiteral("Annuler modification"),
+                              px_rect(5400, 3870, 1905, 555), sans_defaut);
+    Command4 = nouveau_bouton(fond, QStringLiteral("Valider ajout"), px_rect(5400, 3915, 1905, 525), sans_defaut);
+    Command9 = nouveau_bouton(fond, QStringLiteral("annuler"), px_rect(5400, 4500, 1905, 525), sans_defaut);
+    Command6 = nouveau_bouton(fond, QStringLiteral("modifier"), px_rect(6345, 3645, 960, 480), sans_defaut);
+    Command3 = nouveau_bouton(fond, QStringLiteral("suppr"), px_rect(6345, 4140, 960, 435), sans_defaut);
+    Command5 = nouveau_bouton(fond, QStringLiteral("nouveau"), px_rect(6345, 4590, 960, 435), sans_defaut);
+    Command7 = nouveau_bouton(fond, QStringLiteral("Fin"), px_rect(6345, 5460, 1290, 690), sans_defaut);
 
     auto *label6 = placer(new QLabel(QStringLiteral("Le dictionnaire contient:"), fond), 810, 4995, 1740, 240);
     label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -194,9 +179,11 @@ void Form1::construire()
                        static_cast<QWidget *>(cat), static_cast<QWidget *>(mot_marque)})
         lisible_inactif(*w);
     // On two lines: the free font is wider than the one the layout was drawn for.
-    Command2 = bouton(fond, QStringLiteral("Extraire des mots\ndu dictionnaire"), 165, 5550, 2505, 600);
+    Command2 = nouveau_bouton(fond, QStringLiteral("Extraire des mots\ndu dictionnaire"),
+                              px_rect(165, 5550, 2505, 600), sans_defaut);
     // Left of "Fin", which it would otherwise hide.
-    Command10 = bouton(fond, QStringLiteral("intégrer listemot.txt au dico"), 3705, 5820, 2535, 330);
+    Command10 = nouveau_bouton(fond, QStringLiteral("intégrer listemot.txt au dico"),
+                               px_rect(3705, 5820, 2535, 330), sans_defaut);
     Command10->hide();
     for (QPushButton *b : {Command8, Command1, Command4, Command9})
         b->hide();
