@@ -17,6 +17,7 @@
 #include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/ressource_une_fois.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,12 +39,7 @@
 // Outside any namespace, as the resource's own function is.
 static void charger_dessins_dico()
 {
-    // Resources of a static library are only registered when asked for.
-    static bool charge = false;
-    if (!charge) {
-        Q_INIT_RESOURCE(dessins_dico);
-        charge = true;
-    }
+    RESSOURCE_UNE_FOIS(dessins_dico);
 }
 
 namespace dico {
