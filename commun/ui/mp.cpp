@@ -37,7 +37,7 @@ const Allure bouton_mp{.bouton_par_defaut = false};
 
 mp::mp(EtatAppli &etat, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_etat(etat)
+    , etat_(etat)
 {
     preparer_dialogue_mot_de_passe(*this, largeur, hauteur);
     centrer_sur_ecran(*this);  // now that it has its final size
@@ -83,7 +83,7 @@ void mp::avertir(const QString &message)
 
 void mp::etape_actuel()
 {
-    if (calculer_code(Text1->text()) != m_etat.code_maitre) {
+    if (calculer_code(Text1->text()) != etat_.code_maitre) {
         avertir(QStringLiteral("Incorrect!"));
         return;
     }
@@ -118,12 +118,12 @@ void mp::etape_confirmation()
     }
     // The old password stays in force until the file holds the new one.
     QString erreur;
-    if (!ecrire_code_maitre(m_etat.dossier_appli, qint32(code), &erreur)) {
+    if (!ecrire_code_maitre(etat_.dossier_appli, qint32(code), &erreur)) {
         avertir(QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré (fichier pw.dat) : "
                                "l'ancien mot de passe reste valable.\n")
                 + erreur);
         return;
     }
-    m_etat.code_maitre = qint32(code);
+    etat_.code_maitre = qint32(code);
     accept();
 }

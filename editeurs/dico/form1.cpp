@@ -79,7 +79,7 @@ private:
 } // namespace
 
 Form1::Form1(const EtatAppli &etat, QWidget *parent)
-    : QWidget(parent), m_dossier_appli(etat.dossier_appli), m_dossier_icones(QDir::currentPath())
+    : QWidget(parent), dossier_appli_(etat.dossier_appli), dossier_icones_(QDir::currentPath())
 {
     charger_dessins_dico();
     construire();
@@ -184,15 +184,15 @@ void Form1::construire()
     for (QPushButton *b : {Command8, Command1, Command4, Command9})
         b->hide();
 
-    connect(&m_edition, &EditionDico::entree_ajoutee, this, [this](int i, const QString &mot) {
+    connect(&edition_, &EditionDico::entree_ajoutee, this, [this](int i, const QString &mot) {
         modele_List1->insertRows(i, 1);
         modele_List1->setData(modele_List1->index(i), mot);
     });
-    connect(&m_edition, &EditionDico::entree_retiree, this, [this](int i) { modele_List1->removeRows(i, 1); });
+    connect(&edition_, &EditionDico::entree_retiree, this, [this](int i) { modele_List1->removeRows(i, 1); });
     connect(List1, &QListView::clicked, this, &Form1::choisir_entree);
     // Arrows and typed letters choose as a click does; a press waits for its click.
     connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
-        if (!m_pression_List1)
+        if (!pression_List1_)
             choisir_entree(i);
     });
     List1->viewport()->installEventFilter(this);
@@ -235,7 +235,7 @@ void Form1::construire()
             {Dir1, "Dir1"}, {File1, "File1"}, {List2, "List2"}, {Command1, "Command1"}, {Command2, "Command2"},
             {Command3, "Command3"}, {Command4, "Command4"}, {Command5, "Command5"}, {Command6, "Command6"},
             {Command7, "Command7"}, {Command8, "Command8"}, {Command9, "Command9"}, {Command10, "Command10"},
-            {Command11, "Command11"}});
+            {Command11, "Command11"}, {modele_List1, "modele_List1"}});
     appliquer_mode();
 }
 
@@ -248,18 +248,18 @@ void Form1::demarrer()
     setWindowTitle(QStringLiteral("DICO ") + texte_version_programme());
 
     montrer_sablier();
-    m_dico_ouvert = m_edition.ouvrir(m_dossier_appli);
-    modele_List1->setStringList(m_edition.liste().entrees());
+    dico_ouvert_ = edition_.ouvrir(dossier_appli_);
+    modele_List1->setStringList(edition_.liste().entrees());
     const bool themes_lus = remplir_themes();
     afficher_fiche();
-    nbre_enr->setText(QString::number(m_edition.nbre_mots()));
+    nbre_enr->setText(QString::number(edition_.nbre_mots()));
     pointeur_normal();
 
-    m_listemot = lire_listemot(QDir(m_dossier_appli).filePath(nom_listemot));
-    Command10->setVisible(m_listemot.presente);
+    listemot_ = lire_listemot(QDir(dossier_appli_).filePath(nom_listemot));
+    Command10->setVisible(listemot_.presente);
 
-    m_resul_ch = new resul_ch(m_dossier_appli, this);
-    if (!m_dico_ouvert) {
+    resul_ch_ = new resul_ch(dossier_appli_, this);
+    if (!dico_ouvert_) {
         tout_bloquer();
         message_ok(this, messages_dico::dico_absent);
     }
@@ -272,7 +272,7 @@ bool Form1::remplir_themes()
     List2->clear();
     JeuEnregistrements jeu;
     std::optional<QList<Theme>> themes;
-    if (ouvrir_themes(jeu, m_dossier_appli))
+    if (ouvrir_themes(jeu, dossier_appli_))
         themes = lire_themes(jeu);
     if (!themes)
         return false;
@@ -297,7 +297,7 @@ void Form1::tout_bloquer()
 
 void Form1::afficher_fiche()
 {
-    const FicheDico &f = m_edition.fiche();
+    const FicheDico &f = edition_.fiche();
     deter->setText(f.determinant);
     Text1->setText(f.mot);
     theme->setText(f.theme);
@@ -313,28 +313,28 @@ void Form1::afficher_fiche()
             : image;
         image1->setPixmap(QPixmap::fromImage(montree));
     }
-    nbre_enr->setText(QString::number(m_edition.nbre_mots()));
+    nbre_enr->setText(QString::number(edition_.nbre_mots()));
 }
 
 void Form1::saisir()
 {
-    FicheDico f = m_edition.fiche();
+    FicheDico f = edition_.fiche();
     f.determinant = deter->text();
     f.mot = Text1->text();
     f.theme = theme->text();
     f.categorie = cat->text();
-    m_edition.saisir(f);
+    edition_.saisir(f);
 }
 
 void Form1::appliquer_mode()
 {
-    const ModeDico mode = m_edition.mode();
+    const ModeDico mode = edition_.mode();
     const bool consultation = mode == ModeDico::consultation;
     List1->setEnabled(consultation);
     for (QWidget *w : {static_cast<QWidget *>(deter), static_cast<QWidget *>(Text1), static_cast<QWidget *>(theme)})
         w->setEnabled(!consultation);
     // Not setEnabled: a disabled label shows its picture greyed. Its clicks wait for an editing mode.
-    m_image_active = !consultation;
+    image_active_ = !consultation;
     cat->setEnabled(mode == ModeDico::ajout);
     mot_marque->setEnabled(mode == ModeDico::modification);
     for (QPushButton *b : {Command5, Command6, Command3})
@@ -348,7 +348,7 @@ void Form1::appliquer_mode()
 void Form1::montrer_navigateur(bool montre)
 {
     if (montre)
-        ouvrir_dossier_icones(m_dossier_icones);
+        ouvrir_dossier_icones(dossier_icones_);
     Dir1->setVisible(montre);
     File1->setVisible(montre);
 }
@@ -361,7 +361,7 @@ void Form1::montrer_themes(bool montre)
 void Form1::ouvrir_dossier_icones(const QString &chemin)
 {
     const DossierIcones d = lire_dossier_icones(chemin);
-    m_dossier_icones = d.chemin;
+    dossier_icones_ = d.chemin;
     Dir1->clear();
     // The folders down to this one, indented, then its own folders.
     int niveau = 0;
@@ -384,18 +384,18 @@ void Form1::ouvrir_dossier_icones(const QString &chemin)
 void Form1::choisir_icone(QListWidgetItem *item)
 {
     const std::optional<QByteArray> octets =
-        lire_octets_fichier(QDir(m_dossier_icones).filePath(item->text()), taille_icone_max);
+        lire_octets_fichier(QDir(dossier_icones_).filePath(item->text()), taille_icone_max);
     // A file that is no picture changes nothing, with no message.
-    if (octets && m_edition.prendre_icone(*octets))
+    if (octets && edition_.prendre_icone(*octets))
         afficher_fiche();
 }
 
 void Form1::choisir_entree(const QModelIndex &index)
 {
-    if (m_edition.mode() != ModeDico::consultation || !index.isValid())
+    if (edition_.mode() != ModeDico::consultation || !index.isValid())
         return;
     montrer_navigateur(false);
-    m_edition.choisir(index.data().toString());
+    edition_.choisir(index.data().toString());
     afficher_fiche();
 }
 
@@ -412,8 +412,8 @@ void Form1::signaler(IssueDico issue)
 
 void Form1::nouveau()
 {
-    m_edition.nouveau();
-    if (m_edition.mode() != ModeDico::ajout)
+    edition_.nouveau();
+    if (edition_.mode() != ModeDico::ajout)
         return;
     afficher_fiche();
     appliquer_mode();
@@ -424,7 +424,7 @@ void Form1::nouveau()
 void Form1::valider_ajout()
 {
     saisir();
-    const IssueDico issue = m_edition.valider_ajout();
+    const IssueDico issue = edition_.valider_ajout();
     if (issue == IssueDico::fait) {
         montrer_navigateur(false);
         montrer_themes(false);
@@ -437,7 +437,7 @@ void Form1::valider_ajout()
 
 void Form1::annuler_ajout()
 {
-    m_edition.annuler_ajout();
+    edition_.annuler_ajout();
     montrer_navigateur(false);
     montrer_themes(false);
     afficher_fiche();
@@ -447,7 +447,7 @@ void Form1::annuler_ajout()
 
 void Form1::modifier()
 {
-    if (!m_edition.modifier())
+    if (!edition_.modifier())
         return;
     afficher_fiche();
     appliquer_mode();
@@ -458,7 +458,7 @@ void Form1::modifier()
 void Form1::valider_modification()
 {
     saisir();
-    const IssueDico issue = m_edition.valider_modification();
+    const IssueDico issue = edition_.valider_modification();
     if (issue == IssueDico::fait || issue == IssueDico::doublon) {
         montrer_navigateur(false);
         montrer_themes(false);
@@ -471,7 +471,7 @@ void Form1::valider_modification()
 
 void Form1::annuler_modification()
 {
-    m_edition.annuler_modification();
+    edition_.annuler_modification();
     montrer_navigateur(false);
     montrer_themes(false);
     afficher_fiche();
@@ -481,11 +481,11 @@ void Form1::annuler_modification()
 
 void Form1::supprimer()
 {
-    if (m_edition.mode() != ModeDico::consultation || !m_edition.fiche_presente())
+    if (edition_.mode() != ModeDico::consultation || !edition_.fiche_presente())
         return;
     if (!message_oui_non(this, messages_dico::supprimer_mot, icone_message::avertissement))
         return;
-    signaler(m_edition.supprimer());
+    signaler(edition_.supprimer());
     afficher_fiche();
     marquer_fiche_dans_liste();
 }
@@ -495,7 +495,7 @@ void Form1::marquer_fiche_dans_liste()
     // After an action that moved or changed the record shown, the list
     // highlights its word, or nothing; the record is shown already.
     const QSignalBlocker muet(List1->selectionModel());
-    const int i = m_edition.fiche_presente() ? m_edition.liste().indice(m_edition.fiche().mot) : -1;
+    const int i = edition_.fiche_presente() ? edition_.liste().indice(edition_.fiche().mot) : -1;
     if (i < 0) {
         List1->selectionModel()->clear();
     } else {
@@ -507,25 +507,25 @@ void Form1::marquer_fiche_dans_liste()
 
 void Form1::corbeille()
 {
-    if (m_edition.mode() == ModeDico::consultation) {
+    if (edition_.mode() == ModeDico::consultation) {
         // Irreversible here: asked first, "Non" the default.
-        if (!m_edition.fiche_presente() || m_edition.fiche().icone.isEmpty())
+        if (!edition_.fiche_presente() || edition_.fiche().icone.isEmpty())
             return;
         if (!message_oui_non(this, messages_dico::supprimer_icone, icone_message::avertissement, reponse_defaut::non))
             return;
     }
-    signaler(m_edition.vider_icone());
+    signaler(edition_.vider_icone());
     afficher_fiche();
 }
 
 void Form1::raz()
 {
-    if (m_edition.mode() != ModeDico::consultation || !m_dico_ouvert)
+    if (edition_.mode() != ModeDico::consultation || !dico_ouvert_)
         return;
     if (!message_oui_non(this, messages_dico::raz, icone_message::aucune))
         return;
     montrer_sablier();
-    const IssueDico issue = m_edition.raz();
+    const IssueDico issue = edition_.raz();
     pointeur_normal();
     afficher_fiche();
     marquer_fiche_dans_liste();
@@ -534,13 +534,13 @@ void Form1::raz()
 
 void Form1::importer()
 {
-    if (m_edition.mode() != ModeDico::consultation || !m_dico_ouvert)
+    if (edition_.mode() != ModeDico::consultation || !dico_ouvert_)
         return;
     if (!message_oui_non(this, messages_dico::importer, icone_message::aucune))
         return;
     montrer_sablier();
     int ajoutes = 0;
-    const IssueDico issue = m_edition.importer(m_listemot.mots, &ajoutes);
+    const IssueDico issue = edition_.importer(listemot_.mots, &ajoutes);
     pointeur_normal();
     afficher_fiche();
     marquer_fiche_dans_liste();
@@ -555,9 +555,9 @@ void Form1::importer()
 
 void Form1::extraire()
 {
-    if (m_edition.mode() != ModeDico::consultation || !m_dico_ouvert)
+    if (edition_.mode() != ModeDico::consultation || !dico_ouvert_)
         return;
-    m_resul_ch->exec();
+    resul_ch_->exec();
 }
 
 bool Form1::eventFilter(QObject *objet, QEvent *evenement)
@@ -565,10 +565,10 @@ bool Form1::eventFilter(QObject *objet, QEvent *evenement)
     if (objet == List1->viewport() || objet == List1) {
         const QEvent::Type t = evenement->type();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
-            m_pression_List1 = true;
+            pression_List1_ = true;
         // A release taken by a message box opened meanwhile never comes: a key ends the press too.
         else if (t == QEvent::MouseButtonRelease || t == QEvent::KeyPress)
-            m_pression_List1 = false;
+            pression_List1_ = false;
         return QWidget::eventFilter(objet, evenement);
     }
     if (evenement->type() != QEvent::MouseButtonPress)
@@ -584,17 +584,17 @@ bool Form1::eventFilter(QObject *objet, QEvent *evenement)
         montrer_themes(true);
         montrer_navigateur(false);
     } else if (objet == image1) {
-        if (!m_image_active)
+        if (!image_active_)
             return true;
         montrer_navigateur(true);
         montrer_themes(false);
     } else if (objet == Image4) {
-        if (m_dico_ouvert)
+        if (dico_ouvert_)
             corbeille();
         return true;
     } else if (objet == mot_marque) {
-        m_edition.basculer_marque();
-        mot_marque->setText(m_edition.fiche().marque);
+        edition_.basculer_marque();
+        mot_marque->setText(edition_.fiche().marque);
         return true;
     }
     return QWidget::eventFilter(objet, evenement);

@@ -28,8 +28,8 @@ const QSize taille_dessinee = px_taille(7695, 6315);
 } // namespace
 
 resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
-    : QDialog(editeur, Qt::Dialog | Qt::FramelessWindowHint), m_dossier_appli(dossier_appli),
-      m_extraction(dossier_appli), m_editeur(editeur)
+    : QDialog(editeur, Qt::Dialog | Qt::FramelessWindowHint), dossier_appli_(dossier_appli),
+      extraction_(dossier_appli), editeur_(editeur)
 {
     setFont(police_sans_serif(8.25, true));
     setFixedSize(taille_dessinee);
@@ -111,9 +111,9 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
 
 void resul_ch::showEvent(QShowEvent *evenement)
 {
-    if (!m_place && m_editeur && m_editeur->isVisible()) {
-        placer_sur(m_editeur->frameGeometry());
-        m_place = true;
+    if (!place_ && editeur_ && editeur_->isVisible()) {
+        placer_sur(editeur_->frameGeometry());
+        place_ = true;
     }
     QDialog::showEvent(evenement);
 }
@@ -143,7 +143,7 @@ void resul_ch::chercher(SorteRecherche sorte)
         n = *tapee;
     }
     montrer_sablier();
-    const bool reussi = m_extraction.chercher(sorte, ecrire->text(), n, extrac_liste->isChecked());
+    const bool reussi = extraction_.chercher(sorte, ecrire->text(), n, extrac_liste->isChecked());
     pointeur_normal();
     montrer_resultats(reussi);
 }
@@ -151,7 +151,7 @@ void resul_ch::chercher(SorteRecherche sorte)
 void resul_ch::chercher_theme()
 {
     montrer_sablier();
-    const bool reussi = m_extraction.chercher_theme(theme->text());
+    const bool reussi = extraction_.chercher_theme(theme->text());
     pointeur_normal();
     montrer_resultats(reussi);
 }
@@ -159,14 +159,14 @@ void resul_ch::chercher_theme()
 void resul_ch::montrer_resultats(bool reussi)
 {
     if (!reussi) {
-        message_ok(this, m_extraction.erreur());
+        message_ok(this, extraction_.erreur());
         return;
     }
     resul_cherch->setUpdatesEnabled(false);
     resul_cherch->clear();
-    resul_cherch->addItems(m_extraction.resultats());
+    resul_cherch->addItems(extraction_.resultats());
     resul_cherch->setUpdatesEnabled(true);
-    nb_tr->setText(QString::number(m_extraction.nb_trouves()));
+    nb_tr->setText(QString::number(extraction_.nb_trouves()));
 }
 
 void resul_ch::ouvrir_themes()
@@ -174,7 +174,7 @@ void resul_ch::ouvrir_themes()
     // Read again at each opening, from the application folder's file.
     List2->clear();
     JeuEnregistrements jeu;
-    if (::ouvrir_themes(jeu, m_dossier_appli))
+    if (::ouvrir_themes(jeu, dossier_appli_))
         if (const auto themes = lire_themes(jeu))
             for (const Theme &t : *themes)
                 List2->addItem(t.theme);
@@ -189,7 +189,7 @@ void resul_ch::enregistrer()
     QStringList lignes;
     for (int i = 0; i < resul_cherch->count(); ++i)
         lignes << resul_cherch->item(i)->text();
-    enregistrer_liste(this, lignes, m_dernier_nom, ListeVide::rien);
+    enregistrer_liste(this, lignes, dernier_nom_, ListeVide::rien);
 }
 
 void resul_ch::reject()

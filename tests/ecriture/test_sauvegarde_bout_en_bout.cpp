@@ -4,6 +4,7 @@
 // the page editor on that book, a page added and counted back on the main screen.
 
 #include "appli_demo.h"
+#include "controles_essai.h"
 #include "repondeur.h"
 
 #include "noyau/demarrage.h"
@@ -68,7 +69,7 @@ private slots:
     {
         const auto gravon = demarrer_gravon(dossier.path());
         gravon::Form1 *f = gravon->ecran.get();
-        QTest::mouseClick(gravon->splash->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(controle<QPushButton>(gravon->splash.get(), "Command3D1"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(f));
         selec_corpus *choix = f->chooser();
         QVERIFY(QTest::qWaitFor([&] { return choix->isVisible(); }));

@@ -1,6 +1,7 @@
 // The splash on the X server itself: once montrer() returns, its pixels are on
 // screen, before the program goes on building its main screen.
 
+#include "controles_essai.h"
 #include "ui/interface.h"
 #include "ui/intro.h"
 
@@ -31,7 +32,7 @@ private slots:
             for (int x = 0; x < ecran.width(); x += 3)
                 differents += ecran.pixel(x, y) != dessine.pixel(x, y);
         QCOMPARE(differents, 0);
-        QVERIFY(accueil.Command3D1->isVisible());
+        QVERIFY(controle<QPushButton>(&accueil, "Command3D1")->isVisible());
         // Sorbel's splash has no icon; Gravon's is tested with its start-up.
         QVERIFY(!accueil.findChild<QLabel *>(QStringLiteral("icone")));
     }
