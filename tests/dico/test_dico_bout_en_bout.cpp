@@ -116,7 +116,7 @@ private slots:
             auto *d = qobject_cast<QFileDialog *>(w);
             QVERIFY(d);
             d->setDirectory(QFileInfo(fichier).absolutePath());
-            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(fichier).fileName());
+            controle<QLineEdit>(d, "fileNameEdit")->setText(QFileInfo(fichier).fileName());
             static_cast<QDialog *>(d)->accept();
         });
         QStringList extraits;

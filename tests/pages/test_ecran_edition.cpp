@@ -71,7 +71,7 @@ std::function<void(QWidget *)> ouvrir_fichier(const QString &chemin)
         auto *d = qobject_cast<QFileDialog *>(w);
         QVERIFY(d);
         d->setDirectory(QFileInfo(chemin).absolutePath());
-        d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(chemin).fileName());
+        controle<QLineEdit>(d, "fileNameEdit")->setText(QFileInfo(chemin).fileName());
         static_cast<QDialog *>(d)->accept();
     };
 }

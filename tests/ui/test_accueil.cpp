@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(differents, 0);
         QVERIFY(controle<QPushButton>(&accueil, "Command3D1")->isVisible());
         // Sorbel's splash has no icon; Gravon's is tested with its start-up.
-        QVERIFY(!accueil.findChild<QLabel *>(QStringLiteral("icone")));
+        QVERIFY(!controle<QLabel>(&accueil, "icone"));
     }
 };
 
