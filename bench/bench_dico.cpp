@@ -103,18 +103,22 @@ int main(int argc, char **argv)
     form.show();
     attendre_dessin();
     const QStringList mots = form.edition().liste().entrees();
+    auto *List1 = form.findChild<QListView *>(QStringLiteral("List1"));
+    auto *Text1 = form.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *Command4 = form.findChild<QPushButton *>(QStringLiteral("Command4"));  // "Valider ajout"
+    auto *Command5 = form.findChild<QPushButton *>(QStringLiteral("Command5"));  // "nouveau"
     int k = 0;
     QRect mot_clique;
     rapport("choix d'un mot (clic dans la liste), jusqu'à la fiche dessinée", mesurer_ecran(30, [&] {
-                const QModelIndex i = form.modele_List1->index(int((k++ * 7919L) % mots.size()));
-                form.List1->scrollTo(i);
-                mot_clique = form.List1->visualRect(i);
-            }, [&] { QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, mot_clique.center()); }), -1);
+                const QModelIndex i = List1->model()->index(int((k++ * 7919L) % mots.size()), 0);
+                List1->scrollTo(i);
+                mot_clique = List1->visualRect(i);
+            }, [&] { QTest::mouseClick(List1->viewport(), Qt::LeftButton, {}, mot_clique.center()); }), -1);
     int n = 0;
     rapport("« Valider ajout », jusqu'à la fiche dessinée", mesurer_ecran(20, [&] {
-                form.Command5->click();
-                QTest::keyClicks(form.Text1, QStringLiteral("nouveau%1").arg(n++));
-            }, [&] { QTest::mouseClick(form.Command4, Qt::LeftButton); }), -1);
+                Command5->click();
+                QTest::keyClicks(Text1, QStringLiteral("nouveau%1").arg(n++));
+            }, [&] { QTest::mouseClick(Command4, Qt::LeftButton); }), -1);
     EditionDico &edition = form.edition();
     rapport("« raz » (calcul seul, sans la question ni l'écran)", mesurer(5, {}, [&] { edition.raz(); }), -1);
     int lot = 0;
@@ -129,31 +133,37 @@ int main(int argc, char **argv)
     // The extraction window as the teacher uses it: a click on a search
     // button, up to the list of the words found drawn on screen.
     dico::resul_ch &ecran = *form.extraction();
+    auto *extrac_liste = ecran.findChild<QRadioButton *>(QStringLiteral("extrac_liste"));
+    auto *Option2 = ecran.findChild<QRadioButton *>(QStringLiteral("Option2"));
+    auto *ecrire = ecran.findChild<QLineEdit *>(QStringLiteral("ecrire"));
+    auto *lg = ecran.findChild<QLineEdit *>(QStringLiteral("lg"));
+    auto *theme_choisi = ecran.findChild<QLabel *>(QStringLiteral("theme"));
+    const auto bouton = [&ecran](const char *nom) { return ecran.findChild<QPushButton *>(QLatin1String(nom)); };
     ecran.show();
     attendre_dessin();
     QPushButton *bouton_clique = nullptr;
     const auto recherche = [&](QPushButton *bouton, const QString &lettres, const QString &longueur,
                                bool affiner = false) {
         return [&, bouton, lettres, longueur, affiner] {
-            (affiner ? ecran.extrac_liste : ecran.Option2)->setChecked(true);
-            ecran.ecrire->setText(lettres);
-            ecran.lg->setText(longueur);
+            (affiner ? extrac_liste : Option2)->setChecked(true);
+            ecrire->setText(lettres);
+            lg->setText(longueur);
             bouton_clique = bouton;
         };
     };
     const auto cliquer = [&] { QTest::mouseClick(bouton_clique, Qt::LeftButton); };
     rapport("extraction « qui commencent par... » ch",
-            mesurer_ecran(5, recherche(ecran.commence, QStringLiteral("ch"), {}), cliquer), -1);
+            mesurer_ecran(5, recherche(bouton("commence"), QStringLiteral("ch"), {}), cliquer), -1);
     rapport("extraction « qui contiennent... » e",
-            mesurer_ecran(5, recherche(ecran.contient, QStringLiteral("e"), {}), cliquer), -1);
+            mesurer_ecran(5, recherche(bouton("contient"), QStringLiteral("e"), {}), cliquer), -1);
     std::printf("    (%d mots trouvés)\n", ecran.extraction().nb_trouves());
     rapport("extraction « qui se terminent par... » a",
-            mesurer_ecran(5, recherche(ecran.termine, QStringLiteral("a"), {}), cliquer), -1);
+            mesurer_ecran(5, recherche(bouton("termine"), QStringLiteral("a"), {}), cliquer), -1);
     rapport("extraction « dont la longueur est... » 6",
-            mesurer_ecran(5, recherche(ecran.longueur, {}, QStringLiteral("6")), cliquer), -1);
+            mesurer_ecran(5, recherche(bouton("longueur"), {}, QStringLiteral("6")), cliquer), -1);
     const auto theme = [&](const QString &t) {
-        ecran.theme->setText(t);
-        bouton_clique = ecran.theme_cherch;
+        theme_choisi->setText(t);
+        bouton_clique = bouton("theme_cherch");
     };
     rapport("extraction « dont le thème est... »",
             mesurer_ecran(5, [&] { theme(QStringLiteral("/ferme/")); }, cliquer), -1);
@@ -161,7 +171,7 @@ int main(int argc, char **argv)
     rapport("affinage d'une liste de 50 000 mots (contient e)", mesurer_ecran(5, [&] {
                 theme(QStringLiteral("/"));
                 cliquer();
-                recherche(ecran.contient, QStringLiteral("e"), {}, true)();
+                recherche(bouton("contient"), QStringLiteral("e"), {}, true)();
             }, cliquer), -1);
     return 0;
 }

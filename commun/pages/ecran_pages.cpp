@@ -3,6 +3,7 @@
 #include "fichiers_page.h"
 #include "base/image_enregistrement.h"
 #include "base/schemas.h"
+#include "ui/controles_places.h"
 #include "ui/liaison_champs.h"
 #include "ui/lisible.h"
 #include "ui/mesures.h"
@@ -55,38 +56,9 @@ void couleurs(QWidget *w, const QColor &fond, const QColor &texte = {})
 }
 
 // A caption too wide for its button goes on several lines, as the old buttons did.
-QString texte_replie(const QString &texte, const QFontMetrics &mesure, int largeur)
+Allure bouton_page(const char *nom)
 {
-    QString resultat, ligne;
-    for (const QString &mot : texte.split(u' ')) {
-        const QString essai = ligne.isEmpty() ? mot : ligne + u' ' + mot;
-        if (!ligne.isEmpty() && mesure.horizontalAdvance(essai) > largeur) {
-            resultat += ligne + u'\n';
-            ligne = mot;
-        } else {
-            ligne = essai;
-        }
-    }
-    return resultat + ligne;
-}
-
-QPushButton *bouton(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur,
-                    const char *nom)
-{
-    auto *b = new QPushButton(parent);
-    b->setGeometry(px_rect(gauche, haut, largeur, hauteur));
-    b->setText(texte_replie(texte, b->fontMetrics(), b->width() - 8));
-    b->setObjectName(QString::fromLatin1(nom));
-    return b;
-}
-
-QLabel *etiquette(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur,
-                  const char *nom)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setGeometry(px_rect(gauche, haut, largeur, hauteur));
-    l->setObjectName(QString::fromLatin1(nom));
-    return l;
+    return {.nom = nom, .legende_repliee = true};
 }
 
 QPlainTextEdit *zone_texte(QWidget *parent, int gauche, int haut, int largeur, int hauteur, const char *nom)
@@ -130,7 +102,7 @@ void ecran_pages::construire()
     fond->setFrameStyle(QFrame::Panel | QFrame::Raised);
     fond->setToolTip(bulle_consultation);
 
-    titre_ = etiquette(fond, {}, 105, 45, 4905, 315, "titre");
+    titre_ = nouvelle_etiquette(fond, {}, px_rect(105, 45, 4905, 315), {.nom = "titre"});
     titre_->setFont(police(police_comic, 8.25));
     titre_->setWordWrap(true);
     couleurs(titre_, {}, QColor(Qt::yellow));
@@ -151,54 +123,62 @@ void ecran_pages::construire()
     Text2->setPalette(blanc);
     Text2->hide();
 
-    gui_ouvre = bouton(fond, QStringLiteral("«"), 3825, 75, 540, 315, "gui_ouvre");
-    gui_ferme = bouton(fond, QStringLiteral("»"), 4440, 75, 540, 315, "gui_ferme");
+    gui_ouvre = nouveau_bouton(fond, QStringLiteral("«"), px_rect(3825, 75, 540, 315), bouton_page("gui_ouvre"));
+    gui_ferme = nouveau_bouton(fond, QStringLiteral("»"), px_rect(4440, 75, 540, 315), bouton_page("gui_ferme"));
     for (QPushButton *b : {gui_ouvre, gui_ferme}) {
         b->setToolTip(QStringLiteral("permet la saisie des guillemets"));
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, b] { guillemet(b->text()); });
     }
-    importer_ = bouton(fond, QStringLiteral("importer le texte"), 90, 2505, 1545, 375, "importer");
+    importer_ = nouveau_bouton(fond, QStringLiteral("importer le texte"),
+                               px_rect(90, 2505, 1545, 375), bouton_page("importer"));
     importer_->hide();
     connect(importer_, &QPushButton::clicked, this, &ecran_pages::importer);
 
-    deplacements_ = {bouton(fond, QStringLiteral("l<"), 1635, 2580, 470, 470, "prem_enr"),
-                     bouton(fond, QStringLiteral("<"), 2175, 2580, 470, 470, "Command1"),
-                     bouton(fond, QStringLiteral(">"), 4215, 2580, 470, 470, "Command2"),
-                     bouton(fond, QStringLiteral(">l"), 4785, 2580, 470, 470, "der_enr")};
+    deplacements_ = {nouveau_bouton(fond, QStringLiteral("l<"), px_rect(1635, 2580, 470, 470), bouton_page("prem_enr")),
+                     nouveau_bouton(fond, QStringLiteral("<"), px_rect(2175, 2580, 470, 470), bouton_page("Command1")),
+                     nouveau_bouton(fond, QStringLiteral(">"), px_rect(4215, 2580, 470, 470), bouton_page("Command2")),
+                     nouveau_bouton(fond, QStringLiteral(">l"), px_rect(4785, 2580, 470, 470), bouton_page("der_enr"))};
     connect(deplacements_[0], &QPushButton::clicked, this, [this] { deplacer(&PagesLivre::premiere); });
     connect(deplacements_[1], &QPushButton::clicked, this, [this] { deplacer(&PagesLivre::precedente); });
     connect(deplacements_[2], &QPushButton::clicked, this, [this] { deplacer(&PagesLivre::suivante); });
     connect(deplacements_[3], &QPushButton::clicked, this, [this] { deplacer(&PagesLivre::derniere); });
 
     const QFont police_numeros = police(police_comic, 9.75);
-    enr_cour = etiquette(fond, {}, 2730, 2610, 800, 300, "enr_cour");
+    enr_cour = nouvelle_etiquette(fond, {}, px_rect(2730, 2610, 800, 300), {.nom = "enr_cour"});
     enr_cour->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *barre = etiquette(fond, QStringLiteral("/"), 3585, 2610, 150, 300, "Label1");
-    nbre_enr = etiquette(fond, {}, 3765, 2610, 420, 300, "nbre_enr");
+    auto *barre = nouvelle_etiquette(fond, QStringLiteral("/"), px_rect(3585, 2610, 150, 300), {.nom = "Label1"});
+    nbre_enr = nouvelle_etiquette(fond, {}, px_rect(3765, 2610, 420, 300), {.nom = "nbre_enr"});
     for (QLabel *l : {enr_cour, barre, nbre_enr}) {
         l->setFont(police_numeros);
         couleurs(l, couleur_vb(0x80FFFF));
     }
 
-    sono = bouton(fond, QStringLiteral("fichier son"), 150, 2925, 1185, 390, "sono");
+    sono = nouveau_bouton(fond, QStringLiteral("fichier son"), px_rect(150, 2925, 1185, 390), bouton_page("sono"));
     sono->hide();
     connect(sono, &QPushButton::clicked, this, &ecran_pages::ouvrir_son);
-    fic_son = etiquette(fond, {}, 1530, 3060, 2085, 180, "fic_son");
+    fic_son = nouvelle_etiquette(fond, {}, px_rect(1530, 3060, 2085, 180), {.nom = "fic_son"});
     couleurs(fic_son, {}, QColor(Qt::blue));
     fic_son->installEventFilter(this);
 
     // The right-hand column.
-    Command4 = bouton(fond, QStringLiteral("valider"), 6000, 195, 1500, 500, "Command4");
-    Command8 = bouton(fond, QStringLiteral("VALIDER MODIFICATION"), 6000, 195, 1500, 500, "Command8");
-    Command6 = bouton(fond, QStringLiteral("modifier"), 6000, 720, 1500, 500, "Command6");
-    Command9 = bouton(fond, QStringLiteral("annuler"), 6000, 690, 1500, 500, "Command9");
-    Command5 = bouton(fond, options_.texte_ajout, 6000, 1245, 1500, options_.ajout_hauteur, "Command5");
-    Command3 = bouton(fond, QStringLiteral("supprimer page"), 6000, 1770, 1500, 500, "Command3");
-    Command10 = bouton(fond, QStringLiteral("chercher"), 6000, 2295, 1500, 500, "Command10");
-    Command11 = bouton(fond, QStringLiteral("suite recherche"), 6000, 2820, 1500, 500, "Command11");
-    Command15 = bouton(fond, QStringLiteral("insérer 1 page"), 6000, 3390, 1500, 500, "Command15");
-    ana_corpus = bouton(fond, QStringLiteral("analyse lexicale du livre"), 6000, 4275, 1500, 510, "ana_corpus");
+    Command4 = nouveau_bouton(fond, QStringLiteral("valider"), px_rect(6000, 195, 1500, 500), bouton_page("Command4"));
+    Command8 = nouveau_bouton(fond, QStringLiteral("VALIDER MODIFICATION"),
+                              px_rect(6000, 195, 1500, 500), bouton_page("Command8"));
+    Command6 = nouveau_bouton(fond, QStringLiteral("modifier"), px_rect(6000, 720, 1500, 500), bouton_page("Command6"));
+    Command9 = nouveau_bouton(fond, QStringLiteral("annuler"), px_rect(6000, 690, 1500, 500), bouton_page("Command9"));
+    Command5 = nouveau_bouton(fond, options_.texte_ajout,
+                              px_rect(6000, 1245, 1500, options_.ajout_hauteur), bouton_page("Command5"));
+    Command3 = nouveau_bouton(fond, QStringLiteral("supprimer page"),
+                              px_rect(6000, 1770, 1500, 500), bouton_page("Command3"));
+    Command10 = nouveau_bouton(fond, QStringLiteral("chercher"),
+                               px_rect(6000, 2295, 1500, 500), bouton_page("Command10"));
+    Command11 = nouveau_bouton(fond, QStringLiteral("suite recherche"),
+                               px_rect(6000, 2820, 1500, 500), bouton_page("Command11"));
+    Command15 = nouveau_bouton(fond, QStringLiteral("insérer 1 page"),
+                               px_rect(6000, 3390, 1500, 500), bouton_page("Command15"));
+    ana_corpus = nouveau_bouton(fond, QStringLiteral("analyse lexicale du livre"),
+                                px_rect(6000, 4275, 1500, 510), bouton_page("ana_corpus"));
     connect(Command4, &QPushButton::clicked, this, &ecran_pages::valider);
     connect(Command8, &QPushButton::clicked, this, &ecran_pages::valider_modification);
     connect(Command6, &QPushButton::clicked, this, &ecran_pages::modifier);
@@ -218,9 +198,12 @@ void ecran_pages::construire()
     panneau->setGeometry(px_rect(5880, 75, 1740, 6030));
     panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panneau->lower();
-    Command14 = bouton(panneau, QStringLiteral("changer de livre"), 120, 4740, 1500, 510, "Command14");
+    Command14 = nouveau_bouton(panneau, QStringLiteral("changer de livre"),
+                               px_rect(120, 4740, 1500, 510), bouton_page("Command14"));
     connect(Command14, &QPushButton::clicked, this, &ecran_pages::changer_livre_demande);
-    Command7 = bouton(fond, options_.texte_sortie, 6000, options_.sortie_haut, 1500, options_.sortie_hauteur, "Command7");
+    Command7 = nouveau_bouton(fond, options_.texte_sortie,
+                              px_rect(6000, options_.sortie_haut, 1500, options_.sortie_hauteur),
+                              bouton_page("Command7"));
     Command7->setFont(police_sans_serif(8.25, true));
     if (options_.couleur_sortie.isValid()) {
         QPalette p = Command7->palette();
@@ -239,7 +222,7 @@ void ecran_pages::construire()
     Frame1->setGeometry(px_rect(45, 3390, 5280, 2820));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     couleurs(Frame1, couleur_vb(0xC0C0C0));
-    Image1 = etiquette(Frame1, {}, 135, 255, 2745, 2115, "Image1");
+    Image1 = nouvelle_etiquette(Frame1, {}, px_rect(135, 255, 2745, 2115), {.nom = "Image1"});
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setScaledContents(true);
     Image1->installEventFilter(this);
@@ -255,10 +238,13 @@ void ecran_pages::construire()
     nom_image->setGeometry(px_rect(1500, 2430, 1980, 285));
     nom_image->setEnabled(false);
     couleurs(nom_image, couleur_vb(0xC0C0C0), QColor(Qt::red));
-    Command12 = bouton(Frame1, QStringLiteral("pas d' image"), 135, 2415, 1305, 315, "Command12");
+    Command12 = nouveau_bouton(Frame1, QStringLiteral("pas d' image"),
+                               px_rect(135, 2415, 1305, 315), bouton_page("Command12"));
     Command12->hide();
     connect(Command12, &QPushButton::clicked, this, &ecran_pages::pas_d_image);
-    connect(bouton(Frame1, QStringLiteral("?"), 4770, 2340, 315, 270, "Command18"), &QPushButton::clicked, this, [this] {
+    auto *Command18 = nouveau_bouton(Frame1, QStringLiteral("?"), px_rect(4770, 2340, 315, 270),
+                                     bouton_page("Command18"));
+    connect(Command18, &QPushButton::clicked, this, [this] {
         message_ok(this, QStringLiteral("Les illustrations de chaque page correspondent à des fichiers \n"
                                         "qui doivent se trouver dans le sous-dossier /images \n"
                                         "Leur nom ne doit pas dépasser 16 caractères!"));
@@ -283,20 +269,21 @@ void ecran_pages::construire_son(QWidget *fond)
     File2->setGeometry(px_rect(150, 3480, 2400, 1980));
     File2->hide();
     connect(File2, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_son(i->text()); });
-    Command13 = bouton(fond, QStringLiteral("désactiver son WAV"), 2760, 3540, 1800, 400, "Command13");
+    Command13 = nouveau_bouton(fond, QStringLiteral("désactiver son WAV"),
+                               px_rect(2760, 3540, 1800, 400), bouton_page("Command13"));
     Command13->hide();
     connect(Command13, &QPushButton::clicked, this, &ecran_pages::desactiver_son);
-    Command17 = bouton(fond, QStringLiteral("écouter"), 2760, 4050, 1800, 400, "Command17");
+    Command17 = nouveau_bouton(fond, QStringLiteral("écouter"),
+                               px_rect(2760, 4050, 1800, 400), bouton_page("Command17"));
     Command17->hide();
     connect(Command17, &QPushButton::clicked, this, &ecran_pages::ecouter);
-    Command16 = bouton(fond, QStringLiteral("Ok"), 2760, 4560, 1800, 400, "Command16");
+    Command16 = nouveau_bouton(fond, QStringLiteral("Ok"), px_rect(2760, 4560, 1800, 400), bouton_page("Command16"));
     connect(Command16, &QPushButton::clicked, this, [this] { Frame1->show(); });
-    auto *Label2 = etiquette(fond,
-                             QStringLiteral("Fichiers Wav qui doivent se trouver dans le sous-dossier /sons; le fichier "
-                                            "que vous choisissez sonorisera cette page, à la place de la voix "
-                                            "synthétique."),
-                             150, 5520, 5100, 600, "Label2");
-    Label2->setWordWrap(true);
+    nouvelle_etiquette(
+        fond,
+        QStringLiteral("Fichiers Wav qui doivent se trouver dans le sous-dossier /sons; le fichier que vous choisissez "
+                       "sonorisera cette page, à la place de la voix synthétique."),
+        px_rect(150, 5520, 5100, 600), {.nom = "Label2", .retour_ligne = true});
 }
 
 void ecran_pages::closeEvent(QCloseEvent *e)

@@ -25,7 +25,7 @@ void cadre_rouge::montrer_derriere(const QWidget *image, const QPoint &coin_repo
 }
 
 bouton_image::bouton_image(QWidget *parent, const QString &dessin, const QString &infobulle, int decalage_twips)
-    : QLabel(parent), m_dessin(dessin), m_decalage(decalage_twips)
+    : QLabel(parent), dessin_(dessin), decalage_(decalage_twips)
 {
     setScaledContents(true);
     if (!infobulle.isEmpty())
@@ -39,14 +39,14 @@ void bouton_image::placer(int gauche, int haut, int largeur, int hauteur)
 
 void bouton_image::changer_dessin(const QString &dessin)
 {
-    m_dessin = dessin;
+    dessin_ = dessin;
     redessiner();
 }
 
 void bouton_image::regler_cadre(cadre_rouge *cadre, bool garder_apres_relache)
 {
-    m_cadre = cadre;
-    m_garder_cadre = garder_apres_relache;
+    cadre_ = cadre;
+    garder_cadre_ = garder_apres_relache;
 }
 
 void bouton_image::resizeEvent(QResizeEvent *e)
@@ -57,21 +57,21 @@ void bouton_image::resizeEvent(QResizeEvent *e)
 
 void bouton_image::redessiner()
 {
-    if (!m_dessin.isEmpty() && !size().isEmpty())
-        setPixmap(::dessin(m_dessin, size()));
+    if (!dessin_.isEmpty() && !size().isEmpty())
+        setPixmap(::dessin(dessin_, size()));
 }
 
 void bouton_image::mousePressEvent(QMouseEvent *e)
 {
-    if (!m_enfonce) {
-        m_enfonce = true;
-        m_repos = pos();
-        if (!m_saut.isNull())
-            move(m_repos + QPoint(px(m_saut.x()), px(m_saut.y())));
-        else if (m_decalage)
-            move(m_repos + QPoint(px(m_decalage), px(m_decalage)));
-        if (m_cadre)
-            m_cadre->montrer_derriere(this, m_repos);
+    if (!enfonce_) {
+        enfonce_ = true;
+        repos_ = pos();
+        if (!saut_.isNull())
+            move(repos_ + QPoint(px(saut_.x()), px(saut_.y())));
+        else if (decalage_)
+            move(repos_ + QPoint(px(decalage_), px(decalage_)));
+        if (cadre_)
+            cadre_->montrer_derriere(this, repos_);
     }
     e->accept();
     emit appuye();
@@ -79,13 +79,13 @@ void bouton_image::mousePressEvent(QMouseEvent *e)
 
 void bouton_image::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (!m_enfonce)
+    if (!enfonce_)
         return;
-    m_enfonce = false;
-    if (m_decalage || !m_saut.isNull())
-        move(m_repos);
-    if (m_cadre && !m_garder_cadre)
-        m_cadre->cacher();
+    enfonce_ = false;
+    if (decalage_ || !saut_.isNull())
+        move(repos_);
+    if (cadre_ && !garder_cadre_)
+        cadre_->cacher();
     const bool dessus = rect().contains(e->position().toPoint());
     e->accept();
     emit relache();

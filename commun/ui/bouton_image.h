@@ -29,14 +29,14 @@ public:
     void placer(int gauche, int haut, int largeur, int hauteur);  // twips
     void changer_dessin(const QString &dessin);
     // While pressed the picture jumps by this much (twips) instead of its offset.
-    void regler_saut(int dx, int dy) { m_saut = {dx, dy}; }
-    const QString &nom_dessin() const { return m_dessin; }
+    void regler_saut(int dx, int dy) { saut_ = {dx, dy}; }
+    const QString &nom_dessin() const { return dessin_; }
 
     // With `garder_apres_relache`, the frame stays after release: the screen hides it
     // once the action has shown what it opens.
     void regler_cadre(cadre_rouge *cadre, bool garder_apres_relache = false);
-    cadre_rouge *cadre() const { return m_cadre; }
-    int decalage() const { return m_decalage; }
+    cadre_rouge *cadre() const { return cadre_; }
+    int decalage() const { return decalage_; }
 
 signals:
     void appuye();
@@ -51,11 +51,11 @@ protected:
 private:
     void redessiner();
 
-    QString m_dessin;
-    int m_decalage;
-    QPoint m_saut;
-    QPoint m_repos;
-    bool m_enfonce = false;
-    cadre_rouge *m_cadre = nullptr;
-    bool m_garder_cadre = false;
+    QString dessin_;
+    int decalage_;
+    QPoint saut_;
+    QPoint repos_;
+    bool enfonce_ = false;
+    cadre_rouge *cadre_ = nullptr;
+    bool garder_cadre_ = false;
 };

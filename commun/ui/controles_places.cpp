@@ -25,6 +25,22 @@ void habiller(QWidget *w, const QRect &place, const Allure &a, QPalette::ColorRo
     }
 }
 
+// Broken between words where a line would be wider than `largeur`.
+QString texte_replie(const QString &texte, const QFontMetrics &mesure, int largeur)
+{
+    QString resultat, ligne;
+    for (const QString &mot : texte.split(u' ')) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + u' ' + mot;
+        if (!ligne.isEmpty() && mesure.horizontalAdvance(essai) > largeur) {
+            resultat += ligne + u'\n';
+            ligne = mot;
+        } else {
+            ligne = essai;
+        }
+    }
+    return resultat + ligne;
+}
+
 } // namespace
 
 QLabel *nouvelle_etiquette(QWidget *parent, const QString &texte, const QRect &place, const Allure &allure)
@@ -43,5 +59,7 @@ QPushButton *nouveau_bouton(QWidget *parent, const QString &texte, const QRect &
     habiller(b, place, allure, QPalette::ButtonText);
     if (!allure.bouton_par_defaut)
         b->setAutoDefault(false);
+    if (allure.legende_repliee)
+        b->setText(texte_replie(texte, b->fontMetrics(), b->width() - 8));
     return b;
 }

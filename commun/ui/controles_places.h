@@ -23,6 +23,7 @@ struct Allure {
     std::optional<Qt::Alignment> alignement{};
     bool retour_ligne = false;        // a label's long text wraps
     bool bouton_par_defaut = true;    // false: Enter in a text box of a dialog never presses it
+    bool legende_repliee = false;     // a button's caption too wide for it goes on several lines
 };
 
 // A control laid out at a rectangle in twips, as the screens are drawn.

@@ -1,6 +1,7 @@
 #include "dessins.h"
 
 #include "mesures.h"
+#include "ressource_une_fois.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -13,12 +14,7 @@
 
 static void charger_ressources_ui()
 {
-    // Resources of a static library are only registered when asked for.
-    static bool charge = false;
-    if (!charge) {
-        Q_INIT_RESOURCE(dessins_ui);
-        charge = true;
-    }
+    RESSOURCE_UNE_FOIS(dessins_ui);
 }
 
 static QString chemin(const QString &nom)

@@ -19,21 +19,21 @@ QSize taille_logique(const QPixmap &image)
 ecran_maximise::ecran_maximise(QWidget *parent, int largeur_aire_twips, int hauteur_aire_twips)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    m_fond2 = new etiquette_dessin(this);
-    m_fond2->setObjectName(QStringLiteral("fond2"));
+    fond2_ = new etiquette_dessin(this);
+    fond2_->setObjectName(QStringLiteral("fond2"));
 
-    m_fond = new QWidget(this);
-    m_fond->setObjectName(QStringLiteral("fond"));
-    m_fond->setAutoFillBackground(true);
-    QPalette p = m_fond->palette();
+    fond_ = new QWidget(this);
+    fond_->setObjectName(QStringLiteral("fond"));
+    fond_->setAutoFillBackground(true);
+    QPalette p = fond_->palette();
     p.setColor(QPalette::Window, Qt::white);
-    m_fond->setPalette(p);
-    m_fond->resize(px_taille(largeur_aire_twips, hauteur_aire_twips));
+    fond_->setPalette(p);
+    fond_->resize(px_taille(largeur_aire_twips, hauteur_aire_twips));
 
-    m_image_aire = new QLabel(m_fond);
-    m_image_aire->setObjectName(QStringLiteral("Image2"));
-    m_image_aire->setGeometry(m_fond->rect());
-    m_image_aire->hide();
+    image_aire_ = new QLabel(fond_);
+    image_aire_->setObjectName(QStringLiteral("Image2"));
+    image_aire_->setGeometry(fond_->rect());
+    image_aire_->hide();
 }
 
 QString ecran_maximise::dessin_fond_pour(int largeur_ecran_px)
@@ -43,21 +43,21 @@ QString ecran_maximise::dessin_fond_pour(int largeur_ecran_px)
 
 void ecran_maximise::changer_image_fond2(const QPixmap &image)
 {
-    m_fond2_donne = image;
-    m_fond2->clear();
+    fond2_donne_ = image;
+    fond2_->clear();
     placer_fonds();
 }
 
 void ecran_maximise::changer_image_aire(const QString &dessin)
 {
-    m_dessin_aire = dessin;
-    m_image_aire->setVisible(!dessin.isEmpty());
+    dessin_aire_ = dessin;
+    image_aire_->setVisible(!dessin.isEmpty());
     placer_fonds();
 }
 
 void ecran_maximise::redimensionner_aire(int largeur_twips, int hauteur_twips)
 {
-    m_fond->resize(px_taille(largeur_twips, hauteur_twips));
+    fond_->resize(px_taille(largeur_twips, hauteur_twips));
     placer_fonds();
 }
 
@@ -80,33 +80,33 @@ void ecran_maximise::resizeEvent(QResizeEvent *e)
 
 QPixmap ecran_maximise::image_fond2() const
 {
-    if (!m_fond2_donne.isNull())
-        return m_fond2->pixmap();
+    if (!fond2_donne_.isNull())
+        return fond2_->pixmap();
     // Made for the screen that asks: this one paints from the drawing.
     return dessin_a_part(dessin_fond_pour(width()), size());
 }
 
 void ecran_maximise::placer_fonds()
 {
-    m_fond2->setGeometry(rect());
-    if (m_fond2_donne.isNull()) {
-        m_fond2->peindre(dessin_fond_pour(width()));
-    } else if (!size().isEmpty() && taille_logique(m_fond2->pixmap()) != size()) {
+    fond2_->setGeometry(rect());
+    if (fond2_donne_.isNull()) {
+        fond2_->peindre(dessin_fond_pour(width()));
+    } else if (!size().isEmpty() && taille_logique(fond2_->pixmap()) != size()) {
         // Brought to the screen's size once, not stretched by the label at each paint.
-        m_fond2->setPixmap(taille_logique(m_fond2_donne) == size()
-                               ? m_fond2_donne
-                               : m_fond2_donne.scaled(size() * m_fond2_donne.devicePixelRatio(),
+        fond2_->setPixmap(taille_logique(fond2_donne_) == size()
+                               ? fond2_donne_
+                               : fond2_donne_.scaled(size() * fond2_donne_.devicePixelRatio(),
                                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
-    m_fond2->lower();
+    fond2_->lower();
 
-    m_fond->move((width() - m_fond->width()) / 2, (height() - m_fond->height()) / 2);
-    m_image_aire->setGeometry(m_fond->rect());
+    fond_->move((width() - fond_->width()) / 2, (height() - fond_->height()) / 2);
+    image_aire_->setGeometry(fond_->rect());
     // The area's drawing lies under the words, repainted at every page: kept as
     // a picture of its exact size.
-    if (m_dessin_aire.isEmpty())
-        m_image_aire->clear();
-    else if (taille_logique(m_image_aire->pixmap()) != m_fond->size())
-        m_image_aire->setPixmap(dessin(m_dessin_aire, m_fond->size()));
-    m_image_aire->lower();
+    if (dessin_aire_.isEmpty())
+        image_aire_->clear();
+    else if (taille_logique(image_aire_->pixmap()) != fond_->size())
+        image_aire_->setPixmap(dessin(dessin_aire_, fond_->size()));
+    image_aire_->lower();
 }

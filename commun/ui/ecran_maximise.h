@@ -15,9 +15,9 @@ class ecran_maximise : public QWidget
 public:
     explicit ecran_maximise(QWidget *parent = nullptr, int largeur_aire_twips = 9825, int hauteur_aire_twips = 7020);
 
-    QLabel *fond2() const { return m_fond2; }
-    QWidget *fond() const { return m_fond; }
-    QLabel *image_aire() const { return m_image_aire; }  // the play area's picture
+    QLabel *fond2() const { return fond2_; }
+    QWidget *fond() const { return fond_; }
+    QLabel *image_aire() const { return image_aire_; }  // the play area's picture
 
     // The background as shown, as a picture: the exercise screens copy it.
     QPixmap image_fond2() const;
@@ -37,9 +37,9 @@ protected:
 private:
     void placer_fonds();
 
-    etiquette_dessin *m_fond2;
-    QWidget *m_fond;
-    QLabel *m_image_aire;
-    QString m_dessin_aire;
-    QPixmap m_fond2_donne;
+    etiquette_dessin *fond2_;
+    QWidget *fond_;
+    QLabel *image_aire_;
+    QString dessin_aire_;
+    QPixmap fond2_donne_;
 };

@@ -7,19 +7,19 @@
 
 void etiquette_dessin::peindre(const QString &nom)
 {
-    if (nom == m_nom)
+    if (nom == nom_)
         return;
-    m_nom = nom;
+    nom_ = nom;
     update();
 }
 
 void etiquette_dessin::paintEvent(QPaintEvent *e)
 {
-    if (m_nom.isEmpty() || !pixmap().isNull()) {
+    if (nom_.isEmpty() || !pixmap().isNull()) {
         QLabel::paintEvent(e);
         return;
     }
     QPainter peintre(this);
     peintre.setClipRegion(e->region());
-    peindre_dessin(peintre, m_nom, rect());
+    peindre_dessin(peintre, nom_, rect());
 }

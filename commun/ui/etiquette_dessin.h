@@ -19,5 +19,5 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    QString m_nom;
+    QString nom_;
 };

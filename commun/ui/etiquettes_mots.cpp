@@ -69,17 +69,17 @@ void etiquette_mot::mouseReleaseEvent(QMouseEvent *e)
 }
 
 etiquettes_mots::etiquettes_mots(QWidget *aire, const apparence &a)
-    : QObject(aire), m_aire(aire), m_apparence(a)
+    : QObject(aire), aire_(aire), apparence_(a)
 {
-    if (m_apparence.famille.isEmpty())
-        m_apparence.famille = police_comic;
+    if (apparence_.famille.isEmpty())
+        apparence_.famille = police_comic;
 }
 
 QFont etiquettes_mots::police_taille(int taille_points) const
 {
-    auto it = m_polices.find(taille_points);
-    if (it == m_polices.end())
-        it = m_polices.insert(taille_points, police(m_apparence.famille, taille_points));
+    auto it = polices_.find(taille_points);
+    if (it == polices_.end())
+        it = polices_.insert(taille_points, police(apparence_.famille, taille_points));
     return *it;
 }
 
@@ -96,57 +96,57 @@ const disposition &etiquettes_mots::disposer(const QStringList &jetons, int long
     const QFontMetrics metriques(police_taille(tailles_variante(v, int(jetons.size()), longueur_texte).taille_police));
     // A label below the area would be cut away: none is made there.
     variante_disposition dans_l_aire = v;
-    if (m_aire->height() > 0)
-        dans_l_aire.limite_bas = std::min(v.limite_bas, twips(m_aire->height()));
+    if (aire_->height() > 0)
+        dans_l_aire.limite_bas = std::min(v.limite_bas, twips(aire_->height()));
     const disposition d = disposer_mots(jetons, longueur_texte, dans_l_aire, [&](const QString &legende, int, int) {
         return twips(metriques.horizontalAdvance(legende));
     });
     montrer(d);
-    m_jetons = jetons;
-    m_variante = v;
-    return m_disposition;
+    jetons_ = jetons;
+    variante_ = v;
+    return disposition_;
 }
 
 void etiquettes_mots::preparer(int nombre)
 {
-    while (m_etiquettes.size() < nombre) {
-        auto *e = new etiquette_mot(m_aire);
+    while (etiquettes_.size() < nombre) {
+        auto *e = new etiquette_mot(aire_);
         QPalette pe = e->palette();
-        pe.setColor(QPalette::WindowText, m_apparence.couleur_texte);
+        pe.setColor(QPalette::WindowText, apparence_.couleur_texte);
         e->setPalette(pe);
-        if (!m_apparence.infobulle.isEmpty())
-            e->setToolTip(m_apparence.infobulle);
-        if (m_apparence.ombres)
+        if (!apparence_.infobulle.isEmpty())
+            e->setToolTip(apparence_.infobulle);
+        if (apparence_.ombres)
             e->changer_ombre(QColor(192, 192, 192));
-        const int indice = int(m_etiquettes.size());
+        const int indice = int(etiquettes_.size());
         connect(e, &etiquette_mot::appuyee, this, [this, indice] { emit appuyee(indice); });
         connect(e, &etiquette_mot::relachee, this, [this, indice] { emit relachee(indice); });
         connect(e, &etiquette_mot::cliquee, this, [this, indice] { emit cliquee(indice); });
 
-        m_etiquettes.append(e);
+        etiquettes_.append(e);
     }
 }
 
 void etiquettes_mots::montrer(const disposition &d)
 {
-    m_disposition = d;
-    m_jetons.clear();
+    disposition_ = d;
+    jetons_.clear();
     const int n = int(d.etiquettes.size());
     preparer(n);
 
     // Showing a label on a visible screen asks the window system where the pointer
     // is, a round trip per label: the area is hidden while its labels are placed,
     // then shown once. Nothing is painted in between.
-    const bool aire_visible = m_aire->isVisible();
+    const bool aire_visible = aire_->isVisible();
     QWidget *focus = QApplication::focusWidget();
     if (aire_visible)
-        m_aire->hide();
+        aire_->hide();
 
     const QFont f = police_taille(d.taille_police);
     const int hauteur = QFontMetrics(f).height();
     for (int i = 0; i < n; ++i) {
         const etiquette_disposee &ed = d.etiquettes.at(i);
-        etiquette_mot *e = m_etiquettes.at(i);
+        etiquette_mot *e = etiquettes_.at(i);
         if (e->font() != f)
             e->setFont(f);
         e->setText(ed.legende);
@@ -154,49 +154,49 @@ void etiquettes_mots::montrer(const disposition &d)
         // A marked label is opaque, its back colour showing; the others are transparent.
         if (ed.surlignee) {
             QPalette p = e->palette();
-            p.setColor(QPalette::Window, m_apparence.couleur_surlignage);
+            p.setColor(QPalette::Window, apparence_.couleur_surlignage);
             e->setPalette(p);
         }
         e->setAutoFillBackground(ed.surlignee);
         e->show();
         e->raise();
     }
-    for (int i = n; i < m_nombre; ++i) {
-        m_etiquettes.at(i)->hide();
+    for (int i = n; i < nombre_; ++i) {
+        etiquettes_.at(i)->hide();
     }
-    m_nombre = n;
+    nombre_ = n;
 
     if (aire_visible) {
-        m_aire->show();
-        if (focus && m_aire->isAncestorOf(focus) && focus->isVisible())
+        aire_->show();
+        if (focus && aire_->isAncestorOf(focus) && focus->isVisible())
             focus->setFocus();
     }
 }
 
 void etiquettes_mots::effacer()
 {
-    for (int i = 0; i < m_nombre; ++i) {
-        m_etiquettes.at(i)->hide();
+    for (int i = 0; i < nombre_; ++i) {
+        etiquettes_.at(i)->hide();
     }
-    m_nombre = 0;
-    m_disposition = disposition{};
-    m_jetons.clear();
+    nombre_ = 0;
+    disposition_ = disposition{};
+    jetons_.clear();
 }
 
 QString etiquettes_mots::legende(int i) const
 {
-    return i >= 0 && i < m_nombre ? m_disposition.etiquettes.at(i).legende : QString();
+    return i >= 0 && i < nombre_ ? disposition_.etiquettes.at(i).legende : QString();
 }
 
 QStringList etiquettes_mots::legendes_texte() const
 {
-    return m_jetons.isEmpty() ? legendes() : legendes_des_jetons(m_jetons, m_variante);
+    return jetons_.isEmpty() ? legendes() : legendes_des_jetons(jetons_, variante_);
 }
 
 QStringList etiquettes_mots::legendes() const
 {
     QStringList l;
-    for (int i = 0; i < m_nombre; ++i)
-        l.append(m_disposition.etiquettes.at(i).legende);
+    for (int i = 0; i < nombre_; ++i)
+        l.append(disposition_.etiquettes.at(i).legende);
     return l;
 }

@@ -59,14 +59,14 @@ public:
     // Hides every label: the screen shows no word.
     void effacer();
 
-    int nombre() const { return m_nombre; }            // labels shown
-    etiquette_mot *etiquette(int i) const { return m_etiquettes.value(i); }
+    int nombre() const { return nombre_; }            // labels shown
+    etiquette_mot *etiquette(int i) const { return etiquettes_.value(i); }
     QString legende(int i) const;
     QStringList legendes() const;                       // captions of the labels shown
     // Captions of the whole text last laid out, the part below the area too
     // (no label is made there); after montrer(), those of the labels shown.
     QStringList legendes_texte() const;
-    const disposition &derniere_disposition() const { return m_disposition; }
+    const disposition &derniere_disposition() const { return disposition_; }
 
     QFont police_taille(int taille_points) const;
     mesure_legende mesure() const;                      // twips, with the labels' font
@@ -79,12 +79,12 @@ signals:
 private:
     void preparer(int nombre);
 
-    QWidget *m_aire;
-    apparence m_apparence;
-    QList<etiquette_mot *> m_etiquettes;
-    int m_nombre = 0;
-    disposition m_disposition;
-    QStringList m_jetons;                // the text last laid out by disposer()
-    variante_disposition m_variante;
-    mutable QHash<int, QFont> m_polices;
+    QWidget *aire_;
+    apparence apparence_;
+    QList<etiquette_mot *> etiquettes_;
+    int nombre_ = 0;
+    disposition disposition_;
+    QStringList jetons_;                // the text last laid out by disposer()
+    variante_disposition variante_;
+    mutable QHash<int, QFont> polices_;
 };

@@ -15,10 +15,10 @@ fenetre_secondaire::fenetre_secondaire(QWidget *parent)
     p.setColor(QPalette::Window, QColor(231, 255, 255));
     setPalette(p);
 
-    m_fleche = new bouton_image(this, QStringLiteral("fleche_retour"), {}, 50);
-    m_fleche->setObjectName(QStringLiteral("Image2"));
-    m_fleche->placer(8955 - 480 - 150, 6660 - 480 - 150, 480, 480);
-    connect(m_fleche, &bouton_image::clique, this, &QWidget::close);
+    fleche_ = new bouton_image(this, QStringLiteral("fleche_retour"), {}, 50);
+    fleche_->setObjectName(QStringLiteral("Image2"));
+    fleche_->placer(8955 - 480 - 150, 6660 - 480 - 150, 480, 480);
+    connect(fleche_, &bouton_image::clique, this, &QWidget::close);
 }
 
 void fenetre_secondaire::centrer()

@@ -13,7 +13,7 @@ class fenetre_secondaire : public QWidget
 public:
     explicit fenetre_secondaire(QWidget *parent = nullptr);
 
-    bouton_image *fleche_fermer() const { return m_fleche; }
+    bouton_image *fleche_fermer() const { return fleche_; }
     void centrer();
 
 signals:
@@ -24,5 +24,5 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    bouton_image *m_fleche;
+    bouton_image *fleche_;
 };

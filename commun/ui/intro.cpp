@@ -1,5 +1,6 @@
 #include "intro.h"
 
+#include "controles_places.h"
 #include "dessins.h"
 #include "mesures.h"
 #include "polices.h"
@@ -13,23 +14,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-
-namespace {
-
-QLabel *texte(QWidget *parent, const QString &t, const QFont &f, const QColor &couleur, const QRect &r,
-              Qt::Alignment a = Qt::AlignCenter)
-{
-    auto *l = new QLabel(t, parent);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, couleur);
-    l->setPalette(p);
-    l->setGeometry(r);
-    l->setAlignment(a);
-    return l;
-}
-
-} // namespace
 
 void intro::montrer()
 {
@@ -72,10 +56,13 @@ intro::intro(const QString &programme, const QString &sous_titre, const QString 
     fond->setGeometry(0, 0, width(), height());
 
     const QFont nom = police(police_arial, 24, true);
-    texte(fond, QStringLiteral("Quobrel"), nom, QColor(160, 160, 160), px_rect(300 + 45, 360 + 45, 5040, 720));
-    texte(fond, QStringLiteral("Quobrel"), nom, QColor(0, 0, 255), px_rect(300, 360, 5040, 720));
-    texte(fond, sous_titre, police(police_arial, 12, false, true), Qt::black,
-          px_rect(300, 1140, 5040, 420));
+    nouvelle_etiquette(fond, QStringLiteral("Quobrel"), px_rect(300 + 45, 360 + 45, 5040, 720),
+                       {.police = nom, .couleur = QColor(160, 160, 160), .alignement = Qt::AlignCenter});
+    nouvelle_etiquette(fond, QStringLiteral("Quobrel"), px_rect(300, 360, 5040, 720),
+                       {.police = nom, .couleur = QColor(0, 0, 255), .alignement = Qt::AlignCenter});
+    nouvelle_etiquette(fond, sous_titre, px_rect(300, 1140, 5040, 420),
+                       {.police = police(police_arial, 12, false, true), .couleur = Qt::black,
+                        .alignement = Qt::AlignCenter});
 
     if (!icone.isEmpty()) {
         auto *image = new QLabel(fond);
@@ -84,9 +71,9 @@ intro::intro(const QString &programme, const QString &sous_titre, const QString 
         image->setPixmap(dessin(icone, image->size()));
     }
 
-    Label4 = texte(fond, texte_version_programme(), police(police_comic, 9), QColor(0, 0, 255),
-                   px_rect(300, 1620, 5040, 300));
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = nouvelle_etiquette(fond, texte_version_programme(), px_rect(300, 1620, 5040, 300),
+                                {.nom = "Label4", .police = police(police_comic, 9), .couleur = QColor(0, 0, 255),
+                                 .alignement = Qt::AlignCenter});
 
     // Small panel: the synthesiser's logo and its credit.
     auto *kit = new QFrame(fond);
@@ -99,14 +86,12 @@ intro::intro(const QString &programme, const QString &sous_titre, const QString 
     auto *logo = new QLabel(kit);
     logo->setGeometry(px_rect(90, 90, 720, 720));
     logo->setPixmap(dessin(QStringLiteral("logo_parole"), px_taille(720, 720)));
-    auto *credit = texte(kit, credit_parole(), police(police_arial, 8), Qt::black, px_rect(900, 60, 4050, 780),
-                         Qt::AlignLeft | Qt::AlignVCenter);
-    credit->setWordWrap(true);
+    nouvelle_etiquette(kit, credit_parole(), px_rect(900, 60, 4050, 780),
+                       {.police = police(police_arial, 8), .couleur = Qt::black,
+                        .alignement = Qt::AlignLeft | Qt::AlignVCenter, .retour_ligne = true});
 
-    Command3D1 = new QPushButton(QStringLiteral("OK"), fond);
-    Command3D1->setObjectName(QStringLiteral("Command3D1"));
-    Command3D1->setFont(police(police_arial, 10, true));
-    Command3D1->setGeometry(px_rect(5640 - 300 - 1215, 3270, 1215, 495));
+    Command3D1 = nouveau_bouton(fond, QStringLiteral("OK"), px_rect(5640 - 300 - 1215, 3270, 1215, 495),
+                                {.nom = "Command3D1", .police = police(police_arial, 10, true)});
     Command3D1->setDefault(true);
     connect(Command3D1, &QPushButton::clicked, this, &intro::ok);
 

@@ -16,9 +16,6 @@ public:
     intro(const QString &programme, const QString &sous_titre, const QString &icone = {},
           QWidget *parent = nullptr);
 
-    QLabel *Label4 = nullptr;          // version
-    QPushButton *Command3D1 = nullptr; // "OK"
-
     // Shows the splash and returns once it is drawn on screen (or after a
     // short bound when the display never shows it): the pupil sees it while
     // the main screen is still being built.
@@ -30,4 +27,8 @@ public:
 signals:
     // "OK": start-up shows the main screen, then the book chooser over it.
     void ok();
+
+private:
+    QLabel *Label4 = nullptr;          // version
+    QPushButton *Command3D1 = nullptr; // "OK"
 };

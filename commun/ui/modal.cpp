@@ -13,18 +13,18 @@ namespace {
 class guetteur_fermeture : public QObject
 {
 public:
-    explicit guetteur_fermeture(QEventLoop &boucle) : m_boucle(boucle) {}
+    explicit guetteur_fermeture(QEventLoop &boucle) : boucle_(boucle) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Hide)
-            m_boucle.quit();
+            boucle_.quit();
         return false;
     }
 
 private:
-    QEventLoop &m_boucle;
+    QEventLoop &boucle_;
 };
 
 } // namespace

@@ -33,7 +33,7 @@ void preparer_dialogue_mot_de_passe(QDialog &dialogue, int largeur, int hauteur,
 
 motpasse::motpasse(EtatAppli &etat, variante_mot_de_passe variante, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_etat(etat)
+    , etat_(etat)
 {
     setWindowTitle(QStringLiteral("Mot de passe"));
     setObjectName(QStringLiteral("motpasse"));
@@ -41,7 +41,7 @@ motpasse::motpasse(EtatAppli &etat, variante_mot_de_passe variante, QWidget *par
 
     auto *mp = new QLineEdit(this);
     mp->setObjectName(QStringLiteral("mp"));
-    m_mp = mp;
+    mp_ = mp;
     mp->setGeometry(px_rect(180, 180, 2535, 510));
     mp->setEchoMode(QLineEdit::Password);
     mp->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
@@ -54,7 +54,7 @@ motpasse::motpasse(EtatAppli &etat, variante_mot_de_passe variante, QWidget *par
     aide_image->setScaledContents(true);
     aide_image->setCursor(Qt::PointingHandCursor);
     aide_image->installEventFilter(this);
-    m_aide = aide_image;
+    aide_ = aide_image;
 
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setGeometry(px_rect(4290, 165, 645, 600));
@@ -63,20 +63,20 @@ motpasse::motpasse(EtatAppli &etat, variante_mot_de_passe variante, QWidget *par
     connect(mp, &QLineEdit::returnPressed, this, &motpasse::confirmer);
     ok->setObjectName(QStringLiteral("Command1"));
 
-    m_etat.code_saisi.clear();
+    etat_.code_saisi.clear();
     centrer_sur_ecran(*this, variante == variante_mot_de_passe::lecture ? px(100, 800) : QPoint());
     mp->setFocus();
 }
 
 void motpasse::confirmer()
 {
-    m_etat.code_saisi = QString::number(calculer_code(m_mp->text()));
+    etat_.code_saisi = QString::number(calculer_code(mp_->text()));
     accept();
 }
 
 bool motpasse::saisie_vide() const
 {
-    return m_mp->text().isEmpty();
+    return mp_->text().isEmpty();
 }
 
 void motpasse::aide()
@@ -89,7 +89,7 @@ void motpasse::aide()
 
 bool motpasse::eventFilter(QObject *objet, QEvent *evenement)
 {
-    if (objet == m_aide && evenement->type() == QEvent::MouseButtonRelease) {
+    if (objet == aide_ && evenement->type() == QEvent::MouseButtonRelease) {
         aide();
         return true;
     }

@@ -26,9 +26,9 @@ private:
     void aide();
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
-    EtatAppli &m_etat;
-    QLineEdit *m_mp;       // the password, "*" for each character
-    QWidget *m_aide;       // help picture
+    EtatAppli &etat_;
+    QLineEdit *mp_;       // the password, "*" for each character
+    QWidget *aide_;       // help picture
 };
 
 // Opens `motpasse` modally; true when the typed password's code equals code_maitre.

@@ -5,6 +5,7 @@
 #include "motpasse.h"
 #include "appli/etat_appli.h"
 #include "motdepasse/code_maitre.h"
+#include "controles_places.h"
 #include "mesures.h"
 #include "messages.h"
 #include "noms_controles.h"
@@ -28,44 +29,35 @@ QLineEdit *boite_secrete(QWidget *parent, int g, int h, int l, int ht)
     return boite;
 }
 
-QLabel *etiquette(QWidget *parent, const QString &texte, int g, int h)
-{
-    auto *l = new QLabel(texte, parent);
-    l->move(px(g, h));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    l->setPalette(p);
-    l->adjustSize();
-    return l;
-}
-
-QPushButton *bouton(QWidget *parent, const QString &texte, int g, int h)
-{
-    auto *b = new QPushButton(texte, parent);
-    b->setGeometry(px_rect(g, h, 855, 435));
-    return b;
-}
+// The steps' captions are blue, placed by their corner and as large as their text.
+const Allure legende_mp{.couleur = QColor(0, 0, 255)};
+// Enter belongs to the box that has the focus, not to a default button.
+const Allure bouton_mp{.bouton_par_defaut = false};
 } // namespace
 
 mp::mp(EtatAppli &etat, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_etat(etat)
+    , etat_(etat)
 {
     preparer_dialogue_mot_de_passe(*this, largeur, hauteur);
     centrer_sur_ecran(*this);  // now that it has its final size
 
-    Label1 = etiquette(this, QStringLiteral("mot de passe actuel"), 105, 90);
+    Label1 = nouvelle_etiquette(this, QStringLiteral("mot de passe actuel"), QRect(px(105, 90), QSize()), legende_mp);
+    Label1->adjustSize();
     Text1 = boite_secrete(this, 315, 495, 2340, 435);
-    Command2 = bouton(this, QStringLiteral("OK"), 2835, 480);
-    Command4 = bouton(this, QStringLiteral("Annuler"), 2835, 1065);
+    Command2 = nouveau_bouton(this, QStringLiteral("OK"), px_rect(2835, 480, 855, 435), bouton_mp);
+    Command4 = nouveau_bouton(this, QStringLiteral("Annuler"), px_rect(2835, 1065, 855, 435), bouton_mp);
 
-    Label2 = etiquette(this, QStringLiteral("nouveau mot de passe"), 105, 1725);
+    Label2 = nouvelle_etiquette(this, QStringLiteral("nouveau mot de passe"), QRect(px(105, 1725), QSize()),
+                                legende_mp);
+    Label2->adjustSize();
     Text2 = boite_secrete(this, 315, 2235, 2325, 450);
-    Command3 = bouton(this, QStringLiteral("OK"), 2835, 2220);
+    Command3 = nouveau_bouton(this, QStringLiteral("OK"), px_rect(2835, 2220, 855, 435), bouton_mp);
 
-    Label3 = etiquette(this, QStringLiteral("2 ème saisie"), 105, 2925);
+    Label3 = nouvelle_etiquette(this, QStringLiteral("2 ème saisie"), QRect(px(105, 2925), QSize()), legende_mp);
+    Label3->adjustSize();
     Text3 = boite_secrete(this, 300, 3375, 2340, 435);
-    Command1 = bouton(this, QStringLiteral("OK"), 2835, 3345);
+    Command1 = nouveau_bouton(this, QStringLiteral("OK"), px_rect(2835, 3345, 855, 435), bouton_mp);
 
     for (QWidget *w : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Text2), static_cast<QWidget *>(Command3),
                        static_cast<QWidget *>(Label3), static_cast<QWidget *>(Text3), static_cast<QWidget *>(Command1)})
@@ -78,9 +70,6 @@ mp::mp(EtatAppli &etat, QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &mp::etape_confirmation);
     connect(Text3, &QLineEdit::returnPressed, this, &mp::etape_confirmation);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
-    // Enter belongs to the box that has the focus, not to a default button.
-    for (QPushButton *b : {Command1, Command2, Command3, Command4})
-        b->setAutoDefault(false);
     nommer({{Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"}, {Text1, "Text1"}, {Text2, "Text2"},
             {Text3, "Text3"}, {Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"},
             {Command4, "Command4"}});
@@ -94,7 +83,7 @@ void mp::avertir(const QString &message)
 
 void mp::etape_actuel()
 {
-    if (calculer_code(Text1->text()) != m_etat.code_maitre) {
+    if (calculer_code(Text1->text()) != etat_.code_maitre) {
         avertir(QStringLiteral("Incorrect!"));
         return;
     }
@@ -129,12 +118,12 @@ void mp::etape_confirmation()
     }
     // The old password stays in force until the file holds the new one.
     QString erreur;
-    if (!ecrire_code_maitre(m_etat.dossier_appli, qint32(code), &erreur)) {
+    if (!ecrire_code_maitre(etat_.dossier_appli, qint32(code), &erreur)) {
         avertir(QStringLiteral("Le nouveau mot de passe n'a pas pu être enregistré (fichier pw.dat) : "
                                "l'ancien mot de passe reste valable.\n")
                 + erreur);
         return;
     }
-    m_etat.code_maitre = qint32(code);
+    etat_.code_maitre = qint32(code);
     accept();
 }

@@ -22,7 +22,8 @@ private:
     void etape_confirmation();
     void avertir(const QString &message);
 
-    EtatAppli &m_etat;
+    EtatAppli &etat_;
+    // The three steps: caption, box and "OK" each; Command4 is "Annuler".
     QLabel *Label1, *Label2, *Label3;
     QLineEdit *Text1, *Text2, *Text3;
     QPushButton *Command2, *Command3, *Command1, *Command4;

@@ -2,6 +2,7 @@
 
 #include "regles_livres.h"
 #include "base/liste_livres.h"
+#include "ui/controles_places.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/noms_controles.h"
@@ -24,21 +25,6 @@ const QString changer_corpus::question_suppression = QStringLiteral(
     "à partir d'un seul poste! Êtes-vous sûr de vouloir le supprimer?\n"
     "Si quelqu'un d'autre l'utilise, sa machine sera bloquée!");
 
-namespace {
-
-QLabel *consigne(QWidget *parent, const QString &texte, const QRect &place)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setFont(police(police_comic, 12));
-    l->setGeometry(place);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::blue);
-    l->setPalette(p);
-    return l;
-}
-
-} // namespace
-
 changer_corpus::changer_corpus(EtatCorpus &etat, QWidget &ecran, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), etat_(etat)
 {
@@ -48,30 +34,22 @@ changer_corpus::changer_corpus(EtatCorpus &etat, QWidget &ecran, QWidget *parent
     // Over the page screen, all but its title bar: its client area.
     setGeometry(ecran.geometry());
 
-    auto *Label2 = consigne(this, QStringLiteral("Choisir un livre parmi ceux qui sont disponibles"),
-                            px_rect(330, 2070, 6435, 405));
+    const Allure consigne{.police = police(police_comic, 12), .couleur = Qt::blue};
+    auto *Label2 = nouvelle_etiquette(this, QStringLiteral("Choisir un livre parmi ceux qui sont disponibles"),
+                                      px_rect(330, 2070, 6435, 405), consigne);
     File1 = new QListWidget(this);
     File1->setFont(police(police_comic, 11.25));
     File1->setGeometry(px_rect(300, 2595, 5490, 1890));
-    auto *Label3 = consigne(this, QStringLiteral("ou cliquer sur nouveau pour en commencer un nouveau"),
-                            px_rect(300, 4545, 6105, 375));
-    auto *Command2 = new QPushButton(QStringLiteral("nouveau livre"), this);
-    Command2->setGeometry(px_rect(285, 5055, 2805, 465));
-    auto *Command3 = new QPushButton(QStringLiteral("Quitter Editeur"), this);
-    Command3->setFont(police_sans_serif(8.25, true));
-    Command3->setGeometry(px_rect(6240, 5580, 1440, 570));
-    Label1 = new QLabel(this);
-    Label1->setFont(police(police_comic, 11.25, true));
-    Label1->setGeometry(px_rect(330, 990, 4710, 975));
-    Label1->setAutoFillBackground(true);
-    Label1->setWordWrap(true);
-    QPalette blanc = Label1->palette();
-    blanc.setColor(QPalette::Window, Qt::white);
-    Label1->setPalette(blanc);
-    Command1 = new QPushButton(QStringLiteral("voir ce livre"), this);
-    Command1->setGeometry(px_rect(5145, 990, 2190, 465));
-    suppr_livre = new QPushButton(QStringLiteral("supprimer ce livre"), this);
-    suppr_livre->setGeometry(px_rect(5145, 1515, 2190, 465));
+    auto *Label3 = nouvelle_etiquette(this, QStringLiteral("ou cliquer sur nouveau pour en commencer un nouveau"),
+                                      px_rect(300, 4545, 6105, 375), consigne);
+    auto *Command2 = nouveau_bouton(this, QStringLiteral("nouveau livre"), px_rect(285, 5055, 2805, 465));
+    auto *Command3 = nouveau_bouton(this, QStringLiteral("Quitter Editeur"), px_rect(6240, 5580, 1440, 570),
+                                    {.police = police_sans_serif(8.25, true)});
+    // The chosen book's file name.
+    Label1 = nouvelle_etiquette(this, {}, px_rect(330, 990, 4710, 975),
+                                {.police = police(police_comic, 11.25, true), .fond = Qt::white, .retour_ligne = true});
+    Command1 = nouveau_bouton(this, QStringLiteral("voir ce livre"), px_rect(5145, 990, 2190, 465));
+    suppr_livre = nouveau_bouton(this, QStringLiteral("supprimer ce livre"), px_rect(5145, 1515, 2190, 465));
     nommer({{Label2, "Label2"}, {File1, "File1"}, {Label3, "Label3"}, {Command2, "Command2"}, {Command3, "Command3"},
             {Label1, "Label1"}, {Command1, "Command1"}, {suppr_livre, "suppr_livre"}});
 

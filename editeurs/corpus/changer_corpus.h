@@ -39,8 +39,8 @@ private:
 
     EtatCorpus &etat_;
     bool sortie_ = false;
-    QListWidget *File1;
-    QLabel *Label1;
-    QPushButton *Command1;
+    QListWidget *File1;        // the books of the application folder
+    QLabel *Label1;            // the chosen book's file name
+    QPushButton *Command1;     // "voir ce livre"
     QPushButton *suppr_livre;
 };

@@ -2,6 +2,7 @@
 
 #include "analyse_lexicale.h"
 #include "ui/enregistrer_liste.h"
+#include "ui/controles_places.h"
 #include "ui/mesures.h"
 #include "ui/noms_controles.h"
 #include "ui/polices.h"
@@ -14,18 +15,6 @@
 #include <QRadioButton>
 #include <QStringListModel>
 
-namespace {
-
-QLabel *etiquette(QWidget *parent, const QString &texte, const QRect &place)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setGeometry(place);
-    l->setWordWrap(true);
-    return l;
-}
-
-} // namespace
-
 Form2::Form2(const AnalyseLexicale &analyse, QWidget &ecran, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
@@ -36,10 +25,11 @@ Form2::Form2(const AnalyseLexicale &analyse, QWidget &ecran, QWidget *parent)
     const QRect client = ecran.geometry();
     setGeometry(client.left(), client.top(), px(7755), client.height());
 
-    etiquette(this, QStringLiteral("Le livre contient"), px_rect(120, 75, 1440, 405));
-    auto *Label1 = etiquette(this, QString::number(analyse.nombre_mots()), px_rect(1650, 90, 675, 285));
-    Label1->setAlignment(Qt::AlignCenter);
-    etiquette(this, QStringLiteral("mots différents"), px_rect(2475, 75, 1245, 405));
+    const Allure texte{.retour_ligne = true};
+    nouvelle_etiquette(this, QStringLiteral("Le livre contient"), px_rect(120, 75, 1440, 405), texte);
+    auto *Label1 = nouvelle_etiquette(this, QString::number(analyse.nombre_mots()), px_rect(1650, 90, 675, 285),
+                                      {.alignement = Qt::AlignCenter, .retour_ligne = true});
+    nouvelle_etiquette(this, QStringLiteral("mots différents"), px_rect(2475, 75, 1245, 405), texte);
 
     const QFont fixe = police(QStringLiteral("Courier New"), 8.25);
     // Tens of thousands of entries: a plain model, rows all of one height.
@@ -70,14 +60,12 @@ Form2::Form2(const AnalyseLexicale &analyse, QWidget &ecran, QWidget *parent)
     connect(Option2, &QRadioButton::toggled, this, [this](bool oui) { if (oui) montrer_vue(Listdef2); });
     connect(Option3, &QRadioButton::toggled, this, [this](bool oui) { if (oui) montrer_vue(Listdef3); });
 
-    auto *Command2 = new QPushButton(QStringLiteral("Enregistrer..."), this);
-    Command2->setGeometry(px_rect(4020, 3330, 1215, 495));
+    auto *Command2 = nouveau_bouton(this, QStringLiteral("Enregistrer..."), px_rect(4020, 3330, 1215, 495));
     connect(Command2, &QPushButton::clicked, this, &Form2::enregistrer);
-    etiquette(this, QStringLiteral("au format TXT la liste"), px_rect(5325, 3480, 1995, 210));
-    etiquette(this, QStringLiteral("affichée, pour mise en forme et impression avec un Traitement de Texte"),
-              px_rect(5325, 3690, 2055, 570));
-    auto *Command1 = new QPushButton(QStringLiteral("Retour"), this);
-    Command1->setGeometry(px_rect(6240, 5430, 1350, 495));
+    nouvelle_etiquette(this, QStringLiteral("au format TXT la liste"), px_rect(5325, 3480, 1995, 210), texte);
+    nouvelle_etiquette(this, QStringLiteral("affichée, pour mise en forme et impression avec un Traitement de Texte"),
+                       px_rect(5325, 3690, 2055, 570), texte);
+    auto *Command1 = nouveau_bouton(this, QStringLiteral("Retour"), px_rect(6240, 5430, 1350, 495));
     connect(Command1, &QPushButton::clicked, this, [this] {
         sortie_ = true;
         close();

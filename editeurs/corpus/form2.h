@@ -22,7 +22,7 @@ private:
     void montrer_vue(QListView *vue);
     void enregistrer();
 
-    QListView *Listdef, *Listdef2, *Listdef3;
+    QListView *Listdef, *Listdef2, *Listdef3;  // by alphabet, by frequency, by length
     QString dernier_nom_;
     bool sortie_ = false;
 };

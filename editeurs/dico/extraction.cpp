@@ -3,17 +3,8 @@
 #include "base/dico.h"
 #include "base/motif_comme.h"
 #include "base/schemas.h"
+#include "texte/espaces.h"
 #include "texte/tri.h"
-
-QString sans_espaces(const QString &texte)
-{
-    qsizetype debut = 0, fin = texte.size();
-    while (debut < fin && texte.at(debut) == u' ')
-        ++debut;
-    while (fin > debut && texte.at(fin - 1) == u' ')
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
 
 std::optional<int> longueur_tapee(const QString &lg)
 {
@@ -48,7 +39,7 @@ QStringList affiner_entrees(const QStringList &entrees, SorteRecherche sorte, co
 {
     QStringList gardees;
     for (const QString &e : entrees) {
-        const QString nue = sans_espaces(e);
+        const QString nue = sans_espaces_autour(e);
         bool garde = false;
         switch (sorte) {
         case SorteRecherche::commence: garde = nue.startsWith(lettres); break;
@@ -78,7 +69,7 @@ std::optional<QStringList> ExtractionMots::mots_du_dico(const Critere &critere)
 
 bool ExtractionMots::chercher(SorteRecherche sorte, const QString &lettres_tapees, int longueur, bool affiner)
 {
-    const QString lettres = sans_espaces(lettres_tapees);
+    const QString lettres = sans_espaces_autour(lettres_tapees);
     if (sorte == SorteRecherche::longueur ? longueur < 1 : lettres.isEmpty())
         return true;
     if (affiner) {

@@ -16,10 +16,6 @@ enum class SorteRecherche { commence, contient, termine, longueur };
 
 inline constexpr int longueur_max_extraction = 20;
 
-// The text without its leading and trailing spaces (spaces only, as the list
-// entries carry them).
-QString sans_espaces(const QString &texte);
-
 // The length typed: nullopt when the box is empty; 0 when it must be emptied
 // (0, above the maximum, or too long a number).
 std::optional<int> longueur_tapee(const QString &lg);

@@ -9,6 +9,7 @@
 #include "texte/lecture_bornee.h"
 #include "texte/tri.h"
 #include "texte/version.h"
+#include "ui/controles_places.h"
 #include "ui/dessins.h"
 #include "ui/lisible.h"
 #include "ui/mesures.h"
@@ -16,6 +17,7 @@
 #include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/ressource_une_fois.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,12 +39,7 @@
 // Outside any namespace, as the resource's own function is.
 static void charger_dessins_dico()
 {
-    // Resources of a static library are only registered when asked for.
-    static bool charge = false;
-    if (!charge) {
-        Q_INIT_RESOURCE(dessins_dico);
-        charge = true;
-    }
+    RESSOURCE_UNE_FOIS(dessins_dico);
 }
 
 namespace dico {
@@ -52,28 +49,6 @@ namespace {
 QFont sans_serif(double points, bool gras)
 {
     return police_sans_serif(points, gras);
-}
-
-template <class W>
-W *placer(W *w, int gauche, int haut, int largeur, int hauteur)
-{
-    w->setGeometry(px_rect(gauche, haut, largeur, hauteur));
-    return w;
-}
-
-QLabel *legende(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
-{
-    auto *l = placer(new QLabel(texte, parent), gauche, haut, largeur, hauteur);
-    l->setStyleSheet(QStringLiteral("color: #ff0000;"));
-    l->setFont(sans_serif(8.25, false));
-    return l;
-}
-
-QPushButton *bouton(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
-{
-    auto *b = placer(new QPushButton(texte, parent), gauche, haut, largeur, hauteur);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // The folder list's tree, drawn as a margin: each entry's text is the folder's
@@ -104,7 +79,7 @@ private:
 } // namespace
 
 Form1::Form1(const EtatAppli &etat, QWidget *parent)
-    : QWidget(parent), m_dossier_appli(etat.dossier_appli), m_dossier_icones(QDir::currentPath())
+    : QWidget(parent), dossier_appli_(etat.dossier_appli), dossier_icones_(QDir::currentPath())
 {
     charger_dessins_dico();
     construire();
@@ -122,6 +97,10 @@ void Form1::construire()
     setFont(sans_serif(8.25, true));
     setWindowIcon(QIcon(dessin(QStringLiteral("dico/livre_rouge"), QSize(32, 32))));
 
+    // The captions of the record's fields, and buttons that Enter never presses.
+    const Allure legende{.police = sans_serif(8.25, false), .couleur = QColor(255, 0, 0)};
+    const Allure sans_defaut{.bouton_par_defaut = false};
+
     auto *fond = placer(new QFrame(this), 45, 45, 7650, 6210);
     fond->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *cadre = placer(new QFrame(fond), 2745, 60, 4875, 5140);
@@ -134,13 +113,13 @@ void Form1::construire()
     List1->setUniformItemSizes(true);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    legende(fond, QStringLiteral("article"), 2970, 45, 600, 240);
+    nouvelle_etiquette(fond, QStringLiteral("article"), px_rect(2970, 45, 600, 240), legende);
     deter = placer(new QLineEdit(fond), 2970, 270, 555, 465);
-    legende(fond, QStringLiteral("mot"), 3690, 45, 690, 240);
+    nouvelle_etiquette(fond, QStringLiteral("mot"), px_rect(3690, 45, 690, 240), legende);
     Text1 = placer(new QLineEdit(fond), 3645, 270, 2445, 465);
     for (QLineEdit *e : {deter, Text1})
         e->setFont(police(police_comic, 12));
-    legende(fond, QStringLiteral("icône"), 6165, 30, 690, 240);
+    nouvelle_etiquette(fond, QStringLiteral("icône"), px_rect(6165, 30, 690, 240), legende);
     image1 = placer(new QLabel(fond), 6150, 225, 555, 555);
     image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     image1->setAlignment(Qt::AlignCenter);
@@ -157,30 +136,32 @@ void Form1::construire()
     }
     Dir1->setItemDelegate(new retrait_dossiers(Dir1));
 
-    legende(fond, QStringLiteral("thème"), 2970, 2475, 690, 240);
+    nouvelle_etiquette(fond, QStringLiteral("thème"), px_rect(2970, 2475, 690, 240), legende);
     theme = placer(new QLineEdit(fond), 2970, 2790, 3795, 375);
-    legende(fond, QStringLiteral("mot marqué"), 4035, 2475, 930, 240);
+    nouvelle_etiquette(fond, QStringLiteral("mot marqué"), px_rect(4035, 2475, 930, 240), legende);
     mot_marque = placer(new QLabel(fond), 4905, 2445, 345, 285);
     mot_marque->setAlignment(Qt::AlignCenter);
     mot_marque->setStyleSheet(QStringLiteral("border: 1px solid black;"));
     mot_marque->setFont(sans_serif(9.75, true));
-    Command11 = bouton(fond, QStringLiteral("raz"), 5265, 2430, 450, 300);
+    Command11 = nouveau_bouton(fond, QStringLiteral("raz"), px_rect(5265, 2430, 450, 300), sans_defaut);
     List2 = placer(new QListWidget(fond), 2985, 3285, 1905, 1005);
     List2->hide();
-    legende(fond, QStringLiteral("fréquence"), 2970, 4275, 1095, 285);
+    nouvelle_etiquette(fond, QStringLiteral("fréquence"), px_rect(2970, 4275, 1095, 285), legende);
     cat = placer(new QLineEdit(fond), 2970, 4545, 1095, 375);
     cat->setFont(sans_serif(8.25, false));
     // Digits only, at most nine: any such number fits the field.
     cat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), cat));
 
-    Command8 = bouton(fond, QStringLiteral("Valider modification"), 5400, 3285, 1905, 555);
-    Command1 = bouton(fond, QStringLiteral("Annuler modification"), 5400, 3870, 1905, 555);
-    Command4 = bouton(fond, QStringLiteral("Valider ajout"), 5400, 3915, 1905, 525);
-    Command9 = bouton(fond, QStringLiteral("annuler"), 5400, 4500, 1905, 525);
-    Command6 = bouton(fond, QStringLiteral("modifier"), 6345, 3645, 960, 480);
-    Command3 = bouton(fond, QStringLiteral("suppr"), 6345, 4140, 960, 435);
-    Command5 = bouton(fond, QStringLiteral("nouveau"), 6345, 4590, 960, 435);
-    Command7 = bouton(fond, QStringLiteral("Fin"), 6345, 5460, 1290, 690);
+    Command8 = nouveau_bouton(fond, QStringLiteral("Valider modification"),
+                              px_rect(5400, 3285, 1905, 555), sans_defaut);
+    Command1 = nouveau_bouton(fond, QStringLiteral("Annuler modification"),
+                              px_rect(5400, 3870, 1905, 555), sans_defaut);
+    Command4 = nouveau_bouton(fond, QStringLiteral("Valider ajout"), px_rect(5400, 3915, 1905, 525), sans_defaut);
+    Command9 = nouveau_bouton(fond, QStringLiteral("annuler"), px_rect(5400, 4500, 1905, 525), sans_defaut);
+    Command6 = nouveau_bouton(fond, QStringLiteral("modifier"), px_rect(6345, 3645, 960, 480), sans_defaut);
+    Command3 = nouveau_bouton(fond, QStringLiteral("suppr"), px_rect(6345, 4140, 960, 435), sans_defaut);
+    Command5 = nouveau_bouton(fond, QStringLiteral("nouveau"), px_rect(6345, 4590, 960, 435), sans_defaut);
+    Command7 = nouveau_bouton(fond, QStringLiteral("Fin"), px_rect(6345, 5460, 1290, 690), sans_defaut);
 
     auto *label6 = placer(new QLabel(QStringLiteral("Le dictionnaire contient:"), fond), 810, 4995, 1740, 240);
     label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -194,22 +175,24 @@ void Form1::construire()
                        static_cast<QWidget *>(cat), static_cast<QWidget *>(mot_marque)})
         lisible_inactif(*w);
     // On two lines: the free font is wider than the one the layout was drawn for.
-    Command2 = bouton(fond, QStringLiteral("Extraire des mots\ndu dictionnaire"), 165, 5550, 2505, 600);
+    Command2 = nouveau_bouton(fond, QStringLiteral("Extraire des mots\ndu dictionnaire"),
+                              px_rect(165, 5550, 2505, 600), sans_defaut);
     // Left of "Fin", which it would otherwise hide.
-    Command10 = bouton(fond, QStringLiteral("intégrer listemot.txt au dico"), 3705, 5820, 2535, 330);
+    Command10 = nouveau_bouton(fond, QStringLiteral("intégrer listemot.txt au dico"),
+                               px_rect(3705, 5820, 2535, 330), sans_defaut);
     Command10->hide();
     for (QPushButton *b : {Command8, Command1, Command4, Command9})
         b->hide();
 
-    connect(&m_edition, &EditionDico::entree_ajoutee, this, [this](int i, const QString &mot) {
+    connect(&edition_, &EditionDico::entree_ajoutee, this, [this](int i, const QString &mot) {
         modele_List1->insertRows(i, 1);
         modele_List1->setData(modele_List1->index(i), mot);
     });
-    connect(&m_edition, &EditionDico::entree_retiree, this, [this](int i) { modele_List1->removeRows(i, 1); });
+    connect(&edition_, &EditionDico::entree_retiree, this, [this](int i) { modele_List1->removeRows(i, 1); });
     connect(List1, &QListView::clicked, this, &Form1::choisir_entree);
     // Arrows and typed letters choose as a click does; a press waits for its click.
     connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
-        if (!m_pression_List1)
+        if (!pression_List1_)
             choisir_entree(i);
     });
     List1->viewport()->installEventFilter(this);
@@ -252,7 +235,7 @@ void Form1::construire()
             {Dir1, "Dir1"}, {File1, "File1"}, {List2, "List2"}, {Command1, "Command1"}, {Command2, "Command2"},
             {Command3, "Command3"}, {Command4, "Command4"}, {Command5, "Command5"}, {Command6, "Command6"},
             {Command7, "Command7"}, {Command8, "Command8"}, {Command9, "Command9"}, {Command10, "Command10"},
-            {Command11, "Command11"}});
+            {Command11, "Command11"}, {modele_List1, "modele_List1"}});
     appliquer_mode();
 }
 
@@ -265,18 +248,18 @@ void Form1::demarrer()
     setWindowTitle(QStringLiteral("DICO ") + texte_version_programme());
 
     montrer_sablier();
-    m_dico_ouvert = m_edition.ouvrir(m_dossier_appli);
-    modele_List1->setStringList(m_edition.liste().entrees());
+    dico_ouvert_ = edition_.ouvrir(dossier_appli_);
+    modele_List1->setStringList(edition_.liste().entrees());
     const bool themes_lus = remplir_themes();
     afficher_fiche();
-    nbre_enr->setText(QString::number(m_edition.nbre_mots()));
+    nbre_enr->setText(QString::number(edition_.nbre_mots()));
     pointeur_normal();
 
-    m_listemot = lire_listemot(QDir(m_dossier_appli).filePath(nom_listemot));
-    Command10->setVisible(m_listemot.presente);
+    listemot_ = lire_listemot(QDir(dossier_appli_).filePath(nom_listemot));
+    Command10->setVisible(listemot_.presente);
 
-    m_resul_ch = new resul_ch(m_dossier_appli, this);
-    if (!m_dico_ouvert) {
+    resul_ch_ = new resul_ch(dossier_appli_, this);
+    if (!dico_ouvert_) {
         tout_bloquer();
         message_ok(this, messages_dico::dico_absent);
     }
@@ -289,7 +272,7 @@ bool Form1::remplir_themes()
     List2->clear();
     JeuEnregistrements jeu;
     std::optional<QList<Theme>> themes;
-    if (ouvrir_themes(jeu, m_dossier_appli))
+    if (ouvrir_themes(jeu, dossier_appli_))
         themes = lire_themes(jeu);
     if (!themes)
         return false;
@@ -314,7 +297,7 @@ void Form1::tout_bloquer()
 
 void Form1::afficher_fiche()
 {
-    const FicheDico &f = m_edition.fiche();
+    const FicheDico &f = edition_.fiche();
     deter->setText(f.determinant);
     Text1->setText(f.mot);
     theme->setText(f.theme);
@@ -330,28 +313,28 @@ void Form1::afficher_fiche()
             : image;
         image1->setPixmap(QPixmap::fromImage(montree));
     }
-    nbre_enr->setText(QString::number(m_edition.nbre_mots()));
+    nbre_enr->setText(QString::number(edition_.nbre_mots()));
 }
 
 void Form1::saisir()
 {
-    FicheDico f = m_edition.fiche();
+    FicheDico f = edition_.fiche();
     f.determinant = deter->text();
     f.mot = Text1->text();
     f.theme = theme->text();
     f.categorie = cat->text();
-    m_edition.saisir(f);
+    edition_.saisir(f);
 }
 
 void Form1::appliquer_mode()
 {
-    const ModeDico mode = m_edition.mode();
+    const ModeDico mode = edition_.mode();
     const bool consultation = mode == ModeDico::consultation;
     List1->setEnabled(consultation);
     for (QWidget *w : {static_cast<QWidget *>(deter), static_cast<QWidget *>(Text1), static_cast<QWidget *>(theme)})
         w->setEnabled(!consultation);
     // Not setEnabled: a disabled label shows its picture greyed. Its clicks wait for an editing mode.
-    m_image_active = !consultation;
+    image_active_ = !consultation;
     cat->setEnabled(mode == ModeDico::ajout);
     mot_marque->setEnabled(mode == ModeDico::modification);
     for (QPushButton *b : {Command5, Command6, Command3})
@@ -365,7 +348,7 @@ void Form1::appliquer_mode()
 void Form1::montrer_navigateur(bool montre)
 {
     if (montre)
-        ouvrir_dossier_icones(m_dossier_icones);
+        ouvrir_dossier_icones(dossier_icones_);
     Dir1->setVisible(montre);
     File1->setVisible(montre);
 }
@@ -378,7 +361,7 @@ void Form1::montrer_themes(bool montre)
 void Form1::ouvrir_dossier_icones(const QString &chemin)
 {
     const DossierIcones d = lire_dossier_icones(chemin);
-    m_dossier_icones = d.chemin;
+    dossier_icones_ = d.chemin;
     Dir1->clear();
     // The folders down to this one, indented, then its own folders.
     int niveau = 0;
@@ -401,18 +384,18 @@ void Form1::ouvrir_dossier_icones(const QString &chemin)
 void Form1::choisir_icone(QListWidgetItem *item)
 {
     const std::optional<QByteArray> octets =
-        lire_octets_fichier(QDir(m_dossier_icones).filePath(item->text()), taille_icone_max);
+        lire_octets_fichier(QDir(dossier_icones_).filePath(item->text()), taille_icone_max);
     // A file that is no picture changes nothing, with no message.
-    if (octets && m_edition.prendre_icone(*octets))
+    if (octets && edition_.prendre_icone(*octets))
         afficher_fiche();
 }
 
 void Form1::choisir_entree(const QModelIndex &index)
 {
-    if (m_edition.mode() != ModeDico::consultation || !index.isValid())
+    if (edition_.mode() != ModeDico::consultation || !index.isValid())
         return;
     montrer_navigateur(false);
-    m_edition.choisir(index.data().toString());
+    edition_.choisir(index.data().toString());
     afficher_fiche();
 }
 
@@ -429,8 +412,8 @@ void Form1::signaler(IssueDico issue)
 
 void Form1::nouveau()
 {
-    m_edition.nouveau();
-    if (m_edition.mode() != ModeDico::ajout)
+    edition_.nouveau();
+    if (edition_.mode() != ModeDico::ajout)
         return;
     afficher_fiche();
     appliquer_mode();
@@ -441,7 +424,7 @@ void Form1::nouveau()
 void Form1::valider_ajout()
 {
     saisir();
-    const IssueDico issue = m_edition.valider_ajout();
+    const IssueDico issue = edition_.valider_ajout();
     if (issue == IssueDico::fait) {
         montrer_navigateur(false);
         montrer_themes(false);
@@ -454,7 +437,7 @@ void Form1::valider_ajout()
 
 void Form1::annuler_ajout()
 {
-    m_edition.annuler_ajout();
+    edition_.annuler_ajout();
     montrer_navigateur(false);
     montrer_themes(false);
     afficher_fiche();
@@ -464,7 +447,7 @@ void Form1::annuler_ajout()
 
 void Form1::modifier()
 {
-    if (!m_edition.modifier())
+    if (!edition_.modifier())
         return;
     afficher_fiche();
     appliquer_mode();
@@ -475,7 +458,7 @@ void Form1::modifier()
 void Form1::valider_modification()
 {
     saisir();
-    const IssueDico issue = m_edition.valider_modification();
+    const IssueDico issue = edition_.valider_modification();
     if (issue == IssueDico::fait || issue == IssueDico::doublon) {
         montrer_navigateur(false);
         montrer_themes(false);
@@ -488,7 +471,7 @@ void Form1::valider_modification()
 
 void Form1::annuler_modification()
 {
-    m_edition.annuler_modification();
+    edition_.annuler_modification();
     montrer_navigateur(false);
     montrer_themes(false);
     afficher_fiche();
@@ -498,11 +481,11 @@ void Form1::annuler_modification()
 
 void Form1::supprimer()
 {
-    if (m_edition.mode() != ModeDico::consultation || !m_edition.fiche_presente())
+    if (edition_.mode() != ModeDico::consultation || !edition_.fiche_presente())
         return;
     if (!message_oui_non(this, messages_dico::supprimer_mot, icone_message::avertissement))
         return;
-    signaler(m_edition.supprimer());
+    signaler(edition_.supprimer());
     afficher_fiche();
     marquer_fiche_dans_liste();
 }
@@ -512,7 +495,7 @@ void Form1::marquer_fiche_dans_liste()
     // After an action that moved or changed the record shown, the list
     // highlights its word, or nothing; the record is shown already.
     const QSignalBlocker muet(List1->selectionModel());
-    const int i = m_edition.fiche_presente() ? m_edition.liste().indice(m_edition.fiche().mot) : -1;
+    const int i = edition_.fiche_presente() ? edition_.liste().indice(edition_.fiche().mot) : -1;
     if (i < 0) {
         List1->selectionModel()->clear();
     } else {
@@ -524,25 +507,25 @@ void Form1::marquer_fiche_dans_liste()
 
 void Form1::corbeille()
 {
-    if (m_edition.mode() == ModeDico::consultation) {
+    if (edition_.mode() == ModeDico::consultation) {
         // Irreversible here: asked first, "Non" the default.
-        if (!m_edition.fiche_presente() || m_edition.fiche().icone.isEmpty())
+        if (!edition_.fiche_presente() || edition_.fiche().icone.isEmpty())
             return;
         if (!message_oui_non(this, messages_dico::supprimer_icone, icone_message::avertissement, reponse_defaut::non))
             return;
     }
-    signaler(m_edition.vider_icone());
+    signaler(edition_.vider_icone());
     afficher_fiche();
 }
 
 void Form1::raz()
 {
-    if (m_edition.mode() != ModeDico::consultation || !m_dico_ouvert)
+    if (edition_.mode() != ModeDico::consultation || !dico_ouvert_)
         return;
     if (!message_oui_non(this, messages_dico::raz, icone_message::aucune))
         return;
     montrer_sablier();
-    const IssueDico issue = m_edition.raz();
+    const IssueDico issue = edition_.raz();
     pointeur_normal();
     afficher_fiche();
     marquer_fiche_dans_liste();
@@ -551,13 +534,13 @@ void Form1::raz()
 
 void Form1::importer()
 {
-    if (m_edition.mode() != ModeDico::consultation || !m_dico_ouvert)
+    if (edition_.mode() != ModeDico::consultation || !dico_ouvert_)
         return;
     if (!message_oui_non(this, messages_dico::importer, icone_message::aucune))
         return;
     montrer_sablier();
     int ajoutes = 0;
-    const IssueDico issue = m_edition.importer(m_listemot.mots, &ajoutes);
+    const IssueDico issue = edition_.importer(listemot_.mots, &ajoutes);
     pointeur_normal();
     afficher_fiche();
     marquer_fiche_dans_liste();
@@ -572,9 +555,9 @@ void Form1::importer()
 
 void Form1::extraire()
 {
-    if (m_edition.mode() != ModeDico::consultation || !m_dico_ouvert)
+    if (edition_.mode() != ModeDico::consultation || !dico_ouvert_)
         return;
-    m_resul_ch->exec();
+    resul_ch_->exec();
 }
 
 bool Form1::eventFilter(QObject *objet, QEvent *evenement)
@@ -582,10 +565,10 @@ bool Form1::eventFilter(QObject *objet, QEvent *evenement)
     if (objet == List1->viewport() || objet == List1) {
         const QEvent::Type t = evenement->type();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
-            m_pression_List1 = true;
+            pression_List1_ = true;
         // A release taken by a message box opened meanwhile never comes: a key ends the press too.
         else if (t == QEvent::MouseButtonRelease || t == QEvent::KeyPress)
-            m_pression_List1 = false;
+            pression_List1_ = false;
         return QWidget::eventFilter(objet, evenement);
     }
     if (evenement->type() != QEvent::MouseButtonPress)
@@ -601,17 +584,17 @@ bool Form1::eventFilter(QObject *objet, QEvent *evenement)
         montrer_themes(true);
         montrer_navigateur(false);
     } else if (objet == image1) {
-        if (!m_image_active)
+        if (!image_active_)
             return true;
         montrer_navigateur(true);
         montrer_themes(false);
     } else if (objet == Image4) {
-        if (m_dico_ouvert)
+        if (dico_ouvert_)
             corbeille();
         return true;
     } else if (objet == mot_marque) {
-        m_edition.basculer_marque();
-        mot_marque->setText(m_edition.fiche().marque);
+        edition_.basculer_marque();
+        mot_marque->setText(edition_.fiche().marque);
         return true;
     }
     return QWidget::eventFilter(objet, evenement);

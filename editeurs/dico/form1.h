@@ -36,20 +36,11 @@ public:
     // shown here, so call it once the window can be a parent.
     void demarrer();
 
-    EditionDico &edition() { return m_edition; }
-    resul_ch *extraction() const { return m_resul_ch; }
-
-    // The controls, named as on the form.
-    QListView *List1;
-    QStringListModel *modele_List1;
-    QLineEdit *deter, *Text1, *theme, *cat;
-    QLabel *image1, *Image4, *mot_marque, *nbre_enr;
-    QListWidget *Dir1, *File1, *List2;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
-        *Command9, *Command10, *Command11;
+    EditionDico &edition() { return edition_; }
+    resul_ch *extraction() const { return resul_ch_; }
 
     // The folder the icon browser shows.
-    QString dossier_icones() const { return m_dossier_icones; }
+    QString dossier_icones() const { return dossier_icones_; }
     void ouvrir_dossier_icones(const QString &chemin);
 
 protected:
@@ -82,14 +73,35 @@ private:
     void extraire();
     void choisir_icone(QListWidgetItem *item);
 
-    QString m_dossier_appli;
-    QString m_dossier_icones;
-    EditionDico m_edition;
-    ListeImport m_listemot;
-    resul_ch *m_resul_ch = nullptr;
-    bool m_dico_ouvert = false;
-    bool m_image_active = false;   // the picture takes clicks (editing modes)
-    bool m_pression_List1 = false; // a press in the word list, until its release
+    // The controls, named as on the form (object names alike).
+    QListView *List1;                // the dictionary's words
+    QStringListModel *modele_List1;
+    QLineEdit *deter, *Text1, *theme, *cat;  // article, word, themes, frequency
+    QLabel *image1;                  // the word's icon (a click opens the icon browser)
+    QLabel *Image4;                  // the trash: removes the icon
+    QLabel *mot_marque, *nbre_enr;   // the mark ("O" or "N"), the number of words
+    QListWidget *Dir1, *File1;       // the icon browser: folders, icon files
+    QListWidget *List2;              // the themes, added to the record's by a click
+    QPushButton *Command1;           // "Annuler modification"
+    QPushButton *Command2;           // "Extraire des mots du dictionnaire"
+    QPushButton *Command3;           // "suppr"
+    QPushButton *Command4;           // "Valider ajout"
+    QPushButton *Command5;           // "nouveau"
+    QPushButton *Command6;           // "modifier"
+    QPushButton *Command7;           // "Fin"
+    QPushButton *Command8;           // "Valider modification"
+    QPushButton *Command9;           // "annuler" (the addition)
+    QPushButton *Command10;          // "intégrer listemot.txt au dico"
+    QPushButton *Command11;          // "raz" (the marks)
+
+    QString dossier_appli_;
+    QString dossier_icones_;
+    EditionDico edition_;
+    ListeImport listemot_;
+    resul_ch *resul_ch_ = nullptr;
+    bool dico_ouvert_ = false;
+    bool image_active_ = false;   // the picture takes clicks (editing modes)
+    bool pression_List1_ = false; // a press in the word list, until its release
 };
 
 } // namespace dico

@@ -1,6 +1,7 @@
 #include "resul_ch.h"
 
 #include "base/themes.h"
+#include "ui/controles_places.h"
 #include "ui/mesures.h"
 #include "ui/enregistrer_liste.h"
 #include "ui/messages.h"
@@ -24,46 +25,16 @@ namespace {
 // The window's client area as it was drawn.
 const QSize taille_dessinee = px_taille(7695, 6315);
 
-template <class W>
-W *placer(W *w, int gauche, int haut, int largeur, int hauteur)
-{
-    w->setGeometry(px_rect(gauche, haut, largeur, hauteur));
-    return w;
-}
-
-QLabel *etiquette_bleue(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
-{
-    auto *l = placer(new QLabel(texte, parent), gauche, haut, largeur, hauteur);
-    l->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    return l;
-}
-
-QPushButton *bouton(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
-{
-    auto *b = placer(new QPushButton(texte, parent), gauche, haut, largeur, hauteur);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *case_blanche(QWidget *parent, int gauche, int haut, int largeur, int hauteur)
-{
-    auto *l = placer(new QLabel(parent), gauche, haut, largeur, hauteur);
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    l->setPalette(p);
-    return l;
-}
-
 } // namespace
 
 resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
-    : QDialog(editeur, Qt::Dialog | Qt::FramelessWindowHint), m_dossier_appli(dossier_appli),
-      m_extraction(dossier_appli), m_editeur(editeur)
+    : QDialog(editeur, Qt::Dialog | Qt::FramelessWindowHint), dossier_appli_(dossier_appli),
+      extraction_(dossier_appli), editeur_(editeur)
 {
     setFont(police_sans_serif(8.25, true));
     setFixedSize(taille_dessinee);
+    const Allure bleu{.couleur = QColor(0, 0, 255)};
+    const Allure sans_defaut{.bouton_par_defaut = false};  // Enter never presses them
 
     resul_cherch = placer(new QListWidget(this), 255, 345, 2565, 4860);
     resul_cherch->setFont(police(police_comic, 11.25));
@@ -71,16 +42,17 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
 
     auto *panneau = placer(new QFrame(this), 2910, 345, 4695, 4875);
     panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    etiquette_bleue(panneau, QStringLiteral("extraire les mots "), 165, 135, 1875, 270);
+    nouvelle_etiquette(panneau, QStringLiteral("extraire les mots "), px_rect(165, 135, 1875, 270), bleu);
     extrac_liste = placer(new QRadioButton(QStringLiteral("de la liste ci-contre"), panneau), 150, 435, 1815, 270);
     Option2 = placer(new QRadioButton(QStringLiteral("du dictionnaire"), panneau), 2085, 420, 1530, 300);
-    etiquette_bleue(panneau, QStringLiteral("extraire les mots *"), 165, 2655, 1800, 330);
-    theme = case_blanche(panneau, 2430, 2985, 2040, 390);
-    theme->setAlignment(Qt::AlignCenter);
-    theme->setFont(police(police_comic, 12));
+    nouvelle_etiquette(panneau, QStringLiteral("extraire les mots *"), px_rect(165, 2655, 1800, 330), bleu);
+    // A white box: a click opens the themes.
+    theme = nouvelle_etiquette(panneau, {}, px_rect(2430, 2985, 2040, 390),
+                               {.police = police(police_comic, 12), .fond = Qt::white, .alignement = Qt::AlignCenter});
+    theme->setFrameStyle(QFrame::Box | QFrame::Plain);
     theme->setCursor(Qt::PointingHandCursor);
-    etiquette_bleue(panneau, QStringLiteral("* uniquement à partir du dictionnaire"), 180, 3435, 1875, 390)
-        ->setWordWrap(true);
+    nouvelle_etiquette(panneau, QStringLiteral("* uniquement à partir du dictionnaire"), px_rect(180, 3435, 1875, 390),
+                       {.couleur = QColor(0, 0, 255), .retour_ligne = true});
     // Only a caption: it takes no click.
     Label6 = placer(new QLabel(QStringLiteral("au format TXT pour mise"), panneau), 2250, 4035, 2205, 210);
     // Wider than drawn, as far as the panel: the free font is wider than the
@@ -88,30 +60,35 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
     placer(new QLabel(QStringLiteral(" en forme et impression avec un traitement de texte"), panneau), 150, 4425,
            4455, 240);
 
-    commence = bouton(this, QStringLiteral("qui commencent par..."), 3045, 1125, 2000, 360);
-    contient = bouton(this, QStringLiteral("qui contiennent..."), 3045, 1485, 2000, 360);
-    termine = bouton(this, QStringLiteral("qui se terminent par..."), 3045, 1845, 2000, 360);
+    commence = nouveau_bouton(this, QStringLiteral("qui commencent par..."),
+                              px_rect(3045, 1125, 2000, 360), sans_defaut);
+    contient = nouveau_bouton(this, QStringLiteral("qui contiennent..."), px_rect(3045, 1485, 2000, 360), sans_defaut);
+    termine = nouveau_bouton(this, QStringLiteral("qui se terminent par..."),
+                             px_rect(3045, 1845, 2000, 360), sans_defaut);
     ecrire = placer(new QLineEdit(this), 5340, 1440, 1485, 510);
     ecrire->setAlignment(Qt::AlignCenter);
     ecrire->setFont(police(police_comic, 14.25));
-    longueur = bouton(this, QStringLiteral("dont la longueur est..."), 3045, 2325, 2000, 360);
+    longueur = nouveau_bouton(this, QStringLiteral("dont la longueur est..."),
+                              px_rect(3045, 2325, 2000, 360), sans_defaut);
     lg = placer(new QLineEdit(this), 5355, 2310, 975, 465);
     lg->setAlignment(Qt::AlignCenter);
     lg->setFont(police(police_comic, 12));
     lg->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), lg));
     lg->installEventFilter(this);
-    theme_cherch = bouton(this, QStringLiteral("dont le thème est..."), 3045, 3360, 2000, 360);
+    theme_cherch = nouveau_bouton(this, QStringLiteral("dont le thème est..."),
+                                  px_rect(3045, 3360, 2000, 360), sans_defaut);
     List2 = placer(new QListWidget(this), 5340, 3780, 2190, 1230);
     List2->hide();
-    Command2 = bouton(this, QStringLiteral("enregistrer la liste..."), 3045, 4305, 2000, 360);
+    Command2 = nouveau_bouton(this, QStringLiteral("enregistrer la liste..."),
+                              px_rect(3045, 4305, 2000, 360), sans_defaut);
 
     // Grown to the left for the same reason, against the count it names.
     placer(new QLabel(QStringLiteral("nombre de mots trouvés"), this), 135, 5475, 2040, 360)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nb_tr = case_blanche(this, 2235, 5460, 600, 285);
-    nb_tr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nb_tr->setText(QStringLiteral("0"));
-    Command1 = bouton(this, QStringLiteral("Ok"), 6855, 5745, 645, 420);
+    nb_tr = nouvelle_etiquette(this, QStringLiteral("0"), px_rect(2235, 5460, 600, 285),
+                               {.fond = Qt::white, .alignement = Qt::AlignRight | Qt::AlignVCenter});
+    nb_tr->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Command1 = nouveau_bouton(this, QStringLiteral("Ok"), px_rect(6855, 5745, 645, 420), sans_defaut);
 
     nommer({{resul_cherch, "resul_cherch"}, {List2, "List2"}, {extrac_liste, "extrac_liste"}, {Option2, "Option2"},
             {commence, "commence"}, {contient, "contient"}, {termine, "termine"}, {longueur, "longueur"},
@@ -134,9 +111,9 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
 
 void resul_ch::showEvent(QShowEvent *evenement)
 {
-    if (!m_place && m_editeur && m_editeur->isVisible()) {
-        placer_sur(m_editeur->frameGeometry());
-        m_place = true;
+    if (!place_ && editeur_ && editeur_->isVisible()) {
+        placer_sur(editeur_->frameGeometry());
+        place_ = true;
     }
     QDialog::showEvent(evenement);
 }
@@ -166,7 +143,7 @@ void resul_ch::chercher(SorteRecherche sorte)
         n = *tapee;
     }
     montrer_sablier();
-    const bool reussi = m_extraction.chercher(sorte, ecrire->text(), n, extrac_liste->isChecked());
+    const bool reussi = extraction_.chercher(sorte, ecrire->text(), n, extrac_liste->isChecked());
     pointeur_normal();
     montrer_resultats(reussi);
 }
@@ -174,7 +151,7 @@ void resul_ch::chercher(SorteRecherche sorte)
 void resul_ch::chercher_theme()
 {
     montrer_sablier();
-    const bool reussi = m_extraction.chercher_theme(theme->text());
+    const bool reussi = extraction_.chercher_theme(theme->text());
     pointeur_normal();
     montrer_resultats(reussi);
 }
@@ -182,14 +159,14 @@ void resul_ch::chercher_theme()
 void resul_ch::montrer_resultats(bool reussi)
 {
     if (!reussi) {
-        message_ok(this, m_extraction.erreur());
+        message_ok(this, extraction_.erreur());
         return;
     }
     resul_cherch->setUpdatesEnabled(false);
     resul_cherch->clear();
-    resul_cherch->addItems(m_extraction.resultats());
+    resul_cherch->addItems(extraction_.resultats());
     resul_cherch->setUpdatesEnabled(true);
-    nb_tr->setText(QString::number(m_extraction.nb_trouves()));
+    nb_tr->setText(QString::number(extraction_.nb_trouves()));
 }
 
 void resul_ch::ouvrir_themes()
@@ -197,7 +174,7 @@ void resul_ch::ouvrir_themes()
     // Read again at each opening, from the application folder's file.
     List2->clear();
     JeuEnregistrements jeu;
-    if (::ouvrir_themes(jeu, m_dossier_appli))
+    if (::ouvrir_themes(jeu, dossier_appli_))
         if (const auto themes = lire_themes(jeu))
             for (const Theme &t : *themes)
                 List2->addItem(t.theme);
@@ -212,7 +189,7 @@ void resul_ch::enregistrer()
     QStringList lignes;
     for (int i = 0; i < resul_cherch->count(); ++i)
         lignes << resul_cherch->item(i)->text();
-    enregistrer_liste(this, lignes, m_dernier_nom, ListeVide::rien);
+    enregistrer_liste(this, lignes, dernier_nom_, ListeVide::rien);
 }
 
 void resul_ch::reject()

@@ -22,13 +22,7 @@ class resul_ch : public QDialog
 public:
     resul_ch(const QString &dossier_appli, QWidget *editeur);
 
-    QListWidget *resul_cherch, *List2;
-    QRadioButton *extrac_liste, *Option2;
-    QPushButton *commence, *contient, *termine, *longueur, *theme_cherch, *Command1, *Command2;
-    QLineEdit *ecrire, *lg;
-    QLabel *theme, *nb_tr, *Label6;
-
-    const ExtractionMots &extraction() const { return m_extraction; }
+    const ExtractionMots &extraction() const { return extraction_; }
 
 protected:
     void showEvent(QShowEvent *evenement) override;
@@ -43,11 +37,23 @@ private:
     void enregistrer();
     void placer_sur(const QRect &editeur);
 
-    QString m_dossier_appli;
-    ExtractionMots m_extraction;
-    QString m_dernier_nom;  // offered again by the next save
-    QPointer<QWidget> m_editeur;
-    bool m_place = false;
+    // The controls, named as on the form (object names alike).
+    QListWidget *resul_cherch;               // the words found
+    QListWidget *List2;                      // the themes, shown by a click on `theme`
+    QRadioButton *extrac_liste, *Option2;    // search the list shown, or the dictionary
+    QPushButton *commence, *contient, *termine, *longueur, *theme_cherch;  // the searches
+    QPushButton *Command1;                   // "Ok": hides the window
+    QPushButton *Command2;                   // "enregistrer la liste..."
+    QLineEdit *ecrire, *lg;                  // the letters, the length
+    QLabel *theme;                           // the theme searched
+    QLabel *nb_tr;                           // the number of words found
+    QLabel *Label6;                          // a caption of the save, which takes no click
+
+    QString dossier_appli_;
+    ExtractionMots extraction_;
+    QString dernier_nom_;  // offered again by the next save
+    QPointer<QWidget> editeur_;
+    bool place_ = false;
 };
 
 } // namespace dico

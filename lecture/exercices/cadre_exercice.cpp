@@ -10,6 +10,7 @@
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/ressource_une_fois.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -20,12 +21,7 @@
 
 void charger_dessins_exercices()
 {
-    // Resources of a static library are only registered when asked for.
-    static const bool charge = [] {
-        Q_INIT_RESOURCE(dessins_exercices);
-        return true;
-    }();
-    (void)charge;
+    RESSOURCE_UNE_FOIS(dessins_exercices);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/polices.h"
+#include "ui/ressource_une_fois.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -15,14 +16,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-// Resources of a static library are only registered when asked for.
 static void charger_dessins_images()
 {
-    static bool charge = false;
-    if (!charge) {
-        Q_INIT_RESOURCE(dessins_memoire);
-        charge = true;
-    }
+    RESSOURCE_UNE_FOIS(dessins_memoire);
 }
 
 // The three red strokes of the arrow over the grid's panel; clicks go through.

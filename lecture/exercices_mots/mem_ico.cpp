@@ -4,20 +4,16 @@
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
+#include "ui/ressource_une_fois.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 
-// Resources of a static library are only registered when asked for.
 static void charger_dessins_memoire()
 {
-    static bool charge = false;
-    if (!charge) {
-        Q_INIT_RESOURCE(cartes_memoire);
-        Q_INIT_RESOURCE(dessins_memoire);
-        charge = true;
-    }
+    RESSOURCE_UNE_FOIS(cartes_memoire);
+    RESSOURCE_UNE_FOIS(dessins_memoire);
 }
 
 namespace {

@@ -1,18 +1,6 @@
 #include "seance_syllabes.h"
 
-namespace {
-
-QString sans_espaces_aux_bouts(const QString &texte)
-{
-    qsizetype debut = 0, fin = texte.size();
-    while (debut < fin && texte.at(debut) == u' ')
-        ++debut;
-    while (fin > debut && texte.at(fin - 1) == u' ')
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
-
-} // namespace
+#include "texte/espaces.h"
 
 void SeanceSyllabes::tirer(const std::function<double()> &hasard)
 {
@@ -25,7 +13,7 @@ QString SeanceSyllabes::syllabe_dite(int etiquette)
     if (etiquette < 0 || etiquette >= partie_.legendes_etiquettes().size())
         return QString();
     // The line keeps the form without its end spaces from then on.
-    ligne_mot_ = sans_espaces_aux_bouts(ligne_mot_);
+    ligne_mot_ = sans_espaces_autour(ligne_mot_);
     return syllabe_parlee(partie_.legendes_etiquettes().at(etiquette), ligne_mot_);
 }
 

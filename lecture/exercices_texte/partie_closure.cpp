@@ -51,7 +51,7 @@ PartieClosure::Depot PartieClosure::deposer(int reponse, int etiquette, const QS
     if (!r.visible || !r.active)
         return d;
 
-    if (r.mot() == sans_espaces(legendes_.at(etiquette))) {
+    if (r.mot() == sans_espaces_autour(legendes_.at(etiquette))) {
         d.genre = Depot::Juste;
         etats_[etiquette] = Etat::Trouve;
         num_felicitation_ = num_felicitation_ % felicitations.size() + 1;
@@ -79,7 +79,7 @@ PartieClosure::Depot PartieClosure::deposer(int reponse, int etiquette, const QS
             ++nb_trous_faits_;
             etats_[etiquette] = Etat::Revele;
             d.revele = true;
-            const QString mot = sans_espaces(legendes_.at(etiquette));
+            const QString mot = sans_espaces_autour(legendes_.at(etiquette));
             for (int i = 0; i < reponses_.size(); ++i) {
                 if (reponses_.at(i).mot() == mot) {
                     reponses_[i].active = false;

@@ -37,7 +37,7 @@ public:
         QString legende;       // " " + the blank's caption + " "
         bool visible = false;
         bool active = true;    // disabled (and white) once its word was revealed
-        QString mot() const { return sans_espaces(legende); }
+        QString mot() const { return sans_espaces_autour(legende); }
     };
 
     struct Depot {

@@ -4,7 +4,7 @@ Verdict juger_reponse(const QString &tape, const QString &mot, const QString &le
 {
     if (tape == mot)
         return Verdict::Exact;
-    const QString texte = sans_espaces(tape.toLower());
+    const QString texte = sans_espaces_autour(tape.toLower());
     qsizetype trouves = 0;
     for (QChar c : legende) {
         if (texte.contains(QString(c).toLower()))

@@ -7,16 +7,6 @@ int nb_trous_pour(int nb_etiquettes)
     return std::clamp(nb_etiquettes / 2, 0, nb_trous_max);
 }
 
-QString sans_espaces(const QString &legende)
-{
-    qsizetype debut = 0, fin = legende.size();
-    while (debut < fin && legende.at(debut) == u' ')
-        ++debut;
-    while (fin > debut && legende.at(fin - 1) == u' ')
-        --fin;
-    return legende.mid(debut, fin - debut);
-}
-
 static bool contient_un_de(const QString &texte, QStringView refuses)
 {
     return std::any_of(refuses.begin(), refuses.end(), [&](QChar c) { return texte.contains(c); });
@@ -24,12 +14,12 @@ static bool contient_un_de(const QString &texte, QStringView refuses)
 
 bool legende_eligible_closure(const QString &legende)
 {
-    return !contient_un_de(legende, u"\"!?#") && sans_espaces(legende).size() >= 2;
+    return !contient_un_de(legende, u"\"!?#") && sans_espaces_autour(legende).size() >= 2;
 }
 
 bool legende_eligible_closureB(const QString &legende)
 {
-    return !contient_un_de(legende, u"\"!#") && sans_espaces(legende).size() >= 3;
+    return !contient_un_de(legende, u"\"!#") && sans_espaces_autour(legende).size() >= 3;
 }
 
 TirageTrous tirer_trous(const QStringList &legendes, int nb_trous,

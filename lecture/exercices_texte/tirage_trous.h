@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "appli/hasard.h"
+#include "texte/espaces.h"
 
 // Blanks of a cloze: how many a layout gets, which labels may become one,
 // and the draw itself, shared by the two cloze screens.
@@ -13,9 +14,6 @@ constexpr int nb_trous_max = 6;
 
 // Int(labels ÷ 2), at most six.
 int nb_trous_pour(int nb_etiquettes);
-
-// The caption with its leading and trailing spaces removed (spaces only).
-QString sans_espaces(const QString &legende);
 
 // Cloze with dragged words: no '"', '!', '?' or '#', at least 2 characters.
 bool legende_eligible_closure(const QString &legende);

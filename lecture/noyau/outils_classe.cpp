@@ -1,13 +1,8 @@
 #include "outils_classe.h"
 
-#include <QtGlobal>
+#include "ui/ressource_une_fois.h"
 
 void charger_dessins_classe()
 {
-    // Resources of a static library are only registered when asked for.
-    static bool charge = false;
-    if (!charge) {
-        Q_INIT_RESOURCE(dessins_classe);
-        charge = true;
-    }
+    RESSOURCE_UNE_FOIS(dessins_classe);
 }

@@ -94,3 +94,21 @@ T *controle(QWidget *w, const char *souche, int numero)
 {
     return w->findChild<T *>(QString::fromLatin1(souche) + QString::number(numero));
 }
+
+#include <QAbstractItemView>
+
+// Clicks the entry `texte` of the named list (a list widget or a view over a
+// model), scrolled into view first; `double_clic` adds a double-click on it.
+inline void cliquer_entree(QWidget *w, const char *liste, const QString &texte, bool double_clic = false)
+{
+    auto *l = controle<QAbstractItemView>(w, liste);
+    QVERIFY2(l, liste);
+    const QModelIndexList trouves = l->model()->match(l->model()->index(0, 0), Qt::DisplayRole, texte, 1,
+                                                      Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(!trouves.isEmpty(), qPrintable(texte));
+    l->scrollTo(trouves.first());
+    const QPoint centre = l->visualRect(trouves.first()).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centre);
+    if (double_clic)
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centre);
+}

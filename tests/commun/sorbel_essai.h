@@ -32,7 +32,7 @@ inline std::unique_ptr<Sorbel> demarrer_sorbel_essai(const QString &dossier)
 inline std::unique_ptr<Sorbel> passer_accueil(const QString &dossier)
 {
     auto sorbel = demarrer_sorbel_essai(dossier);
-    QTest::mouseClick(sorbel->splash->Command3D1, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<QPushButton>(sorbel->splash.get(), "Command3D1"), Qt::LeftButton, {}, QPoint(4, 4));
     return QTest::qWaitForWindowExposed(sorbel->lecture.get()) ? std::move(sorbel) : nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "appli_demo.h"
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "dico_essai.h"
 #include "repondeur.h"
 
@@ -26,26 +27,6 @@
 #include <QStringListModel>
 #include <QtTest>
 
-namespace {
-
-void cliquer_item(QListWidget *liste, const QString &texte)
-{
-    const auto items = liste->findItems(texte, Qt::MatchExactly);
-    QVERIFY2(!items.isEmpty(), qPrintable(texte));
-    liste->scrollToItem(items.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(items.first()).center());
-}
-
-void cliquer_mot(QListView *liste, const QString &mot)
-{
-    const auto trouves = liste->model()->match(liste->model()->index(0, 0), Qt::DisplayRole, mot, 1,
-                                               Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(!trouves.isEmpty(), qPrintable(mot));
-    liste->scrollTo(trouves.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(trouves.first()).center());
-}
-
-} // namespace
 
 class TestDicoBoutEnBout : public QObject
 {
@@ -79,37 +60,38 @@ private slots:
         QVERIFY(reponses.messages.isEmpty());
         const int au_depart = mots_dico(dossier).size();
         QVERIFY(au_depart > 100);
-        QCOMPARE(form.nbre_enr->text(), QString::number(au_depart));
-        QVERIFY(form.Command10->isVisible());
+        QCOMPARE(controle<QLabel>(&form, "nbre_enr")->text(), QString::number(au_depart));
+        QVERIFY(controle<QPushButton>(&form, "Command10")->isVisible());
 
         // A new word: article, two themes, a frequency and an icon.
-        form.Command5->click();
-        QTest::keyClicks(form.Text1, QStringLiteral("gnou"));
-        QTest::keyClicks(form.deter, QStringLiteral("le"));
-        cliquer_item(form.List2, QStringLiteral("/animaux/"));
-        cliquer_item(form.List2, QStringLiteral("/ferme/"));
-        QTest::keyClicks(form.cat, QStringLiteral("4"));
-        QVERIFY(form.Dir1->isVisible());
-        const auto dessins = form.Dir1->findItems(QStringLiteral("dessins"), Qt::MatchEndsWith);
+        cliquer(&form, "Command5");
+        QTest::keyClicks(controle<QLineEdit>(&form, "Text1"), QStringLiteral("gnou"));
+        QTest::keyClicks(controle<QLineEdit>(&form, "deter"), QStringLiteral("le"));
+        cliquer_entree(&form, "List2", QStringLiteral("/animaux/"));
+        cliquer_entree(&form, "List2", QStringLiteral("/ferme/"));
+        QTest::keyClicks(controle<QLineEdit>(&form, "cat"), QStringLiteral("4"));
+        QVERIFY(controle<QListWidget>(&form, "Dir1")->isVisible());
+        const auto dessins = controle<QListWidget>(&form, "Dir1")->findItems(QStringLiteral("dessins"),
+                                                   Qt::MatchEndsWith);
         QCOMPARE(dessins.size(), 1);
-        emit form.Dir1->itemActivated(dessins.first());
-        cliquer_item(form.File1, QStringLiteral("gnou.ico"));
-        form.Command4->click();
+        emit controle<QListWidget>(&form, "Dir1")->itemActivated(dessins.first());
+        cliquer_entree(&form, "File1", QStringLiteral("gnou.ico"));
+        cliquer(&form, "Command4");
         QVERIFY(reponses.messages.isEmpty());
 
         // Another word modified, a third deleted.
-        cliquer_mot(form.List1, QStringLiteral("chat"));
-        form.Command6->click();
-        form.deter->clear();
-        QTest::keyClicks(form.deter, QStringLiteral("un"));
-        form.Command8->click();
-        cliquer_mot(form.List1, QStringLiteral("chien"));
-        form.Command3->click();  // "Oui" to "Supprimer le mot? "
+        cliquer_entree(&form, "List1", QStringLiteral("chat"));
+        cliquer(&form, "Command6");
+        controle<QLineEdit>(&form, "deter")->clear();
+        QTest::keyClicks(controle<QLineEdit>(&form, "deter"), QStringLiteral("un"));
+        cliquer(&form, "Command8");
+        cliquer_entree(&form, "List1", QStringLiteral("chien"));
+        cliquer(&form, "Command3");  // "Oui" to "Supprimer le mot? "
 
         // The marks cleared, the list imported.
-        form.Command11->click();
-        form.Command10->click();
-        QVERIFY(!form.Command10->isVisible());
+        cliquer(&form, "Command11");
+        cliquer(&form, "Command10");
+        QVERIFY(!controle<QPushButton>(&form, "Command10")->isVisible());
 
         // The words beginning with "gn", extracted and saved.
         const QString fichier = sorties.filePath(QStringLiteral("mots gn.txt"));
@@ -117,20 +99,20 @@ private slots:
             auto *d = qobject_cast<QFileDialog *>(w);
             QVERIFY(d);
             d->setDirectory(QFileInfo(fichier).absolutePath());
-            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(fichier).fileName());
+            controle<QLineEdit>(d, "fileNameEdit")->setText(QFileInfo(fichier).fileName());
             static_cast<QDialog *>(d)->accept();
         });
         QStringList extraits;
         QTimer::singleShot(0, [&] {
             dico::resul_ch *r = form.extraction();
-            QTest::keyClicks(r->ecrire, QStringLiteral("gn"));
-            r->commence->click();
-            for (int i = 0; i < r->resul_cherch->count(); ++i)
-                extraits << r->resul_cherch->item(i)->text();
-            r->Command2->click();
-            r->Command1->click();
+            QTest::keyClicks(controle<QLineEdit>(r, "ecrire"), QStringLiteral("gn"));
+            cliquer(r, "commence");
+            for (int i = 0; i < controle<QListWidget>(r, "resul_cherch")->count(); ++i)
+                extraits << controle<QListWidget>(r, "resul_cherch")->item(i)->text();
+            cliquer(r, "Command2");
+            cliquer(r, "Command1");
         });
-        form.Command2->click();
+        cliquer(&form, "Command2");
 
         QCOMPARE(reponses.messages.size(), 4);
         QCOMPARE(reponses.messages.at(0), QStringLiteral("Supprimer le mot? "));
@@ -156,7 +138,7 @@ private slots:
         const QVariantList marques = colonne_dico(dossier, mot_marque);
         QCOMPARE(marques.size(), au_depart + 1 - 1 + importes);
         QCOMPARE(marques.count(QStringLiteral("N")), au_depart);  // every record read by "raz"
-        QCOMPARE(QString::number(marques.size()), form.nbre_enr->text());
+        QCOMPARE(QString::number(marques.size()), controle<QLabel>(&form, "nbre_enr")->text());
 
         // The saved list: the words as shown, one a line, CR LF.
         QVERIFY(extraits.contains(QStringLiteral(" gnou ")));

@@ -2,6 +2,7 @@
 // on the real controls, message boxes answered, the file read back.
 
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "dico_essai.h"
 #include "repondeur.h"
 
@@ -39,32 +40,6 @@ void creer_themes(const QString &dossier, const QStringList &themes)
     JeuEnregistrements jeu;
     QVERIFY(jeu.ouvrir(chemin, champs_themes::table));
     QVERIFY(jeu.ajouter_lot(lignes));
-}
-
-void cliquer(QWidget *w)
-{
-    QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(w->objectName()));
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
-void cliquer_entree(QListView *liste, const QString &texte, bool double_clic = false)
-{
-    const QModelIndexList trouves = liste->model()->match(liste->model()->index(0, 0), Qt::DisplayRole, texte, 1,
-                                                          Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(!trouves.isEmpty(), qPrintable(texte));
-    liste->scrollTo(trouves.first());
-    const QPoint centre = liste->visualRect(trouves.first()).center();
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
-    if (double_clic)
-        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, centre);
-}
-
-void cliquer_item(QListWidget *liste, const QString &texte)
-{
-    const auto items = liste->findItems(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(!items.isEmpty(), qPrintable(texte));
-    liste->scrollToItem(items.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(items.first()).center());
 }
 
 QStringList entrees(QListWidget *liste)
@@ -155,18 +130,21 @@ private slots:
     {
         demarrer({{"Chat", "le"}, {"chat", "un"}, {"aujourd'hui'", "l'"}, {QString()}}, {"/b/", "/a/"});
         QCOMPARE(form->windowTitle(), QStringLiteral("DICO ") + texte_version_programme());
-        QCOMPARE(form->modele_List1->stringList(), QStringList({"aujourd'hui'", "chat", "Chat"}));
-        QCOMPARE(form->nbre_enr->text(), "4");
-        QCOMPARE(form->Text1->text(), "aujourd'hui'");
-        QCOMPARE(form->deter->text(), "l'");
-        cliquer_entree(form->List1, "chat");
-        QCOMPARE(form->deter->text(), "un");
-        cliquer_entree(form->List1, "Chat");
-        QCOMPARE(form->deter->text(), "le");
+        QCOMPARE(controle<QStringListModel>(form.get(), "modele_List1")->stringList(),
+                 QStringList({"aujourd'hui'", "chat", "Chat"}));
+        QCOMPARE(controle<QLabel>(form.get(), "nbre_enr")->text(), "4");
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "aujourd'hui'");
+        QCOMPARE(controle<QLineEdit>(form.get(), "deter")->text(), "l'");
+        cliquer_entree(form.get(), "List1", "chat");
+        QCOMPARE(controle<QLineEdit>(form.get(), "deter")->text(), "un");
+        cliquer_entree(form.get(), "List1", "Chat");
+        QCOMPARE(controle<QLineEdit>(form.get(), "deter")->text(), "le");
         QVERIFY(reponses->messages.isEmpty());
-        QCOMPARE(entrees(form->List2), QStringList({"/a/", "/b/"}));
-        QVERIFY(!form->Command10->isVisible());  // no "listemot.txt"
-        QVERIFY(!form->deter->isEnabled() && !form->Text1->isEnabled() && !form->cat->isEnabled());
+        QCOMPARE(entrees(controle<QListWidget>(form.get(), "List2")), QStringList({"/a/", "/b/"}));
+        QVERIFY(!controle<QPushButton>(form.get(), "Command10")->isVisible());  // no "listemot.txt"
+        QVERIFY(!controle<QLineEdit>(form.get(), "deter")->isEnabled() &&
+                !controle<QLineEdit>(form.get(), "Text1")->isEnabled() &&
+                !controle<QLineEdit>(form.get(), "cat")->isEnabled());
     }
 
     void dictionnaire_absent()
@@ -176,20 +154,20 @@ private slots:
                  QStringList({"Le dictionnaire DICO.MDB est introuvable ou illisible!",
                               "Le fichier des thèmes THEME.MDB est introuvable ou illisible!"}));
         QVERIFY(!QFile::exists(dossier->filePath(nom_base_dico)));
-        QCOMPARE(form->modele_List1->rowCount(), 0);
-        QVERIFY(form->Command7->isEnabled());
-        for (QPushButton *b : {form->Command2, form->Command3, form->Command5, form->Command6, form->Command11})
-            QVERIFY(!b->isEnabled());
+        QCOMPARE(controle<QStringListModel>(form.get(), "modele_List1")->rowCount(), 0);
+        QVERIFY(controle<QPushButton>(form.get(), "Command7")->isEnabled());
+        for (const char *nom : {"Command2", "Command3", "Command5", "Command6", "Command11"})
+            QVERIFY(!controle<QPushButton>(form.get(), nom)->isEnabled());
     }
 
     void themes_absents()
     {
         demarrer({{"chat"}}, nullptr);
         QCOMPARE(reponses->messages, QStringList({"Le fichier des thèmes THEME.MDB est introuvable ou illisible!"}));
-        QCOMPARE(form->List2->count(), 0);
-        cliquer(form->Command5);
-        QTest::keyClicks(form->Text1, "chien");
-        cliquer(form->Command4);
+        QCOMPARE(controle<QListWidget>(form.get(), "List2")->count(), 0);
+        cliquer(form.get(), "Command5");
+        QTest::keyClicks(controle<QLineEdit>(form.get(), "Text1"), "chien");
+        cliquer(form.get(), "Command4");
         QCOMPARE(mots_dico(chemin()), QStringList({"chat", "chien"}));
     }
 
@@ -197,67 +175,77 @@ private slots:
     void ajout_avec_themes()
     {
         demarrer({{"chat"}}, {"/a/", "/b/"});
-        cliquer(form->Command5);
-        QVERIFY(form->List2->isVisible() && form->Dir1->isVisible() && form->File1->isVisible());
-        QVERIFY(!form->List1->isEnabled() && !form->Command5->isVisible() && form->Command4->isVisible());
-        QTest::mouseClick(form->Text1, Qt::LeftButton);
-        QVERIFY(!form->List2->isVisible() && !form->Dir1->isVisible());
-        QTest::keyClicks(form->Text1, "chien");
-        QTest::keyClicks(form->deter, "le");
-        QTest::mouseClick(form->theme, Qt::LeftButton);
-        QVERIFY(form->List2->isVisible());
-        cliquer_item(form->List2, "/a/");
-        cliquer_item(form->List2, "/a/");
-        cliquer_item(form->List2, "/b/");
-        QCOMPARE(form->theme->text(), "/a//a//b/");
-        QTest::keyClicks(form->cat, "12x3456789012");  // digits only, nine at most
-        QCOMPARE(form->cat->text(), "123456789");
-        cliquer(form->Command4);
+        cliquer(form.get(), "Command5");
+        QVERIFY(controle<QListWidget>(form.get(), "List2")->isVisible() &&
+                controle<QListWidget>(form.get(), "Dir1")->isVisible() &&
+                controle<QListWidget>(form.get(), "File1")->isVisible());
+        QVERIFY(!controle<QListView>(form.get(), "List1")->isEnabled() &&
+                !controle<QPushButton>(form.get(), "Command5")->isVisible() &&
+                controle<QPushButton>(form.get(), "Command4")->isVisible());
+        QTest::mouseClick(controle<QLineEdit>(form.get(), "Text1"), Qt::LeftButton);
+        QVERIFY(!controle<QListWidget>(form.get(), "List2")->isVisible() &&
+                !controle<QListWidget>(form.get(), "Dir1")->isVisible());
+        QTest::keyClicks(controle<QLineEdit>(form.get(), "Text1"), "chien");
+        QTest::keyClicks(controle<QLineEdit>(form.get(), "deter"), "le");
+        QTest::mouseClick(controle<QLineEdit>(form.get(), "theme"), Qt::LeftButton);
+        QVERIFY(controle<QListWidget>(form.get(), "List2")->isVisible());
+        cliquer_entree(form.get(), "List2", "/a/");
+        cliquer_entree(form.get(), "List2", "/a/");
+        cliquer_entree(form.get(), "List2", "/b/");
+        QCOMPARE(controle<QLineEdit>(form.get(), "theme")->text(), "/a//a//b/");
+        QTest::keyClicks(controle<QLineEdit>(form.get(), "cat"), "12x3456789012");  // digits only, nine at most
+        QCOMPARE(controle<QLineEdit>(form.get(), "cat")->text(), "123456789");
+        cliquer(form.get(), "Command4");
         QVERIFY(reponses->messages.isEmpty());
-        QVERIFY(form->List1->isEnabled() && form->Command5->isVisible() && !form->List2->isVisible());
-        QCOMPARE(form->Text1->text(), "chat");  // shown again, as before "nouveau"
-        QCOMPARE(form->nbre_enr->text(), "2");
+        QVERIFY(controle<QListView>(form.get(), "List1")->isEnabled() &&
+                controle<QPushButton>(form.get(), "Command5")->isVisible() &&
+                !controle<QListWidget>(form.get(), "List2")->isVisible());
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "chat");  // shown again, as before "nouveau"
+        QCOMPARE(controle<QLabel>(form.get(), "nbre_enr")->text(), "2");
         QCOMPARE(colonne(theme).last().toString(), "/a//a//b/");
         QCOMPARE(colonne(categorie).last().toLongLong(), 123456789);
         QCOMPARE(colonne(determinant).last().toString(), "le");
 
         // Refusals keep the mode and what was typed.
-        cliquer(form->Command5);
-        cliquer(form->Command4);
-        QTest::keyClicks(form->Text1, "chien");
-        cliquer(form->Command4);
+        cliquer(form.get(), "Command5");
+        cliquer(form.get(), "Command4");
+        QTest::keyClicks(controle<QLineEdit>(form.get(), "Text1"), "chien");
+        cliquer(form.get(), "Command4");
         QCOMPARE(reponses->messages, QStringList({"La zone mot est vide!", "Ce mot est déjà dans le dictionnaire!"}));
-        QCOMPARE(form->Text1->text(), "chien");
-        QVERIFY(form->Command4->isVisible());
-        cliquer(form->Command9);
-        QCOMPARE(form->Text1->text(), "chien");  // the last record
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "chien");
+        QVERIFY(controle<QPushButton>(form.get(), "Command4")->isVisible());
+        cliquer(form.get(), "Command9");
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "chien");  // the last record
     }
 
     void modification_et_marque()
     {
         demarrer({{"chat", "le", {}, 3, "N"}, {"chien", "le"}}, {"/a/"});
-        cliquer_entree(form->List1, "chat", true);  // a double-click modifies
-        QVERIFY(form->Command8->isVisible() && !form->List2->isVisible() && !form->Dir1->isVisible());
-        QVERIFY(!form->cat->isEnabled() && form->mot_marque->isEnabled());
-        QTest::mouseClick(form->mot_marque, Qt::LeftButton);
-        QCOMPARE(form->mot_marque->text(), "O");
-        form->deter->clear();
-        QTest::keyClicks(form->deter, "un");
-        cliquer(form->Command1);  // "Annuler modification"
-        QCOMPARE(form->deter->text(), "le");
-        QCOMPARE(form->mot_marque->text(), "N");
+        cliquer_entree(form.get(), "List1", "chat", true);  // a double-click modifies
+        QVERIFY(controle<QPushButton>(form.get(), "Command8")->isVisible() &&
+                !controle<QListWidget>(form.get(), "List2")->isVisible() &&
+                !controle<QListWidget>(form.get(), "Dir1")->isVisible());
+        QVERIFY(!controle<QLineEdit>(form.get(), "cat")->isEnabled() &&
+                controle<QLabel>(form.get(), "mot_marque")->isEnabled());
+        QTest::mouseClick(controle<QLabel>(form.get(), "mot_marque"), Qt::LeftButton);
+        QCOMPARE(controle<QLabel>(form.get(), "mot_marque")->text(), "O");
+        controle<QLineEdit>(form.get(), "deter")->clear();
+        QTest::keyClicks(controle<QLineEdit>(form.get(), "deter"), "un");
+        cliquer(form.get(), "Command1");  // "Annuler modification"
+        QCOMPARE(controle<QLineEdit>(form.get(), "deter")->text(), "le");
+        QCOMPARE(controle<QLabel>(form.get(), "mot_marque")->text(), "N");
         QCOMPARE(colonne(mot_marque), QVariantList({"N", {}}));
         QCOMPARE(colonne(determinant), QVariantList({"le", "le"}));
 
-        cliquer(form->Command6);
-        form->Text1->clear();
-        cliquer(form->Command8);
+        cliquer(form.get(), "Command6");
+        controle<QLineEdit>(form.get(), "Text1")->clear();
+        cliquer(form.get(), "Command8");
         QCOMPARE(reponses->messages, QStringList({"La zone mot est vide!"}));
-        QVERIFY(form->Command8->isVisible());
-        QTest::keyClicks(form->Text1, "Chat");
-        QTest::mouseClick(form->mot_marque, Qt::LeftButton);
-        cliquer(form->Command8);
-        QCOMPARE(form->modele_List1->stringList(), QStringList({"Chat", "chien"}));
+        QVERIFY(controle<QPushButton>(form.get(), "Command8")->isVisible());
+        QTest::keyClicks(controle<QLineEdit>(form.get(), "Text1"), "Chat");
+        QTest::mouseClick(controle<QLabel>(form.get(), "mot_marque"), Qt::LeftButton);
+        cliquer(form.get(), "Command8");
+        QCOMPARE(controle<QStringListModel>(form.get(), "modele_List1")->stringList(), QStringList({"Chat", "chien"}));
         QCOMPARE(colonne(mot_marque), QVariantList({"O", {}}));
         QCOMPARE(colonne(categorie).first().toLongLong(), 3);
     }
@@ -266,51 +254,52 @@ private slots:
     {
         demarrer({{"zèbre"}, {"âne"}});
         reponses->boutons = {QMessageBox::No};
-        cliquer(form->Command3);
+        cliquer(form.get(), "Command3");
         QCOMPARE(mots_dico(chemin()).size(), 2);
-        cliquer(form->Command3);
+        cliquer(form.get(), "Command3");
         QCOMPARE(reponses->messages, QStringList({"Supprimer le mot? ", "Supprimer le mot? "}));
         QCOMPARE(mots_dico(chemin()), QStringList({"zèbre"}));
-        QCOMPARE(form->modele_List1->stringList(), QStringList({"zèbre"}));
-        QCOMPARE(form->nbre_enr->text(), "1");
+        QCOMPARE(controle<QStringListModel>(form.get(), "modele_List1")->stringList(), QStringList({"zèbre"}));
+        QCOMPARE(controle<QLabel>(form.get(), "nbre_enr")->text(), "1");
     }
 
     // After "suppr" the view shows the first record, and the list highlights it.
     void suppression_accorde_la_liste()
     {
         demarrer({{"chat"}, {"âne"}, {"ours"}, {"zèbre"}, {"pie"}});
-        cliquer_entree(form->List1, "pie");
-        QCOMPARE(entree_courante(form->List1), "pie");
-        cliquer(form->Command3);
-        QCOMPARE(form->modele_List1->stringList(), QStringList({"âne", "chat", "ours", "zèbre"}));
-        QCOMPARE(form->Text1->text(), "chat");
-        QCOMPARE(entree_courante(form->List1), "chat");
-        QTest::keyClick(form->List1, Qt::Key_Down);
-        QCOMPARE(form->Text1->text(), "ours");
+        cliquer_entree(form.get(), "List1", "pie");
+        QCOMPARE(entree_courante(controle<QListView>(form.get(), "List1")), "pie");
+        cliquer(form.get(), "Command3");
+        QCOMPARE(controle<QStringListModel>(form.get(), "modele_List1")->stringList(),
+                 QStringList({"âne", "chat", "ours", "zèbre"}));
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "chat");
+        QCOMPARE(entree_courante(controle<QListView>(form.get(), "List1")), "chat");
+        QTest::keyClick(controle<QListView>(form.get(), "List1"), Qt::Key_Down);
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "ours");
         // So after any other move of the view: "annuler" shows the last record.
-        cliquer(form->Command5);
-        cliquer(form->Command9);
-        QCOMPARE(form->Text1->text(), "zèbre");
-        QCOMPARE(entree_courante(form->List1), "zèbre");
+        cliquer(form.get(), "Command5");
+        cliquer(form.get(), "Command9");
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "zèbre");
+        QCOMPARE(entree_courante(controle<QListView>(form.get(), "List1")), "zèbre");
     }
 
     // Arrows and typed letters choose a word as a click does.
     void le_clavier_choisit_comme_un_clic()
     {
         demarrer({{"chat", "le"}, {"abeille", "une"}, {"zèbre", "le"}, {"chien", "un"}, {"ours", "l'"}});
-        QCOMPARE(form->Text1->text(), "abeille");
-        cliquer_entree(form->List1, "chat");
-        QCOMPARE(form->deter->text(), "le");
-        QTest::keyClick(form->List1, Qt::Key_Down);
-        QCOMPARE(entree_courante(form->List1), "chien");
-        QCOMPARE(form->Text1->text(), "chien");
-        QCOMPARE(form->deter->text(), "un");
-        QTest::keyClicks(form->List1, "z");
-        QCOMPARE(entree_courante(form->List1), "zèbre");
-        QCOMPARE(form->Text1->text(), "zèbre");
-        QTest::keyClick(form->List1, Qt::Key_Up);
-        QCOMPARE(form->Text1->text(), "ours");
-        QCOMPARE(form->deter->text(), "l'");
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "abeille");
+        cliquer_entree(form.get(), "List1", "chat");
+        QCOMPARE(controle<QLineEdit>(form.get(), "deter")->text(), "le");
+        QTest::keyClick(controle<QListView>(form.get(), "List1"), Qt::Key_Down);
+        QCOMPARE(entree_courante(controle<QListView>(form.get(), "List1")), "chien");
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "chien");
+        QCOMPARE(controle<QLineEdit>(form.get(), "deter")->text(), "un");
+        QTest::keyClicks(controle<QListView>(form.get(), "List1"), "z");
+        QCOMPARE(entree_courante(controle<QListView>(form.get(), "List1")), "zèbre");
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "zèbre");
+        QTest::keyClick(controle<QListView>(form.get(), "List1"), Qt::Key_Up);
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "ours");
+        QCOMPARE(controle<QLineEdit>(form.get(), "deter")->text(), "l'");
         QVERIFY(reponses->messages.isEmpty());
     }
 
@@ -319,13 +308,18 @@ private slots:
     void la_fiche_consultee_est_lisible()
     {
         demarrer({{"chat", "le", "/animaux/", 12, "O", icone_ico({32}, Qt::blue)}});
-        QVERIFY(!form->Text1->isEnabled() && !form->mot_marque->isEnabled());
+        QVERIFY(!controle<QLineEdit>(form.get(), "Text1")->isEnabled() &&
+                !controle<QLabel>(form.get(), "mot_marque")->isEnabled());
         const std::vector<std::pair<QWidget *, int>> champs = {
-            {form->deter, 3}, {form->Text1, 3}, {form->theme, 3}, {form->cat, 3}, {form->mot_marque, 2}};
+            {controle<QLineEdit>(form.get(), "deter"), 3},
+            {controle<QLineEdit>(form.get(), "Text1"), 3},
+            {controle<QLineEdit>(form.get(), "theme"), 3},
+            {controle<QLineEdit>(form.get(), "cat"), 3},
+            {controle<QLabel>(form.get(), "mot_marque"), 2}};
         for (const auto &[champ, bord] : champs)
             QVERIFY2(contraste(champ, bord) >= 4.5,
                      qPrintable(QStringLiteral("%1: %2").arg(champ->objectName()).arg(contraste(champ, bord))));
-        const QImage icone = form->image1->grab().toImage();
+        const QImage icone = controle<QLabel>(form.get(), "image1")->grab().toImage();
         bool bleu = false;
         for (int y = 0; y < icone.height() && !bleu; ++y)
             for (int x = 0; x < icone.width() && !bleu; ++x) {
@@ -334,26 +328,26 @@ private slots:
             }
         QVERIFY2(bleu, "the picture is greyed");
         // It takes no click while browsing.
-        QTest::mouseClick(form->image1, Qt::LeftButton);
-        QVERIFY(!form->Dir1->isVisible());
-        QTest::keyClicks(form->Text1, "x");
-        QCOMPARE(form->Text1->text(), "chat");
+        QTest::mouseClick(controle<QLabel>(form.get(), "image1"), Qt::LeftButton);
+        QVERIFY(!controle<QListWidget>(form.get(), "Dir1")->isVisible());
+        QTest::keyClicks(controle<QLineEdit>(form.get(), "Text1"), "x");
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "chat");
     }
 
     void corbeille()
     {
         const QByteArray icone = icone_ico({16});
         demarrer({{"chat", {}, {}, {}, {}, icone}, {"chien"}});
-        QVERIFY(form->image1->pixmap().isNull() == false);
+        QVERIFY(controle<QLabel>(form.get(), "image1")->pixmap().isNull() == false);
         reponses->boutons = {QMessageBox::No};
-        QTest::mouseClick(form->Image4, Qt::LeftButton);
+        QTest::mouseClick(controle<QLabel>(form.get(), "Image4"), Qt::LeftButton);
         QCOMPARE(colonne(icone_integree).first().toByteArray(), icone);
-        QTest::mouseClick(form->Image4, Qt::LeftButton);
+        QTest::mouseClick(controle<QLabel>(form.get(), "Image4"), Qt::LeftButton);
         QCOMPARE(reponses->messages, QStringList(2, "Supprimer l'icône de ce mot?"));
         QVERIFY(!colonne(icone_integree).first().isValid());
-        QVERIFY(form->image1->pixmap().isNull());
+        QVERIFY(controle<QLabel>(form.get(), "image1")->pixmap().isNull());
         // No picture, no question.
-        QTest::mouseClick(form->Image4, Qt::LeftButton);
+        QTest::mouseClick(controle<QLabel>(form.get(), "Image4"), Qt::LeftButton);
         QCOMPARE(reponses->messages.size(), 2);
     }
 
@@ -376,36 +370,37 @@ private slots:
         demarrer({{"chat", {}, {}, {}, {}, icone_ico({16}, Qt::blue)}}, {"/a/", "/b/"});
         QVERIFY(QDir::setCurrent(courant));
 
-        cliquer(form->Command6);
-        QTest::mouseClick(form->image1, Qt::LeftButton);
-        QVERIFY(form->Dir1->isVisible());
+        cliquer(form.get(), "Command6");
+        QTest::mouseClick(controle<QLabel>(form.get(), "image1"), Qt::LeftButton);
+        QVERIFY(controle<QListWidget>(form.get(), "Dir1")->isVisible());
         QCOMPARE(form->dossier_icones(), QDir(icones.path()).canonicalPath());
         // A folder is found by typing its first letters.
-        QTest::keyClicks(form->Dir1, "ba");
-        QCOMPARE(form->Dir1->currentItem()->text(), "bateaux");
-        const auto animaux = form->Dir1->findItems("animaux", Qt::MatchEndsWith);
+        QTest::keyClicks(controle<QListWidget>(form.get(), "Dir1"), "ba");
+        QCOMPARE(controle<QListWidget>(form.get(), "Dir1")->currentItem()->text(), "bateaux");
+        const auto animaux = controle<QListWidget>(form.get(), "Dir1")->findItems("animaux", Qt::MatchEndsWith);
         QCOMPARE(animaux.size(), 1);
-        emit form->Dir1->itemActivated(animaux.first());
-        QCOMPARE(entrees(form->File1), QStringList({"abime.ico", "Chat.ICO", "chien.ico"}));
-        cliquer_item(form->File1, "abime.ico");  // not a picture: nothing changes
-        cliquer_item(form->File1, "chien.ico");
-        QCOMPARE(form->image1->pixmap().size(), QSize(32, 32));
-        cliquer(form->Command8);
+        emit controle<QListWidget>(form.get(), "Dir1")->itemActivated(animaux.first());
+        QCOMPARE(entrees(controle<QListWidget>(form.get(), "File1")),
+                 QStringList({"abime.ico", "Chat.ICO", "chien.ico"}));
+        cliquer_entree(form.get(), "File1", "abime.ico");  // not a picture: nothing changes
+        cliquer_entree(form.get(), "File1", "chien.ico");
+        QCOMPARE(controle<QLabel>(form.get(), "image1")->pixmap().size(), QSize(32, 32));
+        cliquer(form.get(), "Command8");
         QCOMPARE(colonne(icone_integree).first().toByteArray(), ico);
         QCOMPARE(QDir::currentPath(), courant);
 
         // The last folder is kept; the extraction still reads the folder's themes.
-        cliquer(form->Command6);
-        QTest::mouseClick(form->image1, Qt::LeftButton);
+        cliquer(form.get(), "Command6");
+        QTest::mouseClick(controle<QLabel>(form.get(), "image1"), Qt::LeftButton);
         QVERIFY(form->dossier_icones().endsWith("/animaux"));
-        cliquer(form->Command1);
+        cliquer(form.get(), "Command1");
         QTimer::singleShot(0, [this] {
             dico::resul_ch *r = form->extraction();
-            QTest::mouseClick(r->theme, Qt::LeftButton);
-            QCOMPARE(entrees(r->List2), QStringList({"/a/", "/b/"}));
-            r->Command1->click();
+            QTest::mouseClick(controle<QLabel>(r, "theme"), Qt::LeftButton);
+            QCOMPARE(entrees(controle<QListWidget>(r, "List2")), QStringList({"/a/", "/b/"}));
+            cliquer(r, "Command1");
         });
-        cliquer(form->Command2);
+        cliquer(form.get(), "Command2");
     }
 
     void import_et_raz()
@@ -423,41 +418,41 @@ private slots:
         form = std::make_unique<dico::Form1>(etat);
         form->demarrer();
         form->show();
-        QVERIFY(form->Command10->isVisible());
+        QVERIFY(controle<QPushButton>(form.get(), "Command10")->isVisible());
 
         reponses->boutons = {QMessageBox::No};
-        cliquer(form->Command10);
-        QVERIFY(form->Command10->isVisible());
-        cliquer(form->Command10);
+        cliquer(form.get(), "Command10");
+        QVERIFY(controle<QPushButton>(form.get(), "Command10")->isVisible());
+        cliquer(form.get(), "Command10");
         QCOMPARE(reponses->messages,
                  QStringList({"Ajouter les mots du fichier <listemot.txt> au dictionnaire?",
                               "Ajouter les mots du fichier <listemot.txt> au dictionnaire?",
                               " 4 mots ont été ajoutés au dictionnaire!"}));
-        QVERIFY(!form->Command10->isVisible());
+        QVERIFY(!controle<QPushButton>(form.get(), "Command10")->isVisible());
         QCOMPARE(mots_dico(chemin()), QStringList({"chat", "zèbre", "a, b", "Chat", "chien", "souris"}));
-        QCOMPARE(form->nbre_enr->text(), "6");
+        QCOMPARE(controle<QLabel>(form.get(), "nbre_enr")->text(), "6");
 
         reponses->messages.clear();
-        cliquer(form->Command11);
+        cliquer(form.get(), "Command11");
         QCOMPARE(reponses->messages, QStringList({"Décocher tous les mots marqués?"}));
         QCOMPARE(colonne(mot_marque), QVariantList(6, "N"));
-        QCOMPARE(form->Text1->text(), "souris");  // the last record
-        QCOMPARE(form->mot_marque->text(), "N");
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "souris");  // the last record
+        QCOMPARE(controle<QLabel>(form.get(), "mot_marque")->text(), "N");
     }
 
     // In an editing mode "raz", the import and the extraction leave the pending work alone.
     void actions_de_consultation_seulement()
     {
         demarrer({{"chat", {}, {}, {}, "O"}});
-        cliquer(form->Command5);
-        QTest::keyClicks(form->Text1, "chien");
-        cliquer(form->Command11);
-        cliquer(form->Command2);
+        cliquer(form.get(), "Command5");
+        QTest::keyClicks(controle<QLineEdit>(form.get(), "Text1"), "chien");
+        cliquer(form.get(), "Command11");
+        cliquer(form.get(), "Command2");
         QVERIFY(reponses->messages.isEmpty());
         QVERIFY(!form->extraction()->isVisible());
-        QCOMPARE(form->Text1->text(), "chien");
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "chien");
         QCOMPARE(colonne(mot_marque), QVariantList({"O"}));
-        cliquer(form->Command4);
+        cliquer(form.get(), "Command4");
         QCOMPARE(mots_dico(chemin()), QStringList({"chat", "chien"}));
     }
 
@@ -481,9 +476,9 @@ private slots:
                     dehors << QStringLiteral("%1 « %2 »")
                                   .arg(w->metaObject()->className(), l ? l->text() : w->objectName());
             }
-            r->Command1->click();
+            cliquer(r, "Command1");
         });
-        cliquer(form->Command2);
+        cliquer(form.get(), "Command2");
         QVERIFY2(dehors.isEmpty(), qPrintable(dehors.join(u", ")));
         const QRect editeur = form->frameGeometry();
         QCOMPARE(place.left(), editeur.left());
@@ -496,60 +491,60 @@ private slots:
         demarrer({{"chat", {}, "/animaux/"}, {"Cheval", {}, "/animaux//ferme/"}, {"ruche", {}, "/ferme/"},
                   {"sandwich"}},
                  {"/ferme/", "/animaux/"});
-        cliquer_entree(form->List1, "ruche");
+        cliquer_entree(form.get(), "List1", "ruche");
         dico::resul_ch *r = form->extraction();
         QVERIFY(!r->isVisible());
         bool vu = false;
         QTimer::singleShot(0, [&] {
             QVERIFY(r->isVisible());
-            QCOMPARE(r->nb_tr->text(), "0");
-            QTest::keyClicks(r->ecrire, " ch ");
-            cliquer(r->commence);
-            QCOMPARE(entrees(r->resul_cherch), QStringList({" chat ", " Cheval "}));
-            QCOMPARE(r->nb_tr->text(), "2");
-            cliquer(r->extrac_liste);
-            r->ecrire->clear();
-            QTest::keyClicks(r->ecrire, "Ch");
-            cliquer(r->commence);
-            QCOMPARE(entrees(r->resul_cherch), QStringList({"Cheval"}));
+            QCOMPARE(controle<QLabel>(r, "nb_tr")->text(), "0");
+            QTest::keyClicks(controle<QLineEdit>(r, "ecrire"), " ch ");
+            cliquer(r, "commence");
+            QCOMPARE(entrees(controle<QListWidget>(r, "resul_cherch")), QStringList({" chat ", " Cheval "}));
+            QCOMPARE(controle<QLabel>(r, "nb_tr")->text(), "2");
+            cliquer(r, "extrac_liste");
+            controle<QLineEdit>(r, "ecrire")->clear();
+            QTest::keyClicks(controle<QLineEdit>(r, "ecrire"), "Ch");
+            cliquer(r, "commence");
+            QCOMPARE(entrees(controle<QListWidget>(r, "resul_cherch")), QStringList({"Cheval"}));
 
-            QTest::keyClicks(r->lg, "1a2");
-            QCOMPARE(r->lg->text(), "12");
-            QTest::keyClick(r->lg, Qt::Key_Backspace);
-            QCOMPARE(r->lg->text(), "");
-            QTest::keyClicks(r->lg, "21");
-            cliquer(r->longueur);
-            QCOMPARE(r->lg->text(), "");
-            QCOMPARE(entrees(r->resul_cherch), QStringList({"Cheval"}));
+            QTest::keyClicks(controle<QLineEdit>(r, "lg"), "1a2");
+            QCOMPARE(controle<QLineEdit>(r, "lg")->text(), "12");
+            QTest::keyClick(controle<QLineEdit>(r, "lg"), Qt::Key_Backspace);
+            QCOMPARE(controle<QLineEdit>(r, "lg")->text(), "");
+            QTest::keyClicks(controle<QLineEdit>(r, "lg"), "21");
+            cliquer(r, "longueur");
+            QCOMPARE(controle<QLineEdit>(r, "lg")->text(), "");
+            QCOMPARE(entrees(controle<QListWidget>(r, "resul_cherch")), QStringList({"Cheval"}));
 
-            QTest::mouseClick(r->Label6, Qt::LeftButton);  // only a caption
-            QVERIFY(!r->List2->isVisible());
-            QTest::mouseClick(r->theme, Qt::LeftButton);
-            QTest::mouseClick(r->theme, Qt::LeftButton);
-            QCOMPARE(entrees(r->List2), QStringList({"/ferme/", "/animaux/"}));
+            QTest::mouseClick(controle<QLabel>(r, "Label6"), Qt::LeftButton);  // only a caption
+            QVERIFY(!controle<QListWidget>(r, "List2")->isVisible());
+            QTest::mouseClick(controle<QLabel>(r, "theme"), Qt::LeftButton);
+            QTest::mouseClick(controle<QLabel>(r, "theme"), Qt::LeftButton);
+            QCOMPARE(entrees(controle<QListWidget>(r, "List2")), QStringList({"/ferme/", "/animaux/"}));
             // Over the dictionary even with the list option chosen.
-            cliquer_item(r->List2, "/ferme/");
-            QVERIFY(!r->List2->isVisible());
-            QCOMPARE(r->theme->text(), "/ferme/");
-            QCOMPARE(entrees(r->resul_cherch), QStringList({" Cheval ", " ruche "}));
-            cliquer(r->Command1);
+            cliquer_entree(r, "List2", "/ferme/");
+            QVERIFY(!controle<QListWidget>(r, "List2")->isVisible());
+            QCOMPARE(controle<QLabel>(r, "theme")->text(), "/ferme/");
+            QCOMPARE(entrees(controle<QListWidget>(r, "resul_cherch")), QStringList({" Cheval ", " ruche "}));
+            cliquer(r, "Command1");
             vu = true;
         });
-        cliquer(form->Command2);
+        cliquer(form.get(), "Command2");
         QVERIFY(vu);
         QVERIFY(!r->isVisible());
-        QCOMPARE(form->Text1->text(), "ruche");  // the view has not moved
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "ruche");  // the view has not moved
 
         // Shown again: as it was left.
         QTimer::singleShot(0, [&] {
-            QCOMPARE(entrees(r->resul_cherch), QStringList({" Cheval ", " ruche "}));
-            QCOMPARE(r->nb_tr->text(), "2");
-            QCOMPARE(r->ecrire->text(), "Ch");
-            QVERIFY(r->extrac_liste->isChecked());
-            QCOMPARE(r->theme->text(), "/ferme/");
-            r->Command1->click();
+            QCOMPARE(entrees(controle<QListWidget>(r, "resul_cherch")), QStringList({" Cheval ", " ruche "}));
+            QCOMPARE(controle<QLabel>(r, "nb_tr")->text(), "2");
+            QCOMPARE(controle<QLineEdit>(r, "ecrire")->text(), "Ch");
+            QVERIFY(controle<QRadioButton>(r, "extrac_liste")->isChecked());
+            QCOMPARE(controle<QLabel>(r, "theme")->text(), "/ferme/");
+            cliquer(r, "Command1");
         });
-        cliquer(form->Command2);
+        cliquer(form.get(), "Command2");
     }
 };
 

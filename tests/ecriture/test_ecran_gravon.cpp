@@ -178,7 +178,7 @@ private slots:
     void ok_puis_le_choix_refuse_les_livres_illisibles_ou_vides()
     {
         repondeur r;
-        QTest::mouseClick(gravon->splash->Command3D1, Qt::LeftButton, {}, {4, 4});
+        QTest::mouseClick(controle<QPushButton>(gravon->splash.get(), "Command3D1"), Qt::LeftButton, {}, {4, 4});
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(!choix->isVisible());  // 200 ms later
         QVERIFY(QTest::qWaitFor([&] { return choix->isVisible(); }));

@@ -60,7 +60,7 @@ class TestGravonBoutEnBout : public QObject
     std::unique_ptr<Gravon> demarrer_sur(const QString &titre)
     {
         auto gravon = demarrer_gravon(dossier.path());
-        QTest::mouseClick(gravon->splash->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(controle<QPushButton>(gravon->splash.get(), "Command3D1"), Qt::LeftButton);
         gravon::Form1 *f = gravon->ecran.get();
         selec_corpus *choix = f->chooser();
         if (!QTest::qWaitForWindowExposed(f) || !QTest::qWaitFor([&] { return choix->isVisible(); }))
@@ -239,7 +239,7 @@ private slots:
         const auto gravon = demarrer_gravon(dossier.path());
         intro *splash = gravon->splash.get();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
-        QVERIFY(splash->Label4->text().startsWith(QStringLiteral("version ")));
+        QVERIFY(controle<QLabel>(splash, "Label4")->text().startsWith(QStringLiteral("version ")));
         gravon::Form1 *f = gravon->ecran.get();
         auto *etiquette1 = controle<etiquettes_mots>(f, "etiquette1");
         auto *porteur = controle<PorteurMot>(f, "porteur");
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(gravon->etat.parole_absente, 0);
 
         // OK: the main screen, then the chooser by itself, its close button disabled.
-        QTest::mouseClick(splash->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(controle<QPushButton>(splash, "Command3D1"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(QTest::qWaitFor([&] { return choix->isVisible(); }));
         QVERIFY(!controle<bouton_image>(choix, "Command1")->isEnabled());

@@ -68,7 +68,7 @@ private slots:
     {
         const auto gravon = demarrer_gravon(dossier.path());
         gravon::Form1 *f = gravon->ecran.get();
-        QTest::mouseClick(gravon->splash->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(controle<QPushButton>(gravon->splash.get(), "Command3D1"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(f));
         selec_corpus *choix = f->chooser();
         QVERIFY(QTest::qWaitFor([&] { return choix->isVisible(); }));

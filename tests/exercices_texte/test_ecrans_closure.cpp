@@ -39,7 +39,7 @@ int trou_pour(const closure &ecran, int r)
 {
     const QString mot = ecran.partie().reponses().at(r).mot();
     for (int e = 0; e < ecran.partie().nb_etiquettes(); ++e)
-        if (ecran.partie().est_trou(e) && sans_espaces(ecran.partie().legende(e)) == mot)
+        if (ecran.partie().est_trou(e) && sans_espaces_autour(ecran.partie().legende(e)) == mot)
             return e;
     return -1;
 }
@@ -48,7 +48,7 @@ int trou_faux_pour(const closure &ecran, int r)
 {
     const QString mot = ecran.partie().reponses().at(r).mot();
     for (int e = 0; e < ecran.partie().nb_etiquettes(); ++e)
-        if (ecran.partie().est_trou(e) && sans_espaces(ecran.partie().legende(e)) != mot)
+        if (ecran.partie().est_trou(e) && sans_espaces_autour(ecran.partie().legende(e)) != mot)
             return e;
     return -1;
 }
@@ -210,7 +210,7 @@ TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
         EXPECT_EQ(ecran.partie().etat(faux), PartieClosure::Etat::Revele);
         EXPECT_EQ(couleur(ecran.etiquette1->etiquette(faux)), QColor(255, 0, 0));
         for (int k = 0; k < ecran.partie().reponses().size(); ++k) {
-            if (ecran.partie().reponses().at(k).mot() == sans_espaces(ecran.partie().legende(faux))) {
+            if (ecran.partie().reponses().at(k).mot() == sans_espaces_autour(ecran.partie().legende(faux))) {
                 EXPECT_FALSE(ecran.reponse.at(k)->isEnabled()) << "its answer can no longer be picked";
                 break;
             }

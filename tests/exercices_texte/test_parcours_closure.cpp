@@ -64,7 +64,7 @@ private slots:
             const QString mot = ecran->partie().reponses().at(r).mot();
             int trou = -1;
             for (int e = 0; e < ecran->partie().nb_etiquettes() && trou < 0; ++e)
-                if (ecran->partie().est_trou(e) && sans_espaces(ecran->partie().legende(e)) == mot)
+                if (ecran->partie().est_trou(e) && sans_espaces_autour(ecran->partie().legende(e)) == mot)
                     trou = e;
             QVERIFY(trou > 0);
             cliquer(ecran->reponse.at(r));

@@ -93,7 +93,7 @@ private slots:
     {
         QVERIFY(splash->isVisible());
         QVERIFY(!f->isVisible());
-        QCOMPARE(splash->Label4->text(), QStringLiteral("version 1.00.0000"));
+        QCOMPARE(controle<QLabel>(splash, "Label4")->text(), QStringLiteral("version 1.00.0000"));
         QCOMPARE(sorbel->etat.dossier_appli, QDir(dossier.path()).canonicalPath() + QLatin1Char('/'));
         QCOMPARE(QDir::currentPath(), dossier_de_travail);  // files are named in the folder, never through it
         QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("?"));
@@ -116,7 +116,7 @@ private slots:
 
     void ok_montre_la_lecture_puis_le_choix()
     {
-        cliquer_coin(splash->Command3D1);
+        cliquer_coin(controle<QPushButton>(splash, "Command3D1"));
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(choix->isVisible());
         QVERIFY(choix->isModal());

@@ -56,11 +56,11 @@ private slots:
         const auto sorbel = demarrer_sorbel_essai(dossier.path());
         intro *splash = sorbel->splash.get();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
-        QVERIFY(splash->Label4->text().startsWith(QStringLiteral("version ")));
+        QVERIFY(controle<QLabel>(splash, "Label4")->text().startsWith(QStringLiteral("version ")));
         Form1 *f = sorbel->lecture.get();
         ch_corp_lec *choix = f->chooser();
 
-        QTest::mouseClick(splash->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(controle<QPushButton>(splash, "Command3D1"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(choix->isVisible());
 

@@ -29,14 +29,6 @@
 
 namespace {
 
-void cliquer_element(QWidget *w, const char *liste, const QString &texte)
-{
-    auto *l = controle<QListWidget>(w, liste);
-    const QList<QListWidgetItem *> trouves = l->findItems(texte, Qt::MatchExactly);
-    QVERIFY2(!trouves.isEmpty(), qPrintable(texte));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(trouves.first()).center());
-}
-
 QString numero(QWidget *e)
 {
     return controle<QLabel>(e, "enr_cour")->text();
@@ -79,7 +71,7 @@ std::function<void(QWidget *)> ouvrir_fichier(const QString &chemin)
         auto *d = qobject_cast<QFileDialog *>(w);
         QVERIFY(d);
         d->setDirectory(QFileInfo(chemin).absolutePath());
-        d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(chemin).fileName());
+        controle<QLineEdit>(d, "fileNameEdit")->setText(QFileInfo(chemin).fileName());
         static_cast<QDialog *>(d)->accept();
     };
 }
@@ -183,7 +175,7 @@ private slots:
         QCOMPARE(textes(pages_du_livre(livre())).size(), 5);
 
         // Accepted: spacing applied, the picture picked, the dictionary left alone.
-        cliquer_element(&e, "File1", QStringLiteral("rouge.jpg"));
+        cliquer_entree(&e, "File1", QStringLiteral("rouge.jpg"));
         QVERIFY(montre(&e, "Command12"));
         QVERIFY(!controle<QLabel>(&e, "Image1")->pixmap().isNull());
         Text2->setPlainText(QStringLiteral("a,b\nc"));
@@ -226,7 +218,7 @@ private slots:
             QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
             cliquer(&e, "Command2");
             cliquer(&e, "Command5");
-            cliquer_element(&e, "File1", QStringLiteral("rouge.jpg"));
+            cliquer_entree(&e, "File1", QStringLiteral("rouge.jpg"));
             controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("jamais"));
             cliquer(&e, "Command9");
             QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
@@ -251,7 +243,7 @@ private slots:
             QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
             cliquer(&e, "Command6");
             controle<QPlainTextEdit>(&e, "Text1")->setPlainText(QStringLiteral("jamais"));
-            cliquer_element(&e, "File1", QStringLiteral("PHOTO.JPG"));
+            cliquer_entree(&e, "File1", QStringLiteral("PHOTO.JPG"));
             cliquer(&e, "Command7");
             e.fermer_livre();
         }
@@ -441,7 +433,7 @@ private slots:
 
         cliquer(&e, "Command6");
         // A file that is no picture keeps its name, the box stays empty.
-        cliquer_element(&e, "File1", QStringLiteral("faux.gif"));
+        cliquer_entree(&e, "File1", QStringLiteral("faux.gif"));
         QCOMPARE(controle<QLineEdit>(&e, "nom_image")->text(), QStringLiteral("faux.gif"));
         QVERIFY(Image1->pixmap().isNull());
         cliquer(&e, "Command12");
@@ -453,7 +445,7 @@ private slots:
         QVERIFY(controle(&e, "Frame1")->isHidden());
         QVERIFY(montre(&e, "File2") && montre(&e, "Command13"));
         QCOMPARE(Command16->text(), QStringLiteral("Ok"));
-        cliquer_element(&e, "File2", QStringLiteral("bip.wav"));
+        cliquer_entree(&e, "File2", QStringLiteral("bip.wav"));
         QCOMPARE(Command16->text(), QStringLiteral("Valider le son"));
         QVERIFY(montre(&e, "Command17"));
 
@@ -495,7 +487,7 @@ private slots:
         QCOMPARE(verrou.readLine().trimmed(), QByteArray("pret"));
 
         cliquer(&e, "Command5");
-        cliquer_element(&e, "File1", QStringLiteral("rouge.jpg"));
+        cliquer_entree(&e, "File1", QStringLiteral("rouge.jpg"));
         controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("a,b"));
         cliquer(&e, "Command4");
         QCOMPARE(r.messages.takeLast(), ecran_pages::message_echec_ecriture);

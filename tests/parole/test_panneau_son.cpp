@@ -1,6 +1,7 @@
 // The voice panel: colours, the order of a voice change, the rate in force, the loudspeaker.
 
 #include "analyse_son.h"
+#include "controles_essai.h"
 #include "configuration_essai.h"
 
 #include "parole/kit_parole.h"
@@ -36,14 +37,14 @@ QString allumes(const choix_son &c)
 
 void cliquer(panneau_son &p, const char *nom)
 {
-    auto *w = p.findChild<QWidget *>(QLatin1String(nom));
+    auto *w = controle(&p, nom);
     ASSERT_NE(w, nullptr) << nom;
     QTest::mouseClick(w, Qt::LeftButton);
 }
 
 QColor fond(panneau_son &p, const char *nom)
 {
-    return p.findChild<QWidget *>(QLatin1String(nom))->palette().color(QPalette::Window);
+    return controle(&p, nom)->palette().color(QPalette::Window);
 }
 
 // Collects the message boxes that open while `action` runs, closing each.
@@ -113,7 +114,7 @@ TEST(panneau_son, buttons_sit_at_their_places_with_their_tooltips)
         {"Image5", px_rect(1695, 195, 525, 525), QString()},
     };
     for (const cas &c : cas_essai) {
-        auto *w = p.findChild<QLabel *>(QLatin1String(c.nom));
+        auto *w = controle<QLabel>(&p, c.nom);
         ASSERT_NE(w, nullptr) << c.nom;
         EXPECT_EQ(w->geometry(), c.place) << c.nom;
         EXPECT_EQ(w->toolTip(), c.infobulle) << c.nom;

@@ -1,5 +1,7 @@
-// Apostrophe doubling, names that become file names, the version text.
+// Apostrophe doubling, names that become file names, the version text, the
+// spaces around a word.
 #include "texte/apostrophe.h"
+#include "texte/espaces.h"
 #include "texte/nom_fichier.h"
 #include "texte/version.h"
 
@@ -52,4 +54,16 @@ TEST(Version, Table)
     EXPECT_EQ(texte_version(1, 0, 12345), "version 1.00.12345");
     EXPECT_EQ(texte_version(10, 123, 4567), "version 10.123.4567");
     EXPECT_TRUE(texte_version_programme().startsWith("version "));
+}
+
+TEST(SansEspacesAutour, Table)
+{
+    const struct { const char *texte, *resultat; } cas[] = {
+        {" chat ", "chat"}, {"   le chat  ", "le chat"}, {"chat", "chat"},
+        {"", ""}, {"   ", ""},
+        {"\xc2\xa0" "chat\xc2\xa0", "\xc2\xa0" "chat\xc2\xa0"},  // a no-break space stays
+        {"\tchat\n", "\tchat\n"},                     // so do tabs and line ends
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(sans_espaces_autour(QString::fromUtf8(c.texte)), QString::fromUtf8(c.resultat)) << c.texte;
 }

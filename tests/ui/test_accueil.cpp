@@ -2,6 +2,7 @@
 // screen, before the program goes on building its main screen.
 
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "ui/intro.h"
 
 #include <QLabel>
@@ -29,9 +30,9 @@ private slots:
             for (int x = 0; x < ecran.width(); x += 3)
                 differents += ecran.pixel(x, y) != dessine.pixel(x, y);
         QCOMPARE(differents, 0);
-        QVERIFY(accueil.Command3D1->isVisible());
+        QVERIFY(controle<QPushButton>(&accueil, "Command3D1")->isVisible());
         // Sorbel's splash has no icon; Gravon's is tested with its start-up.
-        QVERIFY(!accueil.findChild<QLabel *>(QStringLiteral("icone")));
+        QVERIFY(!controle<QLabel>(&accueil, "icone"));
     }
 };
 

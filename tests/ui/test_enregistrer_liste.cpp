@@ -1,6 +1,7 @@
 #include "fichier_essai.h"
 #include "ui/enregistrer_liste.h"
 
+#include "controles_essai.h"
 #include "dossier_protege.h"
 #include "repondeur.h"
 
@@ -24,7 +25,7 @@ void taper_nom(QFileDialog *d, const QString &chemin)
 {
     const QFileInfo f(chemin);
     d->setDirectory(f.absolutePath());
-    auto *saisie = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *saisie = controle<QLineEdit>(d, "fileNameEdit");
     ASSERT_NE(saisie, nullptr);
     saisie->setText(f.fileName());
     static_cast<QDialog *>(d)->accept();

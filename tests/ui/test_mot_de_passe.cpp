@@ -3,6 +3,7 @@
 #include "ui/motpasse.h"
 #include "ui/mp.h"
 #include "motdepasse/code_maitre.h"
+#include "controles_essai.h"
 #include "repondeur.h"
 
 #include <QFile>
@@ -16,9 +17,6 @@
 
 namespace {
 const auto taper = repondeur::mot_de_passe;
-
-QLineEdit *boite(QWidget &d, const char *nom) { return d.findChild<QLineEdit *>(QString::fromLatin1(nom)); }
-QPushButton *bouton(QWidget &d, const char *nom) { return d.findChild<QPushButton *>(QString::fromLatin1(nom)); }
 } // namespace
 
 class TestMotDePasse : public QObject
@@ -73,40 +71,40 @@ private slots:
         repondeur r;
         mp d(etat);
         d.show();
-        QVERIFY(!boite(d, "Text2")->isVisible());
+        QVERIFY(!controle<QLineEdit>(&d, "Text2")->isVisible());
 
-        QTest::keyClicks(boite(d, "Text1"), QStringLiteral("abd"));
-        QTest::keyClick(boite(d, "Text1"), Qt::Key_Return);
+        QTest::keyClicks(controle<QLineEdit>(&d, "Text1"), QStringLiteral("abd"));
+        QTest::keyClick(controle<QLineEdit>(&d, "Text1"), Qt::Key_Return);
         QTRY_COMPARE(r.messages, QStringList{QStringLiteral("Incorrect!")});
-        QVERIFY(!boite(d, "Text2")->isVisible());
+        QVERIFY(!controle<QLineEdit>(&d, "Text2")->isVisible());
 
-        boite(d, "Text1")->setText(QStringLiteral("abc"));
-        bouton(d, "Command2")->click();
-        QVERIFY(boite(d, "Text2")->isVisible() && bouton(d, "Command3")->isVisible());
-        QVERIFY(!boite(d, "Text3")->isVisible());
+        controle<QLineEdit>(&d, "Text1")->setText(QStringLiteral("abc"));
+        cliquer(&d, "Command2");
+        QVERIFY(controle<QLineEdit>(&d, "Text2")->isVisible() && controle<QPushButton>(&d, "Command3")->isVisible());
+        QVERIFY(!controle<QLineEdit>(&d, "Text3")->isVisible());
 
-        QTest::keyClicks(boite(d, "Text2"), QStringLiteral("lou"));
-        QTest::keyClick(boite(d, "Text2"), Qt::Key_Return);
+        QTest::keyClicks(controle<QLineEdit>(&d, "Text2"), QStringLiteral("lou"));
+        QTest::keyClick(controle<QLineEdit>(&d, "Text2"), Qt::Key_Return);
         QTRY_COMPARE(r.messages.size(), 2);
         QCOMPARE(r.messages.last(), QStringLiteral("mot trop court!"));
-        QVERIFY(!boite(d, "Text3")->isVisible());
+        QVERIFY(!controle<QLineEdit>(&d, "Text3")->isVisible());
 
-        boite(d, "Text2")->setText(QStringLiteral("loup"));
-        bouton(d, "Command3")->click();
-        QVERIFY(boite(d, "Text3")->isVisible());
-        boite(d, "Text3")->setText(QStringLiteral("Loup"));  // case counts
-        bouton(d, "Command1")->click();
+        controle<QLineEdit>(&d, "Text2")->setText(QStringLiteral("loup"));
+        cliquer(&d, "Command3");
+        QVERIFY(controle<QLineEdit>(&d, "Text3")->isVisible());
+        controle<QLineEdit>(&d, "Text3")->setText(QStringLiteral("Loup"));  // case counts
+        cliquer(&d, "Command1");
         QTRY_COMPARE(r.messages.size(), 3);
         QCOMPARE(r.messages.last(), QStringLiteral("erreur de saisie"));
         QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("abc"))));
         QVERIFY(!QFile::exists(etat.dossier_appli + QStringLiteral("pw.dat")));
 
         // Editing the first box once step 2 shows hides nothing.
-        boite(d, "Text1")->setText(QStringLiteral("zzz"));
-        QVERIFY(boite(d, "Text2")->isVisible());
+        controle<QLineEdit>(&d, "Text1")->setText(QStringLiteral("zzz"));
+        QVERIFY(controle<QLineEdit>(&d, "Text2")->isVisible());
 
-        boite(d, "Text3")->setText(QStringLiteral("loup"));
-        QTest::keyClick(boite(d, "Text3"), Qt::Key_Return);
+        controle<QLineEdit>(&d, "Text3")->setText(QStringLiteral("loup"));
+        QTest::keyClick(controle<QLineEdit>(&d, "Text3"), Qt::Key_Return);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         const qint64 code = calculer_code(QStringLiteral("loup"));
         QCOMPARE(etat.code_maitre, qint32(code));
@@ -128,12 +126,12 @@ private slots:
         etat.dossier_appli = dossier.path() + QStringLiteral("/absent/");
         mp d(etat);
         d.show();
-        boite(d, "Text1")->setText(QStringLiteral("abc"));
-        bouton(d, "Command2")->click();
-        boite(d, "Text2")->setText(QStringLiteral("loup"));
-        bouton(d, "Command3")->click();
-        boite(d, "Text3")->setText(QStringLiteral("loup"));
-        bouton(d, "Command1")->click();
+        controle<QLineEdit>(&d, "Text1")->setText(QStringLiteral("abc"));
+        cliquer(&d, "Command2");
+        controle<QLineEdit>(&d, "Text2")->setText(QStringLiteral("loup"));
+        cliquer(&d, "Command3");
+        controle<QLineEdit>(&d, "Text3")->setText(QStringLiteral("loup"));
+        cliquer(&d, "Command1");
         QTRY_COMPARE(r.messages.size(), 1);
         QVERIFY(r.messages.first().contains(QStringLiteral("pw.dat")));
         QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("abc"))));
@@ -144,9 +142,9 @@ private slots:
     {
         mp d(etat);
         d.show();
-        boite(d, "Text1")->setText(QStringLiteral("abc"));
-        bouton(d, "Command2")->click();
-        bouton(d, "Command4")->click();
+        controle<QLineEdit>(&d, "Text1")->setText(QStringLiteral("abc"));
+        cliquer(&d, "Command2");
+        cliquer(&d, "Command4");
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("abc"))));
     }
@@ -167,20 +165,20 @@ private slots:
         // Red, centred on the screen, with its help picture Image10.
         motpasse rouge(etat, variante_mot_de_passe::ecriture);
         QCOMPARE(rouge.palette().color(QPalette::Window), QColor(255, 0, 0));
-        QVERIFY(rouge.findChild<QWidget *>(QStringLiteral("Image10")));
+        QVERIFY(controle(&rouge, "Image10"));
         const QRect ecran = QGuiApplication::primaryScreen()->geometry();
         QVERIFY((rouge.geometry().center() - ecran.center()).manhattanLength() <= 2);
 
         // Its help: a warning with an empty title that shows no password.
         repondeur r;
-        QTest::mouseRelease(rouge.findChild<QWidget *>(QStringLiteral("Image10")), Qt::LeftButton);
+        QTest::mouseRelease(controle(&rouge, "Image10"), Qt::LeftButton);
         QCOMPARE(r.titres_messages, QStringList{QString()});
         QCOMPARE(r.icones_messages.value(0), QMessageBox::Warning);
         QVERIFY(!r.messages.value(0).contains(QStringLiteral("abc")));
 
         motpasse jaune(etat, variante_mot_de_passe::lecture);
         QCOMPARE(jaune.palette().color(QPalette::Window), QColor(255, 255, 0));
-        QVERIFY(jaune.findChild<QWidget *>(QStringLiteral("Image1")));
+        QVERIFY(controle(&jaune, "Image1"));
         QVERIFY(jaune.geometry().center().y() > ecran.center().y());
     }
 
