@@ -7,6 +7,7 @@
 #include "base/livre.h"
 #include "base/schemas.h"
 #include "texte/espaces.h"
+#include "texte/majuscules.h"
 
 #include <algorithm>
 
@@ -21,12 +22,12 @@ QStringList textes_des_pages(JeuEnregistrements &data, int n)
     const auto valeurs = data.valeurs_correspondantes(Critere::et({}), champs_livre::texte);
     if (valeurs && valeurs->size() == data.nombre()) {
         for (int i = 0; i < n; ++i)
-            textes << valeurs->at(i).toString().toUpper();
+            textes << majuscules(valeurs->at(i).toString());
         return textes;
     }
     data.premier();
     for (int i = 0; i < n; ++i) {
-        textes << (data.a_courant() ? texte_page(data).toUpper() : QString());
+        textes << (data.a_courant() ? majuscules(texte_page(data)) : QString());
         data.suivant();
     }
     return textes;
