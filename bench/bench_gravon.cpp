@@ -8,6 +8,7 @@
 //  - page turn ("next", pressed) on 90-word pages with a picture;
 //  - search in a 10,000-page book of 90-word pages: a word dropped on the
 //    magnifier found on no page, and a click on it going round the book twice;
+//    the first search once the book is opened (the page texts not yet read);
 //  - the chooser over 500 books, opened and listed;
 //  - resident memory once the first page is shown.
 
@@ -131,6 +132,26 @@ int main(int argc, char **argv)
             30);
     rapport("clic sur la loupe, deux tours sans trouver, jusqu'à la page dessinée",
             mesurer_ecran(15, {}, [loupe] { QTest::mouseClick(loupe, Qt::LeftButton); }), -1);
+    // The first search once the book is opened, as in a new run (nothing read
+    // for an earlier search): the pupil reads the page drawn, takes a word and
+    // carries it to the magnifier, which takes at least the pause given here.
+    for (const int pause_ms : {300, 0}) {
+        rapport(QStringLiteral("première recherche après l'ouverture du livre de 10 000 pages, mot déposé %1 ms "
+                               "après la page dessinée, jusqu'à la page dessinée")
+                    .arg(pause_ms),
+                mesurer_ecran(
+                    10,
+                    [&] {
+                        gravon->etat.textes_recherche = {};
+                        f->ouvrir_livre(QStringLiteral("dix mille pages.bib"));
+                        attendre_dessin();
+                        QTest::qWait(pause_ms);
+                        porte.setText(QStringLiteral(" zxq%1 ").arg(i++));
+                        porteur->porter(&porte, {});
+                    },
+                    [loupe] { QTest::mouseClick(loupe, Qt::LeftButton); }),
+                pause_ms > 0 ? 30 : -1);
+    }
 
     for (int i = 0; i < 500; ++i)
         QFile::copy(dossier.filePath(QStringLiteral("quatre-vingt-dix mots.bib")),

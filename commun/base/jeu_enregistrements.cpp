@@ -222,7 +222,10 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
 
 bool JeuEnregistrements::charger_cles()
 {
-    sqlite3_stmt *r = requete(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(entre_guillemets(table_)));
+    // Unordered, the engine reads the keys from the smallest index that holds
+    // them rather than from the records (a dictionary's pictures make those
+    // many times larger); they are put in order here.
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT rowid FROM %1").arg(entre_guillemets(table_)));
     if (!r)
         return false;
     Reinitialiser garde{r};
@@ -237,6 +240,7 @@ bool JeuEnregistrements::charger_cles()
         cles_.clear();
         return echec_sql(code);
     }
+    std::sort(cles_.begin(), cles_.end());
     aller_a(0);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "appli/etat_appli.h"
 #include "base/jeu_enregistrements.h"
 
+#include <memory>
+
 #include <QString>
 
 #include <optional>
@@ -12,6 +14,9 @@
 struct TextesRecherche {
     std::optional<JeuEnregistrements::Marque> marque;
     QStringList textes;
+    // The same read on a thread of its own once the book was opened
+    // (lire_textes_a_l_avance); taken by the next search.
+    std::shared_ptr<struct LectureAnticipee> a_l_avance;
 };
 
 // What the writing workshop's screens share for the whole run: the open book

@@ -7,26 +7,38 @@
 #include "base/livre.h"
 #include "base/schemas.h"
 #include "texte/espaces.h"
+#include "texte/majuscules.h"
 
 #include <algorithm>
+#include <memory>
+#include <system_error>
 
 namespace {
 
-// The upper-cased text of pages 1 to n, read in one pass; record by record when
-// another program removed pages since the book was read (the pass would skip them).
-QStringList textes_des_pages(JeuEnregistrements &data, int n)
+// The upper-cased text of pages 1 to n, read in one pass; nothing when another
+// program removed pages since the book was read (the pass would skip them).
+std::optional<QStringList> textes_en_un_passage(JeuEnregistrements &data, int n)
 {
+    const auto valeurs = data.valeurs_correspondantes(Critere::et({}), champs_livre::texte);
+    if (!valeurs || valeurs->size() != data.nombre())
+        return std::nullopt;
     QStringList textes;
     textes.reserve(n);
-    const auto valeurs = data.valeurs_correspondantes(Critere::et({}), champs_livre::texte);
-    if (valeurs && valeurs->size() == data.nombre()) {
-        for (int i = 0; i < n; ++i)
-            textes << valeurs->at(i).toString().toUpper();
-        return textes;
-    }
+    for (int i = 0; i < n; ++i)
+        textes << majuscules(valeurs->at(i).toString());
+    return textes;
+}
+
+// The same, record by record when the pass cannot serve.
+QStringList textes_des_pages(JeuEnregistrements &data, int n)
+{
+    if (std::optional<QStringList> textes = textes_en_un_passage(data, n))
+        return std::move(*textes);
+    QStringList textes;
+    textes.reserve(n);
     data.premier();
     for (int i = 0; i < n; ++i) {
-        textes << (data.a_courant() ? texte_page(data).toUpper() : QString());
+        textes << (data.a_courant() ? majuscules(texte_page(data)) : QString());
         data.suivant();
     }
     return textes;
@@ -38,6 +50,15 @@ const QStringList &textes_a_parcourir(JeuEnregistrements &data, EtatGravon &etat
     TextesRecherche &memo = etat.textes_recherche;
     // Marked before the read: a write landing in between makes the next search read again.
     std::optional<JeuEnregistrements::Marque> marque = data.marque();
+    if (memo.a_l_avance) {
+        // Read since the book was opened: as good as a read now when the marks agree.
+        TextesRecherche lus = memo.a_l_avance->lecture.get();
+        memo.a_l_avance.reset();
+        if (lus.marque) {
+            memo.marque = std::move(lus.marque);
+            memo.textes = std::move(lus.textes);
+        }
+    }
     if (!marque || marque != memo.marque || memo.textes.size() != n) {
         memo.textes = textes_des_pages(data, n);
         memo.marque = std::move(marque);
@@ -52,6 +73,33 @@ int pages_parcourues(const JeuEnregistrements &data, const EtatGravon &etat)
 }
 
 } // namespace
+
+void lire_textes_a_l_avance(const JeuEnregistrements &data, EtatGravon &etat)
+{
+    auto a_l_avance = std::make_shared<LectureAnticipee>();
+    // A set of its own on the book, read on that thread only; marked before the
+    // read as the search marks its own.
+    auto lire = [chemin = data.chemin()] {
+        TextesRecherche lus;
+        JeuEnregistrements livre;
+        if (!ouvrir_livre(livre, chemin))
+            return lus;
+        std::optional<JeuEnregistrements::Marque> marque = livre.marque();
+        std::optional<QStringList> textes = textes_en_un_passage(livre, livre.nombre());
+        if (marque && textes) {
+            lus.marque = std::move(marque);
+            lus.textes = std::move(*textes);
+        }
+        return lus;
+    };
+    try {
+        a_l_avance->lecture = std::async(std::launch::async, std::move(lire));
+    } catch (const std::system_error &) {
+        a_l_avance.reset();  // no thread to be had: the first search reads them
+    }
+    // A read still under way for the book opened before is waited for here.
+    etat.textes_recherche.a_l_avance = std::move(a_l_avance);
+}
 
 std::optional<QString> motif_recherche(const QString &mot)
 {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "etat_gravon.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <optional>
 
 class JeuEnregistrements;
-struct EtatGravon;
 
 // Searching the open book's pages for a carried word.
 
@@ -32,3 +34,12 @@ void chercher_page_suivante(JeuEnregistrements &data, EtatGravon &etat);
 int premiere_page_contenant(const QStringList &textes, const QString &motif, int sauf);
 // Round the book from the page after `depuis`, `depuis` itself last.
 int page_suivante_contenant(const QStringList &textes, const QString &motif, int depuis);
+
+// The open book's page texts read for the searches on a thread of their own,
+// called once the book is opened: the first search does not wait for them (it
+// reads them again if the book changed meanwhile).
+void lire_textes_a_l_avance(const JeuEnregistrements &data, EtatGravon &etat);
+// That read, until a search takes it.
+struct LectureAnticipee {
+    std::future<TextesRecherche> lecture;
+};

@@ -5,6 +5,7 @@
 #include "base/image_enregistrement.h"
 
 #include <QFile>
+#include <QBuffer>
 #include <QImage>
 
 #include <sqlite3.h>
@@ -378,6 +379,38 @@ TEST_F(CriteresDico, ImagesDansUnEnregistrement)
     ASSERT_TRUE(jeu.mettre_a_jour());
     EXPECT_TRUE(lire_image(jeu, icone_integree).isNull());
     EXPECT_FALSE(mots(Critere::non_vide(icone_integree)).contains(QStringLiteral("chat")));
+}
+
+// Each kind of picture a record may hold, read whole; bytes that only begin as
+// a picture are none.
+TEST(ImagesEnregistrees, ChaqueSorteDeFichier)
+{
+    auto fichier = [](const char *format, const QList<QSize> &tailles) {
+        QByteArray octets;
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::WriteOnly);
+        for (const QSize &t : tailles) {
+            QImage image(t, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            image.save(&tampon, format);
+        }
+        return octets;
+    };
+    // The smallest GIF: one pixel (no GIF writer here).
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00"
+                         "\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 43);
+    const struct { const char *nom; QByteArray octets; QSize taille; } cas[] = {
+        {"png", fichier("PNG", {QSize(5, 3)}), QSize(5, 3)},
+        {"jpeg", fichier("JPEG", {QSize(8, 6)}), QSize(8, 6)},
+        {"bmp", fichier("BMP", {QSize(7, 2)}), QSize(7, 2)},
+        {"gif", gif, QSize(1, 1)},
+        {"ico", fichier("ICO", {QSize(16, 16)}), QSize(16, 16)},
+        {"début de png", fichier("PNG", {QSize(5, 3)}).left(20), QSize(0, 0)},
+        {"début de gif", gif.left(10), QSize(0, 0)},
+        {"signature seule", QByteArray("\xff\xd8\xff"), QSize(0, 0)},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(decoder_image(c.octets).size(), c.taille) << c.nom;
 }
 
 // Files a program may meet in place of a database: an error, never a crash,

@@ -246,6 +246,27 @@ TEST_F(LivreGravon, LaRechercheLitLesPagesRecrites)
     EXPECT_EQ(montree(), QStringLiteral("un chat"));
 }
 
+TEST_F(LivreGravon, LaLectureAnticipeeCedeAuLivreRecrit)
+{
+    ouvrir(QStringLiteral("a.bib"), {QStringLiteral("un chien"), QStringLiteral("rien"), QStringLiteral("rien")});
+    lire_textes_a_l_avance(data, etat);
+    etat.textes_recherche.a_l_avance->lecture.wait();
+    // Page 3 rewritten by another program once the pages were read ahead.
+    {
+        JeuEnregistrements autre;
+        ASSERT_TRUE(ouvrir_livre(autre, etat.chemin(etat.base_courante)));
+        ASSERT_TRUE(autre.dernier());
+        autre.ecrire(champs_livre::texte, QStringLiteral("le chat"));
+        ASSERT_TRUE(autre.mettre_a_jour());
+    }
+    chercher_page_mot(data, etat, QStringLiteral("chat"));
+    EXPECT_EQ(etat.page_courante, 3);
+    // Read ahead on an unchanged book: what the search walks.
+    lire_textes_a_l_avance(data, etat);
+    chercher_page_mot(data, etat, QStringLiteral("chien"));
+    EXPECT_EQ(etat.page_courante, 1);
+}
+
 TEST_F(LivreGravon, EtoilesEnDebutEtEnFin)
 {
     ouvrir(QStringLiteral("a.bib"), {QStringLiteral("Un bateau."), QStringLiteral("le bateau part"),
