@@ -516,7 +516,7 @@ void Form1::ouvrir_livre(const QString &fichier)
     afficher_page();
     montrer_livre();
     montrer_indicateur();
-    lire_textes_a_l_avance(Data1, m_etat);
+    lire_textes_a_l_avance(Data1, etat_);
 }
 
 void Form1::montrer_livre()
