@@ -6,8 +6,9 @@
 struct EtatSorbel;
 class QWidget;
 
-// One button of the exercise page and the screen it opens. Start-up hands the
-// page the whole table: adding an exercise is adding its opener to a row.
+// One button of the exercise page and the screen it opens. The table itself is
+// `exercices_sorbel()` (lecture/exercices_sorbel.cpp), above the exercises;
+// start-up hands it to the page as data.
 struct LigneExercice {
     int slot;                // slot of the pupils table it records into (0: none)
     const char *controle;    // the button's name on the page
@@ -19,6 +20,3 @@ struct LigneExercice {
     // exercise is not available.
     void (*ouvrir)(EtatSorbel &etat, QWidget *page);
 };
-
-// The eight buttons of the page, left to right, with no opener yet.
-QList<LigneExercice> boutons_exercices();

@@ -46,7 +46,7 @@ private slots:
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
         c.etat.texte_copie.clear();
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         QCOMPARE(page.Label1->text(), QStringLiteral("Léa"));
         QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
         QCOMPARE(c.etat.texte_copie, lecture.texte);
@@ -60,7 +60,7 @@ private slots:
     void les_boutons_restent_libres_sous_un_long_texte()
     {
         static int ouvertures = 0;
-        QList<LigneExercice> lignes = boutons_exercices();
+        QList<LigneExercice> lignes = exercices_sorbel();
         for (LigneExercice &l : lignes)
             l.ouvrir = [](EtatSorbel &, QWidget *) { ++ouvertures; };
         for (int nombre : {303, 1000}) {
@@ -94,7 +94,7 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"));
         c.groupe(QStringLiteral("CP"));
         c.groupe(QStringLiteral("CE2"));  // a group without pupils
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
 
         // No group yet: the pupils button opens the groups list.
@@ -135,7 +135,7 @@ private slots:
         classe_essai c;
         c.groupe(QStringLiteral("CE1"));
         c.groupe(QStringLiteral("CP"));
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
         QApplication::setActiveWindow(&page);
         cliquer(page.Image7);
@@ -157,7 +157,7 @@ private slots:
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.mode_groupe = 1;
         repondeur r;
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
         QStringList notes;
         r.actions.push_back([&notes](QWidget *w) {
@@ -180,7 +180,7 @@ private slots:
         classe_essai c;
         c.eleve(QStringLiteral("CE1"), QStringLiteral("Zoé"));
         repondeur r;
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
         r.actions.push_back([](QWidget *w) {
             if (auto *e = qobject_cast<eleve *>(w)) {
@@ -199,7 +199,7 @@ private slots:
     void zoom_de_l_image()
     {
         classe_essai c;
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
         const QRect petite = page.Image1->geometry();
         c.etat.sans_image = true;
@@ -217,7 +217,7 @@ private slots:
 
         // Left enlarged on the reading screen: opens small, the first release resets the flag.
         c.etat.image_agrandie = true;
-        exo autre(c.etat, boutons_exercices(), lecture);
+        exo autre(c.etat, exercices_sorbel(), lecture);
         QCOMPARE(autre.Image1->geometry(), petite);
         autre.basculer_image();
         QVERIFY(!c.etat.image_agrandie);
