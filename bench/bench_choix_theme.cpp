@@ -84,7 +84,7 @@ int main(int argc, char **argv)
             case_cliquee = grille->visualRect(i);
         },
         [&] { QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, case_cliquee.center()); });
-    sortie << QStringLiteral("  (dernier choix : %1, %2 mots)\n").arg(etat.theme_choisi).arg(etat.nb_mots_theme);
+    sortie << QStringLiteral("  (dernier choix : %1, %2 mots)\n").arg(dialogue.choix().theme_choisi).arg(dialogue.choix().nb_mots_theme);
     rapport("choix du thème, clic sur un thème compté sur 50 000 mots, jusqu'au compte dessiné", choix, 30);
     return 0;
 }

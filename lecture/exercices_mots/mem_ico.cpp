@@ -205,7 +205,7 @@ void mem_ico::afficher()
         unsetCursor();
 }
 
-void ouvrir_mem_ico(EtatSorbel &, QWidget *page)
+void ouvrir_mem_ico(EtatSorbel &, const TexteExercice &, QWidget *page)
 {
     auto *jeu = new mem_ico(QPixmap(), page);
     jeu->afficher_maximise();

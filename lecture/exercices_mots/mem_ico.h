@@ -1,5 +1,6 @@
 #pragma once
 
+#include "noyau/texte_exercice.h"
 #include "partie_memoire.h"
 #include "ui/ecran_maximise.h"
 
@@ -51,4 +52,4 @@ struct EtatSorbel;
 
 // The exercise page's "mémory": a new game over the page, shown without
 // waiting. It reads nothing of the state and records nothing.
-void ouvrir_mem_ico(EtatSorbel &etat, QWidget *page);
+void ouvrir_mem_ico(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

@@ -268,7 +268,7 @@ bool mot_mel::eventFilter(QObject *objet, QEvent *evenement)
     return ecran_rangement::eventFilter(objet, evenement);
 }
 
-void ouvrir_mot_mel(EtatSorbel &etat, QWidget *page)
+void ouvrir_mot_mel(EtatSorbel &etat, const TexteExercice &, QWidget *page)
 {
     montrer_exercice(new mot_mel(etat, page));
 }

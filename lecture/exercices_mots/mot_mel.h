@@ -2,6 +2,7 @@
 
 #include "ecran_rangement.h"
 #include "seance_syllabes.h"
+#include "noyau/texte_exercice.h"
 
 class QFrame;
 class QLabel;
@@ -61,4 +62,4 @@ private:
 };
 
 // Loads the screen, which shows itself at the end of its load.
-void ouvrir_mot_mel(EtatSorbel &etat, QWidget *page);
+void ouvrir_mot_mel(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

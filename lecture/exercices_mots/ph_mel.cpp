@@ -7,12 +7,13 @@
 #include "ui/mesures.h"
 #include "ui/pointeur.h"
 
-ph_mel::ph_mel(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
+ph_mel::ph_mel(EtatSorbel &etat, const TexteExercice &texte, int &num_phrase, QWidget *parent)
     : ecran_rangement(etat, 3, rangement_phrase,
                       {Qt::white, true, QStringLiteral("clique pour prendre le mot"), couleur_vb(0x0000FFFF),
                        QStringLiteral("clique pour déposer le mot")},
                       parent),
-      texte_(texte)
+      texte_(texte),
+      num_phrase_(num_phrase)
 {
     Image5 = new bouton_image(fond(), QStringLiteral("ecouter"), QStringLiteral("écouter la phrase"), 30);
     Image5->placer(2445, 225, 480, 480);
@@ -28,7 +29,7 @@ ph_mel::ph_mel(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
 void ph_mel::preparer_partie()
 {
     // The sentence after the last one offered, even from an earlier visit.
-    const auto choix = choisir_phrase(decouper_phrases(texte_.texte, regles_phrase_melangee()), etat().num_phrase);
+    const auto choix = choisir_phrase(decouper_phrases(texte_.texte, regles_phrase_melangee()), num_phrase_);
     aucune_phrase_ = !choix;
     if (!choix)
         return;
@@ -77,9 +78,9 @@ void ph_mel::fin_de_partie()
     pointeur_normal();
 }
 
-void ouvrir_ph_mel(EtatSorbel &etat, QWidget *page)
+void ouvrir_ph_mel(EtatSorbel &etat, const TexteExercice &texte, int &num_phrase, QWidget *page)
 {
-    auto *ecran = new ph_mel(etat, texte_exercice(etat), page);
+    auto *ecran = new ph_mel(etat, texte, num_phrase, page);
     if (ecran->aucune_phrase()) {
         delete ecran;
         return;

@@ -249,7 +249,7 @@ void Wespaces::nouvelle_partie()
     Texte1->setFocus();
 }
 
-void ouvrir_Wespaces(EtatSorbel &etat, QWidget *page)
+void ouvrir_Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)
 {
-    montrer_exercice(new Wespaces(etat, texte_exercice(etat), page));
+    montrer_exercice(new Wespaces(etat, texte, page));
 }

@@ -2,7 +2,7 @@
 
 #include "exercices/cadre_exercice.h"
 #include "partie_sans_espaces.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 
 class QLabel;
 class QTextEdit;
@@ -50,4 +50,4 @@ private:
 };
 
 // Opens the screen over the exercise page on the current text, without waiting.
-void ouvrir_Wespaces(EtatSorbel &etat, QWidget *page);
+void ouvrir_Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

@@ -60,7 +60,7 @@ closure::closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     main_ = dessin(QStringLiteral("exo_main"), QSize(32, 32));
 
     connect(etiquette1, &etiquettes_mots::cliquee, this, &closure::cliquer_mot);
-    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(this->etat().texte_copie); });
+    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(texte_.texte); });
     connect(&porteur_, &PorteurMot::depose, this, [this](QWidget *source, QWidget *cible) {
         const int r = static_cast<int>(reponse.indexOf(source));
         for (int e = 0; e < etiquette1->nombre(); ++e) {
@@ -87,7 +87,6 @@ void closure::disposer_etiquettes()
     const disposition &d = etiquette1->disposer(texte_.jetons, static_cast<int>(texte_.texte.size()), variante_closure());
     taille_etiquettes_ = d.taille_police;
     partie_.disposer(etiquette1->legendes());
-    etat().nb_etiquettes = etiquette1->nombre();
     for (int i = 0; i < etiquette1->nombre(); ++i)
         montrer_etat(i);
 }
@@ -194,7 +193,7 @@ void closure::closeEvent(QCloseEvent *e)
     cadre_exercice::closeEvent(e);
 }
 
-void ouvrir_closure(EtatSorbel &etat, QWidget *page)
+void ouvrir_closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)
 {
-    montrer_exercice(new closure(etat, texte_exercice(etat), page));
+    montrer_exercice(new closure(etat, texte, page));
 }

@@ -2,7 +2,7 @@
 
 #include "exercices/cadre_exercice.h"
 #include "partie_closure.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 #include "ui/porteur_mot.h"
 
 #include <QList>
@@ -55,4 +55,4 @@ private:
 };
 
 // Opens the screen over `parent` on the current text, without waiting.
-void ouvrir_closure(EtatSorbel &etat, QWidget *page);
+void ouvrir_closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

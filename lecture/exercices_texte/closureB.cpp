@@ -53,7 +53,7 @@ closureB::closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
 
     connect(etiquette1, &etiquettes_mots::cliquee, this, &closureB::cliquer_mot);
     connect(saisie, &zone_saisie::entree, this, &closureB::valider_saisie);
-    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(this->etat().texte_copie); });
+    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(texte_.texte); });
 
     ouvrir_exercice(jaune_repondu);
 }
@@ -76,7 +76,6 @@ void closureB::disposer_etiquettes()
         mots.append(jeton.contains(QLatin1Char('#')) ? e.legende.chopped(1) : jeton);
     }
     partie_.disposer(etiquette1->legendes(), mots, d.taille_police);
-    etat().nb_etiquettes = etiquette1->nombre();
     for (int i = 0; i < etiquette1->nombre(); ++i)
         montrer_etat(i);
 }
@@ -145,7 +144,7 @@ std::optional<int> closureB::note_partie() const
     return partie_.complete() ? partie_.note() : std::nullopt;
 }
 
-void ouvrir_closureB(EtatSorbel &etat, QWidget *page)
+void ouvrir_closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)
 {
-    montrer_exercice(new closureB(etat, texte_exercice(etat), page));
+    montrer_exercice(new closureB(etat, texte, page));
 }

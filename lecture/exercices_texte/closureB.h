@@ -2,7 +2,7 @@
 
 #include "exercices/cadre_exercice.h"
 #include "partie_closureB.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 
 class QLabel;
 class zone_saisie;
@@ -43,4 +43,4 @@ private:
 };
 
 // Opens the screen over `parent` on the current text, without waiting.
-void ouvrir_closureB(EtatSorbel &etat, QWidget *page);
+void ouvrir_closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

@@ -56,8 +56,8 @@ QLineEdit *boite(QWidget *parent, int gauche, int haut, const QColor &fond)
 
 } // namespace
 
-defile::defile(EtatSorbel &etat, QWidget *parent)
-    : cadre_exercice(etat, 7, QPixmap(), parent)
+defile::defile(EtatSorbel &etat, const QString &theme, QWidget *parent)
+    : cadre_exercice(etat, 7, QPixmap(), parent), theme_(theme)
 {
     Label5 = new QLabel(QStringLiteral("faire l'exercice avec les mots:"), fond());
     Label5->setGeometry(px_rect(555, 75, 3330, 300));
@@ -164,7 +164,7 @@ defile::~defile()
 
 void defile::lister_mots_dico()
 {
-    liste_images_ = ::lister_mots_dico(dico_, etat().theme_choisi).value_or(QStringList());
+    liste_images_ = ::lister_mots_dico(dico_, theme_).value_or(QStringList());
 }
 
 void defile::demarrer()
@@ -445,9 +445,10 @@ void defile::fleche_cliquee()
     pointeur_normal();
 }
 
-void ouvrir_defile(EtatSorbel &etat, QWidget *page)
+void ouvrir_defile(EtatSorbel &etat, const TexteExercice &, QWidget *page)
 {
-    auto *ecran = new defile(etat, page);
+    // No screen opens the theme chooser: the dictation draws from no theme.
+    auto *ecran = new defile(etat, QString(), page);
     montrer_exercice(ecran);
     // The pupil types at once: the screen takes the keyboard.
     ecran->activateWindow();

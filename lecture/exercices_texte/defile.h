@@ -4,6 +4,7 @@
 #include "exercices/cadre_exercice.h"
 #include "exercices_texte/partie_dictee.h"
 #include "noyau/mots_connus.h"
+#include "noyau/texte_exercice.h"
 
 #include <QStringList>
 
@@ -21,7 +22,9 @@ class defile : public cadre_exercice
 {
     Q_OBJECT
 public:
-    explicit defile(EtatSorbel &etat, QWidget *parent = nullptr);
+    // `theme`: the dictionary theme the words are drawn from (as the theme
+    // chooser returns it; empty: none).
+    explicit defile(EtatSorbel &etat, const QString &theme = {}, QWidget *parent = nullptr);
     ~defile() override;
 
     QLabel *Label5;
@@ -77,6 +80,7 @@ private:
     void entrer_ligne(int i);
     QString nom_liste(bool eleve) const;
 
+    QString theme_;
     JeuEnregistrements dico_;
     QStringList liste_images_;
     PartieDictee partie_;
@@ -90,4 +94,4 @@ private:
 };
 
 // Opens the screen over the exercise page, without waiting.
-void ouvrir_defile(EtatSorbel &etat, QWidget *page);
+void ouvrir_defile(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

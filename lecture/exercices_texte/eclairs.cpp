@@ -163,9 +163,9 @@ void eclairs::keyPressEvent(QKeyEvent *e)
     cadre_exercice::keyPressEvent(e);
 }
 
-void ouvrir_eclairs(EtatSorbel &etat, QWidget *page)
+void ouvrir_eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)
 {
-    auto *ecran = new eclairs(etat, texte_exercice(etat), page);
+    auto *ecran = new eclairs(etat, texte, page);
     montrer_exercice(ecran);
     ecran->setFocus();  // the Space bar flashes a word
 }

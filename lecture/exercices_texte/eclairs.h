@@ -2,7 +2,7 @@
 
 #include "exercices/cadre_exercice.h"
 #include "partie_eclairs.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 
 #include <functional>
 
@@ -42,4 +42,4 @@ private:
     PartieEclairs partie_;
 };
 
-void ouvrir_eclairs(EtatSorbel &etat, QWidget *page);
+void ouvrir_eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

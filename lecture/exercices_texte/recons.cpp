@@ -106,7 +106,7 @@ void recons::valider_saisie()
     pointeur_normal();
 }
 
-void ouvrir_recons(EtatSorbel &etat, QWidget *page)
+void ouvrir_recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)
 {
-    montrer_exercice(new recons(etat, texte_exercice(etat), page));
+    montrer_exercice(new recons(etat, texte, page));
 }

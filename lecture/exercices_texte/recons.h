@@ -2,7 +2,7 @@
 
 #include "exercices/cadre_exercice.h"
 #include "partie_recons.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 
 class QLabel;
 class zone_saisie;
@@ -41,4 +41,4 @@ private:
 
 // Opens the screen over the exercise page on the current text, without waiting,
 // as the other exercise screens are opened.
-void ouvrir_recons(EtatSorbel &etat, QWidget *page);
+void ouvrir_recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

@@ -79,7 +79,6 @@ choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       etat_(etat)
 {
-    etat_.theme_choisi.clear();
     // Wider than the pictures alone, so that every name reads beside its picture.
     setFixedSize(px_taille(4335 + largeur_noms, 4620));
     setAutoFillBackground(true);
@@ -168,13 +167,11 @@ void choix_theme::choisir(int ligne)
         return;   // a row without a theme is no choice
     montrer_sablier();
     const QString theme = item->text();
-    const ChoixTheme choix = choisir_theme(theme, compter_mots_theme(dico_, theme).value_or(0));
-    nom_theme->setText(choix.nom_theme);
-    nic_tr->setText(choix.nic_tr);
+    choix_ = choisir_theme(theme, compter_mots_theme(dico_, theme).value_or(0));
+    nom_theme->setText(choix_.nom_theme);
+    nic_tr->setText(choix_.nic_tr);
     nic_tr->repaint();
-    Label2->setText(choix.Label2);
-    etat_.theme_choisi = choix.theme_choisi;
-    etat_.nb_mots_theme = choix.nb_mots_theme;
+    Label2->setText(choix_.Label2);
     pointeur_normal();
 }
 
@@ -187,10 +184,11 @@ void choix_theme::fermer()
     pointeur_normal();
 }
 
-void ouvrir_choix_theme(EtatSorbel &etat, QWidget *page)
+ChoixTheme ouvrir_choix_theme(EtatSorbel &etat, QWidget *page)
 {
     choix_theme dialogue(etat, page);
     dialogue.show();
     dialogue.signaler_erreurs();
     dialogue.exec();
+    return dialogue.choix();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/jeu_enregistrements.h"
+#include "compte_theme.h"
 
 #include <QDialog>
 
@@ -12,7 +13,8 @@ class bouton_image;
 
 // The theme chooser: the marked words and the dictionary's first 41 themes in
 // a column of pictures; a pick names the theme and counts its words that have
-// a picture or a sound, and becomes `theme_choisi` for the word dictation.
+// a picture or a sound, and is the choice the chooser returns for the word
+// dictation.
 class choix_theme : public QDialog
 {
     Q_OBJECT
@@ -29,16 +31,20 @@ public:
     void signaler_erreurs();
     // A click on row `ligne` of the grid.
     void choisir(int ligne);
+    // The last pick (none while nothing is picked, or for a theme without words).
+    const ChoixTheme &choix() const { return choix_; }
 
 private:
     void remplir();
     void fermer();
 
     EtatSorbel &etat_;
+    ChoixTheme choix_;
     JeuEnregistrements themes_;
     JeuEnregistrements dico_;
     bool themes_lus_ = true;
 };
 
-// Opens the chooser over `page` and returns once it is closed.
-void ouvrir_choix_theme(EtatSorbel &etat, QWidget *page);
+// Opens the chooser over `page` and returns, once it is closed, the theme
+// picked last (`theme_choisi` empty: none).
+ChoixTheme ouvrir_choix_theme(EtatSorbel &etat, QWidget *page);

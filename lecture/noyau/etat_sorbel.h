@@ -20,12 +20,8 @@ struct EtatSorbel : EtatAppli {
     int nb_tokens = 0;              // tokens of the reading screen's list
     int nb_etiquettes = 0;          // word labels of the reading screen's last layout
     QString mot_courant;            // word last spoken from a label
-    QString texte_copie;            // whole current text, saved by the exercise page
     bool image_agrandie = false;    // page picture shown enlarged (reading screen and exercise page)
     bool sans_image = false;        // current page has no loadable picture
-    QString theme_choisi;           // theme chosen in the theme chooser
-    int nb_mots_theme = 0;
-    int num_phrase = 0;             // scrambled sentence: the sentence to try next
 
     // A file of the application folder, named as the screens name it.
     QString chemin(const QString &nom) const { return dossier_appli + nom; }

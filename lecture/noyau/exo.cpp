@@ -178,7 +178,6 @@ void exo::charger()
 void exo::afficher_mots_exo()
 {
     const QString texte = m_lecture.texte;
-    m_etat.texte_copie = texte;
     if (texte.isEmpty())
         return;
     variante_disposition v;
@@ -198,7 +197,7 @@ void exo::ouvrir_exercice(const LigneExercice &ligne)
     if (!ligne.ouvrir)
         return;
     montrer_sablier();
-    ligne.ouvrir(m_etat, this);
+    ligne.ouvrir(m_etat, texte_exercices(), this);
     pointeur_normal();
 }
 

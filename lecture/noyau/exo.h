@@ -40,6 +40,9 @@ public:
     bouton_image *Image3, *Image7, *Image4, *Image6, *Image8, *Image9;
     cadre_rouge *Shape1, *Shape2, *Shape3, *Shape7;
 
+    // What the page hands each exercise it opens: the reading screen's text and tokens.
+    TexteExercice texte_exercices() const { return {m_lecture.texte, m_lecture.jetons}; }
+
     void afficher_mots_exo();
     void lister_groupes();   // Image7
     void lister_eleves();    // Image3

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "texte_exercice.h"
+
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 struct EtatSorbel;
 class QWidget;
@@ -16,7 +20,7 @@ struct LigneExercice {
     QString info_bulle;
     int gauche;              // left edge on the page's row of buttons, in twips
     bool cadre_rouge;        // the red frame shows behind it while pressed
-    // Opens the exercise over the page, without waiting; null while the
-    // exercise is not available.
-    void (*ouvrir)(EtatSorbel &etat, QWidget *page);
+    // Opens the exercise over the page on the page's text, without waiting;
+    // empty while the exercise is not available.
+    std::function<void(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)> ouvrir;
 };

@@ -122,7 +122,7 @@ private slots:
         EtatSorbel etat;
         QList<int> donnes[2];
         for (auto &donne : donnes) {
-            ouvrir_mem_ico(etat, nullptr);
+            ouvrir_mem_ico(etat, {}, nullptr);
             QPointer<mem_ico> jeu;
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *m = qobject_cast<mem_ico *>(w); m && m->isVisible())

@@ -1,5 +1,6 @@
 #include "fichier_essai.h"
 #include "classe_essai.h"
+#include "texte/decoupage.h"
 #include "controles_essai.h"
 #include "dossier_verrouille.h"
 #include "repondeur.h"
@@ -24,6 +25,7 @@ namespace {
 struct EcransMots : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
     parole_enregistree parole;
+    int num_phrase = 0;   // kept from one scrambled sentence to the next, as the exercise table keeps it
 
     void SetUp() override { semer_hasard(11); }
     void oublier_parole()
@@ -34,8 +36,7 @@ struct EcransMots : ::testing::Test {
 
     TexteExercice texte(const QString &t)
     {
-        classe.etat.texte_copie = t;
-        return texte_exercice(classe.etat);
+        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
     }
     void liste(const QByteArray &octets)
     {
@@ -90,7 +91,7 @@ void tout_ranger(ecran_rangement &e)
 TEST_F(EcransMots, PhraseMelangeeDeuxPhrasesPuisSortie)
 {
     {
-        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien.\r\nLa pie vole haut.")));
+        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien.\r\nLa pie vole haut.")), num_phrase);
         ASSERT_FALSE(ecran.aucune_phrase());
         EXPECT_EQ(ecran.phrase_courante(), "Le chat dort bien.");
         EXPECT_EQ(ecran.nom_eleve->text(), "Léa");
@@ -132,14 +133,14 @@ TEST_F(EcransMots, PhraseMelangeeReprendApresLaDerniereOfferte)
     const QString t = QStringLiteral("Le chat dort bien. Oui. La pie vole haut. Il pleut fort ici.");
     QStringList offertes;
     for (int visite = 0; visite < 4; ++visite) {
-        ph_mel ecran(classe.etat, texte(t));
+        ph_mel ecran(classe.etat, texte(t), num_phrase);
         offertes.append(ecran.phrase_courante());
         ecran.close();
     }
     EXPECT_EQ(offertes, (QStringList{"Le chat dort bien.", "La pie vole haut.", "Il pleut fort ici.", "Le chat dort bien."}));
 
     // A text with one sentence to offer offers it again at the dice.
-    ph_mel une(classe.etat, texte(QStringLiteral("Oui. Le chat dort bien.")));
+    ph_mel une(classe.etat, texte(QStringLiteral("Oui. Le chat dort bien.")), num_phrase);
     tout_ranger(une);
     une.recommencer_exercice();
     EXPECT_EQ(une.phrase_courante(), "Le chat dort bien.");
@@ -148,15 +149,14 @@ TEST_F(EcransMots, PhraseMelangeeReprendApresLaDerniereOfferte)
 
     // None to offer: the page opens nothing.
     const int avant = int(QApplication::topLevelWidgets().size());
-    texte(QStringLiteral("Oui. Non! Au revoir\r\n"));
-    ouvrir_ph_mel(classe.etat, nullptr);
+    ouvrir_ph_mel(classe.etat, texte(QStringLiteral("Oui. Non! Au revoir\r\n")), num_phrase, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), avant);
 }
 
 TEST_F(EcransMots, PhraseMelangeeALaSouris)
 {
-    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat # dort bien.")));
+    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat # dort bien.")), num_phrase);
     ecran.resize(800, 600);
     ecran.show();
     QTest::qWait(0);
@@ -186,7 +186,7 @@ TEST_F(EcransMots, PhraseMelangeeALaSouris)
 // release reaches no widget, and no later click loses anything for it.
 TEST_F(EcransMots, PhraseMelangeeAucunClicPerduApresUnDepot)
 {
-    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")));
+    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
     ecran.resize(800, 600);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -219,7 +219,7 @@ TEST_F(EcransMots, SyllabesAucunClicPerduApresUnDepot)
 // marks in theirs: a mark's slot keeps an empty slot's room.
 TEST_F(EcransMots, PhraseMelangeeLesCasesMesureesVidesAuDepart)
 {
-    ph_mel ecran(classe.etat, texte(QStringLiteral("Oui, le chat dort.")));
+    ph_mel ecran(classe.etat, texte(QStringLiteral("Oui, le chat dort.")), num_phrase);
     ecran.resize(800, 600);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -234,7 +234,7 @@ TEST_F(EcransMots, PhraseMelangeeLongueEn13PointsPuisRetourA18)
     const QString longue = QStringLiteral(
         "Le gentil boulanger emporte des croissants dorés, des baguettes croustillantes et des brioches "
         "chaudes.");
-    ph_mel ecran(classe.etat, texte(longue + QStringLiteral(" Le chat dort bien.")));
+    ph_mel ecran(classe.etat, texte(longue + QStringLiteral(" Le chat dort bien.")), num_phrase);
     EXPECT_EQ(ecran.taille_etiquettes(), 13);
     EXPECT_EQ(ecran.etiquette1.at(0)->font(), police(police_comic, 13));
     tout_ranger(ecran);
@@ -250,7 +250,7 @@ TEST_F(EcransMots, SansEleveRienNEstEnregistre)
     classe.etat.eleve_courant = QStringLiteral("?");
     liste("ca/de/nas\r\ndo/mi/no\r\n");
     {
-        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")));
+        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
         tout_ranger(ecran);
         EXPECT_EQ(dits().last().texte, message_fin_phrase(QStringLiteral("?"), 0));
         ecran.recommencer_exercice();

@@ -103,8 +103,8 @@ struct ChoixDeTheme : AvecApplication, ::testing::Test {
     };
     Vu vu(const choix_theme &d) const
     {
-        return {d.nom_theme->text(), d.nic_tr->text(), d.Label2->text(), classe.etat.theme_choisi,
-                classe.etat.nb_mots_theme};
+        return {d.nom_theme->text(), d.nic_tr->text(), d.Label2->text(), d.choix().theme_choisi,
+                d.choix().nb_mots_theme};
     }
 };
 
@@ -139,17 +139,16 @@ TEST_F(ChoixDeTheme, LesNomsSeLisentAcoteDesImages)
     }
     // The stored theme stays the cell's text: the choice is made with it.
     cliquer_ligne(*d, 2);
-    EXPECT_EQ(classe.etat.theme_choisi, QStringLiteral("/ferme/"));
+    EXPECT_EQ(d->choix().theme_choisi, QStringLiteral("/ferme/"));
 }
 
 TEST_F(ChoixDeTheme, ChoixEtComptes)
 {
     dico();
     themes(3);
-    classe.etat.theme_choisi = QStringLiteral("/mer/");
     auto d = ouvrir();
-    // Opening clears the choice; the grid holds the marked words and the three themes.
-    EXPECT_EQ(classe.etat.theme_choisi, QString());
+    // Opening holds no choice; the grid holds the marked words and the three themes.
+    EXPECT_EQ(d->choix().theme_choisi, QString());
     EXPECT_EQ(textes(*d), (QStringList{"/mots marqués/", "/animaux/", "/ferme/", "/mer/"}));
     EXPECT_EQ(d->liste_theme->rowCount(), 42);
     EXPECT_FALSE(d->liste_theme->item(0, 0)->icon().isNull());
@@ -178,7 +177,7 @@ TEST_F(ChoixDeTheme, ChoixEtComptes)
     // The arrow closes, keeping the choice.
     d->Image2->clique();
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(classe.etat.theme_choisi, QStringLiteral("/mots marqués/"));
+    EXPECT_EQ(d->choix().theme_choisi, QStringLiteral("/mots marqués/"));
     EXPECT_TRUE(boites.messages.isEmpty());
 }
 
@@ -188,7 +187,7 @@ TEST_F(ChoixDeTheme, MotsMarquesSansMotCompte)
     themes(3);
     auto d = ouvrir();
     cliquer_ligne(*d, 1);
-    ASSERT_EQ(classe.etat.theme_choisi, QStringLiteral("/animaux/"));
+    ASSERT_EQ(d->choix().theme_choisi, QStringLiteral("/animaux/"));
     cliquer_ligne(*d, 0);
     EXPECT_EQ(vu(*d), (Vu{"mots marqués", " 0", "mot", "", 0}));
 }
@@ -252,7 +251,7 @@ TEST_F(ChoixDeTheme, LaDicteeSuitLeChoix)
         auto d = ouvrir();
         cliquer_ligne(*d, c.ligne);
         d->Image2->clique();
-        defile ecran(classe.etat);
+        defile ecran(classe.etat, d->choix().theme_choisi);
         EXPECT_EQ(ecran.liste_images(), c.mots) << c.ligne;
     }
 }

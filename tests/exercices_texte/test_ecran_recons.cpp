@@ -1,6 +1,7 @@
 #include "application_test.h"
 #include "parole_enregistree.h"
 #include "classe_essai.h"
+#include "texte/decoupage.h"
 #include "exercices_texte/recons.h"
 #include "exercices_texte/zone_saisie.h"
 #include "parole/parole.h"
@@ -26,8 +27,7 @@ struct EcranRecons : AvecApplication, ::testing::Test {
     // Opened as the exercise page opens its screens, on the current text.
     recons *ouvrir(const QString &texte)
     {
-        classe.etat.texte_copie = texte;
-        ouvrir_recons(classe.etat, &page);
+        ouvrir_recons(classe.etat, {texte, decouper_texte(texte, ModeFinDeLigne::lecture)}, &page);
         auto *ecran = page.findChild<recons *>();
         if (ecran)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(ecran));

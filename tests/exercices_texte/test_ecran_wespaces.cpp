@@ -1,5 +1,6 @@
 #include "application_test.h"
 #include "classe_essai.h"
+#include "texte/decoupage.h"
 #include "parole_enregistree.h"
 #include "repondeur.h"
 #include "exercices_texte/Wespaces.h"
@@ -22,8 +23,7 @@ struct EcranWespaces : AvecApplication, ::testing::Test {
     // The text as the exercise page hands it over.
     TexteExercice texte_essai(const QString &t)
     {
-        classe.etat.texte_copie = t;
-        return texte_exercice(classe.etat);
+        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
     }
 };
 

@@ -2,6 +2,7 @@
 #include "controles_essai.h"
 #include "repondeur.h"
 #include "classe_essai.h"
+#include "texte/decoupage.h"
 #include "parole_enregistree.h"
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
@@ -30,8 +31,7 @@ struct Ecrans : AvecApplication, ::testing::Test {
     // The text as the exercise page hands it over.
     TexteExercice texte_essai(const QString &t = texte)
     {
-        classe.etat.texte_copie = t;
-        return texte_exercice(classe.etat);
+        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(Ecrans, ClosureDisposeEtTire)
     closure ecran(classe.etat, texte_essai());
     EXPECT_EQ(ecran.etiquette1->nombre(), 12);
     EXPECT_EQ(ecran.partie().nb_trous(), 6);
-    EXPECT_EQ(classe.etat.nb_etiquettes, 12);
+    EXPECT_EQ(ecran.partie().nb_etiquettes(), 12);
     EXPECT_EQ(ecran.taille_etiquettes(), 18);
     for (int r = 0; r < 6; ++r) {
         const int e = trou_pour(ecran, r);

@@ -45,11 +45,11 @@ private slots:
         classe_essai c;
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
-        c.etat.texte_copie.clear();
         exo page(c.etat, exercices_sorbel(), lecture);
         QCOMPARE(page.Label1->text(), QStringLiteral("Léa"));
         QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
-        QCOMPARE(c.etat.texte_copie, lecture.texte);
+        QCOMPARE(page.texte_exercices().texte, lecture.texte);
+        QCOMPARE(page.texte_exercices().jetons, lecture.jetons);
         QCOMPARE(page.etiquette1->legendes(), (QStringList{QStringLiteral("Le "), QStringLiteral("chat "),
                                                            QStringLiteral("dort "), QStringLiteral(". ")}));
         QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());
@@ -62,7 +62,7 @@ private slots:
         static int ouvertures = 0;
         QList<LigneExercice> lignes = exercices_sorbel();
         for (LigneExercice &l : lignes)
-            l.ouvrir = [](EtatSorbel &, QWidget *) { ++ouvertures; };
+            l.ouvrir = [](EtatSorbel &, const TexteExercice &, QWidget *) { ++ouvertures; };
         for (int nombre : {303, 1000}) {
             QString texte;
             for (int i = 0; i < nombre; ++i)

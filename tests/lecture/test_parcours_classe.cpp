@@ -89,7 +89,7 @@ private slots:
         exo *page = f->findChild<exo *>();
         QVERIFY(page);
         QTRY_VERIFY(page->isVisible());
-        QCOMPARE(sorbel->etat.texte_copie, f->Text1);
+        QCOMPARE(page->texte_exercices().texte, f->Text1);
 
         // The teacher's visit to the groups-and-pupils screen.
         repondeur r;
