@@ -40,3 +40,13 @@ inline void survol_par_fenetre(QWidget *cible, QPoint ici = {})
     QWidget *haut = cible->window();
     QTest::mouseMove(haut->windowHandle(), cible->mapTo(haut, ici.isNull() ? cible->rect().center() : ici));
 }
+
+// Presses and releases `bouton` over the named control, whatever its kind (a
+// picture button is a label that acts on its release); it must be on screen.
+inline void cliquer_avec(QWidget *w, const char *nom, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    QWidget *c = controle(w, nom);
+    QVERIFY2(c && c->isVisible(), nom);
+    QTest::mousePress(c, bouton, {}, QPoint(3, 3));
+    QTest::mouseRelease(c, bouton, {}, QPoint(3, 3));
+}

@@ -161,12 +161,12 @@ private slots:
 
     void test_d_images()
     {
-        cliquer(page->Image7);
-        QTRY_VERIFY(page->List2->isVisible());
-        choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
-        cliquer(page->Image3);
-        QTRY_VERIFY(page->List1->isVisible());
-        choisir_dans(page->List1, QStringLiteral("Lina"));
+        cliquer_avec(page, "Image7");
+        QTRY_VERIFY(controle<QListWidget>(page, "List2")->isVisible());
+        choisir_dans(controle<QListWidget>(page, "List2"), QStringLiteral("Les Hiboux"));
+        cliquer_avec(page, "Image3");
+        QTRY_VERIFY(controle<QListWidget>(page, "List1")->isVisible());
+        choisir_dans(controle<QListWidget>(page, "List1"), QStringLiteral("Lina"));
 
         ouvrir_images(sorbel->etat, page);
         QPointer<images> e;
@@ -219,7 +219,7 @@ private slots:
             note = r->notes[5]->text();
             r->close();
         });
-        cliquer(page->Image3, Qt::RightButton);
+        cliquer_avec(page, "Image3", Qt::RightButton);
         QCOMPARE(note, QStringLiteral("9"));
     }
 

@@ -159,7 +159,7 @@ private slots:
             note6 = r->notes[5]->text();
             r->close();
         });
-        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
         QCOMPARE(note3, QStringLiteral("10"));
         QCOMPARE(note6, QStringLiteral("10"));
 

@@ -97,7 +97,7 @@ private slots:
             runs = page->frequences[0]->text();
             page->close();
         });
-        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
         QCOMPARE(note, QStringLiteral("10"));
         QCOMPARE(runs, QStringLiteral("1"));
     }

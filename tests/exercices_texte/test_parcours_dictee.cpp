@@ -150,7 +150,7 @@ private slots:
                 l->close();
             }
         });
-        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
         QCOMPARE(boites.titres_fenetres, (QStringList{"results", "liste_mots_connus"}));
         QCOMPARE(compte, QStringLiteral("2 mot(s)"));
         QCOMPARE(entrees, (QStringList{"l' école", "la pomme"}));

@@ -176,7 +176,7 @@ private slots:
             runs = QStringList{r->frequences[3]->text(), r->frequences[4]->text()};
             r->close();
         });
-        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
         QCOMPARE(notes, (QStringList{QString::number(apres4.somme / apres4.nombre),
                                      QString::number(apres5.somme / apres5.nombre)}));
         QCOMPARE(runs, (QStringList{QString::number(apres4.nombre), QString::number(apres5.nombre)}));

@@ -16,12 +16,6 @@
 #include <QTest>
 
 namespace {
-void cliquer(QWidget *w, Qt::MouseButton bouton = Qt::LeftButton)
-{
-    QTest::mousePress(w, bouton, {}, QPoint(3, 3));
-    QTest::mouseRelease(w, bouton, {}, QPoint(3, 3));
-}
-
 QStringList textes(const QListWidget *l)
 {
     QStringList t;
@@ -46,13 +40,13 @@ private slots:
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
         exo page(c.etat, exercices_sorbel(), lecture);
-        QCOMPARE(page.Label1->text(), QStringLiteral("Léa"));
-        QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Léa"));
+        QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CP"));
         QCOMPARE(page.texte_exercices().texte, lecture.texte);
         QCOMPARE(page.texte_exercices().jetons, lecture.jetons);
-        QCOMPARE(page.etiquette1->legendes(), (QStringList{QStringLiteral("Le "), QStringLiteral("chat "),
+        QCOMPARE(controle<etiquettes_mots>(&page, "etiquette1")->legendes(), (QStringList{QStringLiteral("Le "), QStringLiteral("chat "),
                                                            QStringLiteral("dort "), QStringLiteral(". ")}));
-        QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());
+        QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden() && controle<QWidget>(&page, "groupe_liste")->isHidden());
     }
 
     // However long the text, its words stop above the exercise buttons, which
@@ -71,13 +65,18 @@ private slots:
             exo page(c.etat, lignes, {texte, decouper_texte(texte, ModeFinDeLigne::lecture), {}, {}});
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
-            QVERIFY(page.etiquette1->nombre() > 100);
-            QCOMPARE(page.boutons_exercices.size(), 8);
+            const etiquettes_mots *mots = controle<etiquettes_mots>(&page, "etiquette1");
+            QVERIFY(mots->nombre() > 100);
+            QList<bouton_image *> boutons;   // the exercise buttons, by the table's names
+            for (const LigneExercice &l : std::as_const(lignes))
+                if (auto *b = controle<bouton_image>(&page, l.controle))
+                    boutons << b;
+            QCOMPARE(boutons.size(), 8);
             int bas_des_mots = 0;
-            for (int i = 0; i < page.etiquette1->nombre(); ++i)
-                bas_des_mots = std::max(bas_des_mots, page.etiquette1->etiquette(i)->geometry().bottom());
+            for (int i = 0; i < mots->nombre(); ++i)
+                bas_des_mots = std::max(bas_des_mots, mots->etiquette(i)->geometry().bottom());
             ouvertures = 0;
-            for (bouton_image *b : std::as_const(page.boutons_exercices)) {
+            for (bouton_image *b : std::as_const(boutons)) {
                 QVERIFY2(bas_des_mots < b->y() - 3, qPrintable(b->objectName()));   // nor over its pressed frame
                 QCOMPARE(page.fond()->childAt(b->geometry().center()), b);
                 clic_par_fenetre(b);
@@ -98,35 +97,35 @@ private slots:
         page.show();
 
         // No group yet: the pupils button opens the groups list.
-        cliquer(page.Image3);
-        QVERIFY(!page.groupe_liste->isHidden());
-        QVERIFY(page.eleves_liste->isHidden());
-        QCOMPARE(textes(page.List2), (QStringList{QStringLiteral("CE1"), QStringLiteral("CE2"), QStringLiteral("CP")}));
-        choisir_dans(page.List2, QStringLiteral("CP"));
+        cliquer_avec(&page, "Image3");
+        QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
+        QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
+        QCOMPARE(textes(controle<QListWidget>(&page, "List2")), (QStringList{QStringLiteral("CE1"), QStringLiteral("CE2"), QStringLiteral("CP")}));
+        choisir_dans(controle<QListWidget>(&page, "List2"), QStringLiteral("CP"));
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CP"));
-        QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
-        QVERIFY(page.groupe_liste->isHidden());
+        QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CP"));
+        QVERIFY(controle<QWidget>(&page, "groupe_liste")->isHidden());
 
-        cliquer(page.Image3);
-        QVERIFY(!page.eleves_liste->isHidden());
-        QCOMPARE(textes(page.List1), (QStringList{QStringLiteral("Léa"), QStringLiteral("Tom")}));
-        choisir_dans(page.List1, QStringLiteral("Tom"));
+        cliquer_avec(&page, "Image3");
+        QVERIFY(!controle<QWidget>(&page, "eleves_liste")->isHidden());
+        QCOMPARE(textes(controle<QListWidget>(&page, "List1")), (QStringList{QStringLiteral("Léa"), QStringLiteral("Tom")}));
+        choisir_dans(controle<QListWidget>(&page, "List1"), QStringLiteral("Tom"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("Tom"));
-        QCOMPARE(page.Label1->text(), QStringLiteral("Tom"));
-        QVERIFY(page.eleves_liste->isHidden());
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Tom"));
+        QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
 
         // The same group chosen again still resets the pupil.
-        cliquer(page.Image7);
-        choisir_dans(page.List2, QStringLiteral("CP"));
+        cliquer_avec(&page, "Image7");
+        choisir_dans(controle<QListWidget>(&page, "List2"), QStringLiteral("CP"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("?"));
-        QCOMPARE(page.Label1->text(), QStringLiteral("?"));
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("?"));
 
-        cliquer(page.Image7);
-        choisir_dans(page.List2, QStringLiteral("CE2"));
-        cliquer(page.Image3);
-        QVERIFY(textes(page.List1).isEmpty());
-        cliquer(page.Image9);
-        QVERIFY(page.eleves_liste->isHidden());
+        cliquer_avec(&page, "Image7");
+        choisir_dans(controle<QListWidget>(&page, "List2"), QStringLiteral("CE2"));
+        cliquer_avec(&page, "Image3");
+        QVERIFY(textes(controle<QListWidget>(&page, "List1")).isEmpty());
+        cliquer_avec(&page, "Image9");
+        QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CE2"));
     }
 
@@ -138,15 +137,15 @@ private slots:
         exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
         QApplication::setActiveWindow(&page);
-        cliquer(page.Image7);
-        QVERIFY(!page.groupe_liste->isHidden());
-        page.List2->clearFocus();
-        page.List2->setFocus(Qt::TabFocusReason);  // as Tab brings it
-        QVERIFY(page.List2->hasFocus());
+        cliquer_avec(&page, "Image7");
+        QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
+        controle<QListWidget>(&page, "List2")->clearFocus();
+        controle<QListWidget>(&page, "List2")->setFocus(Qt::TabFocusReason);  // as Tab brings it
+        QVERIFY(controle<QListWidget>(&page, "List2")->hasFocus());
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("?"));
-        QVERIFY(!page.groupe_liste->isHidden());
+        QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
 
-        QTest::keyClick(page.List2, Qt::Key_Down);  // a keyboard move of the selection
+        QTest::keyClick(controle<QListWidget>(&page, "List2"), Qt::Key_Down);  // a keyboard move of the selection
         QVERIFY(c.etat.groupe_courant != QStringLiteral("?"));
     }
 
@@ -167,12 +166,12 @@ private slots:
                 p->close();
             }
         });
-        cliquer(page.Image3, Qt::RightButton);
+        cliquer_avec(&page, "Image3", Qt::RightButton);
         QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("results")});
         QCOMPARE(c.etat.mode_groupe, 0);
         QCOMPARE(notes, QStringList(7, QStringLiteral("0")));  // nobody's figures
-        QVERIFY(page.Shape1->isHidden());
-        QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());
+        QVERIFY(controle<cadre_rouge>(&page, "Shape1")->isHidden());
+        QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden() && controle<QWidget>(&page, "groupe_liste")->isHidden());
     }
 
     void gestion_des_eleves_ecrit_les_noms_au_retour()
@@ -186,13 +185,13 @@ private slots:
             if (auto *e = qobject_cast<eleve *>(w)) {
                 choisir_dans(e->List2, QStringLiteral("CE1"));
                 choisir_dans(e->List1, QStringLiteral("Zoé"));
-                cliquer(e->Image6);
+                QTest::mouseClick(e->Image6, Qt::LeftButton, {}, QPoint(3, 3));
             }
         });
-        cliquer(page.Image4);
+        cliquer_avec(&page, "Image4");
         QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("eleve")});
-        QCOMPARE(page.Label1->text(), QStringLiteral("Zoé"));
-        QCOMPARE(page.nom_groupe->text(), QStringLiteral("CE1"));
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Zoé"));
+        QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CE1"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("Zoé"));
     }
 
@@ -201,27 +200,27 @@ private slots:
         classe_essai c;
         exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
-        const QRect petite = page.Image1->geometry();
+        const QRect petite = controle<QLabel>(&page, "Image1")->geometry();
         c.etat.sans_image = true;
         c.etat.image_agrandie = false;
         page.basculer_image();
-        QCOMPARE(page.Image1->geometry(), petite);
+        QCOMPARE(controle<QLabel>(&page, "Image1")->geometry(), petite);
 
         c.etat.sans_image = false;
-        QTest::mouseRelease(page.Image1, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(controle<QLabel>(&page, "Image1"), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(c.etat.image_agrandie);
-        QVERIFY(page.Image1->width() > petite.width());
+        QVERIFY(controle<QLabel>(&page, "Image1")->width() > petite.width());
         page.basculer_image();
         QVERIFY(!c.etat.image_agrandie);
-        QCOMPARE(page.Image1->geometry(), petite);
+        QCOMPARE(controle<QLabel>(&page, "Image1")->geometry(), petite);
 
         // Left enlarged on the reading screen: opens small, the first release resets the flag.
         c.etat.image_agrandie = true;
         exo autre(c.etat, exercices_sorbel(), lecture);
-        QCOMPARE(autre.Image1->geometry(), petite);
+        QCOMPARE(controle<QLabel>(&autre, "Image1")->geometry(), petite);
         autre.basculer_image();
         QVERIFY(!c.etat.image_agrandie);
-        QCOMPARE(autre.Image1->geometry(), petite);
+        QCOMPARE(controle<QLabel>(&autre, "Image1")->geometry(), petite);
     }
 };
 
