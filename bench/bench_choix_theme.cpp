@@ -73,7 +73,7 @@ int main(int argc, char **argv)
 
     choix_theme dialogue(etat);
     dialogue.show();
-    QTableWidget *grille = dialogue.liste_theme;
+    QTableWidget *grille = dialogue.findChild<QTableWidget *>(QStringLiteral("liste_theme"));
     int essai = 0;
     QRect case_cliquee;
     const auto choix = mesurer_ecran(

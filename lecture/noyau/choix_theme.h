@@ -21,11 +21,6 @@ class choix_theme : public QDialog
 public:
     explicit choix_theme(EtatSorbel &etat, QWidget *parent = nullptr);
 
-    QFrame *Panel3D3, *Panel3D4, *panel3d1;
-    QLabel *nom_theme, *nic_tr, *Label2, *Label1;
-    QTableWidget *liste_theme;
-    bouton_image *Image2;
-
     // What loading tells once the dialog is shown: a themes table that could
     // not be read, a dictionary missing.
     void signaler_erreurs();
@@ -35,6 +30,14 @@ public:
     const ChoixTheme &choix() const { return choix_; }
 
 private:
+    QFrame *Panel3D3, *Panel3D4;   // behind the theme's name and its count
+    QFrame *panel3d1;              // around the grid
+    QLabel *nom_theme, *nic_tr;    // the theme picked, its count
+    QLabel *Label2;                // "mot" or "mots" after the count
+    QLabel *Label1;                // the instructions
+    QTableWidget *liste_theme;     // the grid of themes
+    bouton_image *Image2;          // the arrow that closes
+
     void remplir();
     void fermer();
 

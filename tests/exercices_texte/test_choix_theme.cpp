@@ -1,5 +1,6 @@
 #include "application_test.h"
 #include "classe_essai.h"
+#include "controles_essai.h"
 #include "parole_enregistree.h"
 #include "repondeur.h"
 #include "base/dico.h"
@@ -80,18 +81,21 @@ struct ChoixDeTheme : AvecApplication, ::testing::Test {
         return d;
     }
 
+    static QTableWidget *grille(choix_theme &d) { return controle<QTableWidget>(&d, "liste_theme"); }
+
     static void cliquer_ligne(choix_theme &d, int ligne)
     {
-        const QModelIndex index = d.liste_theme->model()->index(ligne, 0);
-        d.liste_theme->scrollTo(index);
-        QTest::mouseClick(d.liste_theme->viewport(), Qt::LeftButton, {}, d.liste_theme->visualRect(index).center());
+        QTableWidget *g = grille(d);
+        const QModelIndex index = g->model()->index(ligne, 0);
+        g->scrollTo(index);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
     }
 
-    static QStringList textes(const choix_theme &d)
+    static QStringList textes(choix_theme &d)
     {
         QStringList t;
-        for (int i = 0; i < d.liste_theme->rowCount(); ++i)
-            if (const QTableWidgetItem *item = d.liste_theme->item(i, 0))
+        for (int i = 0; i < grille(d)->rowCount(); ++i)
+            if (const QTableWidgetItem *item = grille(d)->item(i, 0))
                 t << item->text();
         return t;
     }
@@ -101,9 +105,10 @@ struct ChoixDeTheme : AvecApplication, ::testing::Test {
         int nombre;
         bool operator==(const Vu &) const = default;
     };
-    Vu vu(const choix_theme &d) const
+    Vu vu(choix_theme &d) const
     {
-        return {d.nom_theme->text(), d.nic_tr->text(), d.Label2->text(), d.choix().theme_choisi,
+        return {controle<QLabel>(&d, "nom_theme")->text(), controle<QLabel>(&d, "nic_tr")->text(),
+                controle<QLabel>(&d, "Label2")->text(), d.choix().theme_choisi,
                 d.choix().nb_mots_theme};
     }
 };
@@ -122,7 +127,7 @@ TEST_F(ChoixDeTheme, LesNomsSeLisentAcoteDesImages)
     dico();
     themes(3);
     auto d = ouvrir();
-    QTableWidget *grille = d->liste_theme;
+    QTableWidget *grille = ChoixDeTheme::grille(*d);
     QStyleOptionViewItem option;
     option.initFrom(grille->viewport());
     option.font = grille->font();
@@ -150,10 +155,10 @@ TEST_F(ChoixDeTheme, ChoixEtComptes)
     // Opening holds no choice; the grid holds the marked words and the three themes.
     EXPECT_EQ(d->choix().theme_choisi, QString());
     EXPECT_EQ(textes(*d), (QStringList{"/mots marqués/", "/animaux/", "/ferme/", "/mer/"}));
-    EXPECT_EQ(d->liste_theme->rowCount(), 42);
-    EXPECT_FALSE(d->liste_theme->item(0, 0)->icon().isNull());
-    EXPECT_EQ(d->nom_theme->text(), QStringLiteral("?"));
-    EXPECT_EQ(d->nic_tr->text(), QStringLiteral("0"));
+    EXPECT_EQ(grille(*d)->rowCount(), 42);
+    EXPECT_FALSE(grille(*d)->item(0, 0)->icon().isNull());
+    EXPECT_EQ(controle<QLabel>(d.get(), "nom_theme")->text(), QStringLiteral("?"));
+    EXPECT_EQ(controle<QLabel>(d.get(), "nic_tr")->text(), QStringLiteral("0"));
 
     const struct {
         int ligne;
@@ -175,7 +180,7 @@ TEST_F(ChoixDeTheme, ChoixEtComptes)
     EXPECT_EQ(vu(*d), cas[3].attendu);
 
     // The arrow closes, keeping the choice.
-    d->Image2->clique();
+    cliquer_avec(d.get(), "Image2");
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->choix().theme_choisi, QStringLiteral("/mots marqués/"));
     EXPECT_TRUE(boites.messages.isEmpty());
@@ -205,7 +210,7 @@ TEST_F(ChoixDeTheme, NombreDeThemes)
         EXPECT_EQ(t.first(), QStringLiteral("/mots marqués/"));
         if (n >= 41)
             EXPECT_EQ(t.last(), QStringLiteral("/theme41/"));
-        EXPECT_EQ(d->liste_theme->rowCount(), 42);
+        EXPECT_EQ(grille(*d)->rowCount(), 42);
         EXPECT_TRUE(boites.messages.isEmpty());
         if (n == 45) {
             cliquer_ligne(*d, 41);
@@ -250,7 +255,7 @@ TEST_F(ChoixDeTheme, LaDicteeSuitLeChoix)
     for (const auto &c : cas) {
         auto d = ouvrir();
         cliquer_ligne(*d, c.ligne);
-        d->Image2->clique();
+        cliquer_avec(d.get(), "Image2");
         defile ecran(classe.etat, d->choix().theme_choisi);
         EXPECT_EQ(ecran.liste_images(), c.mots) << c.ligne;
     }
