@@ -21,15 +21,6 @@ constexpr int hauts_reponses[] = {870, 1560, 2265, 2970, 3660, 4350, 5040};
 constexpr int largeur_reponse_max = 2520;
 constexpr int taille_reponse_longue = 13;
 
-variante_disposition variante_closure()
-{
-    variante_disposition v;
-    v.limite_droite = 6700;
-    v.ecart_mot = 40;
-    v.ecart_paragraphe = 50;
-    return v;
-}
-
 void colorer_reponse(etiquette_mot *r, const QColor &fond)
 {
     appliquer_apparence(r, {fond, Qt::black, true, false});

@@ -15,15 +15,6 @@
 
 namespace {
 
-variante_disposition variante_closureB()
-{
-    variante_disposition v;
-    v.limite_droite = 6700;
-    v.ecart_mot = 40;
-    v.ecart_paragraphe = 50;
-    return v;
-}
-
 QColor couleur_verdict(Verdict v)
 {
     switch (v) {
@@ -68,7 +59,7 @@ closureB::~closureB() = default;
 
 void closureB::disposer_etiquettes()
 {
-    const disposition &d = etiquette1->disposer(texte_.jetons, static_cast<int>(texte_.texte.size()), variante_closureB());
+    const disposition &d = etiquette1->disposer(texte_.jetons, static_cast<int>(texte_.texte.size()), variante_closure());
     QStringList mots;
     for (const etiquette_disposee &e : d.etiquettes) {
         // The word a blank expects is its token; a paragraph separator gives one label per character.

@@ -11,25 +11,6 @@
 
 #include <QLabel>
 
-namespace {
-
-// " token " captions, "#" and the hyphen laid as any token, wrap tested after
-// placing at 5700, size from the token count.
-variante_disposition variante_recons()
-{
-    variante_disposition v;
-    v.limite_droite = 5700;
-    v.ecart_mot = 50;
-    v.paragraphe_a_part = false;
-    v.regle_tiret = false;
-    v.legende_encadree = true;
-    v.test_retour = variante_disposition::retour::apres_pose;
-    v.tailles_selon = variante_disposition::tailles::nombre_jetons;
-    return v;
-}
-
-} // namespace
-
 recons::recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     : cadre_exercice(etat, 3, QPixmap(), parent), texte_(texte)
 {

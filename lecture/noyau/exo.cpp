@@ -8,6 +8,7 @@
 #include "ui/noms_controles.h"
 #include "results.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -37,16 +38,6 @@ void colorer(QWidget *w, QPalette::ColorRole role, const QColor &c)
     w->setPalette(p);
 }
 
-QLabel *nom_courant(QWidget *parent, const QRect &place)
-{
-    auto *l = new QLabel(parent);
-    l->setGeometry(place);
-    l->setFont(police(police_comic, 11.25));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    colorer(l, QPalette::WindowText, QColor(0, 0, 192));
-    return l;
-}
-
 QRect px_rect(const QRect &twips) { return ::px_rect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 } // namespace
@@ -68,10 +59,14 @@ void exo::construire()
     changer_image_aire(QStringLiteral("papier"));
     QWidget *aire = fond();
 
-    Label1 = nom_courant(aire, ::px_rect(1950, 120, 2715, 465));
-    nom_groupe = nom_courant(aire, ::px_rect(5505, 90, 2055, 585));
-    nom_groupe->setAutoFillBackground(true);
-    colorer(nom_groupe, QPalette::Window, Qt::white);
+    // The current pupil and group, in blue against the right edge; the group on white.
+    Allure nom_courant;
+    nom_courant.police = police(police_comic, 11.25);
+    nom_courant.couleur = QColor(0, 0, 192);
+    nom_courant.alignement = Qt::AlignRight | Qt::AlignVCenter;
+    Label1 = nouvelle_etiquette(aire, QString(), ::px_rect(1950, 120, 2715, 465), nom_courant);
+    nom_courant.fond = Qt::white;
+    nom_groupe = nouvelle_etiquette(aire, QString(), ::px_rect(5505, 90, 2055, 585), nom_courant);
 
     auto *ligne = new QFrame(aire);
     ligne->setObjectName(QStringLiteral("Line1"));
@@ -185,9 +180,7 @@ void exo::afficher_mots_exo()
     const QString texte = lecture_.texte;
     if (texte.isEmpty())
         return;
-    variante_disposition v;
-    v.limite_droite = 6700;
-    v.ecart_mot = 50;
+    variante_disposition v = variante_exo();
     // The words stop above the exercise buttons and the frame a pressed one
     // shows: a long text never covers them.
     const int taille = tailles_variante(v, int(lecture_.jetons.size()), int(texte.size())).taille_police;
