@@ -2,6 +2,7 @@
 
 #include "dialogue_fin_memoire.h"
 #include "ui/controles_places.h"
+#include "ui/noms_controles.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
@@ -121,7 +122,7 @@ mem_ico::mem_ico(const QPixmap &fond2, QWidget *parent, std::function<double()> 
     scordi = score(fond(), "scordi", 8490, 3945, Qt::red);
 
     Image6a = new bouton_image(fond(), QStringLiteral("fleche_retour"), QString(), 30);
-    Image6a->setObjectName(QStringLiteral("Image6a"));
+    nommer({{Image6a, "Image6a"}, {dessin2, "dessin2"}, {Dessin1, "Dessin1"}});
     Image6a->placer(8505, 5340, 480, 480);
     connect(Image6a, &bouton_image::clique, this, [this] {
         partie_.quitter();

@@ -23,13 +23,6 @@ public:
     explicit mem_ico(const QPixmap &fond2, QWidget *parent = nullptr,
                      std::function<double()> hasard = tirage);
 
-    QList<QLabel *> Etiquette1;   // the cards
-    QList<QLabel *> Dessin4;      // their pictures
-    QFrame *etiquette5, *etiquette3;   // the pupil's and the computer's panels
-    QLabel *dessin2, *Dessin1;
-    QLabel *scorjoueur, *sc_j_ombr, *scordi, *sc_ordi_ombr;
-    bouton_image *Image6a;
-
     const PartieMemoire &partie() const { return partie_; }
 
     // Shows a picture of the deck (0 .. 49), as the cards show it.
@@ -39,6 +32,13 @@ protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
+    QList<QLabel *> Etiquette1;   // the cards, Etiquette1_0 …
+    QList<QLabel *> Dessin4;      // their pictures, Dessin4_0 …
+    QFrame *etiquette5, *etiquette3;   // the pupil's and the computer's panels
+    QLabel *dessin2, *Dessin1;         // their pictures
+    QLabel *scorjoueur, *sc_j_ombr, *scordi, *sc_ordi_ombr;   // the scores and their shadows
+    bouton_image *Image6a;             // exit arrow
+
     void actualiser();
     void afficher();
 

@@ -5,6 +5,7 @@
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
+#include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 
 ph_mel::ph_mel(EtatSorbel &etat, const TexteExercice &texte, int &num_phrase, QWidget *parent)
@@ -17,6 +18,7 @@ ph_mel::ph_mel(EtatSorbel &etat, const TexteExercice &texte, int &num_phrase, QW
 {
     Image5 = new bouton_image(fond(), QStringLiteral("ecouter"), QStringLiteral("écouter la phrase"), 30);
     Image5->placer(2445, 225, 480, 480);
+    nommer({{Image5, "Image5"}});
     connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(phrase_courante_); });
 
     reglages_cadre r;

@@ -16,8 +16,6 @@ public:
     // The caller keeps it for as long as the screen lives.
     ph_mel(EtatSorbel &etat, const TexteExercice &texte, int &num_phrase, QWidget *parent = nullptr);
 
-    bouton_image *Image5;   // listen to the sentence
-
     // No sentence of the text can be offered: the screen closes at once.
     bool aucune_phrase() const { return aucune_phrase_; }
     const QString &phrase_courante() const { return phrase_courante_; }
@@ -34,6 +32,7 @@ protected:
     void clic_etiquette(int i) override;
 
 private:
+    bouton_image *Image5;   // listen to the sentence
     TexteExercice texte_;
     int &num_phrase_;
     QString phrase_courante_;

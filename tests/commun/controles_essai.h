@@ -50,3 +50,10 @@ inline void cliquer_avec(QWidget *w, const char *nom, Qt::MouseButton bouton = Q
     QTest::mousePress(c, bouton, {}, QPoint(3, 3));
     QTest::mouseRelease(c, bouton, {}, QPoint(3, 3));
 }
+
+// A control of a numbered series (Label18, Label19…) by its name's stem and number.
+template <typename T = QWidget>
+T *controle(QWidget *w, const char *souche, int numero)
+{
+    return w->findChild<T *>(QString::fromLatin1(souche) + QString::number(numero));
+}

@@ -3,6 +3,7 @@
 // game against the computer from the exercise page to its end dialog, then
 // the picture test opened as the exercise page opens an exercise.
 
+#include "controles_essai.h"
 #include "analyse_son.h"
 #include "appli_demo.h"
 #include "sorbel_essai.h"
@@ -87,8 +88,8 @@ private slots:
         const auto plateau = [&] { return jeu->partie().cartes(); };
         const auto montrees = [&] {
             int n = 0;
-            for (QLabel *d : jeu->Dessin4)
-                n += d->isVisible();
+            for (int k = 0; k < nb_cartes; ++k)
+                n += controle(jeu, "Dessin4_", k)->isVisible();
             return n;
         };
 
@@ -96,16 +97,16 @@ private slots:
         int a = 0, b = 1;
         while (plateau()[size_t(b)].dessin == plateau()[size_t(a)].dessin)
             ++b;
-        cliquer(jeu->Etiquette1.at(a));
-        cliquer(jeu->Etiquette1.at(b));
+        cliquer(controle(jeu, "Etiquette1_", a));
+        cliquer(controle(jeu, "Etiquette1_", b));
         QCOMPARE(montrees(), 2);
         QTRY_VERIFY(jeu->partie().ordi_en_jeu());
         QTRY_COMPARE(montrees(), 2);
         QVERIFY(jeu->partie().coup_ordi());
         const ChoixOrdi coup = *jeu->partie().coup_ordi();
-        QVERIFY(jeu->Dessin4.at(coup.carte1)->isVisible() && jeu->Dessin4.at(coup.carte2)->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!jeu->Dessin4.at(coup.carte1)->isVisible(), 5000);
-        QVERIFY(!jeu->Dessin4.at(coup.carte2)->isVisible());
+        QVERIFY(controle(jeu, "Dessin4_", coup.carte1)->isVisible() && controle(jeu, "Dessin4_", coup.carte2)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!controle(jeu, "Dessin4_", coup.carte1)->isVisible(), 5000);
+        QVERIFY(!controle(jeu, "Dessin4_", coup.carte2)->isVisible());
 
         // The end dialog is looked at while it runs, then "Ok".
         QString nom, texte, attendu;
@@ -114,9 +115,10 @@ private slots:
             if (QPointer<dialogue_fin_memoire> d = ecran_ouvert<dialogue_fin_memoire>()) {
                 regard.stop();
                 nom = d->objectName();
-                texte = d->Etiquette1->text() + d->Etiquette2->text() + d->Etiquette3->text();
+                texte = controle<QLabel>(d, "Etiquette1")->text() + controle<QLabel>(d, "Etiquette2")->text()
+                        + controle<QLabel>(d, nom == QStringLiteral("ordi_gagne") ? "Etiquette3" : "etiquette3")->text();
                 attendu = d->texte_parle();
-                cliquer(d->Commande1);
+                cliquer(controle(d, "Commande1"));
             }
         });
         regard.start(20);
@@ -135,11 +137,11 @@ private slots:
             while (plateau()[size_t(k)].etat == Carte::Retiree)
                 ++k;
             const int avant = jeu->partie().score_eleve();
-            cliquer(jeu->Etiquette1.at(k));
-            cliquer(jeu->Etiquette1.at(jumelle(plateau(), k)));
+            cliquer(controle(jeu, "Etiquette1_", k));
+            cliquer(controle(jeu, "Etiquette1_", jumelle(plateau(), k)));
             QTRY_VERIFY(!jeu->partie().en_pause());
             QCOMPARE(jeu->partie().score_eleve(), avant + 1);
-            QCOMPARE(jeu->scorjoueur->text(), QString::number(avant + 1));
+            QCOMPARE(controle<QLabel>(jeu, "scorjoueur")->text(), QString::number(avant + 1));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!nom.isEmpty(), 10000);
         QCOMPARE(texte, attendu);
