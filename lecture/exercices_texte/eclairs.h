@@ -18,12 +18,6 @@ public:
     eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~eclairs() override;
 
-    QList<etiquette_mot *> Etiquette1;
-    etiquette_mot *flash;
-    etiquette_mot *Label1;       // the yellow box behind the flash
-    QLabel *Image1bas, *Image2haut, *Image3, *Image4;
-    QLabel *flashscore;
-
     // How the flash holds the word: a wait that keeps clicks for afterwards.
     std::function<void(int millisecondes)> attendre;
 
@@ -39,6 +33,12 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    QList<etiquette_mot *> Etiquette1;   // the words to click, Etiquette1_0 …
+    etiquette_mot *flash;        // where the word flashes
+    etiquette_mot *Label1;       // the yellow box behind the flash
+    QLabel *Image1bas, *Image2haut;   // the flash waiting, the flash shown
+    QLabel *Image3, *Image4;     // wrong, right
+    QLabel *flashscore;
     PartieEclairs partie_;
 };
 

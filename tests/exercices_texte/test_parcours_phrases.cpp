@@ -5,6 +5,7 @@
 // message is heard), a word is flashed and found, and both marks are found in
 // ELEVES.MDB and on the results page.
 
+#include "controles_essai.h"
 #include "analyse_son.h"
 #include "appli_demo.h"
 #include "sorbel_essai.h"
@@ -150,12 +151,12 @@ private slots:
         QTRY_VERIFY((eclair = ecran_ouvert<eclairs>()));
         QVERIFY(QTest::qWaitForWindowExposed(eclair));
         QVERIFY(eclair->partie().nb_mots_eclairs() > 0);
-        cliquer(eclair->flash);
-        QCOMPARE(eclair->flash->text(), QString(17, u'*'));
+        cliquer(controle<etiquette_mot>(eclair, "flash"));
+        QCOMPARE(controle<etiquette_mot>(eclair, "flash")->text(), QString(17, u'*'));
         const int i = int(eclair->partie().mots().indexOf(eclair->partie().mot_flashe()));
         QVERIFY(i >= 0);
-        cliquer(eclair->Etiquette1.at(i));
-        QCOMPARE(eclair->flashscore->text(), QStringLiteral("1"));
+        cliquer(controle<etiquette_mot>(eclair, "Etiquette1_", i));
+        QCOMPARE(controle<QLabel>(eclair, "flashscore")->text(), QStringLiteral("1"));
         cliquer(eclair->Image6);
         QTRY_VERIFY(!eclair);
 
