@@ -2,6 +2,7 @@
 
 #include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
+#include "ui/noms_controles.h"
 #include "ui/controles_places.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
@@ -79,6 +80,9 @@ Wespaces::Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
     connect(Minuterie1, &QTimer::timeout, this, [this] { Texte1->setFocus(); });
     connect(correction, &bouton_image::clique, this, &Wespaces::corriger_phrase);
 
+    nommer({{Texte1, "Texte1"}, {dessin_correction, "dessin_correction"}, {correction, "correction"},
+            {Etiquette2, "Etiquette2"}, {affscore, "affscore"}, {Etiquette3, "Etiquette3"}, {totscore, "totscore"},
+            {Minuterie1, "Minuterie1"}});
     ouvrir_exercice(bleu_clair);
 }
 

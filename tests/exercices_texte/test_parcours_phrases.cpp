@@ -100,7 +100,7 @@ private slots:
         QVERIFY(phrase->partie().a_une_phrase());
         QString juste = phrase->partie().phrase_courante();
         juste.remove(QLatin1Char(','));
-        QTextEdit *texte = phrase->Texte1;
+        QTextEdit *texte = controle<QTextEdit>(phrase, "Texte1");
         bool par_clic = true;
         for (int i = 0; i < juste.size(); ++i) {
             const QString t = texte->toPlainText();
@@ -120,10 +120,10 @@ private slots:
 
         attendre_fin_parole();
         const int sons_avant = int(fichiers_wav(sortie_parole).size());
-        cliquer(phrase->correction);
-        QVERIFY(phrase->affscore->isVisible());
-        QCOMPARE(phrase->affscore->text(), phrase->totscore->text());
-        QCOMPARE(phrase->totscore->text(), QString::number(phrase->partie().mots_phrase().size()));
+        cliquer(controle<bouton_image>(phrase, "correction"));
+        QVERIFY(controle<QLabel>(phrase, "affscore")->isVisible());
+        QCOMPARE(controle<QLabel>(phrase, "affscore")->text(), controle<QLabel>(phrase, "totscore")->text());
+        QCOMPARE(controle<QLabel>(phrase, "totscore")->text(), QString::number(phrase->partie().mots_phrase().size()));
         const QString bravo = QStringLiteral("Bravo Lina, Tu as découpé la phrase sans faire d'erreur!Si tu veux découper "
                                              "une autre phrase, clique sur les dés, si tu veux faire un autre exercice, "
                                              "clique sur la flêche!");
