@@ -57,3 +57,13 @@ T *controle(QWidget *w, const char *souche, int numero)
 {
     return w->findChild<T *>(QString::fromLatin1(souche) + QString::number(numero));
 }
+
+// How many controls the series `souche` (souche0, souche1…) holds, counted
+// from 0 up to the first missing number.
+inline int taille_serie(QWidget *w, const char *souche)
+{
+    int n = 0;
+    while (controle(w, souche, n))
+        ++n;
+    return n;
+}

@@ -175,31 +175,31 @@ private slots:
         QTRY_VERIFY((e = ecran_ouvert<images>()));
         QVERIFY(QTest::qWaitForWindowExposed(e));
         QCOMPARE(e->nom_eleve->text(), QStringLiteral("Lina"));
-        QCOMPARE(e->icone.size(), 20);
+        QCOMPARE(taille_serie(e, "icone_"), 20);
         // The demo dictionary's pictures suit the grid's 600-twip step.
-        for (QLabel *i : e->icone)
-            QCOMPARE(i->size(), QSize(32, 32));
+        for (int i = 0; i < taille_serie(e, "icone_"); ++i)
+            QCOMPARE(controle(e, "icone_", i)->size(), QSize(32, 32));
 
         // Explore, start, answer every picture with one wrong click.
-        QTest::mousePress(e->icone.at(3), Qt::LeftButton, {}, QPoint(3, 3));
-        QCOMPARE(e->Label2->text(), e->partie().texte(3));
-        QTest::mouseRelease(e->icone.at(3), Qt::LeftButton, {}, QPoint(3, 3));
-        cliquer(e->Image3);
+        QTest::mousePress(controle<QLabel>(e, "icone_", 3), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(controle<QLabel>(e, "Label2")->text(), e->partie().texte(3));
+        QTest::mouseRelease(controle<QLabel>(e, "icone_", 3), Qt::LeftButton, {}, QPoint(3, 3));
+        cliquer(controle<bouton_image>(e, "Image3"));
         bool faute = true;
         while (e->partie().en_test()) {
             const int d = *e->partie().image_demandee();
             if (faute) {
                 faute = false;
-                for (int i = 0; i < e->icone.size(); ++i)
+                for (int i = 0; i < taille_serie(e, "icone_"); ++i)
                     if (e->partie().texte(i) != e->partie().texte(d)) {
-                        cliquer(e->icone.at(i));
+                        cliquer(controle<QLabel>(e, "icone_", i));
                         break;
                     }
                 QVERIFY(e->fleche());
                 // Kept with the test's output: the right picture alone, the arrow under it.
                 e->grab().save(QStringLiteral("ecran_images.png"));
             }
-            cliquer(e->icone.at(d));
+            cliquer(controle<QLabel>(e, "icone_", d));
         }
         QCOMPARE(e->partie().score(), 19);
         cliquer(e->Image6);
