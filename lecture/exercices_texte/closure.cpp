@@ -3,6 +3,7 @@
 #include "exercices/apparence_etiquette.h"
 #include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
+#include "ui/noms_controles.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/etiquettes_mots.h"
@@ -40,6 +41,7 @@ closure::closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
         connect(r, &etiquette_mot::appuyee, this, [r] { colorer_reponse(r, rouge_clair); });
         connect(r, &etiquette_mot::relachee, this, [r] { colorer_reponse(r, jaune_reponse); });
         connect(r, &etiquette_mot::cliquee, this, [this, k] { choisir_reponse(k); });
+        r->setObjectName(QStringLiteral("reponse_%1").arg(k));
         reponse.append(r);
     }
     score_closure = new QLabel(QStringLiteral("0"), fond());
@@ -50,6 +52,7 @@ closure::closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     Image5->placer(2250, 240, 480, 480);
     main_ = dessin(QStringLiteral("exo_main"), QSize(32, 32));
 
+    nommer({{etiquette1, "etiquette1"}, {score_closure, "score_closure"}, {Image5, "Image5"}});
     connect(etiquette1, &etiquettes_mots::cliquee, this, &closure::cliquer_mot);
     connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(texte_.texte); });
     connect(&porteur_, &PorteurMot::depose, this, [this](QWidget *source, QWidget *cible) {

@@ -4,6 +4,7 @@
 #include "exercices/apparence_etiquette.h"
 #include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
+#include "ui/noms_controles.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
@@ -42,6 +43,7 @@ closureB::closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
     Image5->placer(2220, 240, 480, 480);
     de->placer(8160, 3000, 480, 480);
 
+    nommer({{etiquette1, "etiquette1"}, {saisie, "saisie"}, {score_closb, "score_closb"}, {Image5, "Image5"}});
     connect(etiquette1, &etiquettes_mots::cliquee, this, &closureB::cliquer_mot);
     connect(saisie, &zone_saisie::entree, this, &closureB::valider_saisie);
     connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(texte_.texte); });

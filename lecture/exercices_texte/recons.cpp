@@ -4,6 +4,7 @@
 #include "zone_saisie.h"
 #include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
+#include "ui/noms_controles.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
 #include "ui/pointeur.h"
@@ -26,6 +27,7 @@ recons::recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     score_recons->setAlignment(Qt::AlignCenter);
     score_recons->setFont(police(police_comic, 9.75));
 
+    nommer({{etiquette1, "etiquette1"}, {saisie, "saisie"}, {score_recons, "score_recons"}});
     connect(etiquette1, &etiquettes_mots::cliquee, this, &recons::cliquer_mot);
     connect(saisie, &zone_saisie::entree, this, &recons::valider_saisie);
 

@@ -17,10 +17,6 @@ public:
     recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~recons() override;
 
-    etiquettes_mots *etiquette1;
-    zone_saisie *saisie;
-    QLabel *score_recons;
-
     const PartieRecons &partie() const { return partie_; }
 
     void cliquer_mot(int i);
@@ -32,6 +28,10 @@ protected:
     void preparer_partie() override;
 
 private:
+    etiquettes_mots *etiquette1;   // the text's words
+    zone_saisie *saisie;           // the box over the hidden word being typed
+    QLabel *score_recons;
+
     void placer_saisie(bool avec_focus);
     void montrer_jugement(const PartieSaisie::Jugement &j);
 

@@ -1,6 +1,7 @@
 #include "application_test.h"
 #include "parole_enregistree.h"
 #include "classe_essai.h"
+#include "controles_essai.h"
 #include "texte/decoupage.h"
 #include "exercices_texte/recons.h"
 #include "exercices_texte/zone_saisie.h"
@@ -35,9 +36,9 @@ struct EcranRecons : AvecApplication, ::testing::Test {
     }
 };
 
-int etiquette_de(const recons &ecran, const char *mot)
+int etiquette_de(recons &ecran, const char *mot)
 {
-    return int(ecran.etiquette1->legendes().indexOf(QLatin1Char(' ') + u(mot) + QLatin1Char(' ')));
+    return int(controle<etiquettes_mots>(&ecran, "etiquette1")->legendes().indexOf(QLatin1Char(' ') + u(mot) + QLatin1Char(' ')));
 }
 
 QColor couleur(QLabel *e)
@@ -54,8 +55,8 @@ void fermer(QPointer<recons> &ecran)
 
 void taper(recons &ecran, const QString &texte)
 {
-    QTest::keyClicks(ecran.saisie, texte);
-    QTest::keyClick(ecran.saisie, Qt::Key_Return);
+    QTest::keyClicks(controle<zone_saisie>(&ecran, "saisie"), texte);
+    QTest::keyClick(controle<zone_saisie>(&ecran, "saisie"), Qt::Key_Return);
 }
 
 } // namespace
@@ -66,14 +67,14 @@ TEST_F(EcranRecons, UnePartieEntiere)
     ASSERT_TRUE(ecran);
     EXPECT_EQ(ecran->partie().nb_caches(), 5);  // petit, chat, dort, maison, ville
     const int petit = etiquette_de(*ecran, "petit"), maison = etiquette_de(*ecran, "maison");
-    EXPECT_EQ(ecran->etiquette1->etiquette(petit)->text(), QString(28, u'_'));
-    EXPECT_EQ(ecran->etiquette1->etiquette(etiquette_de(*ecran, "Paris"))->text(), u(" Paris "));
+    EXPECT_EQ(controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(petit)->text(), QString(28, u'_'));
+    EXPECT_EQ(controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(etiquette_de(*ecran, "Paris"))->text(), u(" Paris "));
 
     // The box stands over the first hidden word, at its top, shorter, 3 points smaller.
-    QLabel *e = ecran->etiquette1->etiquette(petit);
-    ASSERT_TRUE(ecran->saisie->isVisible());
-    EXPECT_EQ(ecran->saisie->geometry(), QRect(e->pos(), QSize(e->width(), e->height() - px(50))));
-    EXPECT_EQ(ecran->saisie->font(), police(police_comic, 15));
+    QLabel *e = controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(petit);
+    ASSERT_TRUE(controle<zone_saisie>(ecran, "saisie")->isVisible());
+    EXPECT_EQ(controle<zone_saisie>(ecran, "saisie")->geometry(), QRect(e->pos(), QSize(e->width(), e->height() - px(50))));
+    EXPECT_EQ(controle<zone_saisie>(ecran, "saisie")->font(), police(police_comic, 15));
 
     taper(*ecran, u("Petit"));  // a space cannot be typed, and the case counts
     EXPECT_EQ(e->text(), u(" petit "));
@@ -81,13 +82,13 @@ TEST_F(EcranRecons, UnePartieEntiere)
     EXPECT_FALSE(ecran->bonus.at(0)->isVisible());
 
     // A click on a hidden word: the box over it, raised by 50 twips, full height.
-    QLabel *m = ecran->etiquette1->etiquette(maison);
+    QLabel *m = controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(maison);
     QTest::mouseClick(m, Qt::LeftButton);
-    EXPECT_EQ(ecran->saisie->geometry(), QRect(m->pos() - QPoint(0, px(50)), m->size()));
-    EXPECT_EQ(ecran->focusWidget(), ecran->saisie);
-    QTest::keyClicks(ecran->saisie, u("mai son"));
-    EXPECT_EQ(ecran->saisie->text(), u("maison"));
-    QTest::keyClick(ecran->saisie, Qt::Key_Return);
+    EXPECT_EQ(controle<zone_saisie>(ecran, "saisie")->geometry(), QRect(m->pos() - QPoint(0, px(50)), m->size()));
+    EXPECT_EQ(ecran->focusWidget(), controle<zone_saisie>(ecran, "saisie"));
+    QTest::keyClicks(controle<zone_saisie>(ecran, "saisie"), u("mai son"));
+    EXPECT_EQ(controle<zone_saisie>(ecran, "saisie")->text(), u("maison"));
+    QTest::keyClick(controle<zone_saisie>(ecran, "saisie"), Qt::Key_Return);
     EXPECT_EQ(couleur(m), QColor(0, 128, 0));
     EXPECT_TRUE(ecran->bonus.at(0)->isVisible());
 
@@ -95,8 +96,8 @@ TEST_F(EcranRecons, UnePartieEntiere)
         taper(*ecran, u(mot));
     EXPECT_EQ(ecran->fiche().valeurs(), (CaseExercice{0, 0}));  // nothing mid-run
     taper(*ecran, u("ville"));
-    EXPECT_FALSE(ecran->saisie->isVisible());
-    EXPECT_EQ(ecran->score_recons->text(), u("4"));
+    EXPECT_FALSE(controle<zone_saisie>(ecran, "saisie")->isVisible());
+    EXPECT_EQ(controle<QLabel>(ecran, "score_recons")->text(), u("4"));
     EXPECT_EQ(ecran->fiche().valeurs(), (CaseExercice{0, 0}));
     fermer(ecran);
     EXPECT_FALSE(ecran);  // closed and gone
@@ -114,9 +115,9 @@ TEST_F(EcranRecons, RienNEstEnregistreSansFin)
     ecran = ouvrir(u("Le lit de Paul."));
     ASSERT_TRUE(ecran);
     EXPECT_EQ(ecran->partie().nb_caches(), 0);
-    EXPECT_FALSE(ecran->saisie->isVisible());
-    QTest::mouseClick(ecran->etiquette1->etiquette(1), Qt::LeftButton);
-    EXPECT_FALSE(ecran->saisie->isVisible());
+    EXPECT_FALSE(controle<zone_saisie>(ecran, "saisie")->isVisible());
+    QTest::mouseClick(controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(1), Qt::LeftButton);
+    EXPECT_FALSE(controle<zone_saisie>(ecran, "saisie")->isVisible());
     fermer(ecran);
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CaseExercice{0, 0}));
 }

@@ -67,12 +67,12 @@ private slots:
                 if (ecran->partie().est_trou(e) && sans_espaces(ecran->partie().legende(e)) == mot)
                     trou = e;
             QVERIFY(trou > 0);
-            cliquer(ecran->reponse.at(r));
+            cliquer(controle<etiquette_mot>(ecran, "reponse_", r));
             QVERIFY(ecran->porteur().porte());
-            cliquer(ecran->etiquette1->etiquette(trou));
+            cliquer(controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(trou));
         }
         QVERIFY(ecran->partie().complete());
-        QCOMPARE(ecran->score_closure->text(), QStringLiteral("6"));
+        QCOMPARE(controle<QLabel>(ecran, "score_closure")->text(), QStringLiteral("6"));
         QVERIFY(ecran->de->isVisible());
 
         // Leaving writes the record.
