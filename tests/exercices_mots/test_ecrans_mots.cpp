@@ -54,7 +54,7 @@ struct EcransMots : ::testing::Test {
 parole_enregistree::Dit dit(const QString &texte, int vitesse) { return {texte, vitesse}; }
 
 // The label showing `mot`, still to place.
-int etiquette_de(const ecran_rangement &e, const QString &mot)
+int etiquette_de(ecran_rangement &e, const QString &mot)
 {
     for (int i = 0; i < e.partie().nb_a_placer(); ++i)
         if (e.partie().etiquette_visible(i) && e.partie().legendes_etiquettes().at(i).trimmed() == mot)
@@ -70,9 +70,9 @@ void tout_ranger_a_la_souris(ecran_rangement &e)
         if (!e.partie().case_vide(c))
             continue;
         const int mot = etiquette_de(e, e.partie().elements().jetons.at(c));
-        clic_par_fenetre(e.etiquette1.at(mot));
+        clic_par_fenetre(controle<etiquette_mot>(&e, "etiquette1_", mot));
         ASSERT_TRUE(e.porteur().porte()) << "the click after a drop picks the word";
-        clic_par_fenetre(e.triee.at(c));
+        clic_par_fenetre(controle<etiquette_mot>(&e, "triee_", c));
         ASSERT_FALSE(e.porteur().porte());
         ASSERT_FALSE(e.partie().case_vide(c));
     }
@@ -96,13 +96,13 @@ TEST_F(EcransMots, PhraseMelangeeDeuxPhrasesPuisSortie)
         EXPECT_EQ(ecran.phrase_courante(), "Le chat dort bien.");
         EXPECT_EQ(ecran.nom_eleve->text(), "Léa");
         EXPECT_TRUE(ecran.nom_eleve->alignment() & Qt::AlignHCenter);
-        EXPECT_EQ(ecran.triee.at(4)->text(), ".");
+        EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 4)->text(), ".");
         EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
 
         tout_ranger(ecran);
         EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
         EXPECT_TRUE(ecran.sound->isVisibleTo(&ecran));
-        EXPECT_EQ(ecran.score_phmel->text(), "4");
+        EXPECT_EQ(controle<QLabel>(&ecran, "score_phmel")->text(), "4");
         EXPECT_EQ(dits().last(), dit(message_fin_phrase(QStringLiteral("Léa"), 0), vitesse_moyenne));
         for (int k = 0; k < 4; ++k)
             EXPECT_TRUE(ecran.bonus.at(k)->isVisibleTo(&ecran)) << k;
@@ -114,7 +114,7 @@ TEST_F(EcransMots, PhraseMelangeeDeuxPhrasesPuisSortie)
         EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
         EXPECT_FALSE(ecran.bonus.at(0)->isVisibleTo(&ecran));
         EXPECT_EQ(ecran.bonus.size(), 1);
-        EXPECT_EQ(ecran.score_phmel->text(), "0");
+        EXPECT_EQ(controle<QLabel>(&ecran, "score_phmel")->text(), "0");
 
         // One wrong drop, corrected at the normal rate and waited for.
         oublier_parole();
@@ -161,23 +161,23 @@ TEST_F(EcransMots, PhraseMelangeeALaSouris)
     ecran.show();
     QTest::qWait(0);
     // "#" stands in its slot like a mark: nothing is left to drop there.
-    EXPECT_EQ(ecran.triee.at(2)->text(), "#");
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 2)->text(), "#");
     EXPECT_EQ(ecran.partie().nb_a_placer(), 4);
 
     const int chat = etiquette_de(ecran, QStringLiteral("chat"));
     oublier_parole();
-    QTest::mouseClick(ecran.etiquette1.at(chat), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "etiquette1_", chat), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_TRUE(ecran.porteur().porte());
     EXPECT_EQ(parole.arrets, 1);
     EXPECT_EQ(parole.textes(), (QStringList{" chat "}));
     // A click elsewhere than on a slot: nothing changes.
-    QTest::mouseClick(ecran.score_phmel, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(controle<QLabel>(&ecran, "score_phmel"), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(ecran.porteur().porte());
-    EXPECT_TRUE(ecran.etiquette1.at(chat)->isVisible());
-    QTest::mouseClick(ecran.etiquette1.at(chat), Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(ecran.triee.at(1), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_FALSE(ecran.etiquette1.at(chat)->isVisible());
-    EXPECT_EQ(ecran.triee.at(1)->text(), " chat ");
+    EXPECT_TRUE(controle<etiquette_mot>(&ecran, "etiquette1_", chat)->isVisible());
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "etiquette1_", chat), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "triee_", 1), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(controle<etiquette_mot>(&ecran, "etiquette1_", chat)->isVisible());
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->text(), " chat ");
     EXPECT_TRUE(ecran.bonus.at(0)->isVisible());
     ecran.close();
 }
@@ -223,9 +223,9 @@ TEST_F(EcransMots, PhraseMelangeeLesCasesMesureesVidesAuDepart)
     ecran.resize(800, 600);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
-    ASSERT_EQ(ecran.triee.at(1)->text(), ",");
-    ASSERT_EQ(ecran.triee.at(1)->y(), ecran.triee.at(2)->y());
-    EXPECT_GE(ecran.triee.at(2)->x() - ecran.triee.at(1)->x(), ecran.triee.at(0)->width());
+    ASSERT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->text(), ",");
+    ASSERT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->y(), controle<etiquette_mot>(&ecran, "triee_", 2)->y());
+    EXPECT_GE(controle<etiquette_mot>(&ecran, "triee_", 2)->x() - controle<etiquette_mot>(&ecran, "triee_", 1)->x(), controle<etiquette_mot>(&ecran, "triee_", 0)->width());
     ecran.close();
 }
 
@@ -236,12 +236,12 @@ TEST_F(EcransMots, PhraseMelangeeLongueEn13PointsPuisRetourA18)
         "chaudes.");
     ph_mel ecran(classe.etat, texte(longue + QStringLiteral(" Le chat dort bien.")), num_phrase);
     EXPECT_EQ(ecran.taille_etiquettes(), 13);
-    EXPECT_EQ(ecran.etiquette1.at(0)->font(), police(police_comic, 13));
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "etiquette1_", 0)->font(), police(police_comic, 13));
     tout_ranger(ecran);
     ecran.recommencer_exercice();
     EXPECT_EQ(ecran.phrase_courante(), "Le chat dort bien.");
     EXPECT_EQ(ecran.taille_etiquettes(), 18);
-    EXPECT_EQ(ecran.etiquette1.at(0)->font(), police(police_comic, 18));
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "etiquette1_", 0)->font(), police(police_comic, 18));
     ecran.close();
 }
 
@@ -277,16 +277,16 @@ TEST_F(EcransMots, SyllabesCadenas)
     mot_mel ecran(classe.etat);
     ASSERT_EQ(ecran.partie().legendes_etiquettes(), (QStringList{" nas ", " de ", " ca "}));
     const auto gauche = [](QWidget *w) { return w->x(); };
-    EXPECT_LT(gauche(ecran.etiquette1.at(0)), gauche(ecran.etiquette1.at(1)));
-    EXPECT_LT(gauche(ecran.etiquette1.at(1)), gauche(ecran.etiquette1.at(2)));
-    EXPECT_NEAR(ecran.etiquette1.at(0)->y() - ecran.etiquette1.at(1)->y(), px(500), 1);
-    EXPECT_EQ(ecran.etiquette1.at(2)->y(), ecran.etiquette1.at(0)->y());
+    EXPECT_LT(gauche(controle<etiquette_mot>(&ecran, "etiquette1_", 0)), gauche(controle<etiquette_mot>(&ecran, "etiquette1_", 1)));
+    EXPECT_LT(gauche(controle<etiquette_mot>(&ecran, "etiquette1_", 1)), gauche(controle<etiquette_mot>(&ecran, "etiquette1_", 2)));
+    EXPECT_NEAR(controle<etiquette_mot>(&ecran, "etiquette1_", 0)->y() - controle<etiquette_mot>(&ecran, "etiquette1_", 1)->y(), px(500), 1);
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "etiquette1_", 2)->y(), controle<etiquette_mot>(&ecran, "etiquette1_", 0)->y());
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(ecran.triee.at(c)->text(), "     ");
-        EXPECT_EQ(ecran.triee.at(c)->y(), px(3400));
+        EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", c)->text(), "     ");
+        EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", c)->y(), px(3400));
     }
-    EXPECT_EQ(ecran.triee.at(1)->x(), ecran.triee.at(0)->x() + ecran.triee.at(0)->width());
-    const int suite = twips(ecran.triee.at(2)->x() + ecran.triee.at(2)->width());
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->x(), controle<etiquette_mot>(&ecran, "triee_", 0)->x() + controle<etiquette_mot>(&ecran, "triee_", 0)->width());
+    const int suite = twips(controle<etiquette_mot>(&ecran, "triee_", 2)->x() + controle<etiquette_mot>(&ecran, "triee_", 2)->width());
     const place_camion c = placer_camion(suite);
     EXPECT_NEAR(ecran.Label1->width(), px(c.largeur_chargement), 1);
     EXPECT_NEAR(ecran.camion->x(), px(c.gauche_cabine), 1);
@@ -311,29 +311,29 @@ TEST_F(EcransMots, SyllabesCliquerPorterDeposer)
 
     // A syllable said as in the word, over what is being said: no stop.
     oublier_parole();
-    QTest::mouseClick(ecran.etiquette1.at(im), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "etiquette1_", im), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(parole.arrets, 0);
     EXPECT_EQ(parole.textes(), (QStringList{" ein"}));
     EXPECT_TRUE(ecran.porteur().porte());
 
     // Carried: the click on a slot only drops, here wrongly.
     oublier_parole();
-    QTest::mouseClick(ecran.triee.at(2), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "triee_", 2), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(dits(), (QList<parole_enregistree::Dit>{dit(QStringLiteral("Non! Ici c'est la syllabe, ter"), vitesse_normale)}));
     EXPECT_EQ(ecran.partie().nb_erreurs(), 1);
 
     // Nothing carried: a press on a slot stops speech and says the word.
     oublier_parole();
-    QTest::mousePress(ecran.triee.at(0), Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseRelease(ecran.triee.at(0), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mousePress(controle<etiquette_mot>(&ecran, "triee_", 0), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(controle<etiquette_mot>(&ecran, "triee_", 0), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(parole.arrets, 1);
     EXPECT_EQ(parole.textes(), (QStringList{"importer"}));
 
-    QTest::mouseClick(ecran.etiquette1.at(ter), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "etiquette1_", ter), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(dits().last().texte, " tée");
-    QTest::mouseClick(ecran.triee.at(2), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(ecran.triee.at(2)->text(), "ter");
-    EXPECT_FALSE(ecran.etiquette1.at(ter)->isVisible());
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "triee_", 2), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 2)->text(), "ter");
+    EXPECT_FALSE(controle<etiquette_mot>(&ecran, "etiquette1_", ter)->isVisible());
     ecran.close();
 }
 

@@ -4,6 +4,7 @@
 // drop heard), the syllables exercise over two words, then the teacher's list
 // replaced behind the password and found at the next opening.
 
+#include "controles_essai.h"
 #include "repondeur.h"
 #include "appli_demo.h"
 #include "sorbel_essai.h"
@@ -40,7 +41,7 @@ QStringList wav(const QString &dossier)
 
 void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
 
-int etiquette_de(const ecran_rangement &e, const QString &mot)
+int etiquette_de(ecran_rangement &e, const QString &mot)
 {
     for (int i = 0; i < e.partie().nb_a_placer(); ++i)
         if (e.partie().etiquette_visible(i) && e.partie().legendes_etiquettes().at(i).trimmed() == mot)
@@ -56,9 +57,9 @@ void tout_ranger(ecran_rangement &e)
             continue;
         const int i = etiquette_de(e, e.partie().elements().jetons.at(c));
         QVERIFY(i >= 0);
-        cliquer(e.etiquette1.at(i));
+        cliquer(controle<etiquette_mot>(&e, "etiquette1_", i));
         QVERIFY(e.porteur().porte());
-        cliquer(e.triee.at(c));
+        cliquer(controle<etiquette_mot>(&e, "triee_", c));
     }
 }
 
@@ -110,8 +111,8 @@ private slots:
         }
         QVERIFY(faux >= 0);
         const int avant = int(wav(sortie).size());
-        cliquer(phrase->etiquette1.at(faux));
-        cliquer(phrase->triee.at(cible));
+        cliquer(controle<etiquette_mot>(phrase, "etiquette1_", faux));
+        cliquer(controle<etiquette_mot>(phrase, "triee_", cible));
         QCOMPARE(phrase->partie().nb_erreurs(), 1);
         const QStringList apres = wav(sortie);
         QVERIFY(int(apres.size()) > avant);
