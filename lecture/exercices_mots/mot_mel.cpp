@@ -4,6 +4,7 @@
 #include "liste_syllabes.h"
 #include "noyau/etat_sorbel.h"
 #include "ui/controles_places.h"
+#include "ui/noms_controles.h"
 #include "ui/motpasse.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
@@ -72,6 +73,8 @@ mot_mel::mot_mel(EtatSorbel &etat, QWidget *parent)
     r.saut_sound = {100, 100};
     r.figures_creees = QRect(675, 5325, 885, 1515);
     regler_cadre(r);
+    nommer({{Label1, "Label1"}, {camion, "camion"}, {Image3, "Image3"}, {Image5, "Image5"}, {Image7, "Image7"},
+            {Command1, "Command1"}});
     ouvrir_exercice(vert_panneau);
 }
 
@@ -127,6 +130,8 @@ void mot_mel::construire_editeur()
     ::nouvelle_etiquette(edit_zone, QStringLiteral("pour sortir sans modification  --- >"), px_rect(5010, 4020, 2850, 300), aide);
     Image8 = new bouton_image(edit_zone, QStringLiteral("mots_fermer"), QString(), 30);
     Image8->placer(7935, 3930, 480, 480);
+    nommer({{edit_zone, "edit_zone"}, {edit_liste, "edit_liste"}, {sauver_liste, "sauver_liste"},
+            {Command5, "Command5"}, {Image8, "Image8"}});
 
     connect(sauver_liste, &QPushButton::clicked, this, &mot_mel::sauver);
     connect(Command5, &QPushButton::clicked, edit_liste, &QPlainTextEdit::clear);

@@ -288,8 +288,8 @@ TEST_F(EcransMots, SyllabesCadenas)
     EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->x(), controle<etiquette_mot>(&ecran, "triee_", 0)->x() + controle<etiquette_mot>(&ecran, "triee_", 0)->width());
     const int suite = twips(controle<etiquette_mot>(&ecran, "triee_", 2)->x() + controle<etiquette_mot>(&ecran, "triee_", 2)->width());
     const place_camion c = placer_camion(suite);
-    EXPECT_NEAR(ecran.Label1->width(), px(c.largeur_chargement), 1);
-    EXPECT_NEAR(ecran.camion->x(), px(c.gauche_cabine), 1);
+    EXPECT_NEAR(controle<QLabel>(&ecran, "Label1")->width(), px(c.largeur_chargement), 1);
+    EXPECT_NEAR(controle<QLabel>(&ecran, "camion")->x(), px(c.gauche_cabine), 1);
 
     // The whole word, the syllables joined.
     oublier_parole();
@@ -400,9 +400,9 @@ TEST_F(EcransMots, SyllabesListeAbsenteEtAide)
     EXPECT_EQ(ecran.partie().nb_elements(), 0);
 
     ecran.show();
-    QTest::mouseClick(ecran.Command1, Qt::LeftButton);
+    QTest::mouseClick(controle<QPushButton>(&ecran, "Command1"), Qt::LeftButton);
     EXPECT_EQ(r.messages.last(), aide_syllabes());
-    EXPECT_FALSE(ecran.edit_zone->isVisible());
+    EXPECT_FALSE(controle<QFrame>(&ecran, "edit_zone")->isVisible());
     ecran.close();
 }
 
@@ -419,10 +419,10 @@ TEST_F(EcransMots, EditeurDeLaListe)
     const QStringList restants = ecran.seance().restants();
 
     // Any button but the left one opens the editor on the file as it stands.
-    QTest::mousePress(ecran.Command1, Qt::RightButton);
-    QTest::mouseRelease(ecran.Command1, Qt::RightButton);
-    ASSERT_TRUE(ecran.edit_zone->isVisible());
-    EXPECT_EQ(ecran.edit_liste->toPlainText(), "ca/de/nas\ndo/mi/no\nsa/la/de\n");
+    QTest::mousePress(controle<QPushButton>(&ecran, "Command1"), Qt::RightButton);
+    QTest::mouseRelease(controle<QPushButton>(&ecran, "Command1"), Qt::RightButton);
+    ASSERT_TRUE(controle<QFrame>(&ecran, "edit_zone")->isVisible());
+    EXPECT_EQ(controle<QPlainTextEdit>(&ecran, "edit_liste")->toPlainText(), "ca/de/nas\ndo/mi/no\nsa/la/de\n");
     // Covered, the syllables are not taken.
     ecran.cliquer_syllabe(0);
     EXPECT_FALSE(ecran.porteur().porte());
@@ -443,8 +443,8 @@ TEST_F(EcransMots, EditeurDeLaListe)
         {QStringLiteral("ca/ma/ra/de\ncœ/ur"), QStringLiteral("maitre"), false, {}, "ca/ma/ra/de\r\nc\x9C/ur\r\n", false},
     };
     for (const cas &c : table) {
-        ecran.edit_zone->show();
-        ecran.edit_liste->setPlainText(c.boite);
+        controle<QFrame>(&ecran, "edit_zone")->show();
+        controle<QPlainTextEdit>(&ecran, "edit_liste")->setPlainText(c.boite);
         r.messages.clear();
         if (!c.mot.isEmpty())
             r.actions.push_back(repondeur::mot_de_passe(c.mot));
@@ -455,25 +455,25 @@ TEST_F(EcransMots, EditeurDeLaListe)
                 if (!verrou->actif())
                     continue;
             }
-            QTest::mouseClick(ecran.sauver_liste, Qt::LeftButton);
+            QTest::mouseClick(controle<QPushButton>(&ecran, "sauver_liste"), Qt::LeftButton);
         }
         EXPECT_TRUE(r.actions.empty()) << c.boite.toStdString();
         EXPECT_EQ(r.messages, c.messages) << c.boite.toStdString();
         EXPECT_EQ(contenu_liste(), c.fichier) << c.boite.toStdString();
-        EXPECT_EQ(ecran.edit_zone->isVisible(), c.ouvert) << c.boite.toStdString();
+        EXPECT_EQ(controle<QFrame>(&ecran, "edit_zone")->isVisible(), c.ouvert) << c.boite.toStdString();
         if (c.ouvert)
-            EXPECT_EQ(ecran.edit_liste->toPlainText(), c.boite);
+            EXPECT_EQ(controle<QPlainTextEdit>(&ecran, "edit_liste")->toPlainText(), c.boite);
     }
     // The visit goes on with the list it read.
     EXPECT_EQ(ecran.seance().ligne_mot(), en_jeu);
     EXPECT_EQ(ecran.seance().restants(), restants);
 
     // Emptied, then closed without saving.
-    ecran.edit_zone->show();
-    QTest::mouseClick(ecran.Command5, Qt::LeftButton);
-    EXPECT_TRUE(ecran.edit_liste->toPlainText().isEmpty());
-    QTest::mouseClick(ecran.Image8, Qt::LeftButton);
-    EXPECT_FALSE(ecran.edit_zone->isVisible());
+    controle<QFrame>(&ecran, "edit_zone")->show();
+    QTest::mouseClick(controle<QPushButton>(&ecran, "Command5"), Qt::LeftButton);
+    EXPECT_TRUE(controle<QPlainTextEdit>(&ecran, "edit_liste")->toPlainText().isEmpty());
+    QTest::mouseClick(controle<bouton_image>(&ecran, "Image8"), Qt::LeftButton);
+    EXPECT_FALSE(controle<QFrame>(&ecran, "edit_zone")->isVisible());
     EXPECT_EQ(contenu_liste(), "ca/ma/ra/de\r\nc\x9C/ur\r\n");
     ecran.close();
 
@@ -483,12 +483,12 @@ TEST_F(EcransMots, EditeurDeLaListe)
     mot_mel autre(classe.etat);
     autre.show();
     r.messages.clear();
-    QTest::mousePress(autre.Command1, Qt::MiddleButton);
+    QTest::mousePress(controle<QPushButton>(&autre, "Command1"), Qt::MiddleButton);
     EXPECT_EQ(r.messages, (QStringList{"Le fichier <syllabes.txt> n'est pas disponible, ou est vide!"}));
-    EXPECT_TRUE(autre.edit_liste->toPlainText().isEmpty());
-    autre.edit_liste->setPlainText(QStringLiteral("to/ma/te"));
+    EXPECT_TRUE(controle<QPlainTextEdit>(&autre, "edit_liste")->toPlainText().isEmpty());
+    controle<QPlainTextEdit>(&autre, "edit_liste")->setPlainText(QStringLiteral("to/ma/te"));
     r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("maitre")));
-    QTest::mouseClick(autre.sauver_liste, Qt::LeftButton);
+    QTest::mouseClick(controle<QPushButton>(&autre, "sauver_liste"), Qt::LeftButton);
     EXPECT_EQ(contenu_liste(), "to/ma/te\r\n");
     autre.close();
 }

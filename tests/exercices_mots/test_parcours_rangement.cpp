@@ -167,16 +167,16 @@ private slots:
         // The teacher adds a word with a right click on "?" and the README's password.
         cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
         QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
-        QTest::mousePress(syllabes->Command1, Qt::RightButton, {}, QPoint(4, 4));
-        QTest::mouseRelease(syllabes->Command1, Qt::RightButton, {}, QPoint(4, 4));
-        QVERIFY(syllabes->edit_zone->isVisible());
-        QTest::keyClick(syllabes->edit_liste, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(syllabes->edit_liste, QStringLiteral("pa/ra/pluie"));
+        QTest::mousePress(controle<QPushButton>(syllabes, "Command1"), Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseRelease(controle<QPushButton>(syllabes, "Command1"), Qt::RightButton, {}, QPoint(4, 4));
+        QVERIFY(controle<QFrame>(syllabes, "edit_zone")->isVisible());
+        QTest::keyClick(controle<QPlainTextEdit>(syllabes, "edit_liste"), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(controle<QPlainTextEdit>(syllabes, "edit_liste"), QStringLiteral("pa/ra/pluie"));
         repondeur r;
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
-        cliquer(syllabes->sauver_liste);
+        cliquer(controle<QPushButton>(syllabes, "sauver_liste"));
         QVERIFY(r.messages.isEmpty());
-        QVERIFY(!syllabes->edit_zone->isVisible());
+        QVERIFY(!controle<QFrame>(syllabes, "edit_zone")->isVisible());
         QFile liste(dossier.filePath(QStringLiteral("syllabes.txt")));
         QVERIFY(liste.open(QIODevice::ReadOnly));
         const QByteArray octets = liste.readAll();
