@@ -27,18 +27,6 @@ public:
     explicit defile(EtatSorbel &etat, const QString &theme = {}, QWidget *parent = nullptr);
     ~defile() override;
 
-    QLabel *Label5;
-    QFrame *Frame1;
-    QRadioButton *Option1, *Option2, *Option3;
-    QPushButton *Command1;
-    bouton_image *Image9, *Image8;
-    QLabel *Label6;
-    QLabel *score_defile;
-    QList<QLabel *> icone;
-    QList<QLineEdit *> Text2;   // articles
-    QList<QLineEdit *> Text1;   // typing boxes
-    edit_zone *editeur;         // the word-list editor
-
     const PartieDictee &partie() const { return partie_; }
     const MotsConnus &mots_connus() const { return mots_connus_; }
     const QStringList &liste_images() const { return liste_images_; }
@@ -68,6 +56,18 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+    QLabel *Label5;              // "faire l'exercice avec les mots:"
+    QFrame *Frame1;              // the choice of the words' source
+    QRadioButton *Option1, *Option2, *Option3;   // dictionary, group's list, pupil's list
+    QPushButton *Command1;       // "?"
+    bouton_image *Image9, *Image8;   // the group's and the pupil's list (loaded, or edited)
+    QLabel *Label6;              // the list in use
+    QLabel *score_defile;
+    QList<QLabel *> icone;       // the pictures, icone_0 …
+    QList<QLineEdit *> Text2;    // articles, Text2_0 …
+    QList<QLineEdit *> Text1;    // typing boxes, Text1_0 …
+    edit_zone *editeur;          // the word-list editor ("edit_zone")
+
     void de_clique();
     void fleche_cliquee();
     void montrer_lignes();

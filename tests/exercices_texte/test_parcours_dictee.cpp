@@ -5,6 +5,7 @@
 // known words are found in the files, on the results page, in the known-words
 // list and on its printout.
 
+#include "controles_essai.h"
 #include "repondeur.h"
 #include "impression_essai.h"
 #include "sorbel_essai.h"
@@ -99,19 +100,19 @@ private slots:
         QTRY_VERIFY((ecran = ecran_ouvert<defile>()));
         QVERIFY(QTest::qWaitForWindowActive(ecran));
         QCOMPARE(ecran->partie().nb_lignes(), 3);
-        QTRY_VERIFY(ecran->Text1.at(0)->hasFocus());
+        QTRY_VERIFY(controle<QLineEdit>(ecran, "Text1_", 0)->hasFocus());
 
         // Wrong on the first row, right on the two others, typed where the focus is.
         taper(QStringLiteral("xat"));
-        QCOMPARE(ecran->Text1.at(0)->text(), QStringLiteral("cat"));
+        QCOMPARE(controle<QLineEdit>(ecran, "Text1_", 0)->text(), QStringLiteral("cat"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(ecran->Text1.at(0)->text(), QStringLiteral("chat"));
-        QVERIFY(ecran->Text1.at(1)->hasFocus());
+        QCOMPARE(controle<QLineEdit>(ecran, "Text1_", 0)->text(), QStringLiteral("chat"));
+        QVERIFY(controle<QLineEdit>(ecran, "Text1_", 1)->hasFocus());
         taper(QStringLiteral("pomme"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         taper(QStringLiteral("école"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(ecran->score_defile->text(), QStringLiteral("2"));
+        QCOMPARE(controle<QLabel>(ecran, "score_defile")->text(), QStringLiteral("2"));
         QVERIFY(ecran->de->isVisible());
 
         cliquer(ecran->Image6);
