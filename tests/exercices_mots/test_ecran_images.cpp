@@ -83,8 +83,8 @@ private slots:
         QPointer<images> e = ecran_ouvert();
         QVERIFY(e);
         QCOMPARE(taille_serie(e, "icone_"), 6);
-        QCOMPARE(e->nom_eleve->text(), QStringLiteral("Léa"));
-        QVERIFY(!e->Image1->isVisible() && !e->de->isVisible());
+        QCOMPARE(controle<QLabel>(e, "nom_eleve")->text(), QStringLiteral("Léa"));
+        QVERIFY(!controle<bouton_image>(e, "Image1")->isVisible() && !controle<bouton_image>(e, "de")->isVisible());
 
         // Pressing a picture shows its word off its corner; releasing hides it.
         QLabel *image = controle<QLabel>(e, "icone_", 1);
@@ -144,7 +144,7 @@ private slots:
                 QVERIFY(!controle<QLabel>(e, "Label2")->isVisible() && !controle<QLabel>(e, "Label3")->isVisible());
                 QVERIFY(!e->fleche());
             }
-            cliquer(e->Image6);
+            cliquer(controle<bouton_image>(e, "Image6"));
             QTRY_VERIFY(e.isNull());
             QCOMPARE(classe.lire(QStringLiteral("Léa"), 6), c.attendu);
         }

@@ -94,26 +94,26 @@ TEST_F(EcransMots, PhraseMelangeeDeuxPhrasesPuisSortie)
         ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien.\r\nLa pie vole haut.")), num_phrase);
         ASSERT_FALSE(ecran.aucune_phrase());
         EXPECT_EQ(ecran.phrase_courante(), "Le chat dort bien.");
-        EXPECT_EQ(ecran.nom_eleve->text(), "Léa");
-        EXPECT_TRUE(ecran.nom_eleve->alignment() & Qt::AlignHCenter);
+        EXPECT_EQ(controle<QLabel>(&ecran, "nom_eleve")->text(), "Léa");
+        EXPECT_TRUE(controle<QLabel>(&ecran, "nom_eleve")->alignment() & Qt::AlignHCenter);
         EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 4)->text(), ".");
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
 
         tout_ranger(ecran);
-        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_TRUE(ecran.sound->isVisibleTo(&ecran));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "sound")->isVisibleTo(&ecran));
         EXPECT_EQ(controle<QLabel>(&ecran, "score_phmel")->text(), "4");
         EXPECT_EQ(dits().last(), dit(message_fin_phrase(QStringLiteral("Léa"), 0), vitesse_moyenne));
         for (int k = 0; k < 4; ++k)
-            EXPECT_TRUE(ecran.bonus.at(k)->isVisibleTo(&ecran)) << k;
+            EXPECT_TRUE(controle<QLabel>(&ecran, "bonus_", k)->isVisibleTo(&ecran)) << k;
 
         // The dice records 10 and offers the next sentence.
         ecran.recommencer_exercice();
         EXPECT_EQ(ecran.voyants_verts(), 10);
         EXPECT_EQ(ecran.phrase_courante(), "La pie vole haut.");
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_FALSE(ecran.bonus.at(0)->isVisibleTo(&ecran));
-        EXPECT_EQ(ecran.bonus.size(), 1);
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<QLabel>(&ecran, "bonus_", 0)->isVisibleTo(&ecran));
+        EXPECT_EQ(taille_serie(&ecran, "bonus_"), 1);
         EXPECT_EQ(controle<QLabel>(&ecran, "score_phmel")->text(), "0");
 
         // One wrong drop, corrected at the normal rate and waited for.
@@ -178,7 +178,7 @@ TEST_F(EcransMots, PhraseMelangeeALaSouris)
     QTest::mouseClick(controle<etiquette_mot>(&ecran, "triee_", 1), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_FALSE(controle<etiquette_mot>(&ecran, "etiquette1_", chat)->isVisible());
     EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->text(), " chat ");
-    EXPECT_TRUE(ecran.bonus.at(0)->isVisible());
+    EXPECT_TRUE(controle<QLabel>(&ecran, "bonus_", 0)->isVisible());
     ecran.close();
 }
 
@@ -191,10 +191,10 @@ TEST_F(EcransMots, PhraseMelangeeAucunClicPerduApresUnDepot)
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
     tout_ranger_a_la_souris(ecran);
-    ASSERT_TRUE(ecran.de->isVisible());
-    clic_par_fenetre(ecran.de);
+    ASSERT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
+    clic_par_fenetre(controle<bouton_image>(&ecran, "de"));
     EXPECT_EQ(ecran.phrase_courante(), "La pie vole haut.");
-    EXPECT_FALSE(ecran.de->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisible());
     tout_ranger_a_la_souris(ecran);
     ecran.close();
 }
@@ -208,8 +208,8 @@ TEST_F(EcransMots, SyllabesAucunClicPerduApresUnDepot)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
     const QString premier = ecran.seance().mot_entier();
     tout_ranger_a_la_souris(ecran);
-    ASSERT_TRUE(ecran.de->isVisible());
-    clic_par_fenetre(ecran.de);
+    ASSERT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
+    clic_par_fenetre(controle<bouton_image>(&ecran, "de"));
     EXPECT_NE(ecran.seance().mot_entier(), premier);
     tout_ranger_a_la_souris(ecran);
     ecran.close();
@@ -362,13 +362,13 @@ TEST_F(EcransMots, SyllabesToutLesMotsPuisLaFleche)
             mots.append(ecran.seance().mot_entier());
             tout_ranger(ecran);
             if (k < 2) {
-                EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+                EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
                 EXPECT_EQ(dits().last(), dit(message_fin_syllabes(QStringLiteral("Léa"), mots.last(), 0), vitesse_moyenne));
                 ecran.recommencer_exercice();
             }
         }
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_FALSE(ecran.sound->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "sound")->isVisibleTo(&ecran));
         EXPECT_EQ(dits().last(), dit(QStringLiteral("Tu as rangé tous les mots! Clique sur la flêche!"), vitesse_moyenne));
         mots.sort();
         EXPECT_EQ(mots, (QStringList{"cadenas", "domino", "salade"}));
@@ -384,7 +384,7 @@ TEST_F(EcransMots, SyllabesUneLigneSansSyllabe)
     {
         mot_mel ecran(classe.etat);
         EXPECT_EQ(ecran.partie().nb_a_placer(), 0);
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         ecran.quitter_exercice();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 6), (CaseExercice{0, 0}));

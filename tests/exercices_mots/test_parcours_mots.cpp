@@ -174,7 +174,7 @@ private slots:
         QPointer<images> e;
         QTRY_VERIFY((e = ecran_ouvert<images>()));
         QVERIFY(QTest::qWaitForWindowExposed(e));
-        QCOMPARE(e->nom_eleve->text(), QStringLiteral("Lina"));
+        QCOMPARE(controle<QLabel>(e, "nom_eleve")->text(), QStringLiteral("Lina"));
         QCOMPARE(taille_serie(e, "icone_"), 20);
         // The demo dictionary's pictures suit the grid's 600-twip step.
         for (int i = 0; i < taille_serie(e, "icone_"); ++i)
@@ -202,7 +202,7 @@ private slots:
             cliquer(controle<QLabel>(e, "icone_", d));
         }
         QCOMPARE(e->partie().score(), 19);
-        cliquer(e->Image6);
+        cliquer(controle<bouton_image>(e, "Image6"));
         QTRY_VERIFY(e.isNull());
         {
             BaseEleves eleves;

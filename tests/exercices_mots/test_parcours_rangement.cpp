@@ -99,7 +99,7 @@ private slots:
         QPointer<ph_mel> phrase;
         QTRY_VERIFY((phrase = ecran_ouvert<ph_mel>()));
         QVERIFY(QTest::qWaitForWindowExposed(phrase));
-        QCOMPARE(phrase->nom_eleve->text(), QStringLiteral("Lina"));
+        QCOMPARE(controle<QLabel>(phrase, "nom_eleve")->text(), QStringLiteral("Lina"));
         const QStringList &jetons = phrase->partie().elements().jetons;
         int faux = -1, cible = -1;
         for (int c = 0; c < jetons.size() && faux < 0; ++c) {
@@ -127,8 +127,8 @@ private slots:
         tout_ranger(*phrase);
         QVERIFY(phrase->partie().fini());
         QCOMPARE(phrase->partie().note(), 10);
-        QVERIFY(phrase->de->isVisible());
-        cliquer(phrase->Image6);
+        QVERIFY(controle<bouton_image>(phrase, "de")->isVisible());
+        cliquer(controle<bouton_image>(phrase, "Image6"));
         QTRY_VERIFY(!phrase);
         QCOMPARE(case_de(dossier.path(), 3).somme, 10);
         QCOMPARE(case_de(dossier.path(), 3).nombre, 1);
@@ -140,13 +140,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(syllabes));
         const QString premier = syllabes->seance().ligne_mot();
         tout_ranger(*syllabes);
-        QVERIFY(syllabes->de->isVisible());
-        cliquer(syllabes->de);
+        QVERIFY(controle<bouton_image>(syllabes, "de")->isVisible());
+        cliquer(controle<bouton_image>(syllabes, "de"));
         QVERIFY(syllabes->seance().ligne_mot() != premier);
         QCOMPARE(syllabes->voyants_verts(), 10);
         QCOMPARE(case_de(dossier.path(), 6).nombre, 0);  // written at close only
         tout_ranger(*syllabes);
-        cliquer(syllabes->Image6);
+        cliquer(controle<bouton_image>(syllabes, "Image6"));
         QTRY_VERIFY(!syllabes);
         QCOMPARE(case_de(dossier.path(), 6).somme, 20);
         QCOMPARE(case_de(dossier.path(), 6).nombre, 2);
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(octets.endsWith("\r\npa/ra/pluie\r\n"));
         QCOMPARE(octets.count("\n"), octets.count("\r\n"));
         QVERIFY(!octets.contains("\xC3"));   // no UTF-8 accents
-        cliquer(syllabes->Image6);
+        cliquer(controle<bouton_image>(syllabes, "Image6"));
         QTRY_VERIFY(!syllabes);
 
         cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
@@ -191,7 +191,7 @@ private slots:
         QStringList mots = syllabes->seance().restants();
         mots.append(syllabes->seance().ligne_mot());
         QVERIFY(mots.contains(QStringLiteral("pa/ra/pluie ")));
-        cliquer(syllabes->Image6);
+        cliquer(controle<bouton_image>(syllabes, "Image6"));
         QTRY_VERIFY(!syllabes);
     }
 };

@@ -118,14 +118,14 @@ TEST_F(EcranDefile, OuvertureEtRangees)
         }
     }
     EXPECT_TRUE(controle<QLineEdit>(ecran.get(), "Text1_", 0)->hasFocus());
-    EXPECT_FALSE(ecran->de->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     // A group and a pupil are chosen: their choices are offered, the source is not named yet.
     EXPECT_TRUE(controle<QRadioButton>(ecran.get(), "Option2")->isVisible());
     EXPECT_TRUE(controle<QRadioButton>(ecran.get(), "Option3")->isVisible());
     EXPECT_TRUE(controle<bouton_image>(ecran.get(), "Image9")->isVisible());
     EXPECT_TRUE(controle<QRadioButton>(ecran.get(), "Option1")->isChecked());
     EXPECT_EQ(controle<QLabel>(ecran.get(), "Label6")->text(), QString());
-    EXPECT_EQ(ecran->nom_eleve->text(), QStringLiteral("Léa"));
+    EXPECT_EQ(controle<QLabel>(ecran.get(), "nom_eleve")->text(), QStringLiteral("Léa"));
     EXPECT_TRUE(boites.messages.isEmpty());
 }
 
@@ -183,14 +183,14 @@ TEST_F(EcranDefile, SerieEtFichier)
     repondre(*ecran, 1, QStringLiteral("Souris"));
     EXPECT_EQ(controle<QLineEdit>(ecran.get(), "Text1_", 1)->text(), QStringLiteral("souris"));
     EXPECT_EQ(couleur_texte(controle<QLineEdit>(ecran.get(), "Text1_", 1)), QColor(Qt::black));
-    EXPECT_FALSE(ecran->de->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     repondre(*ecran, 2, QStringLiteral("arbre"));
     EXPECT_EQ(controle<QLabel>(ecran.get(), "score_defile")->text(), QStringLiteral("2"));
-    EXPECT_TRUE(ecran->de->isVisible());
+    EXPECT_TRUE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     EXPECT_EQ(ecran->partie().note(), 6);
 
     // The exit records the mark and rewrites the file.
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{6, 1}));
     EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("l' arbre\r\nla souris\r\nzoo\r\n\r\n"));
     EXPECT_TRUE(boites.messages.isEmpty());
@@ -204,7 +204,7 @@ TEST_F(EcranDefile, SortieSansSerieFinie)
         auto ecran = ouvrir();
         repondre(*ecran, 0, QStringLiteral("chien"));
         repondre(*ecran, 1, QStringLiteral("souris"));
-        ecran->Image6->clique();
+        controle<bouton_image>(ecran.get(), "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
     EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("le chat\r\n"));
@@ -215,8 +215,8 @@ TEST_F(EcranDefile, SortieSansSerieFinie)
     EXPECT_FALSE(controle<QRadioButton>(ecran.get(), "Option3")->isVisible());
     for (int i = 0; i < 3; ++i)
         repondre(*ecran, i, QStringLiteral("x"));
-    EXPECT_TRUE(ecran->de->isVisible());
-    ecran->Image6->clique();
+    EXPECT_TRUE(controle<bouton_image>(ecran.get(), "de")->isVisible());
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("le chat\r\n"));
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
 }
@@ -252,10 +252,10 @@ TEST_F(EcranDefile, LeDeEnregistreEtRallumeLesVoyants)
     repondre(*ecran, 0, QStringLiteral("chat"));
     repondre(*ecran, 1, QStringLiteral("souris"));
     repondre(*ecran, 2, QStringLiteral("arbre"));
-    ecran->de->clique();
+    controle<bouton_image>(ecran.get(), "de")->clique();
     // (4 + 10) ÷ 2: the lights follow the recording at once.
     EXPECT_EQ(ecran->voyants_verts(), 7);
-    EXPECT_FALSE(ecran->de->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     EXPECT_EQ(ecran->partie().nb_repondues(), 0);
     EXPECT_EQ(controle<QLineEdit>(ecran.get(), "Text1_", 0)->text(), QString());
     EXPECT_TRUE(controle<QLineEdit>(ecran.get(), "Text1_", 0)->hasFocus());
@@ -270,7 +270,7 @@ TEST_F(EcranDefile, EcritureRatee)
     auto ecran = ouvrir();
     for (int i = 0; i < 3; ++i)
         repondre(*ecran, i, QStringLiteral("x"));
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(boites.messages, QStringList{"Erreur=Le fichier « CP_Léa.dat » n'a pas pu être enregistré (le dossier est "
                                           "introuvable) : l'ancien est resté tel quel."});
     EXPECT_EQ(contenu_fichier(classe.dossier.filePath(QStringLiteral("eleves"))), QByteArray("pas un dossier"));
@@ -285,7 +285,7 @@ TEST_F(EcranDefile, LectureRateeNeReecritPas)
     EXPECT_EQ(boites.messages, QStringList{"Erreur=c'est un dossier"});
     for (int i = 0; i < 3; ++i)
         repondre(*ecran, i, QStringLiteral("chat"));
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(boites.messages.size(), 1);
     EXPECT_TRUE(QFileInfo(fichier_connus()).isDir());
 }
@@ -298,8 +298,8 @@ TEST_F(EcranDefile, SansDictionnaire)
     EXPECT_EQ(ecran->partie().nb_lignes(), 0);
     for (int i = 0; i < taille_serie(ecran.get(), "Text1_"); ++i)
         EXPECT_FALSE(controle(ecran.get(), "Text1_", i)->isVisible());
-    EXPECT_FALSE(ecran->de->isVisible());
-    ecran->Image6->clique();
+    EXPECT_FALSE(controle<bouton_image>(ecran.get(), "de")->isVisible());
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
     EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("<absent>"));
 }
@@ -322,9 +322,9 @@ TEST_F(EcranDefile, ParoleDesMots)
     // Neither the dice nor the exit stops what is being said.
     repondre(*ecran, 1, QStringLiteral("souris"));
     repondre(*ecran, 2, QStringLiteral("arbre"));
-    ecran->de->clique();
+    controle<bouton_image>(ecran.get(), "de")->clique();
     EXPECT_EQ(parole.textes().last(), QStringLiteral("le  chat"));
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(parole.arrets, 0);
 }
 
@@ -559,7 +559,7 @@ TEST_F(ListesDefile, SeriesEnregistrees)
         repondre(*ecran, 0, QStringLiteral("chat"));
         controle<QRadioButton>(ecran.get(), "Option2")->click();
         EXPECT_EQ(ecran->voyants_verts(), 4);
-        ecran->Image6->clique();
+        controle<bouton_image>(ecran.get(), "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{4, 1}));
 
@@ -578,16 +578,16 @@ TEST_F(ListesDefile, SeriesEnregistrees)
 
     // Each dice of the list records first, once; the focus goes to row 0, which says its word.
     repondre_tout(*ecran);
-    EXPECT_TRUE(ecran->de->isVisible());
+    EXPECT_TRUE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     parole.dits.clear();
-    ecran->de->clique();
-    EXPECT_FALSE(ecran->de->isVisible());
+    controle<bouton_image>(ecran.get(), "de")->clique();
+    EXPECT_FALSE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     EXPECT_EQ(ecran->voyants_verts(), 6);   // (4 + 6 + 10) ÷ 3
     EXPECT_TRUE(controle<QLineEdit>(ecran.get(), "Text1_", 0)->hasFocus());
     ASSERT_FALSE(parole.textes().isEmpty());
     EXPECT_EQ(parole.textes().last(), controle<QLineEdit>(ecran.get(), "Text2_", 0)->text() + QStringLiteral("  ") + ecran->partie().ligne(0).attendu);
     EXPECT_EQ(controle<QLabel>(ecran.get(), "Label6")->text(), QStringLiteral("Mots du fichier: CP.txt"));
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{20, 3}));
 }
 

@@ -81,7 +81,7 @@ TEST_F(EcranEclairs, EtiquettesEtDurees)
         // Over: the flash is gone and the words are disabled.
         EXPECT_FALSE(controle<etiquette_mot>(&ecran, "flash")->isVisibleTo(&ecran));
         EXPECT_FALSE(controle<etiquette_mot>(&ecran, "Etiquette1_", 0)->isEnabled());
-        ecran.Image6->clique();
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     EXPECT_TRUE(parole.dits.isEmpty());  // the exercise is silent
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CaseExercice{8, 1}));  // 6 right of 7
@@ -127,7 +127,7 @@ TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
         ecran.attendre = [](int) {};
         // A Space flash hides the results button and allows no answer.
         QTest::keyClick(&ecran, Qt::Key_Space);
-        EXPECT_FALSE(ecran.Image1->isVisible());
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "Image1")->isVisible());
         EXPECT_FALSE(ecran.partie().mot_flashe().isEmpty());
         controle<etiquette_mot>(&ecran, "Etiquette1_", etiquette_du(ecran, ecran.partie().mot_flashe()))->relachee();
         EXPECT_EQ(ecran.partie().nb_essais(), 0);
@@ -143,7 +143,7 @@ TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
         QTest::qWait(50);
         EXPECT_EQ(ecran.partie().nb_essais(), 1);
         EXPECT_EQ(ecran.partie().score(), 1);
-        ecran.Image6->clique();
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CaseExercice{10, 1}));
 
@@ -152,7 +152,7 @@ TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
         eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis.")));
         ecran.attendre = [](int) {};
         controle<etiquette_mot>(&ecran, "flash")->relachee();
-        ecran.Image6->clique();
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CaseExercice{10, 1}));
 }

@@ -49,7 +49,7 @@ QColor couleur(QLabel *e)
 // The exit arrow; the screen is deleted once closed.
 void fermer(QPointer<recons> &ecran)
 {
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran, "Image6")->clique();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -79,7 +79,7 @@ TEST_F(EcranRecons, UnePartieEntiere)
     taper(*ecran, u("Petit"));  // a space cannot be typed, and the case counts
     EXPECT_EQ(e->text(), u(" petit "));
     EXPECT_EQ(couleur(e), QColor(255, 0, 0));
-    EXPECT_FALSE(ecran->bonus.at(0)->isVisible());
+    EXPECT_FALSE(controle<QLabel>(ecran, "bonus_", 0)->isVisible());
 
     // A click on a hidden word: the box over it, raised by 50 twips, full height.
     QLabel *m = controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(maison);
@@ -90,7 +90,7 @@ TEST_F(EcranRecons, UnePartieEntiere)
     EXPECT_EQ(controle<zone_saisie>(ecran, "saisie")->text(), u("maison"));
     QTest::keyClick(controle<zone_saisie>(ecran, "saisie"), Qt::Key_Return);
     EXPECT_EQ(couleur(m), QColor(0, 128, 0));
-    EXPECT_TRUE(ecran->bonus.at(0)->isVisible());
+    EXPECT_TRUE(controle<QLabel>(ecran, "bonus_", 0)->isVisible());
 
     for (const char *mot : {"chat", "dort"})
         taper(*ecran, u(mot));
@@ -134,6 +134,6 @@ TEST_F(EcranRecons, MessageDeFinAttenduPuisVitesse85)
                             "Pour faire un autre exercice, clique sur la flêche!");
     EXPECT_EQ(parole.dits, (QList<parole_enregistree::Dit>{{bravo, vitesse_normale}}));
     EXPECT_EQ(parole.vitesse, vitesse_apres_recons);
-    EXPECT_FALSE(ecran->sound->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(ecran, "sound")->isVisible());
     fermer(ecran);
 }

@@ -48,7 +48,7 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
         ecran.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
         EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Lechatdort."));
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         EXPECT_FALSE(controle<QLabel>(&ecran, "affscore")->isVisibleTo(&ecran));
 
         cliquer_avant(ecran, 2);
@@ -77,8 +77,8 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
         EXPECT_TRUE(controle<QLabel>(&ecran, "affscore")->isVisible());
         EXPECT_TRUE(controle<QLabel>(&ecran, "dessin_correction")->isVisible());
         EXPECT_FALSE(controle<bouton_image>(&ecran, "correction")->isVisible());
-        EXPECT_TRUE(ecran.de->isVisible());
-        EXPECT_TRUE(ecran.sound->isVisible());
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "sound")->isVisible());
         ASSERT_TRUE(ecran.derniere_correction());
         EXPECT_TRUE(ecran.derniere_correction()->message.startsWith(u("Bravo Léa, Tu as découpé")));
         // Said at the normal rate, not waited for.
@@ -87,7 +87,7 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
 
         // The dice: speech stops; the next sentence, caret at 0, nothing recorded.
         const int arrets = parole.arrets;
-        ecran.de->clique();
+        controle<bouton_image>(&ecran, "de")->clique();
         EXPECT_GT(parole.arrets, arrets);
         EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Ilpleutfort."));
         EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->textCursor().position(), 0);
@@ -99,7 +99,7 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
         controle<bouton_image>(&ecran, "correction")->clique();  // no blank: nothing found, one more run
         EXPECT_EQ(controle<QLabel>(&ecran, "affscore")->text(), u("0"));
         EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{10, 2}));
-        ecran.Image6->clique();
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CaseExercice{10, 2}));
 }
@@ -118,7 +118,7 @@ TEST_F(EcranWespaces, BoutonDeDroite)
     // One sentence: after the correction only results and exit remain.
     controle<bouton_image>(&ecran, "correction")->clique();
     EXPECT_FALSE(controle<bouton_image>(&ecran, "correction")->isVisible());
-    EXPECT_FALSE(ecran.de->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisible());
     ecran.close();
 }
 
@@ -173,13 +173,15 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
         Wespaces ecran(classe.etat, texte_essai(u("Oui. Non!")));
         EXPECT_EQ(boites.messages, QStringList{u("Ce texte ne permet pas de faire cet execice!")});
         EXPECT_EQ(ecran.voyants_verts(), 0) << "the lights stay off";
-        for (QLabel *voyant : ecran.Image2)
+        for (int k = 0; k < taille_serie(&ecran, "Image2_"); ++k) {
+            const QLabel *voyant = controle<QLabel>(&ecran, "Image2_", k);
             EXPECT_EQ(voyant->pixmap().toImage(), dessin(QStringLiteral("voyant_gris"), voyant->size()).toImage());
+        }
         EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), QString());
         controle<bouton_image>(&ecran, "correction")->clique();  // nothing to correct, nothing recorded
         EXPECT_FALSE(ecran.derniere_correction().has_value());
         EXPECT_FALSE(controle<QLabel>(&ecran, "affscore")->isVisibleTo(&ecran));
-        ecran.Image6->clique();
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     boites.messages.clear();
     classe.fixer(QStringLiteral("Léa"), 4, CaseExercice{});
@@ -188,13 +190,13 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
         QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Space);
         EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("L echatdort."));
         controle<bouton_image>(&ecran, "correction")->clique();
-        ecran.de->clique();
+        controle<bouton_image>(&ecran, "de")->clique();
         EXPECT_EQ(boites.messages, QStringList{u("Ce texte ne permet pas de faire cet exercice!")});
         // The same sentence with the pupil's cut; a new correction records again.
         EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("L echatdort."));
         controle<bouton_image>(&ecran, "correction")->clique();
         EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{0, 2}));
-        ecran.Image6->clique();
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CaseExercice{0, 2}));
 }

@@ -87,7 +87,7 @@ TEST_F(Ecrans, ClosureDisposeEtTire)
         EXPECT_EQ(couleur(trou, QPalette::Window), QColor(Qt::white));
     }
     EXPECT_FALSE(controle<etiquette_mot>(&ecran, "reponse_", 6)->isVisibleTo(&ecran));
-    EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+    EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
 }
 
 TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
@@ -103,7 +103,7 @@ TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
     EXPECT_FALSE(ecran.porteur().porte());
     EXPECT_EQ(ecran.partie().etat(e), PartieClosure::Etat::Trouve);
     EXPECT_FALSE(controle<etiquette_mot>(&ecran, "reponse_", 0)->isVisible());
-    EXPECT_TRUE(ecran.bonus.at(0)->isVisible());
+    EXPECT_TRUE(controle<QLabel>(&ecran, "bonus_", 0)->isVisible());
     EXPECT_EQ(controle<QLabel>(&ecran, "score_closure")->text(), QStringLiteral("1"));
     ecran.close();
 }
@@ -127,9 +127,9 @@ TEST_F(Ecrans, ClosureAucunClicPerduApresUnDepot)
         ASSERT_FALSE(ecran.porteur().porte()) << r;
         ASSERT_EQ(ecran.partie().etat(e), PartieClosure::Etat::Trouve) << r;
     }
-    ASSERT_TRUE(ecran.de->isVisible());
-    clic_par_fenetre(ecran.de);
-    EXPECT_FALSE(ecran.de->isVisible());
+    ASSERT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
+    clic_par_fenetre(controle<bouton_image>(&ecran, "de"));
+    EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisible());
     EXPECT_EQ(ecran.partie().nb_trous_faits(), 0);
     ecran.close();
 }
@@ -165,8 +165,8 @@ TEST_F(Ecrans, ClosureToutJusteEnregistreDixALaSortie)
     {
         closure ecran(classe.etat, texte_essai());
         tout_juste(ecran);
-        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_TRUE(ecran.sound->isVisibleTo(&ecran));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "sound")->isVisibleTo(&ecran));
         EXPECT_EQ(controle<QLabel>(&ecran, "score_closure")->text(), QStringLiteral("6"));
         ecran.quitter_exercice();
     }
@@ -190,8 +190,8 @@ TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
         tout_juste(ecran);
         ecran.recommencer_exercice();
         EXPECT_EQ(ecran.voyants_verts(), 10);
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_FALSE(ecran.bonus.at(0)->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<QLabel>(&ecran, "bonus_", 0)->isVisibleTo(&ecran));
         EXPECT_EQ(ecran.partie().nb_trous_faits(), 0);
         EXPECT_EQ(controle<QLabel>(&ecran, "score_closure")->text(), QStringLiteral("0"));
         // Second series: one blank revealed after three wrong drops, five found: 8.
@@ -219,8 +219,8 @@ TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
         }
         tout_juste(ecran);
         EXPECT_EQ(ecran.partie().note(), 8);
-        EXPECT_FALSE(ecran.sound->isVisibleTo(&ecran));
-        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "sound")->isVisibleTo(&ecran));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         ecran.quitter_exercice();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{18, 2}));
@@ -269,8 +269,8 @@ TEST_F(Ecrans, ClosureBTapeLesMots)
             EXPECT_EQ(ecran.partie().verdict(trou), Verdict::Exact);
             EXPECT_EQ(couleur(controle<etiquettes_mots>(&ecran, "etiquette1")->etiquette(trou)), QColor(0, 128, 0));
         }
-        EXPECT_TRUE(ecran.de->isVisible());
-        EXPECT_TRUE(ecran.sound->isVisible());
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "sound")->isVisible());
         EXPECT_EQ(controle<QLabel>(&ecran, "score_closb")->text(), QStringLiteral("6"));
         ecran.quitter_exercice();
     }
@@ -283,7 +283,7 @@ TEST_F(Ecrans, ClosureBSansTrouNEnregistreRien)
     {
         closureB ecran(classe.etat, texte_essai(QStringLiteral("Bonjour")));
         ecran.cliquer_mot(0);
-        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         ecran.recommencer_exercice();
         ecran.cliquer_mot(0);
         ecran.quitter_exercice();

@@ -3,6 +3,7 @@
 // pupil is picked there, the cloze with dragged words is done with the mouse,
 // the pupil leaves, and the mark is found in ELEVES.MDB and on the results page.
 
+#include "controles_essai.h"
 #include "sorbel_essai.h"
 
 #include "base/eleves.h"
@@ -55,7 +56,7 @@ private slots:
         QTRY_VERIFY((ecran = ecran_ouvert<closure>()));
         QVERIFY(ecran);
         QVERIFY(QTest::qWaitForWindowExposed(ecran));
-        QCOMPARE(ecran->nom_eleve->text(), QStringLiteral("Lina"));
+        QCOMPARE(controle<QLabel>(ecran, "nom_eleve")->text(), QStringLiteral("Lina"));
         QCOMPARE(ecran->voyants_verts(), 0);
         QCOMPARE(ecran->partie().nb_trous(), 6);
 
@@ -73,10 +74,10 @@ private slots:
         }
         QVERIFY(ecran->partie().complete());
         QCOMPARE(controle<QLabel>(ecran, "score_closure")->text(), QStringLiteral("6"));
-        QVERIFY(ecran->de->isVisible());
+        QVERIFY(controle<bouton_image>(ecran, "de")->isVisible());
 
         // Leaving writes the record.
-        cliquer(ecran->Image6);
+        cliquer(controle<bouton_image>(ecran, "Image6"));
         QTRY_VERIFY(!ecran);
         {
             BaseEleves base;

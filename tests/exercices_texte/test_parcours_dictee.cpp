@@ -113,9 +113,9 @@ private slots:
         taper(QStringLiteral("école"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(controle<QLabel>(ecran, "score_defile")->text(), QStringLiteral("2"));
-        QVERIFY(ecran->de->isVisible());
+        QVERIFY(controle<bouton_image>(ecran, "de")->isVisible());
 
-        cliquer(ecran->Image6);
+        cliquer(controle<bouton_image>(ecran, "Image6"));
         QTRY_VERIFY(!ecran);
         {
             BaseEleves base;

@@ -112,12 +112,12 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QCOMPARE(controle<QLabel>(ecran, "score_defile")->text(), QStringLiteral("6"));
-        QVERIFY(ecran->de->isVisible());
-        cliquer_coin(ecran->de);
+        QVERIFY(controle<bouton_image>(ecran, "de")->isVisible());
+        cliquer_coin(controle<bouton_image>(ecran, "de"));
         QCOMPARE(ecran->partie().nb_repondues(), 0);
         QCOMPARE(ecran->partie().nb_lignes(), 6);
         QVERIFY(controle<QLineEdit>(ecran, "Text1_", 0)->hasFocus());
-        cliquer_coin(ecran->Image6);
+        cliquer_coin(controle<bouton_image>(ecran, "Image6"));
         QTRY_VERIFY(!ecran);
         const CaseExercice apres = case_lina();
         QCOMPARE(apres.somme, avant.somme + 10);

@@ -142,7 +142,7 @@ private slots:
         const auto son_seul = lire_fichier_wav(fichiers_wav(sortie_parole).last());
         QVERIFY(son_seul);
         QVERIFY(std::abs(double(son_bravo->nb_trames()) - double(son_seul->nb_trames())) < 0.01 * son_seul->nb_trames());
-        cliquer(phrase->Image6);
+        cliquer(controle<bouton_image>(phrase, "Image6"));
         QTRY_VERIFY(!phrase);
 
         // "mots éclairs": one flash from the flash label, one answer.
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(i >= 0);
         cliquer(controle<etiquette_mot>(eclair, "Etiquette1_", i));
         QCOMPARE(controle<QLabel>(eclair, "flashscore")->text(), QStringLiteral("1"));
-        cliquer(eclair->Image6);
+        cliquer(controle<bouton_image>(eclair, "Image6"));
         QTRY_VERIFY(!eclair);
 
         // The pupils database holds both runs.
