@@ -73,7 +73,7 @@ int main(int argc, char **argv)
 
     choix_theme dialogue(etat);
     dialogue.show();
-    QTableWidget *grille = dialogue.liste_theme;
+    QTableWidget *grille = dialogue.findChild<QTableWidget *>(QStringLiteral("liste_theme"));
     int essai = 0;
     QRect case_cliquee;
     const auto choix = mesurer_ecran(
@@ -84,7 +84,7 @@ int main(int argc, char **argv)
             case_cliquee = grille->visualRect(i);
         },
         [&] { QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, case_cliquee.center()); });
-    sortie << QStringLiteral("  (dernier choix : %1, %2 mots)\n").arg(etat.theme_choisi).arg(etat.nb_mots_theme);
+    sortie << QStringLiteral("  (dernier choix : %1, %2 mots)\n").arg(dialogue.choix().theme_choisi).arg(dialogue.choix().nb_mots_theme);
     rapport("choix du thème, clic sur un thème compté sur 50 000 mots, jusqu'au compte dessiné", choix, 30);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "exercices_texte/Wespaces.h"
 #include "exercices_texte/recons.h"
 #include "noyau/etat_sorbel.h"
+#include "texte/decoupage.h"
 #include "ui/interface.h"
 
 #include <QApplication>
@@ -18,10 +19,11 @@ int main(int argc, char **argv)
         return 1;
     preparer_interface();
     EtatSorbel etat;
-    etat.texte_copie = page(300, 0);
+    const QString texte = page(300, 0);
+    const TexteExercice texte_page{texte, decouper_texte(texte, ModeFinDeLigne::lecture)};
     rapport("ouverture de la phrase sans espaces, jusqu'à l'écran dessiné",
-            mesurer_ouvertures<Wespaces>(25, [&] { ouvrir_Wespaces(etat, nullptr); }), -1);
+            mesurer_ouvertures<Wespaces>(25, [&] { ouvrir_Wespaces(etat, texte_page, nullptr); }), -1);
     rapport("ouverture de la reconstitution, jusqu'à l'écran dessiné",
-            mesurer_ouvertures<recons>(25, [&] { ouvrir_recons(etat, nullptr); }), -1);
+            mesurer_ouvertures<recons>(25, [&] { ouvrir_recons(etat, texte_page, nullptr); }), -1);
     return 0;
 }

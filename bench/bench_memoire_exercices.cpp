@@ -44,7 +44,7 @@ double ouvrir_et_quitter(exo *page, const QWidget *lecture, const char *controle
     QGuiApplication::sync();
     const double duree = double(chrono.nsecsElapsed()) / 1e6;
     if (auto *cadre = qobject_cast<cadre_exercice *>(ecran.data()))
-        cliquer_coin(cadre->Image6);
+        cliquer_coin(cadre->findChild<bouton_image *>(QStringLiteral("Image6")));
     else
         ecran->close();
     if (!QTest::qWaitFor([&] { return !ecran || !ecran->isVisible(); }, 10000))

@@ -5,6 +5,7 @@
 
 #include "exercices_mots/ph_mel.h"
 #include "noyau/etat_sorbel.h"
+#include "texte/decoupage.h"
 #include "ui/interface.h"
 
 #include <QApplication>
@@ -34,16 +35,18 @@ int main(int argc, char **argv)
         return 1;
     preparer_interface();
     EtatSorbel etat;
-    etat.texte_copie = construire_texte(100000);
+    const QString texte = construire_texte(100000);
+    const TexteExercice texte_page{texte, decouper_texte(texte, ModeFinDeLigne::lecture)};
+    int num_phrase = 0;
     QString offerte;
     const auto mesures = mesurer_ouvertures<ph_mel>(30, [&] {
-        ouvrir_ph_mel(etat, nullptr);
+        ouvrir_ph_mel(etat, texte_page, num_phrase, nullptr);
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *e = qobject_cast<ph_mel *>(w))
                 offerte = e->phrase_courante();
     });
     sortie << QStringLiteral("(texte de %1 caractères, phrase offerte : « %2 »)\n")
-                  .arg(etat.texte_copie.size())
+                  .arg(texte.size())
                   .arg(offerte);
     rapport("phrase mélangée, du bouton à l'écran dessiné", mesures, -1);
     return 0;

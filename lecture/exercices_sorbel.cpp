@@ -1,31 +1,33 @@
 #include "exercices_sorbel.h"
 
-#include "exercices_texte/closure.h"
-#include "exercices_texte/closureB.h"
+#include "exercices_mots/mem_ico.h"
 #include "exercices_mots/mot_mel.h"
 #include "exercices_mots/ph_mel.h"
-#include "exercices_texte/eclairs.h"
 #include "exercices_texte/Wespaces.h"
+#include "exercices_texte/closure.h"
+#include "exercices_texte/closureB.h"
 #include "exercices_texte/defile.h"
-#include "exercices_mots/mem_ico.h"
+#include "exercices_texte/eclairs.h"
 
-#include <cstring>
+#include <memory>
 
 QList<LigneExercice> exercices_sorbel()
 {
-    QList<LigneExercice> table = boutons_exercices();
-    auto brancher = [&table](const char *controle, void (*ouvrir)(EtatSorbel &, QWidget *)) {
-        for (LigneExercice &ligne : table)
-            if (std::strcmp(ligne.controle, controle) == 0)
-                ligne.ouvrir = ouvrir;
+    // The scrambled sentence goes on, at each opening, after the sentence it
+    // offered last, for as long as the table lives.
+    auto num_phrase = std::make_shared<int>(0);
+    auto ouvrir_phrase = [num_phrase](EtatSorbel &etat, const TexteExercice &texte, QWidget *page) {
+        ouvrir_ph_mel(etat, texte, *num_phrase, page);
     };
-    brancher("picture1", ouvrir_closure);
-    brancher("picture2", ouvrir_closureB);
-    brancher("picture4", ouvrir_ph_mel);
-    brancher("picture7", ouvrir_mot_mel);
-    brancher("picture5", ouvrir_Wespaces);
-    brancher("Image5", ouvrir_eclairs);
-    brancher("Image10", ouvrir_defile);
-    brancher("picture6", ouvrir_mem_ico);
-    return table;
+    // slot, button, picture, tooltip, left edge (twips), red frame, opener
+    return {
+        {1, "picture1", QStringLiteral("classe/closure"), QStringLiteral("closure sans écriture"), 665, true, ouvrir_closure},
+        {2, "picture2", QStringLiteral("classe/closure_ecrite"), QStringLiteral("closure avec écriture"), 1649, true, ouvrir_closureB},
+        {3, "picture4", QStringLiteral("classe/phrase_melangee"), QStringLiteral("phrase mélangée"), 2632, true, ouvrir_phrase},
+        {4, "picture5", QStringLiteral("classe/sans_espaces"), QStringLiteral("phrase sans espaces"), 3615, true, ouvrir_Wespaces},
+        {5, "Image5", QStringLiteral("classe/mots_eclairs"), QStringLiteral("mots éclairs"), 4590, true, ouvrir_eclairs},
+        {0, "picture6", QStringLiteral("classe/memory"), QStringLiteral("mémory"), 5580, true, ouvrir_mem_ico},
+        {6, "picture7", QStringLiteral("classe/syllabes"), QStringLiteral("combinaison de syllabes"), 6555, true, ouvrir_mot_mel},
+        {7, "Image10", QStringLiteral("classe/dictee"), QStringLiteral("dictée de mots"), 7529, false, ouvrir_defile},
+    };
 }

@@ -97,6 +97,36 @@ tailles_texte tailles_variante(const variante_disposition &v, int nb_jetons, int
     return tailles_pour_longueur(longueur_texte);
 }
 
+variante_disposition variante_exo()
+{
+    variante_disposition v;
+    v.limite_droite = 6700;
+    v.ecart_mot = 50;
+    return v;
+}
+
+variante_disposition variante_closure()
+{
+    variante_disposition v;
+    v.limite_droite = 6700;
+    v.ecart_mot = 40;
+    v.ecart_paragraphe = 50;
+    return v;
+}
+
+variante_disposition variante_recons()
+{
+    variante_disposition v;
+    v.limite_droite = 5700;
+    v.ecart_mot = 50;
+    v.paragraphe_a_part = false;
+    v.regle_tiret = false;
+    v.legende_encadree = true;
+    v.test_retour = variante_disposition::retour::apres_pose;
+    v.tailles_selon = variante_disposition::tailles::nombre_jetons;
+    return v;
+}
+
 variante_disposition variante_ecriture(int limite_droite)
 {
     variante_disposition v;

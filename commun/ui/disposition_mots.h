@@ -119,6 +119,15 @@ struct variante_disposition {
 // no gap, sizes by length (tailles_pour_longueur_ecriture).
 variante_disposition variante_ecriture(int limite_droite);
 
+// The reading workshop's exercise page: up to 6700, 50 after a word (the
+// page sets `limite_bas` above its buttons).
+variante_disposition variante_exo();
+// The two clozes: up to 6700, 40 after a word.
+variante_disposition variante_closure();
+// The rebuilding of the text: " token " captions, "#" and the hyphen laid as
+// any token, wrap tested after placing at 5700, size from the token count.
+variante_disposition variante_recons();
+
 struct etiquette_disposee {
     QString legende;
     bool surlignee = false;

@@ -4,6 +4,7 @@
 #include "noyau/etat_sorbel.h"
 #include "noyau/results.h"
 #include "parole/parole.h"
+#include "ui/noms_controles.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
@@ -68,8 +69,10 @@ cadre_exercice::cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fon
     Panel3D1->setLineWidth(2);
     Panel3D1->setAutoFillBackground(true);
     Panel3D1->setGeometry(px_rect(6300, 270, 2895, 465));
-    for (int k = 0; k < nb_voyants_max; ++k)
+    for (int k = 0; k < nb_voyants_max; ++k) {
         Image2.append(image_fixe(Panel3D1, QStringLiteral("voyant_gris"), 90 + 270 * k, 90, 255, 285));
+        Image2.last()->setObjectName(QStringLiteral("Image2_%1").arg(k));
+    }
 
     Image1 = new bouton_image(fond(), QStringLiteral("exo_resultats"), QStringLiteral("résultats"), 0);
     Image1->placer(5670, 270, 480, 480);
@@ -85,8 +88,11 @@ cadre_exercice::cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fon
         QLabel *b = image_fixe(fond(), QStringLiteral("exo_bonus"), gauches_bonus[k], 5550 + (k % 2) * 60,
                                taille_bonus, taille_bonus);
         b->hide();
+        b->setObjectName(QStringLiteral("bonus_%1").arg(k));
         bonus.append(b);
     }
+    nommer({{nom_eleve, "nom_eleve"}, {Panel3D1, "Panel3D1"}, {Image1, "Image1"}, {Image6, "Image6"}, {de, "de"},
+            {sound, "sound"}});
 
     connect(Image1, &bouton_image::clique, this, &cadre_exercice::voir_resultats);
     connect(Image6, &bouton_image::clique, this, &cadre_exercice::quitter_exercice);
@@ -249,6 +255,7 @@ void cadre_exercice::regler_cadre(const reglages_cadre &r)
         QLabel *b0 = image_fixe(fond(), QStringLiteral("exo_figure"), place.left(), place.top(), place.width(),
                                 place.height());
         b0->hide();
+        b0->setObjectName(QStringLiteral("bonus_0"));
         bonus.append(b0);
         figures_.emplace(place, QSize(885, 1245));
     }
@@ -260,8 +267,10 @@ void cadre_exercice::montrer_bonus(int k)
         const std::optional<figure_bonus> f = figures_->ajouter(k + 1);
         if (!f)
             return;
-        if (k >= bonus.size())
+        if (k >= bonus.size()) {
             bonus.append(new QLabel(fond()));
+            bonus.last()->setObjectName(QStringLiteral("bonus_%1").arg(bonus.size() - 1));
+        }
         QLabel *b = bonus.at(k);
         b->setGeometry(px_rect(f->place.left(), f->place.top(), f->place.width(), f->place.height()));
         b->setPixmap(dessin_twips(f->mascotte ? QStringLiteral("exo_mascotte") : QStringLiteral("exo_figure"),

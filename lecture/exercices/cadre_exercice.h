@@ -39,15 +39,6 @@ public:
     cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fond2, QWidget *parent = nullptr);
     ~cadre_exercice() override;
 
-    QLabel *nom_eleve;
-    QFrame *Panel3D1;          // the lights' panel
-    QList<QLabel *> Image2;    // the ten lights
-    bouton_image *Image1;      // results
-    bouton_image *Image6;      // exit arrow
-    bouton_image *de;          // new series
-    bouton_image *sound;       // silences the end message
-    QList<QLabel *> bonus;     // reward figures
-
     int num_exo() const { return fiche_.num_exo(); }
     EtatSorbel &etat() const { return etat_; }
     const FicheExercice &fiche() const { return fiche_; }
@@ -75,6 +66,16 @@ public:
     void cacher_bonus();
 
 protected:
+    // The frame's controls, which each screen places, shows or hides.
+    QLabel *nom_eleve;
+    QFrame *Panel3D1;          // the lights' panel
+    QList<QLabel *> Image2;    // the ten lights, Image2_0 …
+    bouton_image *Image1;      // results
+    bouton_image *Image6;      // exit arrow
+    bouton_image *de;          // new series
+    bouton_image *sound;       // silences the end message
+    QList<QLabel *> bonus;     // reward figures, bonus_0 …
+
     // Set by a screen's constructor, before it opens the exercise.
     void regler_cadre(const reglages_cadre &reglages);
     // The opening every exercise screen ends its construction with: the frame

@@ -2,30 +2,13 @@
 
 #include "appli/hasard.h"
 #include "parole/parole.h"
+#include "ui/controles_places.h"
 #include "ui/mesures.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-
-QLabel *ligne(QWidget *parent, const QString &nom, const QString &texte, const QRect &place)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSize(12);
-    police.setBold(true);
-    l->setFont(police);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(px_rect(place.x(), place.y(), place.width(), place.height()));
-    return l;
-}
-
-} // namespace
 
 dialogue_fin_memoire::dialogue_fin_memoire(FinMemoire fin, int n, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -47,10 +30,19 @@ dialogue_fin_memoire::dialogue_fin_memoire(FinMemoire fin, int n, QWidget *paren
     Label1->setStyleSheet(QStringLiteral("background: white; border: 1px solid black;"));
     Label1->setGeometry(px_rect(t.cadre.x(), t.cadre.y(), t.cadre.width(), t.cadre.height()));
 
-    Etiquette1 = ligne(this, QStringLiteral("Etiquette1"), t.premiere, t.ligne1);
-    Etiquette2 = ligne(this, QStringLiteral("Etiquette2"), t.secondes.at(n - 1), t.ligne2);
-    Etiquette3 = ligne(this, fin == FinMemoire::ordi_gagne ? QStringLiteral("Etiquette3") : QStringLiteral("etiquette3"),
-                       t.troisieme, t.ligne3);
+    Allure gras;
+    gras.police = QFont(QStringLiteral("Arial"));
+    gras.police->setPointSize(12);
+    gras.police->setBold(true);
+    gras.alignement = Qt::AlignLeft | Qt::AlignTop;
+    gras.retour_ligne = true;
+    const auto ligne = [this, &gras](const char *nom, const QString &texte, const QRect &place) {
+        gras.nom = nom;
+        return nouvelle_etiquette(this, texte, px_rect(place.x(), place.y(), place.width(), place.height()), gras);
+    };
+    Etiquette1 = ligne("Etiquette1", t.premiere, t.ligne1);
+    Etiquette2 = ligne("Etiquette2", t.secondes.at(n - 1), t.ligne2);
+    Etiquette3 = ligne(fin == FinMemoire::ordi_gagne ? "Etiquette3" : "etiquette3", t.troisieme, t.ligne3);
 
     Commande1 = new QPushButton(QStringLiteral("Ok"), this);
     Commande1->setObjectName(QStringLiteral("Commande1"));

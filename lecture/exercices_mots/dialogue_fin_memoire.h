@@ -17,16 +17,15 @@ public:
     // `n`: the second line, 1 to 11.
     dialogue_fin_memoire(FinMemoire fin, int n, QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    QLabel *Etiquette1, *Etiquette2, *Etiquette3;
-    QPushButton *Commande1;
-
     const QString &texte_parle() const { return texte_parle_; }
 
 protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    QLabel *Label1;                             // the white frame behind the lines
+    QLabel *Etiquette1, *Etiquette2, *Etiquette3;   // the three lines ("etiquette3" but when the computer wins)
+    QPushButton *Commande1;                     // "Ok"
     QString texte_parle_;
 };
 

@@ -45,6 +45,7 @@ ecran_rangement::ecran_rangement(EtatSorbel &etat, int num_exo, const regles_ran
     de->placer(8280, 3120, 480, 480);
     Image6->placer(8505, 5340, 480, 480);
     score_phmel = new QLabel(QStringLiteral("0"), fond());
+    score_phmel->setObjectName(QStringLiteral("score_phmel"));
     score_phmel->setGeometry(px_rect(9255, 315, 405, 420));
     score_phmel->setAlignment(Qt::AlignCenter);
     score_phmel->setFont(police(police_arial, 13.5, true));
@@ -117,10 +118,14 @@ rangee ecran_rangement::montrer_elements()
 {
     porteur_.annuler();
     const int n = partie_.nb_elements();
-    while (etiquette1.size() < n)
+    while (etiquette1.size() < n) {
         etiquette1.append(nouvelle_etiquette(false));
-    while (triee.size() < n)
+        etiquette1.last()->setObjectName(QStringLiteral("etiquette1_%1").arg(etiquette1.size() - 1));
+    }
+    while (triee.size() < n) {
         triee.append(nouvelle_etiquette(true));
+        triee.last()->setObjectName(QStringLiteral("triee_%1").arg(triee.size() - 1));
+    }
     for (int i = n; i < etiquette1.size(); ++i) {
         etiquette1.at(i)->hide();
         triee.at(i)->hide();

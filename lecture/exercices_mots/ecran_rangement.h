@@ -19,10 +19,6 @@ class ecran_rangement : public cadre_exercice
 {
     Q_OBJECT
 public:
-    QList<etiquette_mot *> etiquette1;   // the words or syllables
-    QList<etiquette_mot *> triee;        // the slots
-    QLabel *score_phmel;
-
     const PartieRangement &partie() const { return partie_; }
     PorteurMot &porteur() { return porteur_; }
     double taille_etiquettes() const { return taille_etiquettes_; }
@@ -32,6 +28,11 @@ public:
     void deposer(int etiquette, int case_);
 
 protected:
+    // Shared with the two screens built on this one.
+    QList<etiquette_mot *> etiquette1;   // the words or syllables, etiquette1_0 …
+    QList<etiquette_mot *> triee;        // the slots, triee_0 …
+    QLabel *score_phmel;
+
     struct style_rangement {
         QColor fond_etiquette;
         bool bordure_etiquette;

@@ -21,13 +21,6 @@ public:
                     std::function<double()> hasard = tirage);
     ~images() override;
 
-    QFrame *grille;            // the yellow panel of the pictures ("Panel3D1")
-    QList<QLabel *> icone;     // the pictures
-    QLabel *Label1, *Label2;   // the word's shadow and the word
-    QLabel *Label3;            // the instructions
-    bouton_image *Image3;      // start
-    QLabel *score_images;
-
     const PartieImages &partie() const { return partie_; }
     // Why the dictionary could not be read; empty when it was.
     const QString &erreur() const { return erreur_; }
@@ -43,6 +36,13 @@ protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
+    QFrame *grille;            // the yellow panel of the pictures ("Panel3D1")
+    QList<QLabel *> icone;     // the pictures, icone_0 …
+    QLabel *Label1, *Label2;   // the word's shadow and the word
+    QLabel *Label3;            // the instructions
+    bouton_image *Image3;      // start
+    QLabel *score_images;
+
     void afficher();
 
     std::function<double()> hasard_;

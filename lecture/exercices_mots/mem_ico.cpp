@@ -1,6 +1,8 @@
 #include "mem_ico.h"
 
 #include "dialogue_fin_memoire.h"
+#include "ui/controles_places.h"
+#include "ui/noms_controles.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
@@ -25,18 +27,18 @@ QElapsedTimer demarree()
     return t;
 }
 
-QLabel *score(QWidget *parent, const QString &nom, int gauche, int haut, const QColor &couleur)
+// A score, or its shadow: drawn over the cards' panel without a ground.
+QLabel *score(QWidget *parent, const char *nom, int gauche, int haut, const QColor &couleur)
 {
-    auto *l = new QLabel(QStringLiteral("0"), parent);
-    l->setObjectName(nom);
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSize(36);
-    police.setBold(true);
-    l->setFont(police);
-    l->setAlignment(Qt::AlignCenter);
+    Allure a;
+    a.nom = nom;
+    a.police = QFont(QStringLiteral("Arial"));
+    a.police->setPointSize(36);
+    a.police->setBold(true);
+    a.alignement = Qt::AlignCenter;
+    QLabel *l = nouvelle_etiquette(parent, QStringLiteral("0"), px_rect(gauche, haut, 900, 840), a);
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(couleur.name()));
-    l->setGeometry(px_rect(gauche, haut, 900, 840));
     return l;
 }
 
@@ -109,14 +111,14 @@ mem_ico::mem_ico(const QPixmap &fond2, QWidget *parent, std::function<double()> 
     }
 
     etiquette5 = panneau(fond(), QStringLiteral("etiquette5"), 510, dessin2, QStringLiteral("eleve.png"));
-    sc_j_ombr = score(fond(), QStringLiteral("sc_j_ombr"), 8555, 1630, Qt::gray);
-    scorjoueur = score(fond(), QStringLiteral("scorjoueur"), 8490, 1620, Qt::red);
+    sc_j_ombr = score(fond(), "sc_j_ombr", 8555, 1630, Qt::gray);
+    scorjoueur = score(fond(), "scorjoueur", 8490, 1620, Qt::red);
     etiquette3 = panneau(fond(), QStringLiteral("etiquette3"), 2850, Dessin1, QStringLiteral("ordi.png"));
-    sc_ordi_ombr = score(fond(), QStringLiteral("sc_ordi_ombr"), 8555, 3960, Qt::gray);
-    scordi = score(fond(), QStringLiteral("scordi"), 8490, 3945, Qt::red);
+    sc_ordi_ombr = score(fond(), "sc_ordi_ombr", 8555, 3960, Qt::gray);
+    scordi = score(fond(), "scordi", 8490, 3945, Qt::red);
 
     Image6a = new bouton_image(fond(), QStringLiteral("fleche_retour"), QString(), 30);
-    Image6a->setObjectName(QStringLiteral("Image6a"));
+    nommer({{Image6a, "Image6a"}, {dessin2, "dessin2"}, {Dessin1, "Dessin1"}});
     Image6a->placer(8505, 5340, 480, 480);
     connect(Image6a, &bouton_image::clique, this, [this] {
         partie_.quitter();
@@ -201,7 +203,7 @@ void mem_ico::afficher()
         unsetCursor();
 }
 
-void ouvrir_mem_ico(EtatSorbel &, QWidget *page)
+void ouvrir_mem_ico(EtatSorbel &, const TexteExercice &, QWidget *page)
 {
     auto *jeu = new mem_ico(QPixmap(), page);
     jeu->afficher_maximise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "noyau/texte_exercice.h"
 #include "partie_memoire.h"
 #include "ui/ecran_maximise.h"
 
@@ -22,13 +23,6 @@ public:
     explicit mem_ico(const QPixmap &fond2, QWidget *parent = nullptr,
                      std::function<double()> hasard = tirage);
 
-    QList<QLabel *> Etiquette1;   // the cards
-    QList<QLabel *> Dessin4;      // their pictures
-    QFrame *etiquette5, *etiquette3;   // the pupil's and the computer's panels
-    QLabel *dessin2, *Dessin1;
-    QLabel *scorjoueur, *sc_j_ombr, *scordi, *sc_ordi_ombr;
-    bouton_image *Image6a;
-
     const PartieMemoire &partie() const { return partie_; }
 
     // Shows a picture of the deck (0 .. 49), as the cards show it.
@@ -38,6 +32,13 @@ protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
+    QList<QLabel *> Etiquette1;   // the cards, Etiquette1_0 …
+    QList<QLabel *> Dessin4;      // their pictures, Dessin4_0 …
+    QFrame *etiquette5, *etiquette3;   // the pupil's and the computer's panels
+    QLabel *dessin2, *Dessin1;         // their pictures
+    QLabel *scorjoueur, *sc_j_ombr, *scordi, *sc_ordi_ombr;   // the scores and their shadows
+    bouton_image *Image6a;             // exit arrow
+
     void actualiser();
     void afficher();
 
@@ -51,4 +52,4 @@ struct EtatSorbel;
 
 // The exercise page's "mémory": a new game over the page, shown without
 // waiting. It reads nothing of the state and records nothing.
-void ouvrir_mem_ico(EtatSorbel &etat, QWidget *page);
+void ouvrir_mem_ico(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

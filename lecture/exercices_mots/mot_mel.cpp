@@ -3,6 +3,8 @@
 #include "exercices/apparence_etiquette.h"
 #include "liste_syllabes.h"
 #include "noyau/etat_sorbel.h"
+#include "ui/controles_places.h"
+#include "ui/noms_controles.h"
 #include "ui/motpasse.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
@@ -23,15 +25,6 @@ namespace {
 
 const QColor jaune_clair = couleur_vb(0x0080FFFF);
 const QColor vert_panneau = couleur_vb(0x00ADFFAD);
-
-QLabel *texte_editeur(QWidget *parent, const QString &texte, const QRect &place)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setWordWrap(true);
-    l->setFont(police(police_comic, 8.25));
-    l->setGeometry(place);
-    return l;
-}
 
 void avertir(QWidget *parent, const QString &texte)
 {
@@ -80,6 +73,8 @@ mot_mel::mot_mel(EtatSorbel &etat, QWidget *parent)
     r.saut_sound = {100, 100};
     r.figures_creees = QRect(675, 5325, 885, 1515);
     regler_cadre(r);
+    nommer({{Label1, "Label1"}, {camion, "camion"}, {Image3, "Image3"}, {Image5, "Image5"}, {Image7, "Image7"},
+            {Command1, "Command1"}});
     ouvrir_exercice(vert_panneau);
 }
 
@@ -103,7 +98,10 @@ void mot_mel::construire_editeur()
     p.setColor(QPalette::Window, vert_panneau);
     edit_zone->setPalette(p);
 
-    texte_editeur(edit_zone, QStringLiteral("voici les mots qui sont actuellement dans le fichier <syllabes.txt>"),
+    Allure aide;   // the editor's notes
+    aide.police = police(police_comic, 8.25);
+    aide.retour_ligne = true;
+    ::nouvelle_etiquette(edit_zone, QStringLiteral("voici les mots qui sont actuellement dans le fichier <syllabes.txt>"),
                   px_rect(315, 60, 3990, 390));
     edit_liste = new QPlainTextEdit(edit_zone);
     edit_liste->setGeometry(px_rect(315, 465, 3990, 3420));
@@ -113,25 +111,27 @@ void mot_mel::construire_editeur()
     sauver_liste = new QPushButton(edit_zone);
     sauver_liste->setGeometry(px_rect(5010, 450, 3360, 630));
     // A push button cannot wrap its caption: a label inside it does.
-    QLabel *legende = texte_editeur(sauver_liste, QStringLiteral("remplacer le contenu du fichier par la liste affichée"),
-                                    sauver_liste->rect().adjusted(6, 2, -6, -2));
+    QLabel *legende = ::nouvelle_etiquette(sauver_liste, QStringLiteral("remplacer le contenu du fichier par la liste affichée"),
+                                    sauver_liste->rect().adjusted(6, 2, -6, -2), aide);
     legende->setAlignment(Qt::AlignCenter);
     legende->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette ps = sauver_liste->palette();
     ps.setColor(QPalette::Button, couleur_vb(0x008080FF));
     sauver_liste->setPalette(ps);
-    texte_editeur(edit_zone,
+    ::nouvelle_etiquette(edit_zone,
                   QStringLiteral("Tant que vous ne sauvez pas la liste affichée, le fichier <syllabes.txt>, n'est pas modifié!"),
-                  px_rect(5010, 1260, 3360, 600));
-    texte_editeur(edit_zone,
+                  px_rect(5010, 1260, 3360, 600), aide);
+    ::nouvelle_etiquette(edit_zone,
                   QStringLiteral("Il faut respecter la structure de base du fichier:  1 mot par ligne, tapé en séparant les "
                                  "syllabes avec un slash (/)! Minimum 8 mots, maximum 100!"),
-                  px_rect(5010, 2040, 3360, 1100));
+                  px_rect(5010, 2040, 3360, 1100), aide);
     Command5 = new QPushButton(QStringLiteral("vider la liste affichée"), edit_zone);
     Command5->setGeometry(px_rect(315, 3975, 2235, 390));
-    texte_editeur(edit_zone, QStringLiteral("pour sortir sans modification  --- >"), px_rect(5010, 4020, 2850, 300));
+    ::nouvelle_etiquette(edit_zone, QStringLiteral("pour sortir sans modification  --- >"), px_rect(5010, 4020, 2850, 300), aide);
     Image8 = new bouton_image(edit_zone, QStringLiteral("mots_fermer"), QString(), 30);
     Image8->placer(7935, 3930, 480, 480);
+    nommer({{edit_zone, "edit_zone"}, {edit_liste, "edit_liste"}, {sauver_liste, "sauver_liste"},
+            {Command5, "Command5"}, {Image8, "Image8"}});
 
     connect(sauver_liste, &QPushButton::clicked, this, &mot_mel::sauver);
     connect(Command5, &QPushButton::clicked, edit_liste, &QPlainTextEdit::clear);
@@ -268,7 +268,7 @@ bool mot_mel::eventFilter(QObject *objet, QEvent *evenement)
     return ecran_rangement::eventFilter(objet, evenement);
 }
 
-void ouvrir_mot_mel(EtatSorbel &etat, QWidget *page)
+void ouvrir_mot_mel(EtatSorbel &etat, const TexteExercice &, QWidget *page)
 {
     montrer_exercice(new mot_mel(etat, page));
 }

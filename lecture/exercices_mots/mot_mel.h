@@ -2,6 +2,7 @@
 
 #include "ecran_rangement.h"
 #include "seance_syllabes.h"
+#include "noyau/texte_exercice.h"
 
 class QFrame;
 class QLabel;
@@ -18,18 +19,6 @@ class mot_mel : public ecran_rangement
     Q_OBJECT
 public:
     explicit mot_mel(EtatSorbel &etat, QWidget *parent = nullptr);
-
-    QLabel *Label1;            // the lorry's load
-    QLabel *camion;            // the lorry's cab
-    QLabel *Image3;            // picture behind the syllables
-    bouton_image *Image5;      // hear the syllables one after the other
-    bouton_image *Image7;      // hear the whole word
-    QPushButton *Command1;     // "?"
-    QFrame *edit_zone;         // the list's editor
-    QPlainTextEdit *edit_liste;
-    QPushButton *sauver_liste;
-    QPushButton *Command5;     // empty the box
-    bouton_image *Image8;      // close the editor without saving
 
     const SeanceSyllabes &seance() const { return seance_; }
 
@@ -53,6 +42,18 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+    QLabel *Label1;            // the lorry's load
+    QLabel *camion;            // the lorry's cab
+    QLabel *Image3;            // picture behind the syllables
+    bouton_image *Image5;      // hear the syllables one after the other
+    bouton_image *Image7;      // hear the whole word
+    QPushButton *Command1;     // "?"
+    QFrame *edit_zone;         // the list's editor
+    QPlainTextEdit *edit_liste;
+    QPushButton *sauver_liste;
+    QPushButton *Command5;     // empty the box
+    bouton_image *Image8;      // close the editor without saving
+
     void disposer_syllabes();
     void construire_editeur();
     QString chemin_liste() const;
@@ -61,4 +62,4 @@ private:
 };
 
 // Loads the screen, which shows itself at the end of its load.
-void ouvrir_mot_mel(EtatSorbel &etat, QWidget *page);
+void ouvrir_mot_mel(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

@@ -5,17 +5,20 @@
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
+#include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 
-ph_mel::ph_mel(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
+ph_mel::ph_mel(EtatSorbel &etat, const TexteExercice &texte, int &num_phrase, QWidget *parent)
     : ecran_rangement(etat, 3, rangement_phrase,
                       {Qt::white, true, QStringLiteral("clique pour prendre le mot"), couleur_vb(0x0000FFFF),
                        QStringLiteral("clique pour déposer le mot")},
                       parent),
-      texte_(texte)
+      texte_(texte),
+      num_phrase_(num_phrase)
 {
     Image5 = new bouton_image(fond(), QStringLiteral("ecouter"), QStringLiteral("écouter la phrase"), 30);
     Image5->placer(2445, 225, 480, 480);
+    nommer({{Image5, "Image5"}});
     connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(phrase_courante_); });
 
     reglages_cadre r;
@@ -28,7 +31,7 @@ ph_mel::ph_mel(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
 void ph_mel::preparer_partie()
 {
     // The sentence after the last one offered, even from an earlier visit.
-    const auto choix = choisir_phrase(decouper_phrases(texte_.texte, regles_phrase_melangee()), etat().num_phrase);
+    const auto choix = choisir_phrase(decouper_phrases(texte_.texte, regles_phrase_melangee()), num_phrase_);
     aucune_phrase_ = !choix;
     if (!choix)
         return;
@@ -77,9 +80,9 @@ void ph_mel::fin_de_partie()
     pointeur_normal();
 }
 
-void ouvrir_ph_mel(EtatSorbel &etat, QWidget *page)
+void ouvrir_ph_mel(EtatSorbel &etat, const TexteExercice &texte, int &num_phrase, QWidget *page)
 {
-    auto *ecran = new ph_mel(etat, texte_exercice(etat), page);
+    auto *ecran = new ph_mel(etat, texte, num_phrase, page);
     if (ecran->aucune_phrase()) {
         delete ecran;
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecran_rangement.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 
 class bouton_image;
 
@@ -11,9 +11,10 @@ class ph_mel : public ecran_rangement
 {
     Q_OBJECT
 public:
-    ph_mel(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
-
-    bouton_image *Image5;   // listen to the sentence
+    // `num_phrase`: where the search for a sentence starts; the screen moves it
+    // past each sentence it offers, so that the next opening goes on from there.
+    // The caller keeps it for as long as the screen lives.
+    ph_mel(EtatSorbel &etat, const TexteExercice &texte, int &num_phrase, QWidget *parent = nullptr);
 
     // No sentence of the text can be offered: the screen closes at once.
     bool aucune_phrase() const { return aucune_phrase_; }
@@ -31,11 +32,13 @@ protected:
     void clic_etiquette(int i) override;
 
 private:
+    bouton_image *Image5;   // listen to the sentence
     TexteExercice texte_;
+    int &num_phrase_;
     QString phrase_courante_;
     bool aucune_phrase_ = false;
 };
 
 // Opens the screen over the exercise page, without waiting; nothing opens when
 // no sentence of the current text can be offered.
-void ouvrir_ph_mel(EtatSorbel &etat, QWidget *page);
+void ouvrir_ph_mel(EtatSorbel &etat, const TexteExercice &texte, int &num_phrase, QWidget *page);

@@ -2,6 +2,8 @@
 
 #include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
+#include "ui/noms_controles.h"
+#include "ui/controles_places.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -20,19 +22,6 @@
 namespace {
 
 const QColor bleu_clair(231, 255, 255);
-
-QLabel *etiquette_score(QWidget *parent, const QString &texte, int g, int h, int l, int ht, Qt::Alignment a)
-{
-    auto *e = new QLabel(texte, parent);
-    e->setGeometry(px_rect(g, h, l, ht));
-    e->setAlignment(a | Qt::AlignVCenter);
-    e->setFont(police(police_comic, 12));
-    QPalette p = e->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    e->setPalette(p);
-    e->hide();
-    return e;
-}
 
 } // namespace
 
@@ -74,16 +63,26 @@ Wespaces::Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
     correction = new bouton_image(fond(), QStringLiteral("exo_correction"), QStringLiteral("correction"), 30);
     correction->placer(8350, 2880, 450, 660);
 
-    Etiquette2 = etiquette_score(fond(), QStringLiteral("tu as trouvé "), 2415, 5730, 1590, 420, Qt::AlignHCenter);
-    affscore = etiquette_score(fond(), QString(), 4020, 5745, 495, 420, Qt::AlignHCenter);
-    Etiquette3 = etiquette_score(fond(), QStringLiteral("mot(s) sur "), 4485, 5730, 1275, 435, Qt::AlignHCenter);
-    totscore = etiquette_score(fond(), QString(), 5835, 5730, 555, 450, Qt::AlignLeft);
+    Allure score;
+    score.police = police(police_comic, 12);
+    score.couleur = QColor(0, 0, 255);
+    score.alignement = Qt::AlignHCenter | Qt::AlignVCenter;
+    Etiquette2 = nouvelle_etiquette(fond(), QStringLiteral("tu as trouvé "), px_rect(2415, 5730, 1590, 420), score);
+    affscore = nouvelle_etiquette(fond(), QString(), px_rect(4020, 5745, 495, 420), score);
+    Etiquette3 = nouvelle_etiquette(fond(), QStringLiteral("mot(s) sur "), px_rect(4485, 5730, 1275, 435), score);
+    score.alignement = Qt::AlignLeft | Qt::AlignVCenter;
+    totscore = nouvelle_etiquette(fond(), QString(), px_rect(5835, 5730, 555, 450), score);
+    for (QLabel *l : {Etiquette2, affscore, Etiquette3, totscore})
+        l->hide();
 
     Minuterie1 = new QTimer(this);
     Minuterie1->setSingleShot(true);
     connect(Minuterie1, &QTimer::timeout, this, [this] { Texte1->setFocus(); });
     connect(correction, &bouton_image::clique, this, &Wespaces::corriger_phrase);
 
+    nommer({{Texte1, "Texte1"}, {dessin_correction, "dessin_correction"}, {correction, "correction"},
+            {Etiquette2, "Etiquette2"}, {affscore, "affscore"}, {Etiquette3, "Etiquette3"}, {totscore, "totscore"},
+            {Minuterie1, "Minuterie1"}});
     ouvrir_exercice(bleu_clair);
 }
 
@@ -249,7 +248,7 @@ void Wespaces::nouvelle_partie()
     Texte1->setFocus();
 }
 
-void ouvrir_Wespaces(EtatSorbel &etat, QWidget *page)
+void ouvrir_Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)
 {
-    montrer_exercice(new Wespaces(etat, texte_exercice(etat), page));
+    montrer_exercice(new Wespaces(etat, texte, page));
 }

@@ -2,7 +2,7 @@
 
 #include "exercices/cadre_exercice.h"
 #include "partie_sans_espaces.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 
 class QLabel;
 class QTextEdit;
@@ -18,12 +18,6 @@ public:
     Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~Wespaces() override;
 
-    QTextEdit *Texte1;            // the sentence the pupil cuts
-    QLabel *dessin_correction;    // the two rows of the correction, in front after it
-    bouton_image *correction;
-    QLabel *Etiquette2, *affscore, *Etiquette3, *totscore;
-    QTimer *Minuterie1;           // gives the text the focus once, after opening
-
     const PartieSansEspaces &partie() const { return partie_; }
     const TexteACouper &texte_coupe() const { return coupe_; }
     const std::optional<Correction> &derniere_correction() const { return derniere_; }
@@ -38,6 +32,12 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    QTextEdit *Texte1;            // the sentence the pupil cuts
+    QLabel *dessin_correction;    // the two rows of the correction, in front after it
+    bouton_image *correction;
+    QLabel *Etiquette2, *affscore, *Etiquette3, *totscore;   // "tu as trouvé" F "mot(s) sur" M
+    QTimer *Minuterie1;           // gives the text the focus once, after opening
+
     bool touche(QKeyEvent *e);
     void montrer_texte();
     void montrer_score(bool visible);
@@ -50,4 +50,4 @@ private:
 };
 
 // Opens the screen over the exercise page on the current text, without waiting.
-void ouvrir_Wespaces(EtatSorbel &etat, QWidget *page);
+void ouvrir_Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

@@ -3,6 +3,7 @@
 #include "exercices/apparence_etiquette.h"
 #include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
+#include "ui/noms_controles.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/etiquettes_mots.h"
@@ -20,15 +21,6 @@ namespace {
 constexpr int hauts_reponses[] = {870, 1560, 2265, 2970, 3660, 4350, 5040};
 constexpr int largeur_reponse_max = 2520;
 constexpr int taille_reponse_longue = 13;
-
-variante_disposition variante_closure()
-{
-    variante_disposition v;
-    v.limite_droite = 6700;
-    v.ecart_mot = 40;
-    v.ecart_paragraphe = 50;
-    return v;
-}
 
 void colorer_reponse(etiquette_mot *r, const QColor &fond)
 {
@@ -49,6 +41,7 @@ closure::closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
         connect(r, &etiquette_mot::appuyee, this, [r] { colorer_reponse(r, rouge_clair); });
         connect(r, &etiquette_mot::relachee, this, [r] { colorer_reponse(r, jaune_reponse); });
         connect(r, &etiquette_mot::cliquee, this, [this, k] { choisir_reponse(k); });
+        r->setObjectName(QStringLiteral("reponse_%1").arg(k));
         reponse.append(r);
     }
     score_closure = new QLabel(QStringLiteral("0"), fond());
@@ -59,8 +52,9 @@ closure::closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     Image5->placer(2250, 240, 480, 480);
     main_ = dessin(QStringLiteral("exo_main"), QSize(32, 32));
 
+    nommer({{etiquette1, "etiquette1"}, {score_closure, "score_closure"}, {Image5, "Image5"}});
     connect(etiquette1, &etiquettes_mots::cliquee, this, &closure::cliquer_mot);
-    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(this->etat().texte_copie); });
+    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(texte_.texte); });
     connect(&porteur_, &PorteurMot::depose, this, [this](QWidget *source, QWidget *cible) {
         const int r = static_cast<int>(reponse.indexOf(source));
         for (int e = 0; e < etiquette1->nombre(); ++e) {
@@ -87,7 +81,6 @@ void closure::disposer_etiquettes()
     const disposition &d = etiquette1->disposer(texte_.jetons, static_cast<int>(texte_.texte.size()), variante_closure());
     taille_etiquettes_ = d.taille_police;
     partie_.disposer(etiquette1->legendes());
-    etat().nb_etiquettes = etiquette1->nombre();
     for (int i = 0; i < etiquette1->nombre(); ++i)
         montrer_etat(i);
 }
@@ -194,7 +187,7 @@ void closure::closeEvent(QCloseEvent *e)
     cadre_exercice::closeEvent(e);
 }
 
-void ouvrir_closure(EtatSorbel &etat, QWidget *page)
+void ouvrir_closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)
 {
-    montrer_exercice(new closure(etat, texte_exercice(etat), page));
+    montrer_exercice(new closure(etat, texte, page));
 }

@@ -2,7 +2,7 @@
 
 #include "exercices/cadre_exercice.h"
 #include "partie_closure.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 #include "ui/porteur_mot.h"
 
 #include <QList>
@@ -22,11 +22,6 @@ public:
     closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~closure() override;
 
-    etiquettes_mots *etiquette1;
-    QList<etiquette_mot *> reponse;
-    QLabel *score_closure;
-    bouton_image *Image5;     // listen to the text
-
     const PartieClosure &partie() const { return partie_; }
     PorteurMot &porteur() { return porteur_; }
     int taille_etiquettes() const { return taille_etiquettes_; }
@@ -43,6 +38,11 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    etiquettes_mots *etiquette1;      // the text's words
+    QList<etiquette_mot *> reponse;   // the answers, reponse_0 …
+    QLabel *score_closure;
+    bouton_image *Image5;             // listen to the text
+
     void disposer_etiquettes();
     void choisir_trous();
     void montrer_etat(int i);
@@ -55,4 +55,4 @@ private:
 };
 
 // Opens the screen over `parent` on the current text, without waiting.
-void ouvrir_closure(EtatSorbel &etat, QWidget *page);
+void ouvrir_closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

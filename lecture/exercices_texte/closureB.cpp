@@ -4,6 +4,7 @@
 #include "exercices/apparence_etiquette.h"
 #include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
+#include "ui/noms_controles.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
@@ -14,15 +15,6 @@
 #include <QLabel>
 
 namespace {
-
-variante_disposition variante_closureB()
-{
-    variante_disposition v;
-    v.limite_droite = 6700;
-    v.ecart_mot = 40;
-    v.ecart_paragraphe = 50;
-    return v;
-}
 
 QColor couleur_verdict(Verdict v)
 {
@@ -51,9 +43,10 @@ closureB::closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
     Image5->placer(2220, 240, 480, 480);
     de->placer(8160, 3000, 480, 480);
 
+    nommer({{etiquette1, "etiquette1"}, {saisie, "saisie"}, {score_closb, "score_closb"}, {Image5, "Image5"}});
     connect(etiquette1, &etiquettes_mots::cliquee, this, &closureB::cliquer_mot);
     connect(saisie, &zone_saisie::entree, this, &closureB::valider_saisie);
-    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(this->etat().texte_copie); });
+    connect(Image5, &bouton_image::clique, this, [this] { ecouter_texte(texte_.texte); });
 
     ouvrir_exercice(jaune_repondu);
 }
@@ -68,7 +61,7 @@ closureB::~closureB() = default;
 
 void closureB::disposer_etiquettes()
 {
-    const disposition &d = etiquette1->disposer(texte_.jetons, static_cast<int>(texte_.texte.size()), variante_closureB());
+    const disposition &d = etiquette1->disposer(texte_.jetons, static_cast<int>(texte_.texte.size()), variante_closure());
     QStringList mots;
     for (const etiquette_disposee &e : d.etiquettes) {
         // The word a blank expects is its token; a paragraph separator gives one label per character.
@@ -76,7 +69,6 @@ void closureB::disposer_etiquettes()
         mots.append(jeton.contains(QLatin1Char('#')) ? e.legende.chopped(1) : jeton);
     }
     partie_.disposer(etiquette1->legendes(), mots, d.taille_police);
-    etat().nb_etiquettes = etiquette1->nombre();
     for (int i = 0; i < etiquette1->nombre(); ++i)
         montrer_etat(i);
 }
@@ -145,7 +137,7 @@ std::optional<int> closureB::note_partie() const
     return partie_.complete() ? partie_.note() : std::nullopt;
 }
 
-void ouvrir_closureB(EtatSorbel &etat, QWidget *page)
+void ouvrir_closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)
 {
-    montrer_exercice(new closureB(etat, texte_exercice(etat), page));
+    montrer_exercice(new closureB(etat, texte, page));
 }

@@ -2,7 +2,7 @@
 
 #include "exercices/cadre_exercice.h"
 #include "partie_closureB.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 
 class QLabel;
 class zone_saisie;
@@ -17,11 +17,6 @@ public:
     closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~closureB() override;
 
-    etiquettes_mots *etiquette1;
-    zone_saisie *saisie;
-    QLabel *score_closb;
-    bouton_image *Image5;     // listen to the text
-
     const PartieClosureB &partie() const { return partie_; }
 
     void cliquer_mot(int i);
@@ -33,6 +28,11 @@ protected:
     void preparer_partie() override;
 
 private:
+    etiquettes_mots *etiquette1;   // the text's words
+    zone_saisie *saisie;           // the box over the blank being typed
+    QLabel *score_closb;
+    bouton_image *Image5;          // listen to the text
+
     void disposer_etiquettes();
     void choisir_trous();
     void montrer_etat(int i);
@@ -43,4 +43,4 @@ private:
 };
 
 // Opens the screen over `parent` on the current text, without waiting.
-void ouvrir_closureB(EtatSorbel &etat, QWidget *page);
+void ouvrir_closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

@@ -7,6 +7,7 @@
 #include "exercices_texte/liste_mots.h"
 #include "exercices_texte/serie_dictee.h"
 #include "noyau/fichiers_eleves.h"
+#include "ui/noms_controles.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -56,8 +57,8 @@ QLineEdit *boite(QWidget *parent, int gauche, int haut, const QColor &fond)
 
 } // namespace
 
-defile::defile(EtatSorbel &etat, QWidget *parent)
-    : cadre_exercice(etat, 7, QPixmap(), parent)
+defile::defile(EtatSorbel &etat, const QString &theme, QWidget *parent)
+    : cadre_exercice(etat, 7, QPixmap(), parent), theme_(theme)
 {
     Label5 = new QLabel(QStringLiteral("faire l'exercice avec les mots:"), fond());
     Label5->setGeometry(px_rect(555, 75, 3330, 300));
@@ -103,19 +104,25 @@ defile::defile(EtatSorbel &etat, QWidget *parent)
         auto *image = new QLabel(fond());
         image->setToolTip(QStringLiteral("clique pour écouter"));
         image->installEventFilter(this);
+        image->setObjectName(QStringLiteral("icone_%1").arg(i));
         icone.append(image);
         QLineEdit *article = boite(fond(), 2190, haut_ligne(i), vert_clair);
         article->setReadOnly(true);
         article->setFrame(false);
         article->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        article->setObjectName(QStringLiteral("Text2_%1").arg(i));
         Text2.append(article);
         QLineEdit *saisie = boite(fond(), 4710, haut_ligne(i), jaune);
         saisie->setToolTip(QStringLiteral("clique pour écouter"));
         saisie->installEventFilter(this);
+        saisie->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1.append(saisie);
     }
 
     editeur = new edit_zone(etat, fond());
+    nommer({{Label5, "Label5"}, {Frame1, "Frame1"}, {Option1, "Option1"}, {Option2, "Option2"}, {Option3, "Option3"},
+            {Command1, "Command1"}, {Image9, "Image9"}, {Image8, "Image8"}, {Label6, "Label6"},
+            {score_defile, "score_defile"}});
     connect(editeur, &edit_zone::choix_a_montrer, Frame1, &QWidget::show);
     connect(Option2, &QRadioButton::clicked, this, [this] { charger_liste(false); });
     connect(Option3, &QRadioButton::clicked, this, [this] { charger_liste(true); });
@@ -164,7 +171,7 @@ defile::~defile()
 
 void defile::lister_mots_dico()
 {
-    liste_images_ = ::lister_mots_dico(dico_, etat().theme_choisi).value_or(QStringList());
+    liste_images_ = ::lister_mots_dico(dico_, theme_).value_or(QStringList());
 }
 
 void defile::demarrer()
@@ -445,9 +452,10 @@ void defile::fleche_cliquee()
     pointeur_normal();
 }
 
-void ouvrir_defile(EtatSorbel &etat, QWidget *page)
+void ouvrir_defile(EtatSorbel &etat, const TexteExercice &, QWidget *page)
 {
-    auto *ecran = new defile(etat, page);
+    // No screen opens the theme chooser: the dictation draws from no theme.
+    auto *ecran = new defile(etat, QString(), page);
     montrer_exercice(ecran);
     // The pupil types at once: the screen takes the keyboard.
     ecran->activateWindow();

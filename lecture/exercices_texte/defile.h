@@ -4,6 +4,7 @@
 #include "exercices/cadre_exercice.h"
 #include "exercices_texte/partie_dictee.h"
 #include "noyau/mots_connus.h"
+#include "noyau/texte_exercice.h"
 
 #include <QStringList>
 
@@ -21,20 +22,10 @@ class defile : public cadre_exercice
 {
     Q_OBJECT
 public:
-    explicit defile(EtatSorbel &etat, QWidget *parent = nullptr);
+    // `theme`: the dictionary theme the words are drawn from (as the theme
+    // chooser returns it; empty: none).
+    explicit defile(EtatSorbel &etat, const QString &theme = {}, QWidget *parent = nullptr);
     ~defile() override;
-
-    QLabel *Label5;
-    QFrame *Frame1;
-    QRadioButton *Option1, *Option2, *Option3;
-    QPushButton *Command1;
-    bouton_image *Image9, *Image8;
-    QLabel *Label6;
-    QLabel *score_defile;
-    QList<QLabel *> icone;
-    QList<QLineEdit *> Text2;   // articles
-    QList<QLineEdit *> Text1;   // typing boxes
-    edit_zone *editeur;         // the word-list editor
 
     const PartieDictee &partie() const { return partie_; }
     const MotsConnus &mots_connus() const { return mots_connus_; }
@@ -65,6 +56,18 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+    QLabel *Label5;              // "faire l'exercice avec les mots:"
+    QFrame *Frame1;              // the choice of the words' source
+    QRadioButton *Option1, *Option2, *Option3;   // dictionary, group's list, pupil's list
+    QPushButton *Command1;       // "?"
+    bouton_image *Image9, *Image8;   // the group's and the pupil's list (loaded, or edited)
+    QLabel *Label6;              // the list in use
+    QLabel *score_defile;
+    QList<QLabel *> icone;       // the pictures, icone_0 …
+    QList<QLineEdit *> Text2;    // articles, Text2_0 …
+    QList<QLineEdit *> Text1;    // typing boxes, Text1_0 …
+    edit_zone *editeur;          // the word-list editor ("edit_zone")
+
     void de_clique();
     void fleche_cliquee();
     void montrer_lignes();
@@ -77,6 +80,7 @@ private:
     void entrer_ligne(int i);
     QString nom_liste(bool eleve) const;
 
+    QString theme_;
     JeuEnregistrements dico_;
     QStringList liste_images_;
     PartieDictee partie_;
@@ -90,4 +94,4 @@ private:
 };
 
 // Opens the screen over the exercise page, without waiting.
-void ouvrir_defile(EtatSorbel &etat, QWidget *page);
+void ouvrir_defile(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

@@ -2,6 +2,7 @@
 
 #include "appli/attente.h"
 #include "exercices/apparence_etiquette.h"
+#include "ui/noms_controles.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/etiquettes_mots.h"
@@ -62,6 +63,7 @@ eclairs::eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
         e->setFont(police(police_comic, 15.75));
         appliquer_apparence(e, apparence_mot(Qt::black));
         e->show();
+        e->setObjectName(QStringLiteral("Etiquette1_%1").arg(i));
         connect(e, &etiquette_mot::relachee, this, [this, i] { repondre(i); });
         Etiquette1.append(e);
     }
@@ -97,6 +99,8 @@ eclairs::eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     flashscore->setAlignment(Qt::AlignCenter);
     flashscore->setFont(police(police_arial, 13.5, true));
 
+    nommer({{flash, "flash"}, {Label1, "Label1"}, {Image1bas, "Image1bas"}, {Image2haut, "Image2haut"},
+            {Image3, "Image3"}, {Image4, "Image4"}, {flashscore, "flashscore"}});
     ouvrir_exercice(QColor(173, 255, 173));
 }
 
@@ -163,9 +167,9 @@ void eclairs::keyPressEvent(QKeyEvent *e)
     cadre_exercice::keyPressEvent(e);
 }
 
-void ouvrir_eclairs(EtatSorbel &etat, QWidget *page)
+void ouvrir_eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)
 {
-    auto *ecran = new eclairs(etat, texte_exercice(etat), page);
+    auto *ecran = new eclairs(etat, texte, page);
     montrer_exercice(ecran);
     ecran->setFocus();  // the Space bar flashes a word
 }

@@ -2,7 +2,7 @@
 
 #include "exercices/cadre_exercice.h"
 #include "partie_eclairs.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 
 #include <functional>
 
@@ -17,12 +17,6 @@ class eclairs : public cadre_exercice
 public:
     eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~eclairs() override;
-
-    QList<etiquette_mot *> Etiquette1;
-    etiquette_mot *flash;
-    etiquette_mot *Label1;       // the yellow box behind the flash
-    QLabel *Image1bas, *Image2haut, *Image3, *Image4;
-    QLabel *flashscore;
 
     // How the flash holds the word: a wait that keeps clicks for afterwards.
     std::function<void(int millisecondes)> attendre;
@@ -39,7 +33,13 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    QList<etiquette_mot *> Etiquette1;   // the words to click, Etiquette1_0 …
+    etiquette_mot *flash;        // where the word flashes
+    etiquette_mot *Label1;       // the yellow box behind the flash
+    QLabel *Image1bas, *Image2haut;   // the flash waiting, the flash shown
+    QLabel *Image3, *Image4;     // wrong, right
+    QLabel *flashscore;
     PartieEclairs partie_;
 };
 
-void ouvrir_eclairs(EtatSorbel &etat, QWidget *page);
+void ouvrir_eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

@@ -4,6 +4,7 @@
 #include "noyau/etat_sorbel.h"
 #include "noyau/fichiers_eleves.h"
 #include "noyau/mots_connus.h"
+#include "ui/controles_places.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -16,19 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *etiquette(QWidget *parent, const QString &texte, int gauche, int haut, int largeur, int hauteur)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setGeometry(px_rect(gauche, haut, largeur, hauteur));
-    l->setFont(police(police_comic, 8.25));
-    l->setWordWrap(true);
-    return l;
-}
-
-} // namespace
-
 edit_zone::edit_zone(EtatSorbel &etat, QWidget *parent)
     : QFrame(parent), etat_(etat)
 {
@@ -38,8 +26,10 @@ edit_zone::edit_zone(EtatSorbel &etat, QWidget *parent)
     p.setColor(QPalette::Window, QColor(173, 255, 173));
     setPalette(p);
 
-    Label1 = etiquette(this, invite_editeur_liste, 360, 105, 7860, 270);
-    Label1->setWordWrap(false);
+    Allure aide;   // the editor's notes
+    aide.police = police(police_comic, 8.25);
+    Label1 = nouvelle_etiquette(this, invite_editeur_liste, px_rect(360, 105, 7860, 270), aide);
+    aide.retour_ligne = true;
     edit_liste = new QPlainTextEdit(this);
     edit_liste->setGeometry(px_rect(315, 465, 3990, 3420));
     edit_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -57,17 +47,19 @@ edit_zone::edit_zone(EtatSorbel &etat, QWidget *parent)
     rose.setColor(QPalette::Button, QColor(255, 128, 128));
     sauver_liste->setPalette(rose);
     sauver_liste->setAutoFillBackground(true);
-    Label2 = etiquette(this,
-                       QStringLiteral("Tant que vous ne sauvez pas la liste affichée, le fichier des mots, n'est pas "
-                                      "modifié!"),
-                       5025, 1110, 3195, 810);
-    Label3 = etiquette(this,
-                       QStringLiteral("Il faut respecter la structure de base du fichier: deux mots par ligne séparés "
-                                      "obligatoirement par un espace, pas de ponctuation! Minimum 8 mots, maximum 40!"),
-                       5025, 2115, 2910, 1410);
+    Label2 = nouvelle_etiquette(this,
+                                QStringLiteral("Tant que vous ne sauvez pas la liste affichée, le fichier des mots, "
+                                               "n'est pas modifié!"),
+                                px_rect(5025, 1110, 3195, 810), aide);
+    Label3 = nouvelle_etiquette(this,
+                                QStringLiteral("Il faut respecter la structure de base du fichier: deux mots par ligne "
+                                               "séparés obligatoirement par un espace, pas de ponctuation! Minimum 8 "
+                                               "mots, maximum 40!"),
+                                px_rect(5025, 2115, 2910, 1410), aide);
     Command5 = new QPushButton(QStringLiteral("vider la liste affichée"), this);
     Command5->setGeometry(px_rect(315, 3975, 2235, 390));
-    Label4 = etiquette(this, QStringLiteral("pour sortir sans modification  --- >"), 5070, 3990, 2775, 270);
+    Label4 = nouvelle_etiquette(this, QStringLiteral("pour sortir sans modification  --- >"),
+                                px_rect(5070, 3990, 2775, 270), aide);
     Image7 = new bouton_image(this, QStringLiteral("fleche_retour"), QString(), 30);
     Image7->placer(7935, 3930, 480, 480);
     nommer({{this, "edit_zone"}, {Label1, "Label1"}, {edit_liste, "edit_liste"}, {sauver_liste, "sauver_liste"},

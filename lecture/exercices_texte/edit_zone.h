@@ -17,13 +17,6 @@ class edit_zone : public QFrame
 public:
     edit_zone(EtatSorbel &etat, QWidget *parent);
 
-    QLabel *Label1;
-    QPlainTextEdit *edit_liste;
-    QPushButton *sauver_liste;
-    QLabel *Label2, *Label3, *Label4;
-    QPushButton *Command5;
-    bouton_image *Image7;
-
     // `ouvrir_editeur_liste`: shows the file `nom` of "eleves" as it is.
     void ouvrir(const QString &nom, bool liste_eleve);
     // `enregistrer_liste`: checks the text, asks the password, replaces the file.
@@ -36,6 +29,13 @@ signals:
     void choix_a_montrer();
 
 private:
+    QLabel *Label1;                   // which file the box shows
+    QPlainTextEdit *edit_liste;
+    QPushButton *sauver_liste;
+    QLabel *Label2, *Label3, *Label4; // the notes
+    QPushButton *Command5;            // empty the box
+    bouton_image *Image7;             // close without saving
+
     EtatSorbel &etat_;
     QString nom_;
 };

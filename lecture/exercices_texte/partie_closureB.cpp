@@ -24,7 +24,9 @@ MessageFin message_fin_closureB(const QString &eleve, int score_trous, int nb_tr
                     + QStringLiteral(", tu as terminé l'exercice! Tu as écris correctement toutes les étiquettes!")
                     + suite,
                 true};
-    // The count is written with a leading space, as the old number formatting did.
+    // Two blanks before the count. The message is only spoken (message_fin),
+    // where they sound as one: the extra blank changes nothing heard and keeps
+    // the text the workshop has always said.
     return {eleve + QStringLiteral(", tu as terminé l'exercice! Tu as écris correctement ")
                 + QLatin1Char(' ') + QString::number(score_trous) + QStringLiteral(" mots!") + suite,
             true};

@@ -16,7 +16,9 @@ MessageFin message_fin_recons(const QString &eleve, int score_trous, int nb_cach
     static const QString debut = QStringLiteral(", tu as terminé l'exercice! Tu as écris correctement ");
     if (note_sur_dix(score_trous, nb_caches) == 10)
         return {QStringLiteral("Bravo ") + eleve + debut + QStringLiteral("toutes les étiquettes!") + suite, false};
-    // The count is written with a leading space, as the old number formatting did.
+    // Two blanks before the count. The message is only spoken (dire_correction),
+    // where they sound as one: the extra blank changes nothing heard and keeps
+    // the text the workshop has always said.
     return {eleve + debut + QLatin1Char(' ') + QString::number(score_trous) + QStringLiteral(" étiquettes!") + suite,
             false};
 }

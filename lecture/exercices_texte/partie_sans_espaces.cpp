@@ -57,7 +57,9 @@ QString message_correction(const QString &eleve, int F, int M, int note)
     else if (F == 0)
         debut = eleve + QStringLiteral(", tu n'as trouvé aucun mot!");
     else if (F < M)
-        // The count is written with a leading blank, as the old number formatting did.
+        // Two blanks before the count. The message is only spoken (message_fin),
+        // where they sound as one: the extra blank changes nothing heard and keeps
+        // the text the workshop has always said.
         debut = eleve + QStringLiteral(", tu as trouvé  ") + QString::number(F) + QStringLiteral(" mots!");
     return debut + QStringLiteral("Si tu veux découper une autre phrase, clique sur les dés, si tu veux faire "
                                   "un autre exercice, clique sur la flêche!");

@@ -4,31 +4,13 @@
 #include "zone_saisie.h"
 #include "noyau/etat_sorbel.h"
 #include "parole/parole.h"
+#include "ui/noms_controles.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 
 #include <QLabel>
-
-namespace {
-
-// " token " captions, "#" and the hyphen laid as any token, wrap tested after
-// placing at 5700, size from the token count.
-variante_disposition variante_recons()
-{
-    variante_disposition v;
-    v.limite_droite = 5700;
-    v.ecart_mot = 50;
-    v.paragraphe_a_part = false;
-    v.regle_tiret = false;
-    v.legende_encadree = true;
-    v.test_retour = variante_disposition::retour::apres_pose;
-    v.tailles_selon = variante_disposition::tailles::nombre_jetons;
-    return v;
-}
-
-} // namespace
 
 recons::recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     : cadre_exercice(etat, 3, QPixmap(), parent), texte_(texte)
@@ -45,6 +27,7 @@ recons::recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     score_recons->setAlignment(Qt::AlignCenter);
     score_recons->setFont(police(police_comic, 9.75));
 
+    nommer({{etiquette1, "etiquette1"}, {saisie, "saisie"}, {score_recons, "score_recons"}});
     connect(etiquette1, &etiquettes_mots::cliquee, this, &recons::cliquer_mot);
     connect(saisie, &zone_saisie::entree, this, &recons::valider_saisie);
 
@@ -106,7 +89,7 @@ void recons::valider_saisie()
     pointeur_normal();
 }
 
-void ouvrir_recons(EtatSorbel &etat, QWidget *page)
+void ouvrir_recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *page)
 {
-    montrer_exercice(new recons(etat, texte_exercice(etat), page));
+    montrer_exercice(new recons(etat, texte, page));
 }

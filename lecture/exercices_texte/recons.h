@@ -2,7 +2,7 @@
 
 #include "exercices/cadre_exercice.h"
 #include "partie_recons.h"
-#include "exercices/texte_exercice.h"
+#include "noyau/texte_exercice.h"
 
 class QLabel;
 class zone_saisie;
@@ -17,10 +17,6 @@ public:
     recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent = nullptr);
     ~recons() override;
 
-    etiquettes_mots *etiquette1;
-    zone_saisie *saisie;
-    QLabel *score_recons;
-
     const PartieRecons &partie() const { return partie_; }
 
     void cliquer_mot(int i);
@@ -32,6 +28,10 @@ protected:
     void preparer_partie() override;
 
 private:
+    etiquettes_mots *etiquette1;   // the text's words
+    zone_saisie *saisie;           // the box over the hidden word being typed
+    QLabel *score_recons;
+
     void placer_saisie(bool avec_focus);
     void montrer_jugement(const PartieSaisie::Jugement &j);
 
@@ -41,4 +41,4 @@ private:
 
 // Opens the screen over the exercise page on the current text, without waiting,
 // as the other exercise screens are opened.
-void ouvrir_recons(EtatSorbel &etat, QWidget *page);
+void ouvrir_recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

@@ -5,6 +5,7 @@
 #include "noyau/compte_theme.h"
 #include "noyau/etat_sorbel.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/dessins.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -39,17 +40,6 @@ QFrame *panneau(QWidget *parent, int gauche, int haut, int largeur, int hauteur,
     return p;
 }
 
-QLabel *texte_bleu(QWidget *parent, const QString &texte, double points, QRect place)
-{
-    auto *l = new QLabel(texte, parent);
-    l->setGeometry(place);
-    l->setFont(police(police_comic, points));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, bleu);
-    l->setPalette(pal);
-    return l;
-}
-
 QIcon icone_depuis(const QByteArray &octets)
 {
     QPixmap image;
@@ -79,7 +69,6 @@ choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       etat_(etat)
 {
-    etat_.theme_choisi.clear();
     // Wider than the pictures alone, so that every name reads beside its picture.
     setFixedSize(px_taille(4335 + largeur_noms, 4620));
     setAutoFillBackground(true);
@@ -88,17 +77,22 @@ choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
     setPalette(fond);
 
     Panel3D3 = panneau(this, 270, 270, 2715, 615, vert_clair);
-    nom_theme = texte_bleu(Panel3D3, QStringLiteral("?"), 13.5, px_rect(75, 75, 2535, 465));
-    nom_theme->setAlignment(Qt::AlignCenter);
+    Allure texte_bleu;
+    texte_bleu.police = police(police_comic, 13.5);
+    texte_bleu.couleur = bleu;
+    texte_bleu.alignement = Qt::AlignCenter;
+    nom_theme = nouvelle_etiquette(Panel3D3, QStringLiteral("?"), px_rect(75, 75, 2535, 465), texte_bleu);
     Panel3D4 = panneau(this, 270, 1080, 570, 570, vert_clair);
-    nic_tr = texte_bleu(Panel3D4, QStringLiteral("0"), 12, px_rect(45, 75, 465, 420));
-    nic_tr->setAlignment(Qt::AlignCenter);
-    Label2 = texte_bleu(this, QString(), 12, px_rect(1020, 1140, 1830, 465));
-    Label1 = new QLabel(QStringLiteral("Choisis un thème puis clique sur la flêche !"), this);
-    Label1->setGeometry(px_rect(270, 3240, 2535, 1275));
-    Label1->setFont(police(police_comic, 12));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    texte_bleu.police = police(police_comic, 12);
+    nic_tr = nouvelle_etiquette(Panel3D4, QStringLiteral("0"), px_rect(45, 75, 465, 420), texte_bleu);
+    texte_bleu.alignement.reset();
+    Label2 = nouvelle_etiquette(this, QString(), px_rect(1020, 1140, 1830, 465), texte_bleu);
+    Allure consigne;
+    consigne.police = police(police_comic, 12);
+    consigne.alignement = Qt::AlignLeft | Qt::AlignTop;
+    consigne.retour_ligne = true;
+    Label1 = nouvelle_etiquette(this, QStringLiteral("Choisis un thème puis clique sur la flêche !"),
+                                px_rect(270, 3240, 2535, 1275), consigne);
 
     panel3d1 = panneau(this, 3000, 180, 1155 + largeur_noms, 2985, QColor());
     liste_theme = new QTableWidget(nb_themes_montres + 1, 1, panel3d1);
@@ -168,13 +162,11 @@ void choix_theme::choisir(int ligne)
         return;   // a row without a theme is no choice
     montrer_sablier();
     const QString theme = item->text();
-    const ChoixTheme choix = choisir_theme(theme, compter_mots_theme(dico_, theme).value_or(0));
-    nom_theme->setText(choix.nom_theme);
-    nic_tr->setText(choix.nic_tr);
+    choix_ = choisir_theme(theme, compter_mots_theme(dico_, theme).value_or(0));
+    nom_theme->setText(choix_.nom_theme);
+    nic_tr->setText(choix_.nic_tr);
     nic_tr->repaint();
-    Label2->setText(choix.Label2);
-    etat_.theme_choisi = choix.theme_choisi;
-    etat_.nb_mots_theme = choix.nb_mots_theme;
+    Label2->setText(choix_.Label2);
     pointeur_normal();
 }
 
@@ -187,10 +179,11 @@ void choix_theme::fermer()
     pointeur_normal();
 }
 
-void ouvrir_choix_theme(EtatSorbel &etat, QWidget *page)
+ChoixTheme ouvrir_choix_theme(EtatSorbel &etat, QWidget *page)
 {
     choix_theme dialogue(etat, page);
     dialogue.show();
     dialogue.signaler_erreurs();
     dialogue.exec();
+    return dialogue.choix();
 }

@@ -20,15 +20,10 @@ struct EtatSorbel : EtatAppli {
     int nb_textes = 0;              // pages of the open book
     int num_texte = 1;              // page shown, from 1
     QString base_courante = QStringLiteral("nouveau.mdbase"); // book open on the reading screen
-    int nb_etiquettes = 0;          // word labels of a cloze exercise's last layout
-    QString texte_copie;            // whole current text, saved by the exercise page
     // One zoom flag for the reading screen's and the exercise page's picture: left
     // enlarged on one, the other's next click only restores.
     bool image_agrandie = false;
     bool sans_image = false;        // current page has no loadable picture (the exercise page shows the same)
-    QString theme_choisi;           // theme chosen in the theme chooser
-    int nb_mots_theme = 0;
-    int num_phrase = 0;             // scrambled sentence: the sentence to try next
 
     // A file of the application folder, named as the screens name it.
     QString chemin(const QString &nom) const { return dossier_appli + nom; }

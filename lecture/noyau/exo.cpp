@@ -5,8 +5,10 @@
 #include "etat_sorbel.h"
 #include "outils_classe.h"
 #include "ui/modal.h"
+#include "ui/noms_controles.h"
 #include "results.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -36,22 +38,12 @@ void colorer(QWidget *w, QPalette::ColorRole role, const QColor &c)
     w->setPalette(p);
 }
 
-QLabel *nom_courant(QWidget *parent, const QRect &place)
-{
-    auto *l = new QLabel(parent);
-    l->setGeometry(place);
-    l->setFont(police(police_comic, 11.25));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    colorer(l, QPalette::WindowText, QColor(0, 0, 192));
-    return l;
-}
-
 QRect px_rect(const QRect &twips) { return ::px_rect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 } // namespace
 
 exo::exo(EtatSorbel &etat, const QList<LigneExercice> &exercices, const PageLue &lecture, QWidget *parent)
-    : ecran_maximise(parent), m_etat(etat), m_exercices(exercices), m_lecture(lecture)
+    : ecran_maximise(parent), etat_(etat), exercices_(exercices), lecture_(lecture)
 {
     setObjectName(QStringLiteral("exo"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,10 +59,14 @@ void exo::construire()
     changer_image_aire(QStringLiteral("papier"));
     QWidget *aire = fond();
 
-    Label1 = nom_courant(aire, ::px_rect(1950, 120, 2715, 465));
-    nom_groupe = nom_courant(aire, ::px_rect(5505, 90, 2055, 585));
-    nom_groupe->setAutoFillBackground(true);
-    colorer(nom_groupe, QPalette::Window, Qt::white);
+    // The current pupil and group, in blue against the right edge; the group on white.
+    Allure nom_courant;
+    nom_courant.police = police(police_comic, 11.25);
+    nom_courant.couleur = QColor(0, 0, 192);
+    nom_courant.alignement = Qt::AlignRight | Qt::AlignVCenter;
+    Label1 = nouvelle_etiquette(aire, QString(), ::px_rect(1950, 120, 2715, 465), nom_courant);
+    nom_courant.fond = Qt::white;
+    nom_groupe = nouvelle_etiquette(aire, QString(), ::px_rect(5505, 90, 2055, 585), nom_courant);
 
     auto *ligne = new QFrame(aire);
     ligne->setObjectName(QStringLiteral("Line1"));
@@ -117,7 +113,7 @@ void exo::construire()
             b->regler_cadre(cadre);
         return b;
     };
-    for (const LigneExercice &ligne : std::as_const(m_exercices)) {
+    for (const LigneExercice &ligne : std::as_const(exercices_)) {
         bouton_image *b = bouton(ligne.dessin, ligne.info_bulle, ligne.gauche, haut_boutons, 900, ligne.cadre_rouge ? Shape7 : nullptr);
         b->setObjectName(QString::fromLatin1(ligne.controle));
         connect(b, &bouton_image::clique, this, [this, ligne] { ouvrir_exercice(ligne); });
@@ -129,6 +125,10 @@ void exo::construire()
     Image6 = new bouton_image(aire, QStringLiteral("fleche_retour"), QStringLiteral("Revenir à la page principale"), 30);
     Image6->placer(8505, 5340, 480, 480);
 
+    nommer({{Label1, "Label1"}, {nom_groupe, "nom_groupe"}, {etiquette1, "etiquette1"}, {eleves_liste, "eleves_liste"},
+            {groupe_liste, "groupe_liste"}, {List1, "List1"}, {List2, "List2"}, {Image3, "Image3"}, {Image7, "Image7"},
+            {Image4, "Image4"}, {Image6, "Image6"}, {Image8, "Image8"}, {Image9, "Image9"}, {Shape1, "Shape1"},
+            {Shape2, "Shape2"}, {Shape3, "Shape3"}, {Shape7, "Shape7"}});
     connect(Image3, &bouton_image::clique, this, &exo::lister_eleves);
     connect(Image7, &bouton_image::clique, this, &exo::lister_groupes);
     connect(Image4, &bouton_image::clique, this, &exo::ouvrir_gestion);
@@ -140,11 +140,11 @@ void exo::construire()
     // A keyboard move of the selection chooses as well. Focus arriving by Tab
     // makes an entry current without selecting it: that chooses nothing.
     connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *i) {
-        if (!m_remplissage && i && i->isSelected() && List1->hasFocus())
+        if (!remplissage_ && i && i->isSelected() && List1->hasFocus())
             choisir_eleve(i->text());
     });
     connect(List2, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *i) {
-        if (!m_remplissage && i && i->isSelected() && List2->hasFocus())
+        if (!remplissage_ && i && i->isSelected() && List2->hasFocus())
             choisir_groupe(i->text());
     });
 
@@ -165,30 +165,27 @@ void exo::suivre_pointeur(QWidget *w)
 
 void exo::charger()
 {
-    Label1->setText(m_etat.eleve_courant);
-    nom_groupe->setText(m_etat.groupe_courant);
+    Label1->setText(etat_.eleve_courant);
+    nom_groupe->setText(etat_.groupe_courant);
     afficher_mots_exo();
-    if (!m_lecture.image.isNull()) {
-        Image1->setPixmap(m_lecture.image);
+    if (!lecture_.image.isNull()) {
+        Image1->setPixmap(lecture_.image);
         Image1->show();
     }
-    m_listes.ouvrir(m_etat.dossier_appli);
+    listes_.ouvrir(etat_.dossier_appli);
 }
 
 void exo::afficher_mots_exo()
 {
-    const QString texte = m_lecture.texte;
-    m_etat.texte_copie = texte;
+    const QString texte = lecture_.texte;
     if (texte.isEmpty())
         return;
-    variante_disposition v;
-    v.limite_droite = 6700;
-    v.ecart_mot = 50;
+    variante_disposition v = variante_exo();
     // The words stop above the exercise buttons and the frame a pressed one
     // shows: a long text never covers them.
-    const int taille = tailles_variante(v, int(m_lecture.jetons.size()), int(texte.size())).taille_police;
+    const int taille = tailles_variante(v, int(lecture_.jetons.size()), int(texte.size())).taille_police;
     v.limite_bas = haut_boutons - marge_cadre - twips(QFontMetrics(etiquette1->police_taille(taille)).height());
-    etiquette1->disposer(m_lecture.jetons, int(texte.size()), v);
+    etiquette1->disposer(lecture_.jetons, int(texte.size()), v);
     for (int i = 0; i < etiquette1->nombre(); ++i)
         suivre_pointeur(etiquette1->etiquette(i));
 }
@@ -198,23 +195,23 @@ void exo::ouvrir_exercice(const LigneExercice &ligne)
     if (!ligne.ouvrir)
         return;
     montrer_sablier();
-    ligne.ouvrir(m_etat, this);
+    ligne.ouvrir(etat_, texte_exercices(), this);
     pointeur_normal();
 }
 
 void exo::signaler_erreur_liste()
 {
-    if (!m_listes.erreur().isEmpty())
-        message_ok(this, m_listes.erreur(), icone_message::avertissement);
+    if (!listes_.erreur().isEmpty())
+        message_ok(this, listes_.erreur(), icone_message::avertissement);
 }
 
 void exo::lister_groupes()
 {
-    const QStringList groupes = m_listes.groupes();
-    m_remplissage = true;
+    const QStringList groupes = listes_.groupes();
+    remplissage_ = true;
     List2->clear();
     List2->addItems(groupes);
-    m_remplissage = false;
+    remplissage_ = false;
     groupe_liste->show();
     groupe_liste->raise();
     signaler_erreur_liste();
@@ -222,56 +219,56 @@ void exo::lister_groupes()
 
 void exo::lister_eleves()
 {
-    if (m_etat.groupe_courant == aucun) {
+    if (etat_.groupe_courant == aucun) {
         lister_groupes();
         return;
     }
     eleves_liste->show();
     eleves_liste->raise();
-    const QStringList eleves = m_listes.eleves(m_etat.groupe_courant);
-    m_remplissage = true;
+    const QStringList eleves = listes_.eleves(etat_.groupe_courant);
+    remplissage_ = true;
     List1->clear();
     List1->addItems(eleves);
-    m_remplissage = false;
+    remplissage_ = false;
     signaler_erreur_liste();
 }
 
 void exo::choisir_groupe(const QString &groupe)
 {
-    m_etat.changer_groupe(groupe);
+    etat_.changer_groupe(groupe);
     nom_groupe->setText(groupe);
-    Label1->setText(m_etat.eleve_courant);
+    Label1->setText(etat_.eleve_courant);
     groupe_liste->hide();
 }
 
 void exo::choisir_eleve(const QString &eleve)
 {
-    m_etat.eleve_courant = eleve;
+    etat_.eleve_courant = eleve;
     Label1->setText(eleve);
     eleves_liste->hide();
 }
 
 void exo::basculer_image()
 {
-    if (m_etat.sans_image)
+    if (etat_.sans_image)
         return;
     Image1->hide();
-    if (!m_etat.image_agrandie) {
+    if (!etat_.image_agrandie) {
         Image1->setGeometry(px_rect(place_image_agrandie));
         Image1->show();
         Image1->raise();
-        m_etat.image_agrandie = true;
+        etat_.image_agrandie = true;
     } else {
         Image1->setGeometry(px_rect(place_image));
         Image1->show();
-        m_etat.image_agrandie = false;
+        etat_.image_agrandie = false;
         pointeur_normal();
     }
 }
 
 void exo::ouvrir_gestion()
 {
-    eleve gestion(m_etat, this, m_lecture.fond2.isNull() ? image_fond2() : m_lecture.fond2);
+    eleve gestion(etat_, this, lecture_.fond2.isNull() ? image_fond2() : lecture_.fond2);
     connect(&gestion, &eleve::quitte, this, [this](const QString &eleve, const QString &groupe) {
         Label1->setText(eleve);
         nom_groupe->setText(groupe);
@@ -281,7 +278,7 @@ void exo::ouvrir_gestion()
 
 void exo::ouvrir_resultats_eleve()
 {
-    ouvrir_resultats(m_etat, resultats_de::eleve, this);
+    ouvrir_resultats(etat_, resultats_de::eleve, this);
 }
 
 bool exo::eventFilter(QObject *objet, QEvent *e)
@@ -294,7 +291,7 @@ bool exo::eventFilter(QObject *objet, QEvent *e)
         return true;
     }
     if (objet == Image1)
-        return souris_sur_image_page(Image1, e, m_etat.sans_image, [this] { basculer_image(); }) || ecran_maximise::eventFilter(objet, e);
+        return souris_sur_image_page(Image1, e, etat_.sans_image, [this] { basculer_image(); }) || ecran_maximise::eventFilter(objet, e);
     if (e->type() == QEvent::MouseMove
         || (e->type() == QEvent::MouseButtonPress && (objet == fond2() || objet == image_aire())))
         pointeur_normal();

@@ -30,15 +30,8 @@ public:
 
     exo(EtatSorbel &etat, const QList<LigneExercice> &exercices, const PageLue &lecture, QWidget *parent = nullptr);
 
-    QLabel *Label1;        // current pupil
-    QLabel *nom_groupe;    // current group
-    QLabel *Image1;        // the text picture
-    etiquettes_mots *etiquette1;
-    QWidget *eleves_liste, *groupe_liste;  // the two pick panels
-    QListWidget *List1, *List2;            // pupils, groups
-    QList<bouton_image *> boutons_exercices;   // named as in the table
-    bouton_image *Image3, *Image7, *Image4, *Image6, *Image8, *Image9;
-    cadre_rouge *Shape1, *Shape2, *Shape3, *Shape7;
+    // What the page hands each exercise it opens: the reading screen's text and tokens.
+    TexteExercice texte_exercices() const { return {lecture_.texte, lecture_.jetons}; }
 
     void afficher_mots_exo();
     void lister_groupes();   // Image7
@@ -53,17 +46,31 @@ protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
+    QLabel *Label1;        // current pupil
+    QLabel *nom_groupe;    // current group
+    QLabel *Image1;        // the text picture
+    etiquettes_mots *etiquette1;           // the text's words
+    QWidget *eleves_liste, *groupe_liste;  // the two pick panels
+    QListWidget *List1, *List2;            // pupils, groups
+    QList<bouton_image *> boutons_exercices;   // named as in the table
+    bouton_image *Image3;  // pupils list (its right button: the pupil's results)
+    bouton_image *Image7;  // groups list
+    bouton_image *Image4;  // groups and pupils
+    bouton_image *Image6;  // back to the reading screen
+    bouton_image *Image8, *Image9;  // the groups' and the pupils' lists closed
+    cadre_rouge *Shape1, *Shape2, *Shape3, *Shape7;  // red frames: pupils, groups, management, exercises
+
     void construire();
     void charger();
     void ouvrir_exercice(const LigneExercice &ligne);
     void signaler_erreur_liste();
     void suivre_pointeur(QWidget *w);
 
-    EtatSorbel &m_etat;
-    QList<LigneExercice> m_exercices;
-    PageLue m_lecture;
-    listes_exo m_listes;
-    bool m_remplissage = false;
+    EtatSorbel &etat_;
+    QList<LigneExercice> exercices_;
+    PageLue lecture_;
+    listes_exo listes_;
+    bool remplissage_ = false;
 };
 
 // Opens a fresh page over the reading screen, without waiting; it goes when left.

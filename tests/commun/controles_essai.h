@@ -88,6 +88,16 @@ inline void cliquer_cellule(QTableWidget *grille, int ligne, int colonne)
     QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(i).center());
 }
 
+// Presses and releases `bouton` over the named control, whatever its kind (a
+// picture button is a label that acts on its release); it must be on screen.
+inline void cliquer_avec(QWidget *w, const char *nom, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    QWidget *c = controle(w, nom);
+    QVERIFY2(c && c->isVisible(), nom);
+    QTest::mousePress(c, bouton, {}, QPoint(3, 3));
+    QTest::mouseRelease(c, bouton, {}, QPoint(3, 3));
+}
+
 // A control of a numbered series (Label18, Label19…) by its name's stem and number.
 template <typename T = QWidget>
 T *controle(QWidget *w, const char *souche, int numero)
@@ -111,4 +121,14 @@ inline void cliquer_entree(QWidget *w, const char *liste, const QString &texte, 
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centre);
     if (double_clic)
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// How many controls the series `souche` (souche0, souche1…) holds, counted
+// from 0 up to the first missing number.
+inline int taille_serie(QWidget *w, const char *souche)
+{
+    int n = 0;
+    while (controle(w, souche, n))
+        ++n;
+    return n;
 }

@@ -94,13 +94,15 @@ inline QPointer<exo> page_avec_eleve(Sorbel &sorbel, const QString &livre, const
     QPointer<exo> page;
     if (!QTest::qWaitFor([&] { return bool(page = ecran_ouvert<exo>()); }))
         return nullptr;
-    cliquer_coin(page->Image7);
-    if (!QTest::qWaitFor([&] { return page->List2->isVisible(); }))
+    auto *groupes = controle<QListWidget>(page, "List2");
+    auto *eleves = controle<QListWidget>(page, "List1");
+    cliquer_coin(controle(page, "Image7"));
+    if (!QTest::qWaitFor([&] { return groupes->isVisible(); }))
         return nullptr;
-    choisir_dans(page->List2, groupe);
-    cliquer_coin(page->Image3);
-    if (!QTest::qWaitFor([&] { return page->List1->isVisible(); }))
+    choisir_dans(groupes, groupe);
+    cliquer_coin(controle(page, "Image3"));
+    if (!QTest::qWaitFor([&] { return eleves->isVisible(); }))
         return nullptr;
-    choisir_dans(page->List1, eleve);
+    choisir_dans(eleves, eleve);
     return sorbel.etat.eleve_courant == eleve ? page : nullptr;
 }

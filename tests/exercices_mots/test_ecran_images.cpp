@@ -2,6 +2,7 @@
 // the arrow, what is recorded when leaving, and dictionaries it cannot use.
 
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "classe_essai.h"
 #include "repondeur.h"
 
@@ -58,13 +59,13 @@ void repondre_a_tout(images *e, bool une_faute)
         const int d = *e->partie().image_demandee();
         if (une_faute) {
             une_faute = false;
-            for (int i = 0; i < e->icone.size(); ++i)
+            for (int i = 0; i < taille_serie(e, "icone_"); ++i)
                 if (e->partie().texte(i) != e->partie().texte(d)) {
-                    cliquer(e->icone.at(i));
+                    cliquer(controle<QLabel>(e, "icone_", i));
                     break;
                 }
         }
-        cliquer(e->icone.at(d));
+        cliquer(controle<QLabel>(e, "icone_", d));
     }
 }
 
@@ -82,40 +83,40 @@ private slots:
         ouvrir_images(classe.etat, nullptr);
         QPointer<images> e = ecran_ouvert();
         QVERIFY(e);
-        QCOMPARE(e->icone.size(), 6);
-        QCOMPARE(e->nom_eleve->text(), QStringLiteral("Léa"));
-        QVERIFY(!e->Image1->isVisible() && !e->de->isVisible());
+        QCOMPARE(taille_serie(e, "icone_"), 6);
+        QCOMPARE(controle<QLabel>(e, "nom_eleve")->text(), QStringLiteral("Léa"));
+        QVERIFY(!controle<bouton_image>(e, "Image1")->isVisible() && !controle<bouton_image>(e, "de")->isVisible());
 
         // Pressing a picture shows its word off its corner; releasing hides it.
-        QLabel *image = e->icone.at(1);
+        QLabel *image = controle<QLabel>(e, "icone_", 1);
         QTest::mousePress(image, Qt::LeftButton, {}, QPoint(3, 3));
-        QVERIFY(e->Label2->isVisible());
-        QCOMPARE(e->Label2->text(), e->partie().texte(1));
-        QCOMPARE(e->Label1->pos(), image->pos() - px(150, 100));
-        QCOMPARE(e->Label2->pos(), image->pos() - px(140, 90));
+        QVERIFY(controle<QLabel>(e, "Label2")->isVisible());
+        QCOMPARE(controle<QLabel>(e, "Label2")->text(), e->partie().texte(1));
+        QCOMPARE(controle<QLabel>(e, "Label1")->pos(), image->pos() - px(150, 100));
+        QCOMPARE(controle<QLabel>(e, "Label2")->pos(), image->pos() - px(140, 90));
         QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(3, 3));
-        QVERIFY(!e->Label2->isVisible());
+        QVERIFY(!controle<QLabel>(e, "Label2")->isVisible());
         QVERIFY(e->partie().exploration());
 
-        cliquer(e->Image3);
+        cliquer(controle<bouton_image>(e, "Image3"));
         QVERIFY(!e->partie().exploration());
-        QVERIFY(!e->Image3->isVisible());
-        QCOMPARE(e->Label3->text(), QStringLiteral("Clique sur l'image correspondant au mot"));
+        QVERIFY(!controle<bouton_image>(e, "Image3")->isVisible());
+        QCOMPARE(controle<QLabel>(e, "Label3")->text(), QStringLiteral("Clique sur l'image correspondant au mot"));
         const QString demande = e->partie().texte_demande();
-        QCOMPARE(e->Label2->text(), demande);
+        QCOMPARE(controle<QLabel>(e, "Label2")->text(), demande);
 
         // A wrong click: only the word's pictures stay, the arrow under the last.
         int faux = 0, dernier = -1;
-        for (int i = 0; i < e->icone.size(); ++i) {
+        for (int i = 0; i < taille_serie(e, "icone_"); ++i) {
             if (e->partie().texte(i) == demande)
                 dernier = i;
             else
                 faux = i;
         }
-        cliquer(e->icone.at(faux));
-        for (int i = 0; i < e->icone.size(); ++i)
-            QCOMPARE(e->icone.at(i)->isVisible(), e->partie().texte(i) == demande);
-        const QRect r = e->icone.at(dernier)->geometry();
+        cliquer(controle<QLabel>(e, "icone_", faux));
+        for (int i = 0; i < taille_serie(e, "icone_"); ++i)
+            QCOMPARE(controle<QLabel>(e, "icone_", i)->isVisible(), e->partie().texte(i) == demande);
+        const QRect r = controle<QLabel>(e, "icone_", dernier)->geometry();
         QCOMPARE(r.topLeft(), px(place_image(dernier).x(), place_image(dernier).y()));
         QCOMPARE(e->fleche(), fleche_sous(QRect(twips(r.x()), twips(r.y()), twips(r.width()), twips(r.height()))));
         e->close();
@@ -137,14 +138,14 @@ private slots:
             QPointer<images> e = ecran_ouvert();
             QVERIFY(e);
             QCOMPARE(e->voyants_verts(), c.eleve == QStringLiteral("?") ? 0 : 5);
-            cliquer(e->Image3);
+            cliquer(controle<bouton_image>(e, "Image3"));
             if (c.finir) {
                 repondre_a_tout(e, true);
                 QVERIFY(e->partie().fini());
-                QVERIFY(!e->Label2->isVisible() && !e->Label3->isVisible());
+                QVERIFY(!controle<QLabel>(e, "Label2")->isVisible() && !controle<QLabel>(e, "Label3")->isVisible());
                 QVERIFY(!e->fleche());
             }
-            cliquer(e->Image6);
+            cliquer(controle<bouton_image>(e, "Image6"));
             QTRY_VERIFY(e.isNull());
             QCOMPARE(classe.lire(QStringLiteral("Léa"), 6), c.attendu);
         }

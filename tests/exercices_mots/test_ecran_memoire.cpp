@@ -3,6 +3,7 @@
 // and nothing runs afterwards; each opening deals anew.
 
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "exercices_mots/dialogue_fin_memoire.h"
 #include "exercices_mots/mem_ico.h"
 #include "noyau/etat_sorbel.h"
@@ -52,12 +53,12 @@ private slots:
         jeu->afficher_maximise();
         QVERIFY(QTest::qWaitForWindowExposed(jeu));
         for (int k = 0; k < 8; ++k) {
-            cliquer(jeu->Etiquette1.at(k));
-            QVERIFY(jeu->Dessin4.at(k)->isVisible());
-            cliquer(jeu->Etiquette1.at(k + 8));
+            cliquer(controle(jeu, "Etiquette1_", k));
+            QVERIFY(controle(jeu, "Dessin4_", k)->isVisible());
+            cliquer(controle(jeu, "Etiquette1_", k + 8));
             QTRY_VERIFY(!jeu->partie().en_pause());
-            QVERIFY(!jeu->Etiquette1.at(k)->isVisible());
-            QCOMPARE(jeu->scorjoueur->text(), QString::number(k + 1));
+            QVERIFY(!controle(jeu, "Etiquette1_", k)->isVisible());
+            QCOMPARE(controle<QLabel>(jeu, "scorjoueur")->text(), QString::number(k + 1));
         }
         // The dialog is modal: a timer looks at it while it runs, and closes it
         // once it has been open for two seconds (four ticks of the game clock).
@@ -76,10 +77,11 @@ private slots:
             if (ouvert.elapsed() >= 2000 && !verifie) {
                 verifie = true;
                 nom = d.first()->objectName();
-                lignes = d.first()->Etiquette1->text() + d.first()->Etiquette2->text() + d.first()->Etiquette3->text();
+                lignes = controle<QLabel>(d.first(), "Etiquette1")->text() + controle<QLabel>(d.first(), "Etiquette2")->text()
+                        + controle<QLabel>(d.first(), nom == QStringLiteral("ordi_gagne") ? "Etiquette3" : "etiquette3")->text();
                 a_dire = d.first()->texte_parle();
                 regard.stop();
-                cliquer(d.first()->Commande1);
+                cliquer(controle(d.first(), "Commande1"));
             }
         });
         regard.start(50);
@@ -99,13 +101,13 @@ private slots:
         QPointer<mem_ico> jeu = new mem_ico(QPixmap(), nullptr, zero());
         jeu->afficher_maximise();
         QVERIFY(QTest::qWaitForWindowExposed(jeu));
-        cliquer(jeu->Etiquette1.at(0));
-        cliquer(jeu->Etiquette1.at(1));   // a miss: the computer plays 0 and 1
+        cliquer(controle(jeu, "Etiquette1_", 0));
+        cliquer(controle(jeu, "Etiquette1_", 1));   // a miss: the computer plays 0 and 1
         QTRY_VERIFY(jeu->partie().regard_actif());
-        QVERIFY(jeu->Dessin4.at(1)->isVisible());
+        QVERIFY(controle(jeu, "Dessin4_", 1)->isVisible());
         // Kept with the test's output: the computer's two cards on view.
         jeu->grab().save(QStringLiteral("ecran_memoire.png"));
-        cliquer(jeu->Image6a);
+        cliquer(controle(jeu, "Image6a"));
         QTRY_VERIFY(jeu.isNull());
         bool dialogue = false;
         QElapsedTimer t;
@@ -123,7 +125,7 @@ private slots:
         EtatSorbel etat;
         QList<int> donnes[2];
         for (auto &donne : donnes) {
-            ouvrir_mem_ico(etat, nullptr);
+            ouvrir_mem_ico(etat, {}, nullptr);
             QPointer<mem_ico> jeu;
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *m = qobject_cast<mem_ico *>(w); m && m->isVisible())
@@ -131,7 +133,7 @@ private slots:
             QVERIFY(jeu);
             for (const Carte &c : jeu->partie().cartes())
                 donne << c.dessin;
-            cliquer(jeu->Image6a);
+            cliquer(controle(jeu, "Image6a"));
             QTRY_VERIFY(jeu.isNull());
         }
         QVERIFY(donnes[0] != donnes[1]);

@@ -1,5 +1,6 @@
 #include "fichier_essai.h"
 #include "classe_essai.h"
+#include "texte/decoupage.h"
 #include "controles_essai.h"
 #include "dossier_protege.h"
 #include "repondeur.h"
@@ -24,6 +25,7 @@ namespace {
 struct EcransMots : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
     parole_enregistree parole;
+    int num_phrase = 0;   // kept from one scrambled sentence to the next, as the exercise table keeps it
 
     void SetUp() override { semer_hasard(11); }
     void oublier_parole()
@@ -34,8 +36,7 @@ struct EcransMots : ::testing::Test {
 
     TexteExercice texte(const QString &t)
     {
-        classe.etat.texte_copie = t;
-        return texte_exercice(classe.etat);
+        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
     }
     void liste(const QByteArray &octets)
     {
@@ -53,7 +54,7 @@ struct EcransMots : ::testing::Test {
 parole_enregistree::Dit dit(const QString &texte, int vitesse) { return {texte, vitesse}; }
 
 // The label showing `mot`, still to place.
-int etiquette_de(const ecran_rangement &e, const QString &mot)
+int etiquette_de(ecran_rangement &e, const QString &mot)
 {
     for (int i = 0; i < e.partie().nb_a_placer(); ++i)
         if (e.partie().etiquette_visible(i) && e.partie().legendes_etiquettes().at(i).trimmed() == mot)
@@ -69,9 +70,9 @@ void tout_ranger_a_la_souris(ecran_rangement &e)
         if (!e.partie().case_vide(c))
             continue;
         const int mot = etiquette_de(e, e.partie().elements().jetons.at(c));
-        clic_par_fenetre(e.etiquette1.at(mot));
+        clic_par_fenetre(controle<etiquette_mot>(&e, "etiquette1_", mot));
         ASSERT_TRUE(e.porteur().porte()) << "the click after a drop picks the word";
-        clic_par_fenetre(e.triee.at(c));
+        clic_par_fenetre(controle<etiquette_mot>(&e, "triee_", c));
         ASSERT_FALSE(e.porteur().porte());
         ASSERT_FALSE(e.partie().case_vide(c));
     }
@@ -90,30 +91,30 @@ void tout_ranger(ecran_rangement &e)
 TEST_F(EcransMots, PhraseMelangeeDeuxPhrasesPuisSortie)
 {
     {
-        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien.\r\nLa pie vole haut.")));
+        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien.\r\nLa pie vole haut.")), num_phrase);
         ASSERT_FALSE(ecran.aucune_phrase());
         EXPECT_EQ(ecran.phrase_courante(), "Le chat dort bien.");
-        EXPECT_EQ(ecran.nom_eleve->text(), "Léa");
-        EXPECT_TRUE(ecran.nom_eleve->alignment() & Qt::AlignHCenter);
-        EXPECT_EQ(ecran.triee.at(4)->text(), ".");
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_EQ(controle<QLabel>(&ecran, "nom_eleve")->text(), "Léa");
+        EXPECT_TRUE(controle<QLabel>(&ecran, "nom_eleve")->alignment() & Qt::AlignHCenter);
+        EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 4)->text(), ".");
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
 
         tout_ranger(ecran);
-        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_TRUE(ecran.sound->isVisibleTo(&ecran));
-        EXPECT_EQ(ecran.score_phmel->text(), "4");
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "sound")->isVisibleTo(&ecran));
+        EXPECT_EQ(controle<QLabel>(&ecran, "score_phmel")->text(), "4");
         EXPECT_EQ(dits().last(), dit(message_fin_phrase(QStringLiteral("Léa"), 0), vitesse_moyenne));
         for (int k = 0; k < 4; ++k)
-            EXPECT_TRUE(ecran.bonus.at(k)->isVisibleTo(&ecran)) << k;
+            EXPECT_TRUE(controle<QLabel>(&ecran, "bonus_", k)->isVisibleTo(&ecran)) << k;
 
         // The dice records 10 and offers the next sentence.
         ecran.recommencer_exercice();
         EXPECT_EQ(ecran.voyants_verts(), 10);
         EXPECT_EQ(ecran.phrase_courante(), "La pie vole haut.");
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_FALSE(ecran.bonus.at(0)->isVisibleTo(&ecran));
-        EXPECT_EQ(ecran.bonus.size(), 1);
-        EXPECT_EQ(ecran.score_phmel->text(), "0");
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<QLabel>(&ecran, "bonus_", 0)->isVisibleTo(&ecran));
+        EXPECT_EQ(taille_serie(&ecran, "bonus_"), 1);
+        EXPECT_EQ(controle<QLabel>(&ecran, "score_phmel")->text(), "0");
 
         // One wrong drop, corrected at the normal rate and waited for.
         oublier_parole();
@@ -132,14 +133,14 @@ TEST_F(EcransMots, PhraseMelangeeReprendApresLaDerniereOfferte)
     const QString t = QStringLiteral("Le chat dort bien. Oui. La pie vole haut. Il pleut fort ici.");
     QStringList offertes;
     for (int visite = 0; visite < 4; ++visite) {
-        ph_mel ecran(classe.etat, texte(t));
+        ph_mel ecran(classe.etat, texte(t), num_phrase);
         offertes.append(ecran.phrase_courante());
         ecran.close();
     }
     EXPECT_EQ(offertes, (QStringList{"Le chat dort bien.", "La pie vole haut.", "Il pleut fort ici.", "Le chat dort bien."}));
 
     // A text with one sentence to offer offers it again at the dice.
-    ph_mel une(classe.etat, texte(QStringLiteral("Oui. Le chat dort bien.")));
+    ph_mel une(classe.etat, texte(QStringLiteral("Oui. Le chat dort bien.")), num_phrase);
     tout_ranger(une);
     une.recommencer_exercice();
     EXPECT_EQ(une.phrase_courante(), "Le chat dort bien.");
@@ -148,37 +149,36 @@ TEST_F(EcransMots, PhraseMelangeeReprendApresLaDerniereOfferte)
 
     // None to offer: the page opens nothing.
     const int avant = int(QApplication::topLevelWidgets().size());
-    texte(QStringLiteral("Oui. Non! Au revoir\r\n"));
-    ouvrir_ph_mel(classe.etat, nullptr);
+    ouvrir_ph_mel(classe.etat, texte(QStringLiteral("Oui. Non! Au revoir\r\n")), num_phrase, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), avant);
 }
 
 TEST_F(EcransMots, PhraseMelangeeALaSouris)
 {
-    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat # dort bien.")));
+    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat # dort bien.")), num_phrase);
     ecran.resize(800, 600);
     ecran.show();
     QTest::qWait(0);
     // "#" stands in its slot like a mark: nothing is left to drop there.
-    EXPECT_EQ(ecran.triee.at(2)->text(), "#");
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 2)->text(), "#");
     EXPECT_EQ(ecran.partie().nb_a_placer(), 4);
 
     const int chat = etiquette_de(ecran, QStringLiteral("chat"));
     oublier_parole();
-    QTest::mouseClick(ecran.etiquette1.at(chat), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "etiquette1_", chat), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_TRUE(ecran.porteur().porte());
     EXPECT_EQ(parole.arrets, 1);
     EXPECT_EQ(parole.textes(), (QStringList{" chat "}));
     // A click elsewhere than on a slot: nothing changes.
-    QTest::mouseClick(ecran.score_phmel, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(controle<QLabel>(&ecran, "score_phmel"), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(ecran.porteur().porte());
-    EXPECT_TRUE(ecran.etiquette1.at(chat)->isVisible());
-    QTest::mouseClick(ecran.etiquette1.at(chat), Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(ecran.triee.at(1), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_FALSE(ecran.etiquette1.at(chat)->isVisible());
-    EXPECT_EQ(ecran.triee.at(1)->text(), " chat ");
-    EXPECT_TRUE(ecran.bonus.at(0)->isVisible());
+    EXPECT_TRUE(controle<etiquette_mot>(&ecran, "etiquette1_", chat)->isVisible());
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "etiquette1_", chat), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "triee_", 1), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(controle<etiquette_mot>(&ecran, "etiquette1_", chat)->isVisible());
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->text(), " chat ");
+    EXPECT_TRUE(controle<QLabel>(&ecran, "bonus_", 0)->isVisible());
     ecran.close();
 }
 
@@ -186,15 +186,15 @@ TEST_F(EcransMots, PhraseMelangeeALaSouris)
 // release reaches no widget, and no later click loses anything for it.
 TEST_F(EcransMots, PhraseMelangeeAucunClicPerduApresUnDepot)
 {
-    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")));
+    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
     ecran.resize(800, 600);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
     tout_ranger_a_la_souris(ecran);
-    ASSERT_TRUE(ecran.de->isVisible());
-    clic_par_fenetre(ecran.de);
+    ASSERT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
+    clic_par_fenetre(controle<bouton_image>(&ecran, "de"));
     EXPECT_EQ(ecran.phrase_courante(), "La pie vole haut.");
-    EXPECT_FALSE(ecran.de->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisible());
     tout_ranger_a_la_souris(ecran);
     ecran.close();
 }
@@ -208,8 +208,8 @@ TEST_F(EcransMots, SyllabesAucunClicPerduApresUnDepot)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
     const QString premier = ecran.seance().mot_entier();
     tout_ranger_a_la_souris(ecran);
-    ASSERT_TRUE(ecran.de->isVisible());
-    clic_par_fenetre(ecran.de);
+    ASSERT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
+    clic_par_fenetre(controle<bouton_image>(&ecran, "de"));
     EXPECT_NE(ecran.seance().mot_entier(), premier);
     tout_ranger_a_la_souris(ecran);
     ecran.close();
@@ -219,13 +219,13 @@ TEST_F(EcransMots, SyllabesAucunClicPerduApresUnDepot)
 // marks in theirs: a mark's slot keeps an empty slot's room.
 TEST_F(EcransMots, PhraseMelangeeLesCasesMesureesVidesAuDepart)
 {
-    ph_mel ecran(classe.etat, texte(QStringLiteral("Oui, le chat dort.")));
+    ph_mel ecran(classe.etat, texte(QStringLiteral("Oui, le chat dort.")), num_phrase);
     ecran.resize(800, 600);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
-    ASSERT_EQ(ecran.triee.at(1)->text(), ",");
-    ASSERT_EQ(ecran.triee.at(1)->y(), ecran.triee.at(2)->y());
-    EXPECT_GE(ecran.triee.at(2)->x() - ecran.triee.at(1)->x(), ecran.triee.at(0)->width());
+    ASSERT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->text(), ",");
+    ASSERT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->y(), controle<etiquette_mot>(&ecran, "triee_", 2)->y());
+    EXPECT_GE(controle<etiquette_mot>(&ecran, "triee_", 2)->x() - controle<etiquette_mot>(&ecran, "triee_", 1)->x(), controle<etiquette_mot>(&ecran, "triee_", 0)->width());
     ecran.close();
 }
 
@@ -234,14 +234,14 @@ TEST_F(EcransMots, PhraseMelangeeLongueEn13PointsPuisRetourA18)
     const QString longue = QStringLiteral(
         "Le gentil boulanger emporte des croissants dorés, des baguettes croustillantes et des brioches "
         "chaudes.");
-    ph_mel ecran(classe.etat, texte(longue + QStringLiteral(" Le chat dort bien.")));
+    ph_mel ecran(classe.etat, texte(longue + QStringLiteral(" Le chat dort bien.")), num_phrase);
     EXPECT_EQ(ecran.taille_etiquettes(), 13);
-    EXPECT_EQ(ecran.etiquette1.at(0)->font(), police(police_comic, 13));
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "etiquette1_", 0)->font(), police(police_comic, 13));
     tout_ranger(ecran);
     ecran.recommencer_exercice();
     EXPECT_EQ(ecran.phrase_courante(), "Le chat dort bien.");
     EXPECT_EQ(ecran.taille_etiquettes(), 18);
-    EXPECT_EQ(ecran.etiquette1.at(0)->font(), police(police_comic, 18));
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "etiquette1_", 0)->font(), police(police_comic, 18));
     ecran.close();
 }
 
@@ -250,7 +250,7 @@ TEST_F(EcransMots, SansEleveRienNEstEnregistre)
     classe.etat.eleve_courant = QStringLiteral("?");
     liste("ca/de/nas\r\ndo/mi/no\r\n");
     {
-        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")));
+        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
         tout_ranger(ecran);
         EXPECT_EQ(dits().last().texte, message_fin_phrase(QStringLiteral("?"), 0));
         ecran.recommencer_exercice();
@@ -277,19 +277,19 @@ TEST_F(EcransMots, SyllabesCadenas)
     mot_mel ecran(classe.etat);
     ASSERT_EQ(ecran.partie().legendes_etiquettes(), (QStringList{" nas ", " de ", " ca "}));
     const auto gauche = [](QWidget *w) { return w->x(); };
-    EXPECT_LT(gauche(ecran.etiquette1.at(0)), gauche(ecran.etiquette1.at(1)));
-    EXPECT_LT(gauche(ecran.etiquette1.at(1)), gauche(ecran.etiquette1.at(2)));
-    EXPECT_NEAR(ecran.etiquette1.at(0)->y() - ecran.etiquette1.at(1)->y(), px(500), 1);
-    EXPECT_EQ(ecran.etiquette1.at(2)->y(), ecran.etiquette1.at(0)->y());
+    EXPECT_LT(gauche(controle<etiquette_mot>(&ecran, "etiquette1_", 0)), gauche(controle<etiquette_mot>(&ecran, "etiquette1_", 1)));
+    EXPECT_LT(gauche(controle<etiquette_mot>(&ecran, "etiquette1_", 1)), gauche(controle<etiquette_mot>(&ecran, "etiquette1_", 2)));
+    EXPECT_NEAR(controle<etiquette_mot>(&ecran, "etiquette1_", 0)->y() - controle<etiquette_mot>(&ecran, "etiquette1_", 1)->y(), px(500), 1);
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "etiquette1_", 2)->y(), controle<etiquette_mot>(&ecran, "etiquette1_", 0)->y());
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(ecran.triee.at(c)->text(), "     ");
-        EXPECT_EQ(ecran.triee.at(c)->y(), px(3400));
+        EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", c)->text(), "     ");
+        EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", c)->y(), px(3400));
     }
-    EXPECT_EQ(ecran.triee.at(1)->x(), ecran.triee.at(0)->x() + ecran.triee.at(0)->width());
-    const int suite = twips(ecran.triee.at(2)->x() + ecran.triee.at(2)->width());
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->x(), controle<etiquette_mot>(&ecran, "triee_", 0)->x() + controle<etiquette_mot>(&ecran, "triee_", 0)->width());
+    const int suite = twips(controle<etiquette_mot>(&ecran, "triee_", 2)->x() + controle<etiquette_mot>(&ecran, "triee_", 2)->width());
     const place_camion c = placer_camion(suite);
-    EXPECT_NEAR(ecran.Label1->width(), px(c.largeur_chargement), 1);
-    EXPECT_NEAR(ecran.camion->x(), px(c.gauche_cabine), 1);
+    EXPECT_NEAR(controle<QLabel>(&ecran, "Label1")->width(), px(c.largeur_chargement), 1);
+    EXPECT_NEAR(controle<QLabel>(&ecran, "camion")->x(), px(c.gauche_cabine), 1);
 
     // The whole word, the syllables joined.
     oublier_parole();
@@ -311,29 +311,29 @@ TEST_F(EcransMots, SyllabesCliquerPorterDeposer)
 
     // A syllable said as in the word, over what is being said: no stop.
     oublier_parole();
-    QTest::mouseClick(ecran.etiquette1.at(im), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "etiquette1_", im), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(parole.arrets, 0);
     EXPECT_EQ(parole.textes(), (QStringList{" ein"}));
     EXPECT_TRUE(ecran.porteur().porte());
 
     // Carried: the click on a slot only drops, here wrongly.
     oublier_parole();
-    QTest::mouseClick(ecran.triee.at(2), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "triee_", 2), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(dits(), (QList<parole_enregistree::Dit>{dit(QStringLiteral("Non! Ici c'est la syllabe, ter"), vitesse_normale)}));
     EXPECT_EQ(ecran.partie().nb_erreurs(), 1);
 
     // Nothing carried: a press on a slot stops speech and says the word.
     oublier_parole();
-    QTest::mousePress(ecran.triee.at(0), Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseRelease(ecran.triee.at(0), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mousePress(controle<etiquette_mot>(&ecran, "triee_", 0), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(controle<etiquette_mot>(&ecran, "triee_", 0), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(parole.arrets, 1);
     EXPECT_EQ(parole.textes(), (QStringList{"importer"}));
 
-    QTest::mouseClick(ecran.etiquette1.at(ter), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "etiquette1_", ter), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(dits().last().texte, " tée");
-    QTest::mouseClick(ecran.triee.at(2), Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(ecran.triee.at(2)->text(), "ter");
-    EXPECT_FALSE(ecran.etiquette1.at(ter)->isVisible());
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "triee_", 2), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 2)->text(), "ter");
+    EXPECT_FALSE(controle<etiquette_mot>(&ecran, "etiquette1_", ter)->isVisible());
     ecran.close();
 }
 
@@ -362,13 +362,13 @@ TEST_F(EcransMots, SyllabesToutLesMotsPuisLaFleche)
             mots.append(ecran.seance().mot_entier());
             tout_ranger(ecran);
             if (k < 2) {
-                EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+                EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
                 EXPECT_EQ(dits().last(), dit(message_fin_syllabes(QStringLiteral("Léa"), mots.last(), 0), vitesse_moyenne));
                 ecran.recommencer_exercice();
             }
         }
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_FALSE(ecran.sound->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "sound")->isVisibleTo(&ecran));
         EXPECT_EQ(dits().last(), dit(QStringLiteral("Tu as rangé tous les mots! Clique sur la flêche!"), vitesse_moyenne));
         mots.sort();
         EXPECT_EQ(mots, (QStringList{"cadenas", "domino", "salade"}));
@@ -384,7 +384,7 @@ TEST_F(EcransMots, SyllabesUneLigneSansSyllabe)
     {
         mot_mel ecran(classe.etat);
         EXPECT_EQ(ecran.partie().nb_a_placer(), 0);
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         ecran.quitter_exercice();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 6), (CaseExercice{0, 0}));
@@ -400,9 +400,9 @@ TEST_F(EcransMots, SyllabesListeAbsenteEtAide)
     EXPECT_EQ(ecran.partie().nb_elements(), 0);
 
     ecran.show();
-    QTest::mouseClick(ecran.Command1, Qt::LeftButton);
+    QTest::mouseClick(controle<QPushButton>(&ecran, "Command1"), Qt::LeftButton);
     EXPECT_EQ(r.messages.last(), aide_syllabes());
-    EXPECT_FALSE(ecran.edit_zone->isVisible());
+    EXPECT_FALSE(controle<QFrame>(&ecran, "edit_zone")->isVisible());
     ecran.close();
 }
 
@@ -419,10 +419,10 @@ TEST_F(EcransMots, EditeurDeLaListe)
     const QStringList restants = ecran.seance().restants();
 
     // Any button but the left one opens the editor on the file as it stands.
-    QTest::mousePress(ecran.Command1, Qt::RightButton);
-    QTest::mouseRelease(ecran.Command1, Qt::RightButton);
-    ASSERT_TRUE(ecran.edit_zone->isVisible());
-    EXPECT_EQ(ecran.edit_liste->toPlainText(), "ca/de/nas\ndo/mi/no\nsa/la/de\n");
+    QTest::mousePress(controle<QPushButton>(&ecran, "Command1"), Qt::RightButton);
+    QTest::mouseRelease(controle<QPushButton>(&ecran, "Command1"), Qt::RightButton);
+    ASSERT_TRUE(controle<QFrame>(&ecran, "edit_zone")->isVisible());
+    EXPECT_EQ(controle<QPlainTextEdit>(&ecran, "edit_liste")->toPlainText(), "ca/de/nas\ndo/mi/no\nsa/la/de\n");
     // Covered, the syllables are not taken.
     ecran.cliquer_syllabe(0);
     EXPECT_FALSE(ecran.porteur().porte());
@@ -443,8 +443,8 @@ TEST_F(EcransMots, EditeurDeLaListe)
         {QStringLiteral("ca/ma/ra/de\ncœ/ur"), QStringLiteral("maitre"), false, {}, "ca/ma/ra/de\r\nc\x9C/ur\r\n", false},
     };
     for (const cas &c : table) {
-        ecran.edit_zone->show();
-        ecran.edit_liste->setPlainText(c.boite);
+        controle<QFrame>(&ecran, "edit_zone")->show();
+        controle<QPlainTextEdit>(&ecran, "edit_liste")->setPlainText(c.boite);
         r.messages.clear();
         if (!c.mot.isEmpty())
             r.actions.push_back(repondeur::mot_de_passe(c.mot));
@@ -455,25 +455,25 @@ TEST_F(EcransMots, EditeurDeLaListe)
                 if (!verrou->actif())
                     continue;
             }
-            QTest::mouseClick(ecran.sauver_liste, Qt::LeftButton);
+            QTest::mouseClick(controle<QPushButton>(&ecran, "sauver_liste"), Qt::LeftButton);
         }
         EXPECT_TRUE(r.actions.empty()) << c.boite.toStdString();
         EXPECT_EQ(r.messages, c.messages) << c.boite.toStdString();
         EXPECT_EQ(contenu_liste(), c.fichier) << c.boite.toStdString();
-        EXPECT_EQ(ecran.edit_zone->isVisible(), c.ouvert) << c.boite.toStdString();
+        EXPECT_EQ(controle<QFrame>(&ecran, "edit_zone")->isVisible(), c.ouvert) << c.boite.toStdString();
         if (c.ouvert)
-            EXPECT_EQ(ecran.edit_liste->toPlainText(), c.boite);
+            EXPECT_EQ(controle<QPlainTextEdit>(&ecran, "edit_liste")->toPlainText(), c.boite);
     }
     // The visit goes on with the list it read.
     EXPECT_EQ(ecran.seance().ligne_mot(), en_jeu);
     EXPECT_EQ(ecran.seance().restants(), restants);
 
     // Emptied, then closed without saving.
-    ecran.edit_zone->show();
-    QTest::mouseClick(ecran.Command5, Qt::LeftButton);
-    EXPECT_TRUE(ecran.edit_liste->toPlainText().isEmpty());
-    QTest::mouseClick(ecran.Image8, Qt::LeftButton);
-    EXPECT_FALSE(ecran.edit_zone->isVisible());
+    controle<QFrame>(&ecran, "edit_zone")->show();
+    QTest::mouseClick(controle<QPushButton>(&ecran, "Command5"), Qt::LeftButton);
+    EXPECT_TRUE(controle<QPlainTextEdit>(&ecran, "edit_liste")->toPlainText().isEmpty());
+    QTest::mouseClick(controle<bouton_image>(&ecran, "Image8"), Qt::LeftButton);
+    EXPECT_FALSE(controle<QFrame>(&ecran, "edit_zone")->isVisible());
     EXPECT_EQ(contenu_liste(), "ca/ma/ra/de\r\nc\x9C/ur\r\n");
     ecran.close();
 
@@ -483,12 +483,12 @@ TEST_F(EcransMots, EditeurDeLaListe)
     mot_mel autre(classe.etat);
     autre.show();
     r.messages.clear();
-    QTest::mousePress(autre.Command1, Qt::MiddleButton);
+    QTest::mousePress(controle<QPushButton>(&autre, "Command1"), Qt::MiddleButton);
     EXPECT_EQ(r.messages, (QStringList{"Le fichier <syllabes.txt> n'est pas disponible, ou est vide!"}));
-    EXPECT_TRUE(autre.edit_liste->toPlainText().isEmpty());
-    autre.edit_liste->setPlainText(QStringLiteral("to/ma/te"));
+    EXPECT_TRUE(controle<QPlainTextEdit>(&autre, "edit_liste")->toPlainText().isEmpty());
+    controle<QPlainTextEdit>(&autre, "edit_liste")->setPlainText(QStringLiteral("to/ma/te"));
     r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("maitre")));
-    QTest::mouseClick(autre.sauver_liste, Qt::LeftButton);
+    QTest::mouseClick(controle<QPushButton>(&autre, "sauver_liste"), Qt::LeftButton);
     EXPECT_EQ(contenu_liste(), "to/ma/te\r\n");
     autre.close();
 }

@@ -4,6 +4,7 @@
 // the picture test opened as the exercise page opens an exercise.
 
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "analyse_son.h"
 #include "appli_demo.h"
 #include "sorbel_essai.h"
@@ -88,8 +89,8 @@ private slots:
         const auto plateau = [&] { return jeu->partie().cartes(); };
         const auto montrees = [&] {
             int n = 0;
-            for (QLabel *d : jeu->Dessin4)
-                n += d->isVisible();
+            for (int k = 0; k < nb_cartes; ++k)
+                n += controle(jeu, "Dessin4_", k)->isVisible();
             return n;
         };
 
@@ -97,16 +98,16 @@ private slots:
         int a = 0, b = 1;
         while (plateau()[size_t(b)].dessin == plateau()[size_t(a)].dessin)
             ++b;
-        cliquer(jeu->Etiquette1.at(a));
-        cliquer(jeu->Etiquette1.at(b));
+        cliquer(controle(jeu, "Etiquette1_", a));
+        cliquer(controle(jeu, "Etiquette1_", b));
         QCOMPARE(montrees(), 2);
         QTRY_VERIFY(jeu->partie().ordi_en_jeu());
         QTRY_COMPARE(montrees(), 2);
         QVERIFY(jeu->partie().coup_ordi());
         const ChoixOrdi coup = *jeu->partie().coup_ordi();
-        QVERIFY(jeu->Dessin4.at(coup.carte1)->isVisible() && jeu->Dessin4.at(coup.carte2)->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!jeu->Dessin4.at(coup.carte1)->isVisible(), 5000);
-        QVERIFY(!jeu->Dessin4.at(coup.carte2)->isVisible());
+        QVERIFY(controle(jeu, "Dessin4_", coup.carte1)->isVisible() && controle(jeu, "Dessin4_", coup.carte2)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!controle(jeu, "Dessin4_", coup.carte1)->isVisible(), 5000);
+        QVERIFY(!controle(jeu, "Dessin4_", coup.carte2)->isVisible());
 
         // The end dialog is looked at while it runs, then "Ok".
         QString nom, texte, attendu;
@@ -115,9 +116,10 @@ private slots:
             if (QPointer<dialogue_fin_memoire> d = ecran_ouvert<dialogue_fin_memoire>()) {
                 regard.stop();
                 nom = d->objectName();
-                texte = d->Etiquette1->text() + d->Etiquette2->text() + d->Etiquette3->text();
+                texte = controle<QLabel>(d, "Etiquette1")->text() + controle<QLabel>(d, "Etiquette2")->text()
+                        + controle<QLabel>(d, nom == QStringLiteral("ordi_gagne") ? "Etiquette3" : "etiquette3")->text();
                 attendu = d->texte_parle();
-                cliquer(d->Commande1);
+                cliquer(controle(d, "Commande1"));
             }
         });
         regard.start(20);
@@ -136,11 +138,11 @@ private slots:
             while (plateau()[size_t(k)].etat == Carte::Retiree)
                 ++k;
             const int avant = jeu->partie().score_eleve();
-            cliquer(jeu->Etiquette1.at(k));
-            cliquer(jeu->Etiquette1.at(jumelle(plateau(), k)));
+            cliquer(controle(jeu, "Etiquette1_", k));
+            cliquer(controle(jeu, "Etiquette1_", jumelle(plateau(), k)));
             QTRY_VERIFY(!jeu->partie().en_pause());
             QCOMPARE(jeu->partie().score_eleve(), avant + 1);
-            QCOMPARE(jeu->scorjoueur->text(), QString::number(avant + 1));
+            QCOMPARE(controle<QLabel>(jeu, "scorjoueur")->text(), QString::number(avant + 1));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!nom.isEmpty(), 10000);
         QCOMPARE(texte, attendu);
@@ -162,46 +164,46 @@ private slots:
 
     void test_d_images()
     {
-        cliquer(page->Image7);
-        QTRY_VERIFY(page->List2->isVisible());
-        choisir_dans(page->List2, QStringLiteral("Les Hiboux"));
-        cliquer(page->Image3);
-        QTRY_VERIFY(page->List1->isVisible());
-        choisir_dans(page->List1, QStringLiteral("Lina"));
+        cliquer_avec(page, "Image7");
+        QTRY_VERIFY(controle<QListWidget>(page, "List2")->isVisible());
+        choisir_dans(controle<QListWidget>(page, "List2"), QStringLiteral("Les Hiboux"));
+        cliquer_avec(page, "Image3");
+        QTRY_VERIFY(controle<QListWidget>(page, "List1")->isVisible());
+        choisir_dans(controle<QListWidget>(page, "List1"), QStringLiteral("Lina"));
 
         ouvrir_images(sorbel->etat, page);
         QPointer<images> e;
         QTRY_VERIFY((e = ecran_ouvert<images>()));
         QVERIFY(QTest::qWaitForWindowExposed(e));
-        QCOMPARE(e->nom_eleve->text(), QStringLiteral("Lina"));
-        QCOMPARE(e->icone.size(), 20);
+        QCOMPARE(controle<QLabel>(e, "nom_eleve")->text(), QStringLiteral("Lina"));
+        QCOMPARE(taille_serie(e, "icone_"), 20);
         // The demo dictionary's pictures suit the grid's 600-twip step.
-        for (QLabel *i : e->icone)
-            QCOMPARE(i->size(), QSize(32, 32));
+        for (int i = 0; i < taille_serie(e, "icone_"); ++i)
+            QCOMPARE(controle(e, "icone_", i)->size(), QSize(32, 32));
 
         // Explore, start, answer every picture with one wrong click.
-        QTest::mousePress(e->icone.at(3), Qt::LeftButton, {}, QPoint(3, 3));
-        QCOMPARE(e->Label2->text(), e->partie().texte(3));
-        QTest::mouseRelease(e->icone.at(3), Qt::LeftButton, {}, QPoint(3, 3));
-        cliquer(e->Image3);
+        QTest::mousePress(controle<QLabel>(e, "icone_", 3), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(controle<QLabel>(e, "Label2")->text(), e->partie().texte(3));
+        QTest::mouseRelease(controle<QLabel>(e, "icone_", 3), Qt::LeftButton, {}, QPoint(3, 3));
+        cliquer(controle<bouton_image>(e, "Image3"));
         bool faute = true;
         while (e->partie().en_test()) {
             const int d = *e->partie().image_demandee();
             if (faute) {
                 faute = false;
-                for (int i = 0; i < e->icone.size(); ++i)
+                for (int i = 0; i < taille_serie(e, "icone_"); ++i)
                     if (e->partie().texte(i) != e->partie().texte(d)) {
-                        cliquer(e->icone.at(i));
+                        cliquer(controle<QLabel>(e, "icone_", i));
                         break;
                     }
                 QVERIFY(e->fleche());
                 // Kept with the test's output: the right picture alone, the arrow under it.
                 e->grab().save(QStringLiteral("ecran_images.png"));
             }
-            cliquer(e->icone.at(d));
+            cliquer(controle<QLabel>(e, "icone_", d));
         }
         QCOMPARE(e->partie().score(), 19);
-        cliquer(e->Image6);
+        cliquer(controle<bouton_image>(e, "Image6"));
         QTRY_VERIFY(e.isNull());
         {
             BaseEleves eleves;
@@ -220,7 +222,7 @@ private slots:
             note = controle<QLabel>(r, "Label23")->text();
             r->close();
         });
-        cliquer(page->Image3, Qt::RightButton);
+        cliquer_avec(page, "Image3", Qt::RightButton);
         QCOMPARE(note, QStringLiteral("9"));
     }
 

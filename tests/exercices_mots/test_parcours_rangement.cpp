@@ -5,6 +5,7 @@
 // replaced behind the password and found at the next opening.
 
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "repondeur.h"
 #include "appli_demo.h"
 #include "sorbel_essai.h"
@@ -41,7 +42,7 @@ QStringList wav(const QString &dossier)
 
 void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
 
-int etiquette_de(const ecran_rangement &e, const QString &mot)
+int etiquette_de(ecran_rangement &e, const QString &mot)
 {
     for (int i = 0; i < e.partie().nb_a_placer(); ++i)
         if (e.partie().etiquette_visible(i) && e.partie().legendes_etiquettes().at(i).trimmed() == mot)
@@ -57,9 +58,9 @@ void tout_ranger(ecran_rangement &e)
             continue;
         const int i = etiquette_de(e, e.partie().elements().jetons.at(c));
         QVERIFY(i >= 0);
-        cliquer(e.etiquette1.at(i));
+        cliquer(controle<etiquette_mot>(&e, "etiquette1_", i));
         QVERIFY(e.porteur().porte());
-        cliquer(e.triee.at(c));
+        cliquer(controle<etiquette_mot>(&e, "triee_", c));
     }
 }
 
@@ -99,7 +100,7 @@ private slots:
         QPointer<ph_mel> phrase;
         QTRY_VERIFY((phrase = ecran_ouvert<ph_mel>()));
         QVERIFY(QTest::qWaitForWindowExposed(phrase));
-        QCOMPARE(phrase->nom_eleve->text(), QStringLiteral("Lina"));
+        QCOMPARE(controle<QLabel>(phrase, "nom_eleve")->text(), QStringLiteral("Lina"));
         const QStringList &jetons = phrase->partie().elements().jetons;
         int faux = -1, cible = -1;
         for (int c = 0; c < jetons.size() && faux < 0; ++c) {
@@ -111,8 +112,8 @@ private slots:
         }
         QVERIFY(faux >= 0);
         const int avant = int(wav(sortie).size());
-        cliquer(phrase->etiquette1.at(faux));
-        cliquer(phrase->triee.at(cible));
+        cliquer(controle<etiquette_mot>(phrase, "etiquette1_", faux));
+        cliquer(controle<etiquette_mot>(phrase, "triee_", cible));
         QCOMPARE(phrase->partie().nb_erreurs(), 1);
         const QStringList apres = wav(sortie);
         QVERIFY(int(apres.size()) > avant);
@@ -127,8 +128,8 @@ private slots:
         tout_ranger(*phrase);
         QVERIFY(phrase->partie().fini());
         QCOMPARE(phrase->partie().note(), 10);
-        QVERIFY(phrase->de->isVisible());
-        cliquer(phrase->Image6);
+        QVERIFY(controle<bouton_image>(phrase, "de")->isVisible());
+        cliquer(controle<bouton_image>(phrase, "Image6"));
         QTRY_VERIFY(!phrase);
         QCOMPARE(case_de(dossier.path(), 3).somme, 10);
         QCOMPARE(case_de(dossier.path(), 3).nombre, 1);
@@ -140,13 +141,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(syllabes));
         const QString premier = syllabes->seance().ligne_mot();
         tout_ranger(*syllabes);
-        QVERIFY(syllabes->de->isVisible());
-        cliquer(syllabes->de);
+        QVERIFY(controle<bouton_image>(syllabes, "de")->isVisible());
+        cliquer(controle<bouton_image>(syllabes, "de"));
         QVERIFY(syllabes->seance().ligne_mot() != premier);
         QCOMPARE(syllabes->voyants_verts(), 10);
         QCOMPARE(case_de(dossier.path(), 6).nombre, 0);  // written at close only
         tout_ranger(*syllabes);
-        cliquer(syllabes->Image6);
+        cliquer(controle<bouton_image>(syllabes, "Image6"));
         QTRY_VERIFY(!syllabes);
         QCOMPARE(case_de(dossier.path(), 6).somme, 20);
         QCOMPARE(case_de(dossier.path(), 6).nombre, 2);
@@ -160,30 +161,30 @@ private slots:
             note6 = controle<QLabel>(r, "Label23")->text();
             r->close();
         });
-        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
         QCOMPARE(note3, QStringLiteral("10"));
         QCOMPARE(note6, QStringLiteral("10"));
 
         // The teacher adds a word with a right click on "?" and the README's password.
         cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
         QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
-        QTest::mousePress(syllabes->Command1, Qt::RightButton, {}, QPoint(4, 4));
-        QTest::mouseRelease(syllabes->Command1, Qt::RightButton, {}, QPoint(4, 4));
-        QVERIFY(syllabes->edit_zone->isVisible());
-        QTest::keyClick(syllabes->edit_liste, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(syllabes->edit_liste, QStringLiteral("pa/ra/pluie"));
+        QTest::mousePress(controle<QPushButton>(syllabes, "Command1"), Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseRelease(controle<QPushButton>(syllabes, "Command1"), Qt::RightButton, {}, QPoint(4, 4));
+        QVERIFY(controle<QFrame>(syllabes, "edit_zone")->isVisible());
+        QTest::keyClick(controle<QPlainTextEdit>(syllabes, "edit_liste"), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(controle<QPlainTextEdit>(syllabes, "edit_liste"), QStringLiteral("pa/ra/pluie"));
         repondeur r;
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
-        cliquer(syllabes->sauver_liste);
+        cliquer(controle<QPushButton>(syllabes, "sauver_liste"));
         QVERIFY(r.messages.isEmpty());
-        QVERIFY(!syllabes->edit_zone->isVisible());
+        QVERIFY(!controle<QFrame>(syllabes, "edit_zone")->isVisible());
         QFile liste(dossier.filePath(QStringLiteral("syllabes.txt")));
         QVERIFY(liste.open(QIODevice::ReadOnly));
         const QByteArray octets = liste.readAll();
         QVERIFY(octets.endsWith("\r\npa/ra/pluie\r\n"));
         QCOMPARE(octets.count("\n"), octets.count("\r\n"));
         QVERIFY(!octets.contains("\xC3"));   // no UTF-8 accents
-        cliquer(syllabes->Image6);
+        cliquer(controle<bouton_image>(syllabes, "Image6"));
         QTRY_VERIFY(!syllabes);
 
         cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
@@ -191,7 +192,7 @@ private slots:
         QStringList mots = syllabes->seance().restants();
         mots.append(syllabes->seance().ligne_mot());
         QVERIFY(mots.contains(QStringLiteral("pa/ra/pluie ")));
-        cliquer(syllabes->Image6);
+        cliquer(controle<bouton_image>(syllabes, "Image6"));
         QTRY_VERIFY(!syllabes);
     }
 };

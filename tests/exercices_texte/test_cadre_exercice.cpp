@@ -1,3 +1,4 @@
+#include "controles_essai.h"
 #include "repondeur.h"
 #include "classe_essai.h"
 #include "disque_plein.h"
@@ -39,7 +40,7 @@ TEST_F(Cadre, UneVisiteEcritUneFoisALaFermeture)
     classe.fixer(QStringLiteral("Léa"), 1, {37, 5});
     ecran_essai ecran(classe.etat, 1);
     EXPECT_EQ(ecran.voyants_verts(), 7);
-    EXPECT_EQ(ecran.nom_eleve->text(), QStringLiteral("Léa"));
+    EXPECT_EQ(controle<QLabel>(&ecran, "nom_eleve")->text(), QStringLiteral("Léa"));
 
     for (int note : {10, 8, 3}) {
         ecran.note = note;
@@ -48,7 +49,7 @@ TEST_F(Cadre, UneVisiteEcritUneFoisALaFermeture)
     }
     EXPECT_EQ(ecran.parties, 3);
     EXPECT_EQ(ecran.voyants_verts(), 7);  // 58 / 8
-    EXPECT_FALSE(ecran.de->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisible());
 
     ecran.note.reset();  // the run in progress is not finished: leaving records nothing for it
     ecran.quitter_exercice();

@@ -1,4 +1,5 @@
 #include "classe_essai.h"
+#include "controles_essai.h"
 #include "parole_enregistree.h"
 #include "repondeur.h"
 #include "base/dico.h"
@@ -79,18 +80,21 @@ struct ChoixDeTheme : ::testing::Test {
         return d;
     }
 
+    static QTableWidget *grille(choix_theme &d) { return controle<QTableWidget>(&d, "liste_theme"); }
+
     static void cliquer_ligne(choix_theme &d, int ligne)
     {
-        const QModelIndex index = d.liste_theme->model()->index(ligne, 0);
-        d.liste_theme->scrollTo(index);
-        QTest::mouseClick(d.liste_theme->viewport(), Qt::LeftButton, {}, d.liste_theme->visualRect(index).center());
+        QTableWidget *g = grille(d);
+        const QModelIndex index = g->model()->index(ligne, 0);
+        g->scrollTo(index);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
     }
 
-    static QStringList textes(const choix_theme &d)
+    static QStringList textes(choix_theme &d)
     {
         QStringList t;
-        for (int i = 0; i < d.liste_theme->rowCount(); ++i)
-            if (const QTableWidgetItem *item = d.liste_theme->item(i, 0))
+        for (int i = 0; i < grille(d)->rowCount(); ++i)
+            if (const QTableWidgetItem *item = grille(d)->item(i, 0))
                 t << item->text();
         return t;
     }
@@ -100,10 +104,11 @@ struct ChoixDeTheme : ::testing::Test {
         int nombre;
         bool operator==(const Vu &) const = default;
     };
-    Vu vu(const choix_theme &d) const
+    Vu vu(choix_theme &d) const
     {
-        return {d.nom_theme->text(), d.nic_tr->text(), d.Label2->text(), classe.etat.theme_choisi,
-                classe.etat.nb_mots_theme};
+        return {controle<QLabel>(&d, "nom_theme")->text(), controle<QLabel>(&d, "nic_tr")->text(),
+                controle<QLabel>(&d, "Label2")->text(), d.choix().theme_choisi,
+                d.choix().nb_mots_theme};
     }
 };
 
@@ -121,7 +126,7 @@ TEST_F(ChoixDeTheme, LesNomsSeLisentAcoteDesImages)
     dico();
     themes(3);
     auto d = ouvrir();
-    QTableWidget *grille = d->liste_theme;
+    QTableWidget *grille = ChoixDeTheme::grille(*d);
     QStyleOptionViewItem option;
     option.initFrom(grille->viewport());
     option.font = grille->font();
@@ -138,22 +143,21 @@ TEST_F(ChoixDeTheme, LesNomsSeLisentAcoteDesImages)
     }
     // The stored theme stays the cell's text: the choice is made with it.
     cliquer_ligne(*d, 2);
-    EXPECT_EQ(classe.etat.theme_choisi, QStringLiteral("/ferme/"));
+    EXPECT_EQ(d->choix().theme_choisi, QStringLiteral("/ferme/"));
 }
 
 TEST_F(ChoixDeTheme, ChoixEtComptes)
 {
     dico();
     themes(3);
-    classe.etat.theme_choisi = QStringLiteral("/mer/");
     auto d = ouvrir();
-    // Opening clears the choice; the grid holds the marked words and the three themes.
-    EXPECT_EQ(classe.etat.theme_choisi, QString());
+    // Opening holds no choice; the grid holds the marked words and the three themes.
+    EXPECT_EQ(d->choix().theme_choisi, QString());
     EXPECT_EQ(textes(*d), (QStringList{"/mots marqués/", "/animaux/", "/ferme/", "/mer/"}));
-    EXPECT_EQ(d->liste_theme->rowCount(), 42);
-    EXPECT_FALSE(d->liste_theme->item(0, 0)->icon().isNull());
-    EXPECT_EQ(d->nom_theme->text(), QStringLiteral("?"));
-    EXPECT_EQ(d->nic_tr->text(), QStringLiteral("0"));
+    EXPECT_EQ(grille(*d)->rowCount(), 42);
+    EXPECT_FALSE(grille(*d)->item(0, 0)->icon().isNull());
+    EXPECT_EQ(controle<QLabel>(d.get(), "nom_theme")->text(), QStringLiteral("?"));
+    EXPECT_EQ(controle<QLabel>(d.get(), "nic_tr")->text(), QStringLiteral("0"));
 
     const struct {
         int ligne;
@@ -175,9 +179,9 @@ TEST_F(ChoixDeTheme, ChoixEtComptes)
     EXPECT_EQ(vu(*d), cas[3].attendu);
 
     // The arrow closes, keeping the choice.
-    d->Image2->clique();
+    cliquer_avec(d.get(), "Image2");
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(classe.etat.theme_choisi, QStringLiteral("/mots marqués/"));
+    EXPECT_EQ(d->choix().theme_choisi, QStringLiteral("/mots marqués/"));
     EXPECT_TRUE(boites.messages.isEmpty());
 }
 
@@ -187,7 +191,7 @@ TEST_F(ChoixDeTheme, MotsMarquesSansMotCompte)
     themes(3);
     auto d = ouvrir();
     cliquer_ligne(*d, 1);
-    ASSERT_EQ(classe.etat.theme_choisi, QStringLiteral("/animaux/"));
+    ASSERT_EQ(d->choix().theme_choisi, QStringLiteral("/animaux/"));
     cliquer_ligne(*d, 0);
     EXPECT_EQ(vu(*d), (Vu{"mots marqués", " 0", "mot", "", 0}));
 }
@@ -205,7 +209,7 @@ TEST_F(ChoixDeTheme, NombreDeThemes)
         EXPECT_EQ(t.first(), QStringLiteral("/mots marqués/"));
         if (n >= 41)
             EXPECT_EQ(t.last(), QStringLiteral("/theme41/"));
-        EXPECT_EQ(d->liste_theme->rowCount(), 42);
+        EXPECT_EQ(grille(*d)->rowCount(), 42);
         EXPECT_TRUE(boites.messages.isEmpty());
         if (n == 45) {
             cliquer_ligne(*d, 41);
@@ -250,8 +254,8 @@ TEST_F(ChoixDeTheme, LaDicteeSuitLeChoix)
     for (const auto &c : cas) {
         auto d = ouvrir();
         cliquer_ligne(*d, c.ligne);
-        d->Image2->clique();
-        defile ecran(classe.etat);
+        cliquer_avec(d.get(), "Image2");
+        defile ecran(classe.etat, d->choix().theme_choisi);
         EXPECT_EQ(ecran.liste_images(), c.mots) << c.ligne;
     }
 }

@@ -1,3 +1,4 @@
+#include "controles_essai.h"
 #include "fichier_essai.h"
 #include "classe_essai.h"
 #include "parole_enregistree.h"
@@ -92,8 +93,8 @@ struct EcranDefile : ::testing::Test {
     // Types the answer in row i's box and presses Enter.
     static void repondre(defile &ecran, int i, const QString &reponse)
     {
-        QTest::keyClicks(ecran.Text1.at(i), reponse);
-        QTest::keyClick(ecran.Text1.at(i), Qt::Key_Return);
+        QTest::keyClicks(controle<QLineEdit>(&ecran, "Text1_", i), reponse);
+        QTest::keyClick(controle<QLineEdit>(&ecran, "Text1_", i), Qt::Key_Return);
     }
 };
 
@@ -107,30 +108,30 @@ TEST_F(EcranDefile, OuvertureEtRangees)
     ASSERT_EQ(ecran->partie().nb_lignes(), 3);
     const char *articles[] = {"le", "la", "l'"};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(ecran->Text1.at(i)->isVisible(), i < 3) << i;
-        EXPECT_EQ(ecran->icone.at(i)->isVisible(), i < 3) << i;
+        EXPECT_EQ(controle<QLineEdit>(ecran.get(), "Text1_", i)->isVisible(), i < 3) << i;
+        EXPECT_EQ(controle<QLabel>(ecran.get(), "icone_", i)->isVisible(), i < 3) << i;
         if (i < 3) {
-            EXPECT_EQ(ecran->Text2.at(i)->text(), QString::fromUtf8(articles[i]));
-            EXPECT_EQ(ecran->Text1.at(i)->y(), px(2145 + 600 * i));
-            EXPECT_EQ(ecran->icone.at(i)->size(), QSize(32, 32));
+            EXPECT_EQ(controle<QLineEdit>(ecran.get(), "Text2_", i)->text(), QString::fromUtf8(articles[i]));
+            EXPECT_EQ(controle<QLineEdit>(ecran.get(), "Text1_", i)->y(), px(2145 + 600 * i));
+            EXPECT_EQ(controle<QLabel>(ecran.get(), "icone_", i)->size(), QSize(32, 32));
         }
     }
-    EXPECT_TRUE(ecran->Text1.at(0)->hasFocus());
-    EXPECT_FALSE(ecran->de->isVisible());
+    EXPECT_TRUE(controle<QLineEdit>(ecran.get(), "Text1_", 0)->hasFocus());
+    EXPECT_FALSE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     // A group and a pupil are chosen: their choices are offered, the source is not named yet.
-    EXPECT_TRUE(ecran->Option2->isVisible());
-    EXPECT_TRUE(ecran->Option3->isVisible());
-    EXPECT_TRUE(ecran->Image9->isVisible());
-    EXPECT_TRUE(ecran->Option1->isChecked());
-    EXPECT_EQ(ecran->Label6->text(), QString());
-    EXPECT_EQ(ecran->nom_eleve->text(), QStringLiteral("Léa"));
+    EXPECT_TRUE(controle<QRadioButton>(ecran.get(), "Option2")->isVisible());
+    EXPECT_TRUE(controle<QRadioButton>(ecran.get(), "Option3")->isVisible());
+    EXPECT_TRUE(controle<bouton_image>(ecran.get(), "Image9")->isVisible());
+    EXPECT_TRUE(controle<QRadioButton>(ecran.get(), "Option1")->isChecked());
+    EXPECT_EQ(controle<QLabel>(ecran.get(), "Label6")->text(), QString());
+    EXPECT_EQ(controle<QLabel>(ecran.get(), "nom_eleve")->text(), QStringLiteral("Léa"));
     EXPECT_TRUE(boites.messages.isEmpty());
 }
 
 TEST_F(EcranDefile, Frappe)
 {
     auto ecran = ouvrir();
-    QLineEdit *boite = ecran->Text1.at(0);
+    QLineEdit *boite = controle<QLineEdit>(ecran.get(), "Text1_", 0);
     // A first key C for chat: dropped, a red c shown.
     QTest::keyClick(boite, 'C');
     EXPECT_EQ(boite->text(), QStringLiteral("c"));
@@ -142,7 +143,7 @@ TEST_F(EcranDefile, Frappe)
     EXPECT_EQ(couleur_texte(boite), QColor(Qt::black));
 
     // Enter and Backspace in an empty box show the red first letter.
-    QLineEdit *deux = ecran->Text1.at(1);
+    QLineEdit *deux = controle<QLineEdit>(ecran.get(), "Text1_", 1);
     QTest::keyClick(deux, Qt::Key_Return);
     EXPECT_EQ(deux->text(), QStringLiteral("s"));
     EXPECT_EQ(couleur_texte(deux), QColor(255, 0, 0));
@@ -151,7 +152,7 @@ TEST_F(EcranDefile, Frappe)
     EXPECT_EQ(deux->text(), QStringLiteral("s"));
 
     // A first key s is taken as typed.
-    QLineEdit *trois = ecran->Text1.at(2);
+    QLineEdit *trois = controle<QLineEdit>(ecran.get(), "Text1_", 2);
     QTest::keyClicks(trois, QStringLiteral("ar"));
     EXPECT_EQ(trois->text(), QStringLiteral("ar"));
 
@@ -174,21 +175,21 @@ TEST_F(EcranDefile, SerieEtFichier)
 
     // Wrong, right, right: 0, 1, 2; Enter moves to the next row.
     repondre(*ecran, 0, QStringLiteral("Chien"));
-    EXPECT_EQ(ecran->Text1.at(0)->text(), QStringLiteral("chat"));
-    EXPECT_EQ(couleur_texte(ecran->Text1.at(0)), QColor(255, 0, 0));
-    EXPECT_EQ(ecran->score_defile->text(), QStringLiteral("0"));
-    EXPECT_TRUE(ecran->Text1.at(1)->hasFocus());
+    EXPECT_EQ(controle<QLineEdit>(ecran.get(), "Text1_", 0)->text(), QStringLiteral("chat"));
+    EXPECT_EQ(couleur_texte(controle<QLineEdit>(ecran.get(), "Text1_", 0)), QColor(255, 0, 0));
+    EXPECT_EQ(controle<QLabel>(ecran.get(), "score_defile")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(controle<QLineEdit>(ecran.get(), "Text1_", 1)->hasFocus());
     repondre(*ecran, 1, QStringLiteral("Souris"));
-    EXPECT_EQ(ecran->Text1.at(1)->text(), QStringLiteral("souris"));
-    EXPECT_EQ(couleur_texte(ecran->Text1.at(1)), QColor(Qt::black));
-    EXPECT_FALSE(ecran->de->isVisible());
+    EXPECT_EQ(controle<QLineEdit>(ecran.get(), "Text1_", 1)->text(), QStringLiteral("souris"));
+    EXPECT_EQ(couleur_texte(controle<QLineEdit>(ecran.get(), "Text1_", 1)), QColor(Qt::black));
+    EXPECT_FALSE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     repondre(*ecran, 2, QStringLiteral("arbre"));
-    EXPECT_EQ(ecran->score_defile->text(), QStringLiteral("2"));
-    EXPECT_TRUE(ecran->de->isVisible());
+    EXPECT_EQ(controle<QLabel>(ecran.get(), "score_defile")->text(), QStringLiteral("2"));
+    EXPECT_TRUE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     EXPECT_EQ(ecran->partie().note(), 6);
 
     // The exit records the mark and rewrites the file.
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{6, 1}));
     EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("l' arbre\r\nla souris\r\nzoo\r\n\r\n"));
     EXPECT_TRUE(boites.messages.isEmpty());
@@ -202,7 +203,7 @@ TEST_F(EcranDefile, SortieSansSerieFinie)
         auto ecran = ouvrir();
         repondre(*ecran, 0, QStringLiteral("chien"));
         repondre(*ecran, 1, QStringLiteral("souris"));
-        ecran->Image6->clique();
+        controle<bouton_image>(ecran.get(), "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
     EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("le chat\r\n"));
@@ -210,11 +211,11 @@ TEST_F(EcranDefile, SortieSansSerieFinie)
     // No pupil: a finished series writes nothing either.
     classe.etat.eleve_courant = QStringLiteral("?");
     auto ecran = ouvrir();
-    EXPECT_FALSE(ecran->Option3->isVisible());
+    EXPECT_FALSE(controle<QRadioButton>(ecran.get(), "Option3")->isVisible());
     for (int i = 0; i < 3; ++i)
         repondre(*ecran, i, QStringLiteral("x"));
-    EXPECT_TRUE(ecran->de->isVisible());
-    ecran->Image6->clique();
+    EXPECT_TRUE(controle<bouton_image>(ecran.get(), "de")->isVisible());
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("le chat\r\n"));
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
 }
@@ -222,7 +223,7 @@ TEST_F(EcranDefile, SortieSansSerieFinie)
 TEST_F(EcranDefile, QuitterUneCaseLaJuge)
 {
     auto ecran = ouvrir();
-    QLineEdit *boite = ecran->Text1.at(0);
+    QLineEdit *boite = controle<QLineEdit>(ecran.get(), "Text1_", 0);
     QTest::keyClick(boite, Qt::Key_X);
     ASSERT_EQ(boite->text(), QStringLiteral("c"));
 
@@ -236,7 +237,7 @@ TEST_F(EcranDefile, QuitterUneCaseLaJuge)
     EXPECT_FALSE(ecran->partie().repondue(0));
 
     // A move to another control of the screen judges it.
-    ecran->Text1.at(2)->setFocus(Qt::MouseFocusReason);
+    controle<QLineEdit>(ecran.get(), "Text1_", 2)->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(ecran->partie().repondue(0));
     EXPECT_EQ(boite->text(), QStringLiteral("chat"));
     EXPECT_EQ(ecran->partie().nb_repondues(), 1);
@@ -250,13 +251,13 @@ TEST_F(EcranDefile, LeDeEnregistreEtRallumeLesVoyants)
     repondre(*ecran, 0, QStringLiteral("chat"));
     repondre(*ecran, 1, QStringLiteral("souris"));
     repondre(*ecran, 2, QStringLiteral("arbre"));
-    ecran->de->clique();
+    controle<bouton_image>(ecran.get(), "de")->clique();
     // (4 + 10) ÷ 2: the lights follow the recording at once.
     EXPECT_EQ(ecran->voyants_verts(), 7);
-    EXPECT_FALSE(ecran->de->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     EXPECT_EQ(ecran->partie().nb_repondues(), 0);
-    EXPECT_EQ(ecran->Text1.at(0)->text(), QString());
-    EXPECT_TRUE(ecran->Text1.at(0)->hasFocus());
+    EXPECT_EQ(controle<QLineEdit>(ecran.get(), "Text1_", 0)->text(), QString());
+    EXPECT_TRUE(controle<QLineEdit>(ecran.get(), "Text1_", 0)->hasFocus());
     ecran->close();
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{14, 2}));
 }
@@ -268,7 +269,7 @@ TEST_F(EcranDefile, EcritureRatee)
     auto ecran = ouvrir();
     for (int i = 0; i < 3; ++i)
         repondre(*ecran, i, QStringLiteral("x"));
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(boites.messages, QStringList{"Erreur=Le fichier « CP_Léa.dat » n'a pas pu être enregistré (le dossier est "
                                           "introuvable) : l'ancien est resté tel quel."});
     EXPECT_EQ(contenu_fichier(classe.dossier.filePath(QStringLiteral("eleves"))), QByteArray("pas un dossier"));
@@ -283,7 +284,7 @@ TEST_F(EcranDefile, LectureRateeNeReecritPas)
     EXPECT_EQ(boites.messages, QStringList{"Erreur=c'est un dossier"});
     for (int i = 0; i < 3; ++i)
         repondre(*ecran, i, QStringLiteral("chat"));
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(boites.messages.size(), 1);
     EXPECT_TRUE(QFileInfo(fichier_connus()).isDir());
 }
@@ -294,10 +295,10 @@ TEST_F(EcranDefile, SansDictionnaire)
     auto ecran = ouvrir();
     EXPECT_EQ(boites.messages, QStringList{"Le fichier <DICO.MDB> n'est pas disponible, ou est vide!"});
     EXPECT_EQ(ecran->partie().nb_lignes(), 0);
-    for (QLineEdit *b : ecran->Text1)
-        EXPECT_FALSE(b->isVisible());
-    EXPECT_FALSE(ecran->de->isVisible());
-    ecran->Image6->clique();
+    for (int i = 0; i < taille_serie(ecran.get(), "Text1_"); ++i)
+        EXPECT_FALSE(controle(ecran.get(), "Text1_", i)->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(ecran.get(), "de")->isVisible());
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{0, 0}));
     EXPECT_EQ(contenu_fichier(fichier_connus()), QByteArray("<absent>"));
 }
@@ -313,16 +314,16 @@ TEST_F(EcranDefile, ParoleDesMots)
     EXPECT_EQ(parole.textes().last(), QStringLiteral("la  souris"));
     // Back to an answered row: nothing said; its picture says the word shown.
     parole.dits.clear();
-    ecran->Text1.at(0)->setFocus(Qt::MouseFocusReason);
+    controle<QLineEdit>(ecran.get(), "Text1_", 0)->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(parole.dits.isEmpty());
-    QTest::mouseClick(ecran->icone.at(0), Qt::LeftButton);
+    QTest::mouseClick(controle<QLabel>(ecran.get(), "icone_", 0), Qt::LeftButton);
     EXPECT_EQ(parole.textes(), QStringList{"chat"});
     // Neither the dice nor the exit stops what is being said.
     repondre(*ecran, 1, QStringLiteral("souris"));
     repondre(*ecran, 2, QStringLiteral("arbre"));
-    ecran->de->clique();
+    controle<bouton_image>(ecran.get(), "de")->clique();
     EXPECT_EQ(parole.textes().last(), QStringLiteral("le  chat"));
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(parole.arrets, 0);
 }
 
@@ -333,11 +334,11 @@ const QByteArray sept_mots = "le chat\r\nla souris\r\nle loup\r\nla vache\r\nle 
 struct ListesDefile : EcranDefile {
     QString fichier(const char *nom) const { return classe.dossier.filePath(QStringLiteral("eleves/") + QString::fromUtf8(nom)); }
 
-    static QStringList articles(const defile &ecran)
+    static QStringList articles(defile &ecran)
     {
         QStringList a;
         for (int i = 0; i < ecran.partie().nb_lignes(); ++i)
-            a << ecran.Text2.at(i)->text();
+            a << controle<QLineEdit>(&ecran, "Text2_", i)->text();
         return a;
     }
     static void clic_droit(QWidget *image)
@@ -349,8 +350,8 @@ struct ListesDefile : EcranDefile {
     static void repondre_tout(defile &ecran)
     {
         for (int i = 0; i < ecran.partie().nb_lignes(); ++i) {
-            ecran.Text1.at(i)->setText(ecran.partie().ligne(i).attendu);
-            QTest::keyClick(ecran.Text1.at(i), Qt::Key_Return);
+            controle<QLineEdit>(&ecran, "Text1_", i)->setText(ecran.partie().ligne(i).attendu);
+            QTest::keyClick(controle<QLineEdit>(&ecran, "Text1_", i), Qt::Key_Return);
         }
     }
 };
@@ -387,34 +388,34 @@ TEST_F(ListesDefile, ChoixDUneListe)
         boites.titres_messages.clear();
         auto ecran = ouvrir();
         parole.dits.clear();
-        (c.eleve ? ecran->Option3 : ecran->Option2)->click();
+        (c.eleve ? controle<QRadioButton>(ecran.get(), "Option3") : controle<QRadioButton>(ecran.get(), "Option2"))->click();
         if (!c.message.isEmpty()) {
             EXPECT_EQ(boites.messages, QStringList{c.message});
             EXPECT_EQ(boites.titres_messages, QStringList{"!"});
             EXPECT_EQ(boites.icones_messages, QList<QMessageBox::Icon>{QMessageBox::Warning});
-            EXPECT_TRUE(ecran->Option1->isChecked());
+            EXPECT_TRUE(controle<QRadioButton>(ecran.get(), "Option1")->isChecked());
             EXPECT_FALSE(ecran->mode_liste());
-            EXPECT_TRUE(ecran->Frame1->isVisible());
+            EXPECT_TRUE(controle<QFrame>(ecran.get(), "Frame1")->isVisible());
             // The dictionary series goes on.
             EXPECT_EQ(ecran->partie().ligne(0).attendu, QStringLiteral("chat"));
-            EXPECT_EQ(ecran->Label6->text(), QString());
+            EXPECT_EQ(controle<QLabel>(ecran.get(), "Label6")->text(), QString());
             continue;
         }
         EXPECT_TRUE(boites.messages.isEmpty());
         EXPECT_TRUE(ecran->mode_liste());
-        EXPECT_FALSE(ecran->Frame1->isVisible());
-        EXPECT_FALSE(ecran->Label5->isVisible());
+        EXPECT_FALSE(controle<QFrame>(ecran.get(), "Frame1")->isVisible());
+        EXPECT_FALSE(controle<QLabel>(ecran.get(), "Label5")->isVisible());
         const QString nom = c.eleve ? QStringLiteral("Léa_CP.txt") : QStringLiteral("CP.txt");
-        EXPECT_EQ(ecran->Label6->text(), QStringLiteral("Mots du fichier: ") + nom);
+        EXPECT_EQ(controle<QLabel>(ecran.get(), "Label6")->text(), QStringLiteral("Mots du fichier: ") + nom);
         if (c.eleve) {
             EXPECT_EQ(articles(*ecran), (QStringList{"la", "le"}));
         } else {
             EXPECT_EQ(articles(*ecran), (QStringList{"le", " ", "l'"}));
             EXPECT_EQ(ecran->partie().ligne(1).attendu, QStringLiteral("formidable"));
         }
-        for (QLabel *image : ecran->icone)
-            EXPECT_FALSE(image->isVisible());
-        EXPECT_TRUE(ecran->Text1.at(0)->hasFocus());
+        for (int i = 0; i < taille_serie(ecran.get(), "icone_"); ++i)
+            EXPECT_FALSE(controle(ecran.get(), "icone_", i)->isVisible());
+        EXPECT_TRUE(controle<QLineEdit>(ecran.get(), "Text1_", 0)->hasFocus());
         ASSERT_FALSE(parole.textes().isEmpty());
         EXPECT_EQ(parole.textes().last(), c.eleve ? QStringLiteral("la  souris") : QStringLiteral("le  chat"));
     }
@@ -424,40 +425,40 @@ TEST_F(ListesDefile, EditeurOuvertEtFerme)
 {
     poser(fichier("CP.txt"), "le chat\r\nla souris\r\n");
     auto ecran = ouvrir();
-    edit_zone *editeur = ecran->editeur;
+    edit_zone *editeur = controle<edit_zone>(ecran.get(), "edit_zone");
     EXPECT_FALSE(editeur->isVisible());
 
     // The left button loads; any other opens the editor on the file as it is.
-    clic_droit(ecran->Image9);
+    clic_droit(controle<bouton_image>(ecran.get(), "Image9"));
     EXPECT_TRUE(editeur->isVisible());
-    EXPECT_FALSE(ecran->Frame1->isVisible());
-    EXPECT_EQ(editeur->Label1->text(), QStringLiteral("Voici les mots qui sont actuellement dans le fichier: CP.txt"));
-    EXPECT_EQ(editeur->edit_liste->toPlainText(), QStringLiteral("le chat\nla souris\n"));
+    EXPECT_FALSE(controle<QFrame>(ecran.get(), "Frame1")->isVisible());
+    EXPECT_EQ(controle<QLabel>(editeur, "Label1")->text(), QStringLiteral("Voici les mots qui sont actuellement dans le fichier: CP.txt"));
+    EXPECT_EQ(controle<QPlainTextEdit>(editeur, "edit_liste")->toPlainText(), QStringLiteral("le chat\nla souris\n"));
     EXPECT_FALSE(ecran->mode_liste());
 
     // Nothing loads while the editor is open.
-    ecran->Option2->click();
+    controle<QRadioButton>(ecran.get(), "Option2")->click();
     EXPECT_FALSE(ecran->mode_liste());
     EXPECT_TRUE(boites.messages.isEmpty());
 
     // Clear, then leave: nothing written, the choice shown again.
-    editeur->Command5->click();
-    EXPECT_EQ(editeur->edit_liste->toPlainText(), QString());
-    editeur->Image7->clique();
+    controle<QPushButton>(editeur, "Command5")->click();
+    EXPECT_EQ(controle<QPlainTextEdit>(editeur, "edit_liste")->toPlainText(), QString());
+    controle<bouton_image>(editeur, "Image7")->clique();
     EXPECT_FALSE(editeur->isVisible());
-    EXPECT_TRUE(ecran->Frame1->isVisible());
+    EXPECT_TRUE(controle<QFrame>(ecran.get(), "Frame1")->isVisible());
     EXPECT_EQ(contenu_fichier(fichier("CP.txt")), QByteArray("le chat\r\nla souris\r\n"));
 
     // A missing file: the pupil's wording, then an empty editor to type into.
-    QTest::mousePress(ecran->Image8, Qt::MiddleButton, {}, QPoint(4, 4));
-    QTest::mouseRelease(ecran->Image8, Qt::MiddleButton, {}, QPoint(4, 4));
+    QTest::mousePress(controle<bouton_image>(ecran.get(), "Image8"), Qt::MiddleButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(controle<bouton_image>(ecran.get(), "Image8"), Qt::MiddleButton, {}, QPoint(4, 4));
     EXPECT_EQ(boites.messages, QStringList{"Le fichier,Léa_CP.txt, est vide"});
     EXPECT_EQ(boites.titres_messages, QStringList{"!"});
     EXPECT_TRUE(editeur->isVisible());
-    EXPECT_EQ(editeur->edit_liste->toPlainText(), QString());
-    editeur->Image7->clique();
+    EXPECT_EQ(controle<QPlainTextEdit>(editeur, "edit_liste")->toPlainText(), QString());
+    controle<bouton_image>(editeur, "Image7")->clique();
     QFile::remove(fichier("CP.txt"));
-    clic_droit(ecran->Image9);
+    clic_droit(controle<bouton_image>(ecran.get(), "Image9"));
     EXPECT_EQ(boites.messages.last(), QStringLiteral("Le fichier CP.txt, est vide"));
 }
 
@@ -488,26 +489,26 @@ TEST_F(ListesDefile, EnregistrerLaListe)
         if (c.mot_de_passe)
             boites.actions.push_back(repondeur::mot_de_passe(QString::fromUtf8(c.mot_de_passe)));
         auto ecran = ouvrir();
-        clic_droit(ecran->Image9);
-        ecran->editeur->edit_liste->setPlainText(c.texte);
-        ecran->editeur->sauver_liste->click();
+        clic_droit(controle<bouton_image>(ecran.get(), "Image9"));
+        controle<QPlainTextEdit>(ecran.get(), "edit_liste")->setPlainText(c.texte);
+        controle<QPushButton>(ecran.get(), "sauver_liste")->click();
         EXPECT_EQ(boites.titres_fenetres, c.mot_de_passe ? QStringList{"motpasse"} : QStringList());
-        EXPECT_TRUE(ecran->Frame1->isVisible());
+        EXPECT_TRUE(controle<QFrame>(ecran.get(), "Frame1")->isVisible());
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boites.messages.isEmpty());
-            EXPECT_FALSE(ecran->editeur->isVisible());
+            EXPECT_FALSE(controle<edit_zone>(ecran.get(), "edit_zone")->isVisible());
             EXPECT_EQ(contenu_fichier(fichier("CP.txt")),
                       QByteArray("le chat\r\nla souris\r\nle loup\r\nla vache\r\nle coq\r\nl' \xE2ne\r\nla ch\xE8vre\r\n"
                                  "le porc\r\n\r\n"));
             // Saving does not change the source: the next choice reads the new file.
             EXPECT_FALSE(ecran->mode_liste());
-            ecran->Option2->click();
+            controle<QRadioButton>(ecran.get(), "Option2")->click();
             EXPECT_EQ(ecran->liste_perso().size(), 8);
         } else {
             EXPECT_EQ(boites.messages, QStringList{c.message});
             EXPECT_EQ(contenu_fichier(fichier("CP.txt")), ancien);
-            EXPECT_TRUE(ecran->editeur->isVisible());
-            EXPECT_EQ(ecran->editeur->edit_liste->toPlainText(), c.texte);
+            EXPECT_TRUE(controle<edit_zone>(ecran.get(), "edit_zone")->isVisible());
+            EXPECT_EQ(controle<QPlainTextEdit>(ecran.get(), "edit_liste")->toPlainText(), c.texte);
         }
     }
 }
@@ -521,14 +522,14 @@ TEST_F(ListesDefile, EcritureRateeGardeLAncienneListe)
         boites.messages.clear();
         boites.actions.push_back(repondeur::mot_de_passe(QStringLiteral("abc")));
         auto ecran = ouvrir();
-        clic_droit(ecran->Image9);
+        clic_droit(controle<bouton_image>(ecran.get(), "Image9"));
         boites.messages.clear();
-        ecran->editeur->edit_liste->setPlainText(texte);
-        ecran->editeur->sauver_liste->click();
+        controle<QPlainTextEdit>(ecran.get(), "edit_liste")->setPlainText(texte);
+        controle<QPushButton>(ecran.get(), "sauver_liste")->click();
         EXPECT_EQ(boites.messages, QStringList{QStringLiteral("Erreur=Le fichier « CP.txt » n'a pas pu être enregistré "
                                                               "(%1) : l'ancien est resté tel quel.").arg(cause)});
-        EXPECT_TRUE(ecran->editeur->isVisible());
-        EXPECT_EQ(ecran->editeur->edit_liste->toPlainText(), texte);
+        EXPECT_TRUE(controle<edit_zone>(ecran.get(), "edit_zone")->isVisible());
+        EXPECT_EQ(controle<QPlainTextEdit>(ecran.get(), "edit_liste")->toPlainText(), texte);
     };
 
     // A folder stands where the list should be.
@@ -555,9 +556,9 @@ TEST_F(ListesDefile, SeriesEnregistrees)
         // An unfinished dictionary series is not recorded at the switch.
         auto ecran = ouvrir();
         repondre(*ecran, 0, QStringLiteral("chat"));
-        ecran->Option2->click();
+        controle<QRadioButton>(ecran.get(), "Option2")->click();
         EXPECT_EQ(ecran->voyants_verts(), 4);
-        ecran->Image6->clique();
+        controle<bouton_image>(ecran.get(), "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{4, 1}));
 
@@ -566,33 +567,33 @@ TEST_F(ListesDefile, SeriesEnregistrees)
     repondre(*ecran, 0, QStringLiteral("chien"));
     repondre(*ecran, 1, QStringLiteral("souris"));
     repondre(*ecran, 2, QStringLiteral("arbre"));
-    ecran->Option2->click();
+    controle<QRadioButton>(ecran.get(), "Option2")->click();
     EXPECT_EQ(ecran->voyants_verts(), 5);   // (4 + 6) ÷ 2
     ASSERT_EQ(ecran->partie().nb_lignes(), 6);
     EXPECT_EQ(ecran->partie().nb_repondues(), 0);
     const QStringList liste = ecran->liste_perso();
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(liste.contains(ecran->Text2.at(i)->text() + u' ' + ecran->partie().ligne(i).attendu)) << i;
+        EXPECT_TRUE(liste.contains(controle<QLineEdit>(ecran.get(), "Text2_", i)->text() + u' ' + ecran->partie().ligne(i).attendu)) << i;
 
     // Each dice of the list records first, once; the focus goes to row 0, which says its word.
     repondre_tout(*ecran);
-    EXPECT_TRUE(ecran->de->isVisible());
+    EXPECT_TRUE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     parole.dits.clear();
-    ecran->de->clique();
-    EXPECT_FALSE(ecran->de->isVisible());
+    controle<bouton_image>(ecran.get(), "de")->clique();
+    EXPECT_FALSE(controle<bouton_image>(ecran.get(), "de")->isVisible());
     EXPECT_EQ(ecran->voyants_verts(), 6);   // (4 + 6 + 10) ÷ 3
-    EXPECT_TRUE(ecran->Text1.at(0)->hasFocus());
+    EXPECT_TRUE(controle<QLineEdit>(ecran.get(), "Text1_", 0)->hasFocus());
     ASSERT_FALSE(parole.textes().isEmpty());
-    EXPECT_EQ(parole.textes().last(), ecran->Text2.at(0)->text() + QStringLiteral("  ") + ecran->partie().ligne(0).attendu);
-    EXPECT_EQ(ecran->Label6->text(), QStringLiteral("Mots du fichier: CP.txt"));
-    ecran->Image6->clique();
+    EXPECT_EQ(parole.textes().last(), controle<QLineEdit>(ecran.get(), "Text2_", 0)->text() + QStringLiteral("  ") + ecran->partie().ligne(0).attendu);
+    EXPECT_EQ(controle<QLabel>(ecran.get(), "Label6")->text(), QStringLiteral("Mots du fichier: CP.txt"));
+    controle<bouton_image>(ecran.get(), "Image6")->clique();
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 7), (CaseExercice{20, 3}));
 }
 
 TEST_F(ListesDefile, AideDesListes)
 {
     auto ecran = ouvrir();
-    ecran->Command1->click();
+    controle<QPushButton>(ecran.get(), "Command1")->click();
     EXPECT_EQ(boites.messages, QStringList{texte_aide_listes()});
     EXPECT_EQ(boites.icones_messages, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
 }

@@ -1,4 +1,6 @@
 #include "classe_essai.h"
+#include "controles_essai.h"
+#include "texte/decoupage.h"
 #include "parole_enregistree.h"
 #include "exercices_texte/eclairs.h"
 #include "appli/attente.h"
@@ -21,8 +23,7 @@ struct EcranEclairs : ::testing::Test {
     // The text as the exercise page hands it over.
     TexteExercice texte_essai(const QString &t)
     {
-        classe.etat.texte_copie = t;
-        return texte_exercice(classe.etat);
+        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
     }
 };
 
@@ -50,36 +51,36 @@ TEST_F(EcranEclairs, EtiquettesEtDurees)
     {
         eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis. Le chien aboie.")));
         EXPECT_EQ(ecran.partie().mots(), (QStringList{u("aboie"), u("chat"), u("chien"), u("dort"), u("sur"), u("tapis")}));
-        EXPECT_EQ(ecran.Etiquette1.at(1)->text(), u("chat"));
-        EXPECT_TRUE(ecran.Etiquette1.at(5)->isEnabled());
-        EXPECT_EQ(ecran.Etiquette1.at(6)->text(), QString());
-        EXPECT_FALSE(ecran.Etiquette1.at(6)->isEnabled());
+        EXPECT_EQ(controle<etiquette_mot>(&ecran, "Etiquette1_", 1)->text(), u("chat"));
+        EXPECT_TRUE(controle<etiquette_mot>(&ecran, "Etiquette1_", 5)->isEnabled());
+        EXPECT_EQ(controle<etiquette_mot>(&ecran, "Etiquette1_", 6)->text(), QString());
+        EXPECT_FALSE(controle<etiquette_mot>(&ecran, "Etiquette1_", 6)->isEnabled());
 
         QList<int> durees;
         ecran.attendre = [&](int ms) {
             durees.append(ms);
-            EXPECT_EQ(ecran.flash->text(), ecran.partie().mot_flashe());  // the word shows during the wait
+            EXPECT_EQ(controle<etiquette_mot>(&ecran, "flash")->text(), ecran.partie().mot_flashe());  // the word shows during the wait
         };
         // Five right answers, then a wrong one, then the last right one.
         for (int k = 0; k < 5; ++k) {
-            ecran.flash->relachee();
-            EXPECT_EQ(ecran.flash->text(), QString(17, u'*'));
-            EXPECT_TRUE(ecran.Image2haut->isVisibleTo(&ecran));
-            ecran.Etiquette1.at(etiquette_du(ecran, ecran.partie().mot_flashe()))->relachee();
-            EXPECT_TRUE(ecran.Image4->isVisibleTo(&ecran));
+            controle<etiquette_mot>(&ecran, "flash")->relachee();
+            EXPECT_EQ(controle<etiquette_mot>(&ecran, "flash")->text(), QString(17, u'*'));
+            EXPECT_TRUE(controle<QLabel>(&ecran, "Image2haut")->isVisibleTo(&ecran));
+            controle<etiquette_mot>(&ecran, "Etiquette1_", etiquette_du(ecran, ecran.partie().mot_flashe()))->relachee();
+            EXPECT_TRUE(controle<QLabel>(&ecran, "Image4")->isVisibleTo(&ecran));
         }
-        ecran.flash->relachee();
+        controle<etiquette_mot>(&ecran, "flash")->relachee();
         const int juste = etiquette_du(ecran, ecran.partie().mot_flashe());
-        ecran.Etiquette1.at((juste + 1) % 6)->relachee();
-        EXPECT_TRUE(ecran.Image3->isVisibleTo(&ecran));
-        ecran.Label1->relachee();
-        ecran.Etiquette1.at(juste)->relachee();
+        controle<etiquette_mot>(&ecran, "Etiquette1_", (juste + 1) % 6)->relachee();
+        EXPECT_TRUE(controle<QLabel>(&ecran, "Image3")->isVisibleTo(&ecran));
+        controle<etiquette_mot>(&ecran, "Label1")->relachee();
+        controle<etiquette_mot>(&ecran, "Etiquette1_", juste)->relachee();
         EXPECT_EQ(durees, (QList<int>{1000, 950, 900, 850, 800, 750, 800}));
-        EXPECT_EQ(ecran.flashscore->text(), u("6"));
+        EXPECT_EQ(controle<QLabel>(&ecran, "flashscore")->text(), u("6"));
         // Over: the flash is gone and the words are disabled.
-        EXPECT_FALSE(ecran.flash->isVisibleTo(&ecran));
-        EXPECT_FALSE(ecran.Etiquette1.at(0)->isEnabled());
-        ecran.Image6->clique();
+        EXPECT_FALSE(controle<etiquette_mot>(&ecran, "flash")->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<etiquette_mot>(&ecran, "Etiquette1_", 0)->isEnabled());
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     EXPECT_TRUE(parole.dits.isEmpty());  // the exercise is silent
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CaseExercice{8, 1}));  // 6 right of 7
@@ -93,17 +94,17 @@ TEST_F(EcranEclairs, SeulLeTexteDuMotPrendLaCouleur)
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
     ecran.attendre = [](int) {};
-    ecran.flash->relachee();
+    controle<etiquette_mot>(&ecran, "flash")->relachee();
     const int juste = etiquette_du(ecran, ecran.partie().mot_flashe());
-    ecran.Etiquette1.at(juste)->relachee();
-    ecran.flash->relachee();
+    controle<etiquette_mot>(&ecran, "Etiquette1_", juste)->relachee();
+    controle<etiquette_mot>(&ecran, "flash")->relachee();
     const int flashe = etiquette_du(ecran, ecran.partie().mot_flashe());
     int faux = 0;
     while (faux == flashe || faux == juste)
         ++faux;
-    ecran.Etiquette1.at(faux)->relachee();
+    controle<etiquette_mot>(&ecran, "Etiquette1_", faux)->relachee();
     for (const auto &[i, couleur] : {std::pair{juste, QColor(0, 128, 0)}, std::pair{faux, QColor(128, 0, 0)}}) {
-        const QImage image = ecran.Etiquette1.at(i)->grab().toImage();
+        const QImage image = controle<etiquette_mot>(&ecran, "Etiquette1_", i)->grab().toImage();
         EXPECT_EQ(QColor(image.pixel(0, image.height() / 2)), QColor(Qt::black));
         EXPECT_EQ(QColor(image.pixel(image.width() / 2, 0)), QColor(Qt::black));
         bool texte_colore = false;
@@ -125,23 +126,23 @@ TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
         ecran.attendre = [](int) {};
         // A Space flash hides the results button and allows no answer.
         QTest::keyClick(&ecran, Qt::Key_Space);
-        EXPECT_FALSE(ecran.Image1->isVisible());
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "Image1")->isVisible());
         EXPECT_FALSE(ecran.partie().mot_flashe().isEmpty());
-        ecran.Etiquette1.at(etiquette_du(ecran, ecran.partie().mot_flashe()))->relachee();
+        controle<etiquette_mot>(&ecran, "Etiquette1_", etiquette_du(ecran, ecran.partie().mot_flashe()))->relachee();
         EXPECT_EQ(ecran.partie().nb_essais(), 0);
 
         // A click made on the right word while a flash from the label shows counts after it.
         ecran.attendre = [&](int ms) {
-            QWidget *cible = ecran.Etiquette1.at(etiquette_du(ecran, ecran.partie().mot_flashe()));
+            QWidget *cible = controle<etiquette_mot>(&ecran, "Etiquette1_", etiquette_du(ecran, ecran.partie().mot_flashe()));
             QTimer::singleShot(ms / 4, [cible] { clic_du_systeme(cible); });
             attendre_ms(ms / 2);
             EXPECT_EQ(ecran.partie().nb_essais(), 0);
         };
-        QTest::mouseClick(ecran.flash, Qt::LeftButton);
+        QTest::mouseClick(controle<etiquette_mot>(&ecran, "flash"), Qt::LeftButton);
         QTest::qWait(50);
         EXPECT_EQ(ecran.partie().nb_essais(), 1);
         EXPECT_EQ(ecran.partie().score(), 1);
-        ecran.Image6->clique();
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CaseExercice{10, 1}));
 
@@ -149,8 +150,8 @@ TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
     {
         eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis.")));
         ecran.attendre = [](int) {};
-        ecran.flash->relachee();
-        ecran.Image6->clique();
+        controle<etiquette_mot>(&ecran, "flash")->relachee();
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 5), (CaseExercice{10, 1}));
 }

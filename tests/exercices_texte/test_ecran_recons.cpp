@@ -1,5 +1,7 @@
 #include "parole_enregistree.h"
 #include "classe_essai.h"
+#include "controles_essai.h"
+#include "texte/decoupage.h"
 #include "exercices_texte/recons.h"
 #include "exercices_texte/zone_saisie.h"
 #include "parole/parole.h"
@@ -25,8 +27,7 @@ struct EcranRecons : ::testing::Test {
     // Opened as the exercise page opens its screens, on the current text.
     recons *ouvrir(const QString &texte)
     {
-        classe.etat.texte_copie = texte;
-        ouvrir_recons(classe.etat, &page);
+        ouvrir_recons(classe.etat, {texte, decouper_texte(texte, ModeFinDeLigne::lecture)}, &page);
         auto *ecran = page.findChild<recons *>();
         if (ecran)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(ecran));
@@ -34,9 +35,9 @@ struct EcranRecons : ::testing::Test {
     }
 };
 
-int etiquette_de(const recons &ecran, const char *mot)
+int etiquette_de(recons &ecran, const char *mot)
 {
-    return int(ecran.etiquette1->legendes().indexOf(QLatin1Char(' ') + u(mot) + QLatin1Char(' ')));
+    return int(controle<etiquettes_mots>(&ecran, "etiquette1")->legendes().indexOf(QLatin1Char(' ') + u(mot) + QLatin1Char(' ')));
 }
 
 QColor couleur(QLabel *e)
@@ -47,14 +48,14 @@ QColor couleur(QLabel *e)
 // The exit arrow; the screen is deleted once closed.
 void fermer(QPointer<recons> &ecran)
 {
-    ecran->Image6->clique();
+    controle<bouton_image>(ecran, "Image6")->clique();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void taper(recons &ecran, const QString &texte)
 {
-    QTest::keyClicks(ecran.saisie, texte);
-    QTest::keyClick(ecran.saisie, Qt::Key_Return);
+    QTest::keyClicks(controle<zone_saisie>(&ecran, "saisie"), texte);
+    QTest::keyClick(controle<zone_saisie>(&ecran, "saisie"), Qt::Key_Return);
 }
 
 } // namespace
@@ -65,37 +66,37 @@ TEST_F(EcranRecons, UnePartieEntiere)
     ASSERT_TRUE(ecran);
     EXPECT_EQ(ecran->partie().nb_caches(), 5);  // petit, chat, dort, maison, ville
     const int petit = etiquette_de(*ecran, "petit"), maison = etiquette_de(*ecran, "maison");
-    EXPECT_EQ(ecran->etiquette1->etiquette(petit)->text(), QString(28, u'_'));
-    EXPECT_EQ(ecran->etiquette1->etiquette(etiquette_de(*ecran, "Paris"))->text(), u(" Paris "));
+    EXPECT_EQ(controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(petit)->text(), QString(28, u'_'));
+    EXPECT_EQ(controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(etiquette_de(*ecran, "Paris"))->text(), u(" Paris "));
 
     // The box stands over the first hidden word, at its top, shorter, 3 points smaller.
-    QLabel *e = ecran->etiquette1->etiquette(petit);
-    ASSERT_TRUE(ecran->saisie->isVisible());
-    EXPECT_EQ(ecran->saisie->geometry(), QRect(e->pos(), QSize(e->width(), e->height() - px(50))));
-    EXPECT_EQ(ecran->saisie->font(), police(police_comic, 15));
+    QLabel *e = controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(petit);
+    ASSERT_TRUE(controle<zone_saisie>(ecran, "saisie")->isVisible());
+    EXPECT_EQ(controle<zone_saisie>(ecran, "saisie")->geometry(), QRect(e->pos(), QSize(e->width(), e->height() - px(50))));
+    EXPECT_EQ(controle<zone_saisie>(ecran, "saisie")->font(), police(police_comic, 15));
 
     taper(*ecran, u("Petit"));  // a space cannot be typed, and the case counts
     EXPECT_EQ(e->text(), u(" petit "));
     EXPECT_EQ(couleur(e), QColor(255, 0, 0));
-    EXPECT_FALSE(ecran->bonus.at(0)->isVisible());
+    EXPECT_FALSE(controle<QLabel>(ecran, "bonus_", 0)->isVisible());
 
     // A click on a hidden word: the box over it, raised by 50 twips, full height.
-    QLabel *m = ecran->etiquette1->etiquette(maison);
+    QLabel *m = controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(maison);
     QTest::mouseClick(m, Qt::LeftButton);
-    EXPECT_EQ(ecran->saisie->geometry(), QRect(m->pos() - QPoint(0, px(50)), m->size()));
-    EXPECT_EQ(ecran->focusWidget(), ecran->saisie);
-    QTest::keyClicks(ecran->saisie, u("mai son"));
-    EXPECT_EQ(ecran->saisie->text(), u("maison"));
-    QTest::keyClick(ecran->saisie, Qt::Key_Return);
+    EXPECT_EQ(controle<zone_saisie>(ecran, "saisie")->geometry(), QRect(m->pos() - QPoint(0, px(50)), m->size()));
+    EXPECT_EQ(ecran->focusWidget(), controle<zone_saisie>(ecran, "saisie"));
+    QTest::keyClicks(controle<zone_saisie>(ecran, "saisie"), u("mai son"));
+    EXPECT_EQ(controle<zone_saisie>(ecran, "saisie")->text(), u("maison"));
+    QTest::keyClick(controle<zone_saisie>(ecran, "saisie"), Qt::Key_Return);
     EXPECT_EQ(couleur(m), QColor(0, 128, 0));
-    EXPECT_TRUE(ecran->bonus.at(0)->isVisible());
+    EXPECT_TRUE(controle<QLabel>(ecran, "bonus_", 0)->isVisible());
 
     for (const char *mot : {"chat", "dort"})
         taper(*ecran, u(mot));
     EXPECT_EQ(ecran->fiche().valeurs(), (CaseExercice{0, 0}));  // nothing mid-run
     taper(*ecran, u("ville"));
-    EXPECT_FALSE(ecran->saisie->isVisible());
-    EXPECT_EQ(ecran->score_recons->text(), u("4"));
+    EXPECT_FALSE(controle<zone_saisie>(ecran, "saisie")->isVisible());
+    EXPECT_EQ(controle<QLabel>(ecran, "score_recons")->text(), u("4"));
     EXPECT_EQ(ecran->fiche().valeurs(), (CaseExercice{0, 0}));
     fermer(ecran);
     EXPECT_FALSE(ecran);  // closed and gone
@@ -113,9 +114,9 @@ TEST_F(EcranRecons, RienNEstEnregistreSansFin)
     ecran = ouvrir(u("Le lit de Paul."));
     ASSERT_TRUE(ecran);
     EXPECT_EQ(ecran->partie().nb_caches(), 0);
-    EXPECT_FALSE(ecran->saisie->isVisible());
-    QTest::mouseClick(ecran->etiquette1->etiquette(1), Qt::LeftButton);
-    EXPECT_FALSE(ecran->saisie->isVisible());
+    EXPECT_FALSE(controle<zone_saisie>(ecran, "saisie")->isVisible());
+    QTest::mouseClick(controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(1), Qt::LeftButton);
+    EXPECT_FALSE(controle<zone_saisie>(ecran, "saisie")->isVisible());
     fermer(ecran);
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 3), (CaseExercice{0, 0}));
 }
@@ -132,6 +133,6 @@ TEST_F(EcranRecons, MessageDeFinAttenduPuisVitesse85)
                             "Pour faire un autre exercice, clique sur la flêche!");
     EXPECT_EQ(parole.dits, (QList<parole_enregistree::Dit>{{bravo, vitesse_normale}}));
     EXPECT_EQ(parole.vitesse, vitesse_apres_recons);
-    EXPECT_FALSE(ecran->sound->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(ecran, "sound")->isVisible());
     fermer(ecran);
 }

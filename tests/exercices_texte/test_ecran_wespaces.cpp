@@ -1,4 +1,6 @@
 #include "classe_essai.h"
+#include "controles_essai.h"
+#include "texte/decoupage.h"
 #include "parole_enregistree.h"
 #include "repondeur.h"
 #include "exercices_texte/Wespaces.h"
@@ -21,18 +23,17 @@ struct EcranWespaces : ::testing::Test {
     // The text as the exercise page hands it over.
     TexteExercice texte_essai(const QString &t)
     {
-        classe.etat.texte_copie = t;
-        return texte_exercice(classe.etat);
+        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
     }
 };
 
 // A left click with the caret landing before character `position`.
 void cliquer_avant(Wespaces &ecran, int position)
 {
-    QTextCursor c(ecran.Texte1->document());
+    QTextCursor c(controle<QTextEdit>(&ecran, "Texte1")->document());
     c.setPosition(position);
-    const QRect r = ecran.Texte1->cursorRect(c);
-    QTest::mouseClick(ecran.Texte1->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
+    const QRect r = controle<QTextEdit>(&ecran, "Texte1")->cursorRect(c);
+    QTest::mouseClick(controle<QTextEdit>(&ecran, "Texte1")->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
 }
 
 } // namespace
@@ -45,38 +46,38 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
         ecran.resize(1024, 768);
         ecran.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
-        EXPECT_EQ(ecran.Texte1->toPlainText(), u("Lechatdort."));
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_FALSE(ecran.affscore->isVisibleTo(&ecran));
+        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Lechatdort."));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<QLabel>(&ecran, "affscore")->isVisibleTo(&ecran));
 
         cliquer_avant(ecran, 2);
-        EXPECT_EQ(ecran.Texte1->toPlainText(), u("Le chatdort."));
-        EXPECT_EQ(ecran.Texte1->textCursor().position(), 3);
+        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chatdort."));
+        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->textCursor().position(), 3);
         for (int i = 0; i < 4; ++i)
-            QTest::keyClick(ecran.Texte1, Qt::Key_Right);
-        QTest::keyClick(ecran.Texte1, Qt::Key_Space);
-        EXPECT_EQ(ecran.Texte1->toPlainText(), u("Le chat dort."));
+            QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Right);
+        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Space);
+        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
 
         // Letters never change: typing, Delete, Backspace after a letter, paste, undo.
         QApplication::clipboard()->setText(u("xyz"));
-        QTest::keyClick(ecran.Texte1, Qt::Key_Left);
-        QTest::keyClicks(ecran.Texte1, u("ab"));
-        QTest::keyClick(ecran.Texte1, Qt::Key_Delete);
-        QTest::keyClick(ecran.Texte1, Qt::Key_Backspace);
-        QTest::keyClick(ecran.Texte1, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(ecran.Texte1, Qt::Key_Z, Qt::ControlModifier);
-        ecran.Texte1->paste();
-        ecran.Texte1->undo();
-        EXPECT_EQ(ecran.Texte1->toPlainText(), u("Le chat dort."));
+        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Left);
+        QTest::keyClicks(controle<QTextEdit>(&ecran, "Texte1"), u("ab"));
+        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Delete);
+        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Backspace);
+        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Z, Qt::ControlModifier);
+        controle<QTextEdit>(&ecran, "Texte1")->paste();
+        controle<QTextEdit>(&ecran, "Texte1")->undo();
+        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
 
-        ecran.correction->clique();
-        EXPECT_EQ(ecran.affscore->text(), u("3"));
-        EXPECT_EQ(ecran.totscore->text(), u("3"));
-        EXPECT_TRUE(ecran.affscore->isVisible());
-        EXPECT_TRUE(ecran.dessin_correction->isVisible());
-        EXPECT_FALSE(ecran.correction->isVisible());
-        EXPECT_TRUE(ecran.de->isVisible());
-        EXPECT_TRUE(ecran.sound->isVisible());
+        controle<bouton_image>(&ecran, "correction")->clique();
+        EXPECT_EQ(controle<QLabel>(&ecran, "affscore")->text(), u("3"));
+        EXPECT_EQ(controle<QLabel>(&ecran, "totscore")->text(), u("3"));
+        EXPECT_TRUE(controle<QLabel>(&ecran, "affscore")->isVisible());
+        EXPECT_TRUE(controle<QLabel>(&ecran, "dessin_correction")->isVisible());
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "correction")->isVisible());
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "sound")->isVisible());
         ASSERT_TRUE(ecran.derniere_correction());
         EXPECT_TRUE(ecran.derniere_correction()->message.startsWith(u("Bravo Léa, Tu as découpé")));
         // Said at the normal rate, not waited for.
@@ -85,19 +86,19 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
 
         // The dice: speech stops; the next sentence, caret at 0, nothing recorded.
         const int arrets = parole.arrets;
-        ecran.de->clique();
+        controle<bouton_image>(&ecran, "de")->clique();
         EXPECT_GT(parole.arrets, arrets);
-        EXPECT_EQ(ecran.Texte1->toPlainText(), u("Ilpleutfort."));
-        EXPECT_EQ(ecran.Texte1->textCursor().position(), 0);
-        EXPECT_TRUE(ecran.Texte1->isVisible());
-        EXPECT_FALSE(ecran.affscore->isVisible());
-        EXPECT_TRUE(ecran.correction->isVisible());
+        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Ilpleutfort."));
+        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->textCursor().position(), 0);
+        EXPECT_TRUE(controle<QTextEdit>(&ecran, "Texte1")->isVisible());
+        EXPECT_FALSE(controle<QLabel>(&ecran, "affscore")->isVisible());
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "correction")->isVisible());
         EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{10, 1}));
 
-        ecran.correction->clique();  // no blank: nothing found, one more run
-        EXPECT_EQ(ecran.affscore->text(), u("0"));
+        controle<bouton_image>(&ecran, "correction")->clique();  // no blank: nothing found, one more run
+        EXPECT_EQ(controle<QLabel>(&ecran, "affscore")->text(), u("0"));
         EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{10, 2}));
-        ecran.Image6->clique();
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CaseExercice{10, 2}));
 }
@@ -109,14 +110,14 @@ TEST_F(EcranWespaces, BoutonDeDroite)
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
-    QTest::mouseClick(ecran.Texte1->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(controle<QTextEdit>(&ecran, "Texte1")->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(boites.messages, QStringList{u("Utilisez le bouton de gauche svp!")});
-    EXPECT_EQ(ecran.Texte1->toPlainText(), u("Lechatdort."));
-    EXPECT_EQ(ecran.Texte1->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Lechatdort."));
+    EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->contextMenuPolicy(), Qt::NoContextMenu);
     // One sentence: after the correction only results and exit remain.
-    ecran.correction->clique();
-    EXPECT_FALSE(ecran.correction->isVisible());
-    EXPECT_FALSE(ecran.de->isVisible());
+    controle<bouton_image>(&ecran, "correction")->clique();
+    EXPECT_FALSE(controle<bouton_image>(&ecran, "correction")->isVisible());
+    EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisible());
     ecran.close();
 }
 
@@ -131,15 +132,15 @@ TEST_F(EcranWespaces, LesTouchesNeChangentRienSousLaCorrection)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
     cliquer_avant(ecran, 2);
     cliquer_avant(ecran, 7);
-    ASSERT_EQ(ecran.Texte1->toPlainText(), u("Le chat dort."));
-    ecran.correction->clique();
-    ASSERT_EQ(ecran.affscore->text(), u("3"));
-    for (QWidget *cible : {static_cast<QWidget *>(&ecran), static_cast<QWidget *>(ecran.Texte1)})
+    ASSERT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
+    controle<bouton_image>(&ecran, "correction")->clique();
+    ASSERT_EQ(controle<QLabel>(&ecran, "affscore")->text(), u("3"));
+    for (QWidget *cible : {static_cast<QWidget *>(&ecran), static_cast<QWidget *>(controle<QTextEdit>(&ecran, "Texte1"))})
         for (Qt::Key t : {Qt::Key_Backspace, Qt::Key_Space, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_A})
             QTest::keyClick(cible, t);
     EXPECT_EQ(ecran.texte_coupe().texte(), u("Le chat dort."));
-    ecran.correction->clique();
-    EXPECT_EQ(ecran.affscore->text(), u("3"));
+    controle<bouton_image>(&ecran, "correction")->clique();
+    EXPECT_EQ(controle<QLabel>(&ecran, "affscore")->text(), u("3"));
     EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{20, 2}));
     ecran.close();
 }
@@ -151,15 +152,15 @@ TEST_F(EcranWespaces, UnDoubleClicCompteUneFois)
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
-    QTextCursor c(ecran.Texte1->document());
+    QTextCursor c(controle<QTextEdit>(&ecran, "Texte1")->document());
     c.setPosition(2);
-    const QRect r = ecran.Texte1->cursorRect(c);
+    const QRect r = controle<QTextEdit>(&ecran, "Texte1")->cursorRect(c);
     // As the window system delivers it: press, release, press, double click, release.
-    const QPoint ici = ecran.Texte1->viewport()->mapTo(&ecran, QPoint(r.left() + 1, r.center().y()));
+    const QPoint ici = controle<QTextEdit>(&ecran, "Texte1")->viewport()->mapTo(&ecran, QPoint(r.left() + 1, r.center().y()));
     QTest::mouseDClick(ecran.windowHandle(), Qt::LeftButton, {}, ici);
-    EXPECT_EQ(ecran.Texte1->toPlainText(), u("Le chatdort."));
+    EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chatdort."));
     cliquer_avant(ecran, 7);
-    EXPECT_EQ(ecran.Texte1->toPlainText(), u("Le chat dort."));
+    EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
     ecran.close();
 }
 
@@ -171,28 +172,30 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
         Wespaces ecran(classe.etat, texte_essai(u("Oui. Non!")));
         EXPECT_EQ(boites.messages, QStringList{u("Ce texte ne permet pas de faire cet execice!")});
         EXPECT_EQ(ecran.voyants_verts(), 0) << "the lights stay off";
-        for (QLabel *voyant : ecran.Image2)
+        for (int k = 0; k < taille_serie(&ecran, "Image2_"); ++k) {
+            const QLabel *voyant = controle<QLabel>(&ecran, "Image2_", k);
             EXPECT_EQ(voyant->pixmap().toImage(), dessin(QStringLiteral("voyant_gris"), voyant->size()).toImage());
-        EXPECT_EQ(ecran.Texte1->toPlainText(), QString());
-        ecran.correction->clique();  // nothing to correct, nothing recorded
+        }
+        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), QString());
+        controle<bouton_image>(&ecran, "correction")->clique();  // nothing to correct, nothing recorded
         EXPECT_FALSE(ecran.derniere_correction().has_value());
-        EXPECT_FALSE(ecran.affscore->isVisibleTo(&ecran));
-        ecran.Image6->clique();
+        EXPECT_FALSE(controle<QLabel>(&ecran, "affscore")->isVisibleTo(&ecran));
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     boites.messages.clear();
     classe.fixer(QStringLiteral("Léa"), 4, CaseExercice{});
     {
         Wespaces ecran(classe.etat, texte_essai(u("Oui. Le chat dort. Non.")));
-        QTest::keyClick(ecran.Texte1, Qt::Key_Space);
-        EXPECT_EQ(ecran.Texte1->toPlainText(), u("L echatdort."));
-        ecran.correction->clique();
-        ecran.de->clique();
+        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Space);
+        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("L echatdort."));
+        controle<bouton_image>(&ecran, "correction")->clique();
+        controle<bouton_image>(&ecran, "de")->clique();
         EXPECT_EQ(boites.messages, QStringList{u("Ce texte ne permet pas de faire cet exercice!")});
         // The same sentence with the pupil's cut; a new correction records again.
-        EXPECT_EQ(ecran.Texte1->toPlainText(), u("L echatdort."));
-        ecran.correction->clique();
+        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("L echatdort."));
+        controle<bouton_image>(&ecran, "correction")->clique();
         EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{0, 2}));
-        ecran.Image6->clique();
+        controle<bouton_image>(&ecran, "Image6")->clique();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CaseExercice{0, 2}));
 }

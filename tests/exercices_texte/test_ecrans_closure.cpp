@@ -1,6 +1,7 @@
 #include "controles_essai.h"
 #include "repondeur.h"
 #include "classe_essai.h"
+#include "texte/decoupage.h"
 #include "parole_enregistree.h"
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
@@ -29,13 +30,12 @@ struct Ecrans : ::testing::Test {
     // The text as the exercise page hands it over.
     TexteExercice texte_essai(const QString &t = texte)
     {
-        classe.etat.texte_copie = t;
-        return texte_exercice(classe.etat);
+        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
     }
 };
 
 // The blank still waiting for answer r's word.
-int trou_pour(const closure &ecran, int r)
+int trou_pour(closure &ecran, int r)
 {
     const QString mot = ecran.partie().reponses().at(r).mot();
     for (int e = 0; e < ecran.partie().nb_etiquettes(); ++e)
@@ -44,7 +44,7 @@ int trou_pour(const closure &ecran, int r)
     return -1;
 }
 
-int trou_faux_pour(const closure &ecran, int r)
+int trou_faux_pour(closure &ecran, int r)
 {
     const QString mot = ecran.partie().reponses().at(r).mot();
     for (int e = 0; e < ecran.partie().nb_etiquettes(); ++e)
@@ -71,22 +71,22 @@ void tout_juste(closure &ecran)
 TEST_F(Ecrans, ClosureDisposeEtTire)
 {
     closure ecran(classe.etat, texte_essai());
-    EXPECT_EQ(ecran.etiquette1->nombre(), 12);
+    EXPECT_EQ(controle<etiquettes_mots>(&ecran, "etiquette1")->nombre(), 12);
     EXPECT_EQ(ecran.partie().nb_trous(), 6);
-    EXPECT_EQ(classe.etat.nb_etiquettes, 12);
+    EXPECT_EQ(ecran.partie().nb_etiquettes(), 12);
     EXPECT_EQ(ecran.taille_etiquettes(), 18);
     for (int r = 0; r < 6; ++r) {
         const int e = trou_pour(ecran, r);
         ASSERT_GE(e, 1);
-        EXPECT_EQ(ecran.reponse.at(r)->text(), QLatin1Char(' ') + ecran.etiquette1->legende(e) + QLatin1Char(' '));
-        EXPECT_EQ(ecran.reponse.at(r)->pos(), px(7000, QList<int>{870, 1560, 2265, 2970, 3660, 4350}.at(r)));
+        EXPECT_EQ(controle<etiquette_mot>(&ecran, "reponse_", r)->text(), QLatin1Char(' ') + controle<etiquettes_mots>(&ecran, "etiquette1")->legende(e) + QLatin1Char(' '));
+        EXPECT_EQ(controle<etiquette_mot>(&ecran, "reponse_", r)->pos(), px(7000, QList<int>{870, 1560, 2265, 2970, 3660, 4350}.at(r)));
         // A blank hides its word: white on white, framed.
-        QLabel *trou = ecran.etiquette1->etiquette(e);
+        QLabel *trou = controle<etiquettes_mots>(&ecran, "etiquette1")->etiquette(e);
         EXPECT_EQ(couleur(trou), QColor(Qt::white));
         EXPECT_EQ(couleur(trou, QPalette::Window), QColor(Qt::white));
     }
-    EXPECT_FALSE(ecran.reponse.at(6)->isVisibleTo(&ecran));
-    EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
+    EXPECT_FALSE(controle<etiquette_mot>(&ecran, "reponse_", 6)->isVisibleTo(&ecran));
+    EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
 }
 
 TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
@@ -96,14 +96,14 @@ TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
     ecran.show();
     QTest::qWait(0);
     const int e = trou_pour(ecran, 0);
-    QTest::mouseClick(ecran.reponse.at(0), Qt::LeftButton);
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "reponse_", 0), Qt::LeftButton);
     EXPECT_TRUE(ecran.porteur().porte());
-    QTest::mouseClick(ecran.etiquette1->etiquette(e), Qt::LeftButton);
+    QTest::mouseClick(controle<etiquettes_mots>(&ecran, "etiquette1")->etiquette(e), Qt::LeftButton);
     EXPECT_FALSE(ecran.porteur().porte());
     EXPECT_EQ(ecran.partie().etat(e), PartieClosure::Etat::Trouve);
-    EXPECT_FALSE(ecran.reponse.at(0)->isVisible());
-    EXPECT_TRUE(ecran.bonus.at(0)->isVisible());
-    EXPECT_EQ(ecran.score_closure->text(), QStringLiteral("1"));
+    EXPECT_FALSE(controle<etiquette_mot>(&ecran, "reponse_", 0)->isVisible());
+    EXPECT_TRUE(controle<QLabel>(&ecran, "bonus_", 0)->isVisible());
+    EXPECT_EQ(controle<QLabel>(&ecran, "score_closure")->text(), QStringLiteral("1"));
     ecran.close();
 }
 
@@ -120,15 +120,15 @@ TEST_F(Ecrans, ClosureAucunClicPerduApresUnDepot)
         if (!ecran.partie().reponses().at(r).visible)
             continue;
         const int e = trou_pour(ecran, r);
-        clic_par_fenetre(ecran.reponse.at(r));
+        clic_par_fenetre(controle<etiquette_mot>(&ecran, "reponse_", r));
         ASSERT_TRUE(ecran.porteur().porte()) << r;
-        clic_par_fenetre(ecran.etiquette1->etiquette(e));
+        clic_par_fenetre(controle<etiquettes_mots>(&ecran, "etiquette1")->etiquette(e));
         ASSERT_FALSE(ecran.porteur().porte()) << r;
         ASSERT_EQ(ecran.partie().etat(e), PartieClosure::Etat::Trouve) << r;
     }
-    ASSERT_TRUE(ecran.de->isVisible());
-    clic_par_fenetre(ecran.de);
-    EXPECT_FALSE(ecran.de->isVisible());
+    ASSERT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
+    clic_par_fenetre(controle<bouton_image>(&ecran, "de"));
+    EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisible());
     EXPECT_EQ(ecran.partie().nb_trous_faits(), 0);
     ecran.close();
 }
@@ -163,9 +163,9 @@ TEST_F(Ecrans, ClosureToutJusteEnregistreDixALaSortie)
     {
         closure ecran(classe.etat, texte_essai());
         tout_juste(ecran);
-        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_TRUE(ecran.sound->isVisibleTo(&ecran));
-        EXPECT_EQ(ecran.score_closure->text(), QStringLiteral("6"));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "sound")->isVisibleTo(&ecran));
+        EXPECT_EQ(controle<QLabel>(&ecran, "score_closure")->text(), QStringLiteral("6"));
         ecran.quitter_exercice();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{10, 1}));
@@ -188,10 +188,10 @@ TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
         tout_juste(ecran);
         ecran.recommencer_exercice();
         EXPECT_EQ(ecran.voyants_verts(), 10);
-        EXPECT_FALSE(ecran.de->isVisibleTo(&ecran));
-        EXPECT_FALSE(ecran.bonus.at(0)->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<QLabel>(&ecran, "bonus_", 0)->isVisibleTo(&ecran));
         EXPECT_EQ(ecran.partie().nb_trous_faits(), 0);
-        EXPECT_EQ(ecran.score_closure->text(), QStringLiteral("0"));
+        EXPECT_EQ(controle<QLabel>(&ecran, "score_closure")->text(), QStringLiteral("0"));
         // Second series: one blank revealed after three wrong drops, five found: 8.
         const int r = 0;
         const int faux = trou_faux_pour(ecran, r);
@@ -199,26 +199,26 @@ TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
         QElapsedTimer montre;
         bool vu_en_vert = false;
         QTimer::singleShot(300, [&] {
-            vu_en_vert = couleur(ecran.etiquette1->etiquette(faux)) == QColor(0, 128, 0);
+            vu_en_vert = couleur(controle<etiquettes_mots>(&ecran, "etiquette1")->etiquette(faux)) == QColor(0, 128, 0);
         });
         montre.start();
         ecran.deposer(r, faux);  // the word shows for two seconds, timers still run meanwhile
         EXPECT_GE(montre.elapsed(), 2000);
         EXPECT_TRUE(vu_en_vert);
-        EXPECT_EQ(couleur(ecran.etiquette1->etiquette(faux)), QColor(Qt::white));
+        EXPECT_EQ(couleur(controle<etiquettes_mots>(&ecran, "etiquette1")->etiquette(faux)), QColor(Qt::white));
         ecran.deposer(r, faux);
         EXPECT_EQ(ecran.partie().etat(faux), PartieClosure::Etat::Revele);
-        EXPECT_EQ(couleur(ecran.etiquette1->etiquette(faux)), QColor(255, 0, 0));
+        EXPECT_EQ(couleur(controle<etiquettes_mots>(&ecran, "etiquette1")->etiquette(faux)), QColor(255, 0, 0));
         for (int k = 0; k < ecran.partie().reponses().size(); ++k) {
             if (ecran.partie().reponses().at(k).mot() == sans_espaces_autour(ecran.partie().legende(faux))) {
-                EXPECT_FALSE(ecran.reponse.at(k)->isEnabled()) << "its answer can no longer be picked";
+                EXPECT_FALSE(controle<etiquette_mot>(&ecran, "reponse_", k)->isEnabled()) << "its answer can no longer be picked";
                 break;
             }
         }
         tout_juste(ecran);
         EXPECT_EQ(ecran.partie().note(), 8);
-        EXPECT_FALSE(ecran.sound->isVisibleTo(&ecran));
-        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_FALSE(controle<bouton_image>(&ecran, "sound")->isVisibleTo(&ecran));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         ecran.quitter_exercice();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{18, 2}));
@@ -249,27 +249,27 @@ TEST_F(Ecrans, ClosureBTapeLesMots)
         ecran.show();
         QTest::qWait(0);
         EXPECT_EQ(ecran.partie().nb_trous(), 6);
-        ASSERT_TRUE(ecran.saisie->isVisible());
+        ASSERT_TRUE(controle<zone_saisie>(&ecran, "saisie")->isVisible());
         int premier = ecran.partie().saisie().etiquette;
-        const QLabel *e = ecran.etiquette1->etiquette(premier);
-        EXPECT_EQ(ecran.saisie->pos(), e->pos() - QPoint(0, px(50)));
-        EXPECT_EQ(ecran.saisie->size(), e->size());
+        const QLabel *e = controle<etiquettes_mots>(&ecran, "etiquette1")->etiquette(premier);
+        EXPECT_EQ(controle<zone_saisie>(&ecran, "saisie")->pos(), e->pos() - QPoint(0, px(50)));
+        EXPECT_EQ(controle<zone_saisie>(&ecran, "saisie")->size(), e->size());
 
         // A space never reaches the box; Enter judges.
-        ecran.saisie->setFocus();
-        QTest::keyClicks(ecran.saisie, QStringLiteral("a b"));
-        EXPECT_EQ(ecran.saisie->text(), QStringLiteral("ab"));
-        ecran.saisie->clear();
-        while (ecran.saisie->isVisible()) {
+        controle<zone_saisie>(&ecran, "saisie")->setFocus();
+        QTest::keyClicks(controle<zone_saisie>(&ecran, "saisie"), QStringLiteral("a b"));
+        EXPECT_EQ(controle<zone_saisie>(&ecran, "saisie")->text(), QStringLiteral("ab"));
+        controle<zone_saisie>(&ecran, "saisie")->clear();
+        while (controle<zone_saisie>(&ecran, "saisie")->isVisible()) {
             const int trou = ecran.partie().saisie().etiquette;
-            QTest::keyClicks(ecran.saisie, ecran.partie().mot(trou));
-            QTest::keyClick(ecran.saisie, Qt::Key_Return);
+            QTest::keyClicks(controle<zone_saisie>(&ecran, "saisie"), ecran.partie().mot(trou));
+            QTest::keyClick(controle<zone_saisie>(&ecran, "saisie"), Qt::Key_Return);
             EXPECT_EQ(ecran.partie().verdict(trou), Verdict::Exact);
-            EXPECT_EQ(couleur(ecran.etiquette1->etiquette(trou)), QColor(0, 128, 0));
+            EXPECT_EQ(couleur(controle<etiquettes_mots>(&ecran, "etiquette1")->etiquette(trou)), QColor(0, 128, 0));
         }
-        EXPECT_TRUE(ecran.de->isVisible());
-        EXPECT_TRUE(ecran.sound->isVisible());
-        EXPECT_EQ(ecran.score_closb->text(), QStringLiteral("6"));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "sound")->isVisible());
+        EXPECT_EQ(controle<QLabel>(&ecran, "score_closb")->text(), QStringLiteral("6"));
         ecran.quitter_exercice();
     }
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 2), (CaseExercice{10, 1}));
@@ -281,7 +281,7 @@ TEST_F(Ecrans, ClosureBSansTrouNEnregistreRien)
     {
         closureB ecran(classe.etat, texte_essai(QStringLiteral("Bonjour")));
         ecran.cliquer_mot(0);
-        EXPECT_TRUE(ecran.de->isVisibleTo(&ecran));
+        EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         ecran.recommencer_exercice();
         ecran.cliquer_mot(0);
         ecran.quitter_exercice();

@@ -4,6 +4,7 @@
 // the pupil leaves, and the mark is found in ELEVES.MDB and on the results page.
 
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "sorbel_essai.h"
 
 #include "base/eleves.h"
@@ -55,7 +56,7 @@ private slots:
         QTRY_VERIFY((ecran = ecran_ouvert<closure>()));
         QVERIFY(ecran);
         QVERIFY(QTest::qWaitForWindowExposed(ecran));
-        QCOMPARE(ecran->nom_eleve->text(), QStringLiteral("Lina"));
+        QCOMPARE(controle<QLabel>(ecran, "nom_eleve")->text(), QStringLiteral("Lina"));
         QCOMPARE(ecran->voyants_verts(), 0);
         QCOMPARE(ecran->partie().nb_trous(), 6);
 
@@ -67,16 +68,16 @@ private slots:
                 if (ecran->partie().est_trou(e) && sans_espaces_autour(ecran->partie().legende(e)) == mot)
                     trou = e;
             QVERIFY(trou > 0);
-            cliquer(ecran->reponse.at(r));
+            cliquer(controle<etiquette_mot>(ecran, "reponse_", r));
             QVERIFY(ecran->porteur().porte());
-            cliquer(ecran->etiquette1->etiquette(trou));
+            cliquer(controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(trou));
         }
         QVERIFY(ecran->partie().complete());
-        QCOMPARE(ecran->score_closure->text(), QStringLiteral("6"));
-        QVERIFY(ecran->de->isVisible());
+        QCOMPARE(controle<QLabel>(ecran, "score_closure")->text(), QStringLiteral("6"));
+        QVERIFY(controle<bouton_image>(ecran, "de")->isVisible());
 
         // Leaving writes the record.
-        cliquer(ecran->Image6);
+        cliquer(controle<bouton_image>(ecran, "Image6"));
         QTRY_VERIFY(!ecran);
         {
             BaseEleves base;
@@ -97,7 +98,7 @@ private slots:
             runs = controle<QLabel>(page, "Label9")->text();
             page->close();
         });
-        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
         QCOMPARE(note, QStringLiteral("10"));
         QCOMPARE(runs, QStringLiteral("1"));
     }

@@ -6,6 +6,7 @@
 // list and on its printout.
 
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "repondeur.h"
 #include "impression_essai.h"
 #include "sorbel_essai.h"
@@ -100,22 +101,22 @@ private slots:
         QTRY_VERIFY((ecran = ecran_ouvert<defile>()));
         QVERIFY(QTest::qWaitForWindowActive(ecran));
         QCOMPARE(ecran->partie().nb_lignes(), 3);
-        QTRY_VERIFY(ecran->Text1.at(0)->hasFocus());
+        QTRY_VERIFY(controle<QLineEdit>(ecran, "Text1_", 0)->hasFocus());
 
         // Wrong on the first row, right on the two others, typed where the focus is.
         taper(QStringLiteral("xat"));
-        QCOMPARE(ecran->Text1.at(0)->text(), QStringLiteral("cat"));
+        QCOMPARE(controle<QLineEdit>(ecran, "Text1_", 0)->text(), QStringLiteral("cat"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(ecran->Text1.at(0)->text(), QStringLiteral("chat"));
-        QVERIFY(ecran->Text1.at(1)->hasFocus());
+        QCOMPARE(controle<QLineEdit>(ecran, "Text1_", 0)->text(), QStringLiteral("chat"));
+        QVERIFY(controle<QLineEdit>(ecran, "Text1_", 1)->hasFocus());
         taper(QStringLiteral("pomme"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         taper(QStringLiteral("école"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(ecran->score_defile->text(), QStringLiteral("2"));
-        QVERIFY(ecran->de->isVisible());
+        QCOMPARE(controle<QLabel>(ecran, "score_defile")->text(), QStringLiteral("2"));
+        QVERIFY(controle<bouton_image>(ecran, "de")->isVisible());
 
-        cliquer(ecran->Image6);
+        cliquer(controle<bouton_image>(ecran, "Image6"));
         QTRY_VERIFY(!ecran);
         {
             BaseEleves base;
@@ -151,7 +152,7 @@ private slots:
                 l->close();
             }
         });
-        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
         QCOMPARE(boites.titres_fenetres, (QStringList{"results", "liste_mots_connus"}));
         QCOMPARE(compte, QStringLiteral("2 mot(s)"));
         QCOMPARE(entrees, (QStringList{"l' école", "la pomme"}));

@@ -5,6 +5,7 @@
 // run is found in the pupils database.
 
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "repondeur.h"
 #include "sorbel_essai.h"
 
@@ -67,21 +68,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(ecran));
 
         // The group's picture, right button: its list in the editor.
-        QTest::mouseClick(ecran->Image9, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(controle<bouton_image>(ecran, "Image9"), Qt::RightButton, {}, QPoint(4, 4));
         edit_zone *editeur = ecran->findChild<edit_zone *>(QStringLiteral("edit_zone"));
         QVERIFY(editeur && editeur->isVisible());
-        QVERIFY(editeur->edit_liste->toPlainText().startsWith(QStringLiteral("le chat\n")));
+        QVERIFY(controle<QPlainTextEdit>(editeur, "edit_liste")->toPlainText().startsWith(QStringLiteral("le chat\n")));
 
         // A new list of eight lines, typed, then saved with the teacher password.
-        cliquer_coin(editeur->Command5);
-        QCOMPARE(editeur->edit_liste->toPlainText(), QString());
-        QTest::mouseClick(editeur->edit_liste->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-        QTRY_VERIFY(editeur->edit_liste->hasFocus());
+        cliquer_coin(controle<QPushButton>(editeur, "Command5"));
+        QCOMPARE(controle<QPlainTextEdit>(editeur, "edit_liste")->toPlainText(), QString());
+        QTest::mouseClick(controle<QPlainTextEdit>(editeur, "edit_liste")->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_VERIFY(controle<QPlainTextEdit>(editeur, "edit_liste")->hasFocus());
         taper(QStringLiteral("le renard\nla forêt\nl' écureuil\nle hibou\nla chouette\nle hérisson\nles glands\n"
                              "formidable\n"));
         repondeur boites;
         boites.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
-        cliquer_coin(editeur->sauver_liste);
+        cliquer_coin(controle<QPushButton>(editeur, "sauver_liste"));
         QCOMPARE(boites.titres_fenetres, QStringList{"motpasse"});
         QVERIFY2(boites.messages.isEmpty(), qPrintable(boites.messages.join(u'|')));
         QVERIFY(!editeur->isVisible());
@@ -94,30 +95,30 @@ private slots:
                                              "le h\xE9risson\r\nles glands\r\nformidable\r\n\r\n"));
 
         // "du groupe": six rows drawn from the list.
-        cliquer_coin(ecran->Option2);
+        cliquer_coin(controle<QRadioButton>(ecran, "Option2"));
         QVERIFY(ecran->mode_liste());
-        QCOMPARE(ecran->Label6->text(), QStringLiteral("Mots du fichier: Les Hiboux.txt"));
+        QCOMPARE(controle<QLabel>(ecran, "Label6")->text(), QStringLiteral("Mots du fichier: Les Hiboux.txt"));
         QCOMPARE(ecran->partie().nb_lignes(), 6);
         const QStringList articles = {"le", "la", "l'", "les", " "};
         for (int i = 0; i < 6; ++i) {
-            QVERIFY(ecran->Text2.at(i)->isVisible());
-            QVERIFY2(articles.contains(ecran->Text2.at(i)->text()), qPrintable(ecran->Text2.at(i)->text()));
+            QVERIFY(controle<QLineEdit>(ecran, "Text2_", i)->isVisible());
+            QVERIFY2(articles.contains(controle<QLineEdit>(ecran, "Text2_", i)->text()), qPrintable(controle<QLineEdit>(ecran, "Text2_", i)->text()));
         }
 
         // Every row answered at the keyboard, then the dice, then the exit arrow.
-        QTRY_VERIFY(ecran->Text1.at(0)->hasFocus());
+        QTRY_VERIFY(controle<QLineEdit>(ecran, "Text1_", 0)->hasFocus());
         for (int i = 0; i < 6; ++i) {
-            QVERIFY(ecran->Text1.at(i)->hasFocus());
+            QVERIFY(controle<QLineEdit>(ecran, "Text1_", i)->hasFocus());
             taper(ecran->partie().ligne(i).attendu);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
-        QCOMPARE(ecran->score_defile->text(), QStringLiteral("6"));
-        QVERIFY(ecran->de->isVisible());
-        cliquer_coin(ecran->de);
+        QCOMPARE(controle<QLabel>(ecran, "score_defile")->text(), QStringLiteral("6"));
+        QVERIFY(controle<bouton_image>(ecran, "de")->isVisible());
+        cliquer_coin(controle<bouton_image>(ecran, "de"));
         QCOMPARE(ecran->partie().nb_repondues(), 0);
         QCOMPARE(ecran->partie().nb_lignes(), 6);
-        QVERIFY(ecran->Text1.at(0)->hasFocus());
-        cliquer_coin(ecran->Image6);
+        QVERIFY(controle<QLineEdit>(ecran, "Text1_", 0)->hasFocus());
+        cliquer_coin(controle<bouton_image>(ecran, "Image6"));
         QTRY_VERIFY(!ecran);
         const CaseExercice apres = case_lina();
         QCOMPARE(apres.somme, avant.somme + 10);

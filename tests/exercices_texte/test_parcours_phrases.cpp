@@ -6,6 +6,7 @@
 // ELEVES.MDB and on the results page.
 
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "analyse_son.h"
 #include "appli_demo.h"
 #include "sorbel_essai.h"
@@ -100,7 +101,7 @@ private slots:
         QVERIFY(phrase->partie().a_une_phrase());
         QString juste = phrase->partie().phrase_courante();
         juste.remove(QLatin1Char(','));
-        QTextEdit *texte = phrase->Texte1;
+        QTextEdit *texte = controle<QTextEdit>(phrase, "Texte1");
         bool par_clic = true;
         for (int i = 0; i < juste.size(); ++i) {
             const QString t = texte->toPlainText();
@@ -120,10 +121,10 @@ private slots:
 
         attendre_fin_parole();
         const int sons_avant = int(fichiers_wav(sortie_parole).size());
-        cliquer(phrase->correction);
-        QVERIFY(phrase->affscore->isVisible());
-        QCOMPARE(phrase->affscore->text(), phrase->totscore->text());
-        QCOMPARE(phrase->totscore->text(), QString::number(phrase->partie().mots_phrase().size()));
+        cliquer(controle<bouton_image>(phrase, "correction"));
+        QVERIFY(controle<QLabel>(phrase, "affscore")->isVisible());
+        QCOMPARE(controle<QLabel>(phrase, "affscore")->text(), controle<QLabel>(phrase, "totscore")->text());
+        QCOMPARE(controle<QLabel>(phrase, "totscore")->text(), QString::number(phrase->partie().mots_phrase().size()));
         const QString bravo = QStringLiteral("Bravo Lina, Tu as découpé la phrase sans faire d'erreur!Si tu veux découper "
                                              "une autre phrase, clique sur les dés, si tu veux faire un autre exercice, "
                                              "clique sur la flêche!");
@@ -142,7 +143,7 @@ private slots:
         const auto son_seul = lire_fichier_wav(fichiers_wav(sortie_parole).last());
         QVERIFY(son_seul);
         QVERIFY(std::abs(double(son_bravo->nb_trames()) - double(son_seul->nb_trames())) < 0.01 * son_seul->nb_trames());
-        cliquer(phrase->Image6);
+        cliquer(controle<bouton_image>(phrase, "Image6"));
         QTRY_VERIFY(!phrase);
 
         // "mots éclairs": one flash from the flash label, one answer.
@@ -151,13 +152,13 @@ private slots:
         QTRY_VERIFY((eclair = ecran_ouvert<eclairs>()));
         QVERIFY(QTest::qWaitForWindowExposed(eclair));
         QVERIFY(eclair->partie().nb_mots_eclairs() > 0);
-        cliquer(eclair->flash);
-        QCOMPARE(eclair->flash->text(), QString(17, u'*'));
+        cliquer(controle<etiquette_mot>(eclair, "flash"));
+        QCOMPARE(controle<etiquette_mot>(eclair, "flash")->text(), QString(17, u'*'));
         const int i = int(eclair->partie().mots().indexOf(eclair->partie().mot_flashe()));
         QVERIFY(i >= 0);
-        cliquer(eclair->Etiquette1.at(i));
-        QCOMPARE(eclair->flashscore->text(), QStringLiteral("1"));
-        cliquer(eclair->Image6);
+        cliquer(controle<etiquette_mot>(eclair, "Etiquette1_", i));
+        QCOMPARE(controle<QLabel>(eclair, "flashscore")->text(), QStringLiteral("1"));
+        cliquer(controle<bouton_image>(eclair, "Image6"));
         QTRY_VERIFY(!eclair);
 
         // The pupils database holds both runs.
@@ -177,7 +178,7 @@ private slots:
             runs = QStringList{controle<QLabel>(r, "Label12")->text(), controle<QLabel>(r, "Label13")->text()};
             r->close();
         });
-        QTest::mouseClick(page->Image3, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
         QCOMPARE(notes, (QStringList{QString::number(apres4.somme / apres4.nombre),
                                      QString::number(apres5.somme / apres5.nombre)}));
         QCOMPARE(runs, (QStringList{QString::number(apres4.nombre), QString::number(apres5.nombre)}));

@@ -19,12 +19,6 @@
 #include <optional>
 
 namespace {
-void cliquer(QWidget *w, Qt::MouseButton bouton = Qt::LeftButton)
-{
-    QTest::mousePress(w, bouton, {}, QPoint(3, 3));
-    QTest::mouseRelease(w, bouton, {}, QPoint(3, 3));
-}
-
 QStringList textes(const QListWidget *l)
 {
     QStringList t;
@@ -48,14 +42,14 @@ private slots:
         classe_essai c;
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
-        c.etat.texte_copie.clear();
-        exo page(c.etat, boutons_exercices(), lecture);
-        QCOMPARE(page.Label1->text(), QStringLiteral("Léa"));
-        QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
-        QCOMPARE(c.etat.texte_copie, lecture.texte);
-        QCOMPARE(page.etiquette1->legendes(), (QStringList{QStringLiteral("Le "), QStringLiteral("chat "),
+        exo page(c.etat, exercices_sorbel(), lecture);
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Léa"));
+        QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CP"));
+        QCOMPARE(page.texte_exercices().texte, lecture.texte);
+        QCOMPARE(page.texte_exercices().jetons, lecture.jetons);
+        QCOMPARE(controle<etiquettes_mots>(&page, "etiquette1")->legendes(), (QStringList{QStringLiteral("Le "), QStringLiteral("chat "),
                                                            QStringLiteral("dort "), QStringLiteral(". ")}));
-        QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());
+        QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden() && controle<QWidget>(&page, "groupe_liste")->isHidden());
     }
 
     // However long the text, its words stop above the exercise buttons, which
@@ -63,9 +57,9 @@ private slots:
     void les_boutons_restent_libres_sous_un_long_texte()
     {
         static int ouvertures = 0;
-        QList<LigneExercice> lignes = boutons_exercices();
+        QList<LigneExercice> lignes = exercices_sorbel();
         for (LigneExercice &l : lignes)
-            l.ouvrir = [](EtatSorbel &, QWidget *) { ++ouvertures; };
+            l.ouvrir = [](EtatSorbel &, const TexteExercice &, QWidget *) { ++ouvertures; };
         for (int nombre : {303, 1000}) {
             QString texte;
             for (int i = 0; i < nombre; ++i)
@@ -74,13 +68,18 @@ private slots:
             exo page(c.etat, lignes, {texte, decouper_texte(texte, ModeFinDeLigne::lecture), {}, {}});
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
-            QVERIFY(page.etiquette1->nombre() > 100);
-            QCOMPARE(page.boutons_exercices.size(), 8);
+            const etiquettes_mots *mots = controle<etiquettes_mots>(&page, "etiquette1");
+            QVERIFY(mots->nombre() > 100);
+            QList<bouton_image *> boutons;   // the exercise buttons, by the table's names
+            for (const LigneExercice &l : std::as_const(lignes))
+                if (auto *b = controle<bouton_image>(&page, l.controle))
+                    boutons << b;
+            QCOMPARE(boutons.size(), 8);
             int bas_des_mots = 0;
-            for (int i = 0; i < page.etiquette1->nombre(); ++i)
-                bas_des_mots = std::max(bas_des_mots, page.etiquette1->etiquette(i)->geometry().bottom());
+            for (int i = 0; i < mots->nombre(); ++i)
+                bas_des_mots = std::max(bas_des_mots, mots->etiquette(i)->geometry().bottom());
             ouvertures = 0;
-            for (bouton_image *b : std::as_const(page.boutons_exercices)) {
+            for (bouton_image *b : std::as_const(boutons)) {
                 QVERIFY2(bas_des_mots < b->y() - 3, qPrintable(b->objectName()));   // nor over its pressed frame
                 QCOMPARE(page.fond()->childAt(b->geometry().center()), b);
                 clic_par_fenetre(b);
@@ -97,39 +96,39 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"));
         c.groupe(QStringLiteral("CP"));
         c.groupe(QStringLiteral("CE2"));  // a group without pupils
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
 
         // No group yet: the pupils button opens the groups list.
-        cliquer(page.Image3);
-        QVERIFY(!page.groupe_liste->isHidden());
-        QVERIFY(page.eleves_liste->isHidden());
-        QCOMPARE(textes(page.List2), (QStringList{QStringLiteral("CE1"), QStringLiteral("CE2"), QStringLiteral("CP")}));
-        choisir_dans(page.List2, QStringLiteral("CP"));
+        cliquer_avec(&page, "Image3");
+        QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
+        QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
+        QCOMPARE(textes(controle<QListWidget>(&page, "List2")), (QStringList{QStringLiteral("CE1"), QStringLiteral("CE2"), QStringLiteral("CP")}));
+        choisir_dans(controle<QListWidget>(&page, "List2"), QStringLiteral("CP"));
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CP"));
-        QCOMPARE(page.nom_groupe->text(), QStringLiteral("CP"));
-        QVERIFY(page.groupe_liste->isHidden());
+        QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CP"));
+        QVERIFY(controle<QWidget>(&page, "groupe_liste")->isHidden());
 
-        cliquer(page.Image3);
-        QVERIFY(!page.eleves_liste->isHidden());
-        QCOMPARE(textes(page.List1), (QStringList{QStringLiteral("Léa"), QStringLiteral("Tom")}));
-        choisir_dans(page.List1, QStringLiteral("Tom"));
+        cliquer_avec(&page, "Image3");
+        QVERIFY(!controle<QWidget>(&page, "eleves_liste")->isHidden());
+        QCOMPARE(textes(controle<QListWidget>(&page, "List1")), (QStringList{QStringLiteral("Léa"), QStringLiteral("Tom")}));
+        choisir_dans(controle<QListWidget>(&page, "List1"), QStringLiteral("Tom"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("Tom"));
-        QCOMPARE(page.Label1->text(), QStringLiteral("Tom"));
-        QVERIFY(page.eleves_liste->isHidden());
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Tom"));
+        QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
 
         // The same group chosen again still resets the pupil.
-        cliquer(page.Image7);
-        choisir_dans(page.List2, QStringLiteral("CP"));
+        cliquer_avec(&page, "Image7");
+        choisir_dans(controle<QListWidget>(&page, "List2"), QStringLiteral("CP"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("?"));
-        QCOMPARE(page.Label1->text(), QStringLiteral("?"));
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("?"));
 
-        cliquer(page.Image7);
-        choisir_dans(page.List2, QStringLiteral("CE2"));
-        cliquer(page.Image3);
-        QVERIFY(textes(page.List1).isEmpty());
-        cliquer(page.Image9);
-        QVERIFY(page.eleves_liste->isHidden());
+        cliquer_avec(&page, "Image7");
+        choisir_dans(controle<QListWidget>(&page, "List2"), QStringLiteral("CE2"));
+        cliquer_avec(&page, "Image3");
+        QVERIFY(textes(controle<QListWidget>(&page, "List1")).isEmpty());
+        cliquer_avec(&page, "Image9");
+        QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CE2"));
     }
 
@@ -138,18 +137,18 @@ private slots:
         classe_essai c;
         c.groupe(QStringLiteral("CE1"));
         c.groupe(QStringLiteral("CP"));
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
         QApplication::setActiveWindow(&page);
-        cliquer(page.Image7);
-        QVERIFY(!page.groupe_liste->isHidden());
-        page.List2->clearFocus();
-        page.List2->setFocus(Qt::TabFocusReason);  // as Tab brings it
-        QVERIFY(page.List2->hasFocus());
+        cliquer_avec(&page, "Image7");
+        QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
+        controle<QListWidget>(&page, "List2")->clearFocus();
+        controle<QListWidget>(&page, "List2")->setFocus(Qt::TabFocusReason);  // as Tab brings it
+        QVERIFY(controle<QListWidget>(&page, "List2")->hasFocus());
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("?"));
-        QVERIFY(!page.groupe_liste->isHidden());
+        QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
 
-        QTest::keyClick(page.List2, Qt::Key_Down);  // a keyboard move of the selection
+        QTest::keyClick(controle<QListWidget>(&page, "List2"), Qt::Key_Down);  // a keyboard move of the selection
         QVERIFY(c.etat.groupe_courant != QStringLiteral("?"));
     }
 
@@ -159,7 +158,7 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 1, 30, 3);
         c.etat.groupe_courant = QStringLiteral("CP");
         repondeur r;
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
         QStringList notes;
         std::optional<resultats_de> qui;
@@ -171,12 +170,12 @@ private slots:
                 p->close();
             }
         });
-        cliquer(page.Image3, Qt::RightButton);
+        cliquer_avec(&page, "Image3", Qt::RightButton);
         QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("results")});
         QVERIFY(qui == resultats_de::eleve);
         QCOMPARE(notes, QStringList(7, QStringLiteral("0")));  // nobody's figures
-        QVERIFY(page.Shape1->isHidden());
-        QVERIFY(page.eleves_liste->isHidden() && page.groupe_liste->isHidden());
+        QVERIFY(controle<cadre_rouge>(&page, "Shape1")->isHidden());
+        QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden() && controle<QWidget>(&page, "groupe_liste")->isHidden());
     }
 
     void gestion_des_eleves_ecrit_les_noms_au_retour()
@@ -184,7 +183,7 @@ private slots:
         classe_essai c;
         c.eleve(QStringLiteral("CE1"), QStringLiteral("Zoé"));
         repondeur r;
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
         r.actions.push_back([](QWidget *w) {
             if (auto *e = qobject_cast<eleve *>(w)) {
@@ -193,39 +192,39 @@ private slots:
                 cliquer_coin(controle(e, "Image6"));
             }
         });
-        cliquer(page.Image4);
+        cliquer_avec(&page, "Image4");
         QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("eleve")});
-        QCOMPARE(page.Label1->text(), QStringLiteral("Zoé"));
-        QCOMPARE(page.nom_groupe->text(), QStringLiteral("CE1"));
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Zoé"));
+        QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CE1"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("Zoé"));
     }
 
     void zoom_de_l_image()
     {
         classe_essai c;
-        exo page(c.etat, boutons_exercices(), lecture);
+        exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
-        const QRect petite = page.Image1->geometry();
+        const QRect petite = controle<QLabel>(&page, "Image1")->geometry();
         c.etat.sans_image = true;
         c.etat.image_agrandie = false;
         page.basculer_image();
-        QCOMPARE(page.Image1->geometry(), petite);
+        QCOMPARE(controle<QLabel>(&page, "Image1")->geometry(), petite);
 
         c.etat.sans_image = false;
-        QTest::mouseRelease(page.Image1, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(controle<QLabel>(&page, "Image1"), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(c.etat.image_agrandie);
-        QVERIFY(page.Image1->width() > petite.width());
+        QVERIFY(controle<QLabel>(&page, "Image1")->width() > petite.width());
         page.basculer_image();
         QVERIFY(!c.etat.image_agrandie);
-        QCOMPARE(page.Image1->geometry(), petite);
+        QCOMPARE(controle<QLabel>(&page, "Image1")->geometry(), petite);
 
         // Left enlarged on the reading screen: opens small, the first release resets the flag.
         c.etat.image_agrandie = true;
-        exo autre(c.etat, boutons_exercices(), lecture);
-        QCOMPARE(autre.Image1->geometry(), petite);
+        exo autre(c.etat, exercices_sorbel(), lecture);
+        QCOMPARE(controle<QLabel>(&autre, "Image1")->geometry(), petite);
         autre.basculer_image();
         QVERIFY(!c.etat.image_agrandie);
-        QCOMPARE(autre.Image1->geometry(), petite);
+        QCOMPARE(controle<QLabel>(&autre, "Image1")->geometry(), petite);
     }
 };
 

@@ -90,7 +90,7 @@ private slots:
         exo *page = f->findChild<exo *>();
         QVERIFY(page);
         QTRY_VERIFY(page->isVisible());
-        QCOMPARE(sorbel->etat.texte_copie, f->page_lue().texte);
+        QCOMPARE(page->texte_exercices().texte, f->page_lue().texte);
 
         // The teacher's visit to the groups-and-pupils screen.
         repondeur r;
@@ -121,11 +121,11 @@ private slots:
             changement->findChild<QLineEdit *>(QStringLiteral("Text3"))->setText(QStringLiteral("lapin"));
             changement->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         });
-        cliquer(page->Image4);
+        cliquer_avec(page, "Image4");
         QVERIFY(r.actions.empty());
         QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join('|')));
-        QCOMPARE(page->nom_groupe->text(), QStringLiteral("CP"));
-        QCOMPARE(page->Label1->text(), QStringLiteral("?"));
+        QCOMPARE(controle<QLabel>(page, "nom_groupe")->text(), QStringLiteral("CP"));
+        QCOMPARE(controle<QLabel>(page, "Label1")->text(), QStringLiteral("?"));
         QCOMPARE(lire_code_maitre(sorbel->etat.dossier_appli), qint32(calculer_code(QStringLiteral("lapin"))));
 
         // Marks recorded as the exercises record them.
@@ -140,18 +140,18 @@ private slots:
 
         // The pupil picked on the exercise page, and her results printed. The pupils
         // list shows the table as the groups list last read it.
-        cliquer(page->Image3);
-        QVERIFY(page->eleves_liste->isVisible());
-        QCOMPARE(page->List1->count(), 0);
-        cliquer(page->Image7);
-        choisir_dans(page->List2, QStringLiteral("CP"));
-        cliquer(page->Image3);
-        QVERIFY(page->eleves_liste->isVisible());
-        choisir_dans(page->List1, QStringLiteral("Léa"));
+        cliquer_avec(page, "Image3");
+        QVERIFY(controle(page, "eleves_liste")->isVisible());
+        QCOMPARE(controle<QListWidget>(page, "List1")->count(), 0);
+        cliquer_avec(page, "Image7");
+        choisir_dans(controle<QListWidget>(page, "List2"), QStringLiteral("CP"));
+        cliquer_avec(page, "Image3");
+        QVERIFY(controle(page, "eleves_liste")->isVisible());
+        choisir_dans(controle<QListWidget>(page, "List1"), QStringLiteral("Léa"));
         QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("Léa"));
         QString texte_eleve;
         r.actions.push_back(imprimer_en_pdf(d.filePath(QStringLiteral("eleve.pdf")), texte_eleve));
-        cliquer(page->Image3, Qt::RightButton);
+        cliquer_avec(page, "Image3", Qt::RightButton);
         QVERIFY2(texte_eleve.contains(QStringLiteral("Léa")), qPrintable(texte_eleve));
         QVERIFY(texte_eleve.contains(QStringLiteral("Phrase mélangée")));
         QVERIFY(texte_eleve.contains(QRegularExpression(QStringLiteral("Phrase mélangée\\s+8\\s+2"))));
@@ -168,7 +168,7 @@ private slots:
         });
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("lapin")));
         r.actions.push_back(imprimer_en_pdf(d.filePath(QStringLiteral("groupe.pdf")), texte_groupe));
-        cliquer(page->Image4);
+        cliquer_avec(page, "Image4");
         QVERIFY(r.actions.empty());
         // (17 + 4) / (2 + 1) = 7; no pupil name nor run counts on the group page.
         QVERIFY2(texte_groupe.contains(QRegularExpression(QStringLiteral("Phrase mélangée\\s+7\\s*\\n"))),
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(!texte_groupe.contains(QStringLiteral("Léa")));
         QVERIFY(!texte_groupe.contains(QStringLiteral("fréquence")));
 
-        cliquer(page->Image6);
+        cliquer_avec(page, "Image6");
         QTRY_VERIFY(!f->findChild<exo *>());
     }
 };

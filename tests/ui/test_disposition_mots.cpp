@@ -130,31 +130,21 @@ TEST(DispositionMots, UnOuDeuxEspacesNeDonnentPasDEtiquette)
 TEST(DispositionMots, VariantesDesAutresEcrans)
 {
     // Exercise page: right limit 6700, 50 after a word.
-    variante_disposition exo;
-    exo.limite_droite = 6700;
-    exo.ecart_mot = 50;
+    const variante_disposition exo = variante_exo();
     const disposition d = disposer_mots({"Le", " ", "chat"}, 10, exo, largeur_fictive);
     EXPECT_EQ(d.etiquettes[1].gauche, 1100 + 300 + 50);
     const disposition large = disposer_mots({QString(55, 'x')}, 10, exo, largeur_fictive);
     EXPECT_EQ(large.etiquettes[0].haut, 885);  // 6600 fits under 6700
 
     // The wrap test may measure with another screen's labels.
-    variante_disposition cloze = exo;
-    cloze.ecart_mot = 40;
+    const variante_disposition cloze = variante_closure();
     const auto plus_large = [](const QString &, int, int indice) { return indice == 1 ? 9000 : 100; };
     const disposition c = disposer_mots({"a", " ", "b"}, 10, cloze, largeur_fictive, plus_large);
     EXPECT_EQ(c.etiquettes[1].haut, 885 + 580);
     EXPECT_EQ(c.etiquettes[1].largeur, 200);
 
     // Rebuilding screen: " token ", no hyphen rule, "#" as a token, wrap after placing at 5700.
-    variante_disposition recons;
-    recons.limite_droite = 5700;
-    recons.ecart_mot = 50;
-    recons.paragraphe_a_part = false;
-    recons.regle_tiret = false;
-    recons.legende_encadree = true;
-    recons.test_retour = variante_disposition::retour::apres_pose;
-    recons.tailles_selon = variante_disposition::tailles::nombre_jetons;
+    const variante_disposition recons = variante_recons();
     const disposition r = disposer_mots({"Dis", "-", "moi", ".#", QString(19, 'x'), "!", "z"}, 10, recons, largeur_fictive);
     EXPECT_EQ(legendes(r), (QStringList{" Dis ", " - ", " moi ", " .# ", " " + QString(19, 'x') + " ", " ! ", " z "}));
     // "xxx…" (2100 wide) stands at 3000, the new left is 5150 and 5150 + 2100 > 5700, but the
