@@ -88,27 +88,27 @@ eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
     Allure bouton;
     bouton.police = police_sans_serif(8.25, true);
     bouton.bouton_par_defaut = false;
-    auto allure = [&](const char *nom) {
-        Allure a = bouton;
-        a.nom = nom;
-        return a;
+    const struct {
+        QPushButton *eleve::*membre;
+        const char *nom;
+        const char *texte;
+        int gauche, haut, largeur, hauteur;
+    } boutons[] = {
+        {&eleve::ajout_gr, "ajout_gr", "ajouter un groupe", 1800, 4350, 2400, 400},
+        {&eleve::effac_gr, "effac_gr", "effacer le groupe", 1800, 4815, 2400, 400},
+        {&eleve::resul_groupe, "resul_groupe", "voir résultats du groupe", 1800, 5310, 2400, 400},
+        {&eleve::Command2, "Command2", "Changer Mot de passe", 1800, 6030, 2400, 375},
+        {&eleve::ajout, "ajout", "ajouter un élève", 5850, 4365, 2400, 400},
+        {&eleve::effac, "effac", "effacer l'élève", 5850, 4815, 2400, 400},
+        {&eleve::resultats, "resultats", "voir résultats de l'élève", 5850, 5280, 2400, 400},
+        {&eleve::Command3, "Command3", "mots connus par l'élève", 5850, 5745, 2400, 400},
+        {&eleve::Command1, "Command1", "Mode enseignant", 5850, 6240, 2385, 450},
     };
-    ajout_gr = nouveau_bouton(aire, QStringLiteral("ajouter un groupe"), px_rect(1800, 4350, 2400, 400),
-                              allure("ajout_gr"));
-    effac_gr = nouveau_bouton(aire, QStringLiteral("effacer le groupe"), px_rect(1800, 4815, 2400, 400),
-                              allure("effac_gr"));
-    resul_groupe = nouveau_bouton(aire, QStringLiteral("voir résultats du groupe"), px_rect(1800, 5310, 2400, 400),
-                                  allure("resul_groupe"));
-    Command2 = nouveau_bouton(aire, QStringLiteral("Changer Mot de passe"), px_rect(1800, 6030, 2400, 375),
-                              allure("Command2"));
-    ajout = nouveau_bouton(aire, QStringLiteral("ajouter un élève"), px_rect(5850, 4365, 2400, 400), allure("ajout"));
-    effac = nouveau_bouton(aire, QStringLiteral("effacer l'élève"), px_rect(5850, 4815, 2400, 400), allure("effac"));
-    resultats = nouveau_bouton(aire, QStringLiteral("voir résultats de l'élève"), px_rect(5850, 5280, 2400, 400),
-                               allure("resultats"));
-    Command3 = nouveau_bouton(aire, QStringLiteral("mots connus par l'élève"), px_rect(5850, 5745, 2400, 400),
-                              allure("Command3"));
-    Command1 = nouveau_bouton(aire, QStringLiteral("Mode enseignant"), px_rect(5850, 6240, 2385, 450),
-                              allure("Command1"));
+    for (const auto &b : boutons) {
+        bouton.nom = b.nom;
+        this->*b.membre = nouveau_bouton(aire, QString::fromUtf8(b.texte),
+                                         px_rect(b.gauche, b.haut, b.largeur, b.hauteur), bouton);
+    }
     connect(ajout_gr, &QPushButton::clicked, this, [this] {
         demander_nom(QStringLiteral("nom du groupe?"), &gestion_eleves::ajouter_groupe);
     });
