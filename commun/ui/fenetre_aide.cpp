@@ -4,6 +4,7 @@
 #include "mesures.h"
 #include "messages.h"
 #include "modal.h"
+#include "noms_controles.h"
 #include "profondeur_html.h"
 #include "texte/fichier_texte.h"
 
@@ -18,7 +19,7 @@ fenetre_aide::fenetre_aide(const QString &titre, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px_taille(7500, 8000));
     texte = new QTextBrowser(this);
-    texte->setObjectName(QStringLiteral("texte"));
+    nommer({{texte, "texte"}});
     // Links lead inside the document; nothing is fetched from elsewhere.
     texte->setOpenExternalLinks(false);
     texte->setSearchPaths({});

@@ -25,7 +25,8 @@ public:
     bool charger(const QString &chemin);
     void montrer_sommaire();
 
-    QTextBrowser *texte = nullptr;
+private:
+    QTextBrowser *texte = nullptr; // the guide's text
 };
 
 // The help button: opens `nom_fichier` of `dossier` on its contents, or raises

@@ -69,13 +69,20 @@ inline QStringList elements(const QListWidget *liste)
     return l;
 }
 
-// Clicks the named control whatever its kind (a picture button is a label),
-// near its top left corner; it must be on screen.
-inline void cliquer_sur(QWidget *w, const char *nom)
+// Presses and releases `bouton` near the top left corner of `c`, whatever its
+// kind (a picture button is a label that acts on its release).
+inline void cliquer_coin(QWidget *c, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    QVERIFY(c);
+    QTest::mouseClick(c, bouton, {}, QPoint(4, 4));
+}
+
+// The same on the named control, which must be on screen.
+inline void cliquer_coin(QWidget *w, const char *nom, Qt::MouseButton bouton = Qt::LeftButton)
 {
     QWidget *c = controle(w, nom);
     QVERIFY2(c && c->isVisible(), nom);
-    QTest::mouseClick(c, Qt::LeftButton, {}, {4, 4});
+    cliquer_coin(c, bouton);
 }
 
 #include <QTableWidget>
@@ -86,16 +93,6 @@ inline void cliquer_cellule(QTableWidget *grille, int ligne, int colonne)
     const QModelIndex i = grille->model()->index(ligne, colonne);
     grille->scrollTo(i);
     QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(i).center());
-}
-
-// Presses and releases `bouton` over the named control, whatever its kind (a
-// picture button is a label that acts on its release); it must be on screen.
-inline void cliquer_avec(QWidget *w, const char *nom, Qt::MouseButton bouton = Qt::LeftButton)
-{
-    QWidget *c = controle(w, nom);
-    QVERIFY2(c && c->isVisible(), nom);
-    QTest::mousePress(c, bouton, {}, QPoint(3, 3));
-    QTest::mouseRelease(c, bouton, {}, QPoint(3, 3));
 }
 
 // A control of a numbered series (Label18, Label19…) by its name's stem and number.
@@ -131,4 +128,16 @@ inline int taille_serie(QWidget *w, const char *souche)
     while (controle(w, souche, n))
         ++n;
     return n;
+}
+
+#include <QTextEdit>
+
+// A left click in `texte` that leaves the caret before character `position`.
+inline void cliquer_avant(QTextEdit *texte, int position)
+{
+    QVERIFY(texte);
+    QTextCursor c(texte->document());
+    c.setPosition(position);
+    const QRect r = texte->cursorRect(c);
+    QTest::mouseClick(texte->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
 }

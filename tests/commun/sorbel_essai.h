@@ -12,7 +12,6 @@
 #include "noyau/form1.h"
 #include "ui/intro.h"
 #include "ui/bouton_image.h"
-#include "controles_essai.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -32,16 +31,8 @@ inline std::unique_ptr<Sorbel> demarrer_sorbel_essai(const QString &dossier)
 inline std::unique_ptr<Sorbel> passer_accueil(const QString &dossier)
 {
     auto sorbel = demarrer_sorbel_essai(dossier);
-    QTest::mouseClick(controle<QPushButton>(sorbel->splash.get(), "Command3D1"), Qt::LeftButton, {}, QPoint(4, 4));
+    cliquer_coin(sorbel->splash.get(), "Command3D1");
     return QTest::qWaitForWindowExposed(sorbel->lecture.get()) ? std::move(sorbel) : nullptr;
-}
-
-// Clicks the entry `texte` of a list, as the user would.
-inline void choisir_dans(QListWidget *liste, const QString &texte)
-{
-    const QList<QListWidgetItem *> trouves = liste->findItems(texte, Qt::MatchExactly);
-    QVERIFY2(!trouves.isEmpty(), qPrintable(texte));
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
 }
 
 // Clicks the book `fichier` in the chooser's list; false when it is not listed.
@@ -50,8 +41,7 @@ inline bool selectionner_livre(ch_corp_lec *choix, const QString &fichier)
     const int i = choix->livres().indexOf(fichier);
     if (i < 0)
         return false;
-    auto *liste = controle<QListWidget>(choix, "List1");
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(i)).center());
+    cliquer_element(controle<QListWidget>(choix, "List1"), i);
     return true;
 }
 
@@ -60,14 +50,8 @@ inline bool choisir_livre(ch_corp_lec *choix, const QString &fichier)
 {
     if (!selectionner_livre(choix, fichier))
         return false;
-    QTest::mouseClick(controle(choix, "command1"), Qt::LeftButton, {}, QPoint(4, 4));
+    cliquer_coin(choix, "command1");
     return true;
-}
-
-// A left click in the corner of a control, as a user would.
-inline void cliquer_coin(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
 }
 
 // The shown top-level screen of type Ecran, or null.
@@ -90,19 +74,19 @@ inline QPointer<exo> page_avec_eleve(Sorbel &sorbel, const QString &livre, const
     if (!QTest::qWaitFor([&] { return choix->isVisible(); }) || !choisir_livre(choix, livre)
         || !QTest::qWaitFor([&] { return !choix->isVisible(); }))
         return nullptr;
-    cliquer_coin(controle(sorbel.lecture.get(), "picture1"));
+    cliquer_coin(sorbel.lecture.get(), "picture1");
     QPointer<exo> page;
     if (!QTest::qWaitFor([&] { return bool(page = ecran_ouvert<exo>()); }))
         return nullptr;
     auto *groupes = controle<QListWidget>(page, "List2");
     auto *eleves = controle<QListWidget>(page, "List1");
-    cliquer_coin(controle(page, "Image7"));
+    cliquer_coin(page, "Image7");
     if (!QTest::qWaitFor([&] { return groupes->isVisible(); }))
         return nullptr;
-    choisir_dans(groupes, groupe);
-    cliquer_coin(controle(page, "Image3"));
+    cliquer_element(groupes, groupe);
+    cliquer_coin(page, "Image3");
     if (!QTest::qWaitFor([&] { return eleves->isVisible(); }))
         return nullptr;
-    choisir_dans(eleves, eleve);
+    cliquer_element(eleves, eleve);
     return sorbel.etat.eleve_courant == eleve ? page : nullptr;
 }

@@ -189,7 +189,7 @@ private slots:
         repondeur r;
         auto choisir = [](const char *livre) {
             return [livre](QWidget *choix) {
-                choisir_dans(controle<QListWidget>(choix, "File1"), QString::fromLatin1(livre));
+                cliquer_element(controle<QListWidget>(choix, "File1"), QString::fromLatin1(livre));
                 cliquer(choix, "Command1");
             };
         };
@@ -237,7 +237,7 @@ private slots:
         Corpus corpus(appli, {});
         repondeur r;
         r.actions.push_back([&](QWidget *choix) {
-            choisir_dans(controle<QListWidget>(choix, "File1"), livre);
+            cliquer_element(controle<QListWidget>(choix, "File1"), livre);
             cliquer(choix, "Command1");
         });
         corpus.demarrer();
@@ -256,7 +256,7 @@ private slots:
         });
         cliquer(&e, "importer");
         QVERIFY(controle<QPlainTextEdit>(&e, "Text2")->toPlainText().startsWith(QStringLiteral("Pompon saute")));
-        choisir_dans(controle<QListWidget>(&e, "File1"), QStringLiteral("pompon5.jpg"));
+        cliquer_element(controle<QListWidget>(&e, "File1"), QStringLiteral("pompon5.jpg"));
         r.boutons = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Ok};
         cliquer(&e, "Command4");
         QCOMPARE(r.messages, (QStringList{ecran_pages::question_dictionnaire, message_debut_mise_a_jour_dico,
@@ -274,7 +274,7 @@ private slots:
         auto *File2 = controle<QListWidget>(&e, "File2");
         QVERIFY(File2->count() > 0);
         const QString son = File2->item(0)->text();
-        choisir_dans(File2, son);
+        cliquer_element(File2, son);
         const int avant = QDir(sorties).entryList(QDir::Files).size();
         cliquer(&e, "Command17");
         const QStringList wav = QDir(sorties).entryList(QDir::Files);
@@ -330,7 +330,7 @@ private slots:
             cliquer(choix, "Command2");
             QVERIFY(liste(choix).contains(QStringLiteral("Le chat vert (Tavelin).bib")));
             QVERIFY(!choix_montre(choix));
-            choisir_dans(controle<QListWidget>(choix, "File1"), livre);
+            cliquer_element(controle<QListWidget>(choix, "File1"), livre);
             QVERIFY(choix_montre(choix));
             QCOMPARE(controle<QLabel>(choix, "Label1")->text(), livre);
             cliquer(choix, "Command1");
@@ -393,19 +393,19 @@ private slots:
 
         r.actions.push_back([&](QWidget *choix) {
             // The book that was open can be deleted now it is closed.
-            choisir_dans(controle<QListWidget>(choix, "File1"), livre);
+            cliquer_element(controle<QListWidget>(choix, "File1"), livre);
             r.boutons = {QMessageBox::Yes};
             cliquer(choix, "suppr_livre");
             QVERIFY(!liste(choix).contains(livre));
             QVERIFY(!choix_montre(choix));
 
-            choisir_dans(controle<QListWidget>(choix, "File1"), QStringLiteral("La petite graine.bib"));
+            cliquer_element(controle<QListWidget>(choix, "File1"), QStringLiteral("La petite graine.bib"));
             r.boutons = {QMessageBox::Yes, QMessageBox::Ok};
             cliquer(choix, "suppr_livre");
             QVERIFY(liste(choix).contains(QStringLiteral("La petite graine.bib")));
             QVERIFY(choix_montre(choix));
 
-            choisir_dans(controle<QListWidget>(choix, "File1"), QStringLiteral("Le chat vert (Tavelin).bib"));
+            cliquer_element(controle<QListWidget>(choix, "File1"), QStringLiteral("Le chat vert (Tavelin).bib"));
             r.boutons = {QMessageBox::Yes};
             cliquer(choix, "suppr_livre");
             QVERIFY(!liste(choix).contains(QStringLiteral("Le chat vert (Tavelin).bib")));

@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(Command3d9->text(), QStringLiteral("1/1"));
         QCOMPARE(controle<QLabel>(f, "etiquette0")->text(), QStringLiteral("Il faut cliquer sur le nom d'un livre!"));
         // The splash's icon at its upper right.
-        const auto *icone = gravon->splash->findChild<QLabel *>(QStringLiteral("icone"));
+        const auto *icone = controle<QLabel>(gravon->splash.get(), "icone");
         QVERIFY(icone && icone->isVisible() && !icone->pixmap().isNull());
         const QRect place(icone->mapTo(gravon->splash.get(), QPoint()), icone->size());
         QVERIFY(gravon->splash->rect().contains(place));
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(controle<QLabel>(f, "Image1")->x() > controle(f, "Panel3D1")->x() + controle(f, "Panel3D1")->width() - 2);
         // Reading the page: no space after an elided word.
         QCOMPARE(f->texte_de_la_page(), QStringLiteral("l'arbre est grand"));
-        cliquer_sur(f, "Command3d7");
+        cliquer_coin(f, "Command3d7");
         QCOMPARE(parole.textes().last(), QStringLiteral("l'arbre est grand"));
 
         // No picture: the panel covers its place, up to 9050.
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(etat().page_courante, 3);
         QCOMPARE(f->limite_droite(), 7000);
         QVERIFY(controle<QLabel>(f, "Image1")->pixmap().isNull());
-        cliquer_sur(f, "Command3d3");
+        cliquer_coin(f, "Command3d3");
         QCOMPARE(etat().page_courante, 2);
     }
 
@@ -243,9 +243,9 @@ private slots:
         QCOMPARE(parole.textes().last(), QStringLiteral("Le chat"));
         QVERIFY(controle<bouton_image>(f, "Command3d7")->isEnabled());
         choix->montrer(but_choix::lire);
-        cliquer_sur(choix, "Command3d7");
+        cliquer_coin(choix, "Command3d7");
         QCOMPARE(parole.textes().last(), consigne_lecture);
-        cliquer_sur(choix, "Command1");
+        cliquer_coin(choix, "Command1");
         QVERIFY(!choix->isVisible());
     }
 
@@ -317,7 +317,7 @@ private slots:
     void un_refus_garde_le_livre_ouvert()
     {
         repondeur r;
-        cliquer_sur(f, "Command3");
+        cliquer_coin(f, "Command3");
         QVERIFY(choix->isVisible());
         QVERIFY(controle<bouton_image>(choix, "Command1")->isEnabled());
         cliquer_element(List1, QStringLiteral("Vide"));
@@ -326,7 +326,7 @@ private slots:
         QVERIFY(!choix->livre_choisi());
         QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
         QCOMPARE(Command3->text(), QStringLiteral("Le chat"));
-        cliquer_sur(choix, "Command1");
+        cliquer_coin(choix, "Command1");
         QVERIFY(!choix->isVisible());
         QVERIFY(!choix->livre_choisi());
         QCOMPARE(f->texte_de_la_page(), QStringLiteral("l'arbre est grand"));
@@ -401,12 +401,12 @@ private slots:
         QCOMPARE(p.couleur(bouton_son::lent), 0x00C0C0C0u);
         QCOMPARE(p.couleur(bouton_son::femme), 0x00C0C0C0u);
         hote.show();
-        cliquer_sur(&p, "Command1");
+        cliquer_coin(&p, "Command1");
         QVERIFY(controle(&p, "Picture1")->isVisible() && controle(&p, "image3")->isVisible()
                 && controle(&p, "Image9")->isVisible());
         // Slow, then a voice: medium again.
-        cliquer_sur(&p, "Picture3");
-        cliquer_sur(&p, "Picture2");
+        cliquer_coin(&p, "Picture3");
+        cliquer_coin(&p, "Picture2");
         QCOMPARE(kit.appels, (QStringList{"vitesse 30", "voix ROBERT16", "vitesse 80"}));
         QCOMPARE(p.couleur(bouton_son::homme), jaune_choix);
         QCOMPARE(p.couleur(bouton_son::femme), 0x00C0C0C0u);
@@ -414,12 +414,12 @@ private slots:
         QCOMPARE(p.couleur(bouton_son::lent), 0x00C0C0C0u);
         QCOMPARE(p.couleur(bouton_son::rapide), 0x00C0C0C0u);
         // The sounding click, twice: off again.
-        cliquer_sur(&p, "image3");
+        cliquer_coin(&p, "image3");
         QVERIFY(e.clic_sonore);
-        cliquer_sur(&p, "image3");
+        cliquer_coin(&p, "image3");
         QVERIFY(!e.clic_sonore);
         QCOMPARE(controle<bouton_image>(&p, "image3")->palette().color(QPalette::Window), couleur_vb(0x00C0C0C0));
-        cliquer_sur(&p, "Command1");
+        cliquer_coin(&p, "Command1");
         QVERIFY(!controle<bouton_image>(&p, "Picture1")->isVisible());
     }
 
@@ -428,10 +428,10 @@ private slots:
         repondeur r;
         etat().parole_absente = -1;
         const qsizetype dits = parole.dits.size();
-        cliquer_sur(controle(f, "Frame2"), "Command1");
+        cliquer_coin(controle(f, "Frame2"), "Command1");
         QVERIFY(!controle<bouton_image>(Frame2, "Picture1")->isVisible());
-        cliquer_sur(f, "Command3d7");
-        cliquer_sur(f, "Command3d8");
+        cliquer_coin(f, "Command3d7");
+        cliquer_coin(f, "Command3d8");
         etat().parole_absente = 0;
         QCOMPARE(r.messages, QStringList(3, message_parole_desactivee));
         QCOMPARE(parole.dits.size(), dits);
@@ -440,7 +440,7 @@ private slots:
     void l_aide()
     {
         repondeur r;
-        cliquer_sur(f, "Image10");
+        cliquer_coin(f, "Image10");
         QCOMPARE(r.messages.size(), 1);
         QVERIFY(r.messages.first().contains(QStringLiteral("ouvrane.hlp")));
         QVERIFY(!f->aide());
@@ -450,17 +450,17 @@ private slots:
         aide.write("<html><body><h1>Sommaire</h1><p><a href=\"#loupe\">La loupe</a></p>"
                    "<p style=\"margin-top:2000px\"><a name=\"loupe\"></a>Pose un mot sur la loupe.</p></body></html>");
         aide.close();
-        cliquer_sur(f, "Image10");
+        cliquer_coin(f, "Image10");
         QVERIFY(f->aide());
         QVERIFY(f->aide()->isVisible());
         QVERIFY(!f->aide()->isModal());
-        QTextBrowser *texte = f->aide()->texte;
+        QTextBrowser *texte = controle<QTextBrowser>(f->aide(), "texte");
         QVERIFY(texte->toPlainText().startsWith(QStringLiteral("Sommaire")));
         // A link between topics moves within the same document.
         texte->setSource(QUrl(QStringLiteral("#loupe")));
         QVERIFY(texte->toPlainText().contains(QStringLiteral("Pose un mot sur la loupe.")));
         QPointer<fenetre_aide> premiere = f->aide();
-        cliquer_sur(f, "Image10");
+        cliquer_coin(f, "Image10");
         QCOMPARE(f->aide(), premiere.data());
         f->aide()->close();
     }
@@ -471,7 +471,7 @@ private slots:
         const QString pdf = sortie.filePath(QStringLiteral("page.pdf"));
         choix_police = [](QWidget *) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 14)); };
         imprimante = [pdf](QWidget *) { return imprimante_pdf(pdf); };
-        cliquer_sur(f, "Command3d5");
+        cliquer_coin(f, "Command3d5");
         const QString texte = texte_pdf(pdf, false).simplified();
         QCOMPARE(texte, QStringLiteral("le chat dort"));
     }
@@ -490,13 +490,13 @@ private slots:
         QVERIFY2(etiquette1->nombre() < etiquette1->legendes_texte().size(), "the page runs past its panel");
 
         const auto sans_blancs = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
-        cliquer_sur(f, "Command3d7");
+        cliquer_coin(f, "Command3d7");
         QCOMPARE(sans_blancs(parole.textes().last()), sans_blancs(texte));
 
         QTemporaryDir sortie;
         const QString pdf = sortie.filePath(QStringLiteral("longue.pdf"));
         imprimante = [pdf](QWidget *) { return imprimante_pdf(pdf); };
-        cliquer_sur(f, "Command3d5");
+        cliquer_coin(f, "Command3d5");
         QCOMPARE(sans_blancs(texte_pdf(pdf, false)), sans_blancs(texte));
 
         QVERIFY(QFile::remove(chemin(QStringLiteral("Long.bib"))));
@@ -521,9 +521,9 @@ private slots:
     void les_outils_parlent_par_la_voix_de_gravon()
     {
         panneau_outils *outils = controle<panneau_outils>(f, "SSPanel1");
-        cliquer_sur(outils, "outils");
-        auto *intitules = outils->findChild<QListWidget *>(QStringLiteral("Liste_outils"));
-        auto *mots = outils->findChild<QListWidget *>(QStringLiteral("List1"));
+        cliquer_coin(outils, "outils");
+        auto *intitules = controle<QListWidget>(outils, "Liste_outils");
+        auto *mots = controle<QListWidget>(outils, "List1");
         QCOMPARE(intitules->count(), 1);
         auto cliquer_item = [](QListWidget *l, int rang) {
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rang)).center());
@@ -541,11 +541,11 @@ private slots:
         etat().clic_sonore = false;
         QCOMPARE(parole.textes().mid(avant), (QStringList{"verbes", " courir"}));
         QVERIFY(porteur->porte());
-        cliquer_sur(f, "Panel3D2");
+        cliquer_coin(f, "Panel3D2");
         QVERIFY(!porteur->porte());
         QCOMPARE(controle<panneau_texte_eleve>(f, "texte_de_l_eleve")->texte().legendes().last(),
                  QStringLiteral(" courir "));
-        cliquer_sur(outils, "image11");
+        cliquer_coin(outils, "image11");
     }
 
     void fichiers_de_depart_absents()
@@ -566,7 +566,7 @@ private slots:
     {
         repondeur r;
         r.boutons.push_back(QMessageBox::No);
-        cliquer_sur(f, "Command3d2");
+        cliquer_coin(f, "Command3d2");
         QCOMPARE(r.messages, QStringList{QStringLiteral("Voulez-vous vraiment quitter?")});
         QCOMPARE(r.icones_messages.first(), QMessageBox::Warning);
         QCOMPARE(r.titres_messages.first(), QString());
@@ -619,7 +619,7 @@ private slots:
         QVERIFY(x + largeur(QStringLiteral(" arbre ")) >= limite_reelle);
         choix_police = [police](QWidget *) { return std::optional<QFont>(police); };
         imprimante = [&imprimante_page](QWidget *) { return std::move(imprimante_page); };
-        cliquer_sur(f, "Command3d5");
+        cliquer_coin(f, "Command3d5");
         const QStringList lignes = texte_pdf(pdf, false).split(u'\n');
         QCOMPARE(lignes.value(0).trimmed(), QStringLiteral("l'"));
         QVERIFY(lignes.value(1).startsWith(QStringLiteral("arbre")));

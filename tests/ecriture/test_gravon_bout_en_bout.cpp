@@ -327,8 +327,8 @@ private slots:
         // The help, from the demo folder's guide, on its contents.
         QTest::mouseClick(controle<bouton_image>(f, "Image10"), Qt::LeftButton, {}, {4, 4});
         QVERIFY(f->aide() && f->aide()->isVisible());
-        QVERIFY(f->aide()->texte->toPlainText().contains(QStringLiteral("Sommaire")));
-        QVERIFY(f->aide()->texte->toHtml().contains(QStringLiteral("#recherche")));
+        QVERIFY(controle<QTextBrowser>(f->aide(), "texte")->toPlainText().contains(QStringLiteral("Sommaire")));
+        QVERIFY(controle<QTextBrowser>(f->aide(), "texte")->toHtml().contains(QStringLiteral("#recherche")));
 
         // Quit with Yes: speech closed, every event loop ends.
         repondeur r;

@@ -130,8 +130,8 @@ public:
     void chercher(const QString &zone, const char *bouton_nom)
     {
         ecrire->setText(zone);
-        cliquer_sur(this, "jumelle");
-        cliquer_sur(barre, bouton_nom);
+        cliquer_coin(this, "jumelle");
+        cliquer_coin(barre, bouton_nom);
     }
 
     EtatAppli etat;
@@ -248,12 +248,12 @@ private slots:
         QTest::mouseClick(controle<QLabel>(h->panneau, "th"), Qt::LeftButton);
         QVERIFY(h->liste("List2")->isVisible());
         // It stays over the panel whatever else is used, until a name is chosen.
-        cliquer_sur(h.get(), "image11");
-        cliquer_sur(h->panneau, "Option3d1");
+        cliquer_coin(h.get(), "image11");
+        cliquer_coin(h->panneau, "Option3d1");
         QVERIFY(h->liste("List2")->isVisible());
-        cliquer_sur(h.get(), "outils");
+        cliquer_coin(h.get(), "outils");
         QVERIFY(h->liste("List2")->isVisible());
-        cliquer_sur(h.get(), "image11");
+        cliquer_coin(h.get(), "image11");
         h->option(false)->setChecked(true);
         cliquer_element(h->liste("List2"), 1);  // "  mer": every theme holding the name
         QVERIFY(!h->liste("List2")->isVisible());
@@ -265,7 +265,7 @@ private slots:
     {
         auto h = ouvrir();
         h->parole.sonore = true;
-        cliquer_sur(h->panneau, "Option3d1");
+        cliquer_coin(h->panneau, "Option3d1");
         QVERIFY(h->images()->isVisible());  // "animaux" as pictures
         QCOMPARE(h->nb_images(), 2);
         cliquer_cellule(h->themes(), 4, 1);  // /vide/: no pictured word
@@ -329,7 +329,7 @@ private slots:
     {
         auto h = ouvrir();
         h->parole.sonore = true;
-        cliquer_sur(h->panneau, "Option3d1");
+        cliquer_coin(h->panneau, "Option3d1");
         cliquer_cellule(h->images(), 1, 1);
         QCOMPARE(h->ecrire->text(), QStringLiteral(" chat "));
         QVERIFY(h->porteur.porte());
@@ -347,7 +347,7 @@ private slots:
     void deposer_sur_les_themes()
     {
         auto h = ouvrir();
-        cliquer_sur(h->panneau, "Option3d1");  // the drop follows the option
+        cliquer_coin(h->panneau, "Option3d1");  // the drop follows the option
         cliquer_cellule(h->images(), 1, 1);  // chat, of /animaux//ferme/
         cliquer_cellule(h->themes(), 3, 1);
         QCOMPARE(h->th(), QStringLiteral("  animaux"));
@@ -371,12 +371,12 @@ private slots:
     {
         auto h = ouvrir();
         h->ecrire->setText(QStringLiteral(" chat "));
-        cliquer_sur(h.get(), "jumelle");
+        cliquer_coin(h.get(), "jumelle");
         QVERIFY(h->bouton("commence_par")->isVisible());
         QCOMPARE(h->bouton("commence_par")->text(), QStringLiteral(" cha---"));
         QCOMPARE(h->bouton("contient")->text(), QStringLiteral("-- cha--"));
         QCOMPARE(h->bouton("termine_par")->text(), QStringLiteral("--- cha"));
-        cliquer_sur(h->barre, "commence_par");
+        cliquer_coin(h->barre, "commence_par");
         QCOMPARE(h->items(), (QStringList{" chat ", " chaton "}));
         QCOMPARE(h->th(), QStringLiteral(" cha---"));
         QVERIFY(!h->bouton("commence_par")->isVisible());
@@ -399,7 +399,7 @@ private slots:
             QCOMPARE(h->th(), h->bouton(c.bouton)->text());
         }
         // "images" after a search shows nothing.
-        cliquer_sur(h->panneau, "Option3d1");
+        cliquer_coin(h->panneau, "Option3d1");
         QCOMPARE(h->nb_images(), 0);
         QVERIFY(h->items().isEmpty());
     }
@@ -408,10 +408,10 @@ private slots:
     {
         auto h = ouvrir();
         h->ecrire->clear();
-        cliquer_sur(h.get(), "jumelle");
+        cliquer_coin(h.get(), "jumelle");
         QVERIFY(!h->bouton("contient")->isVisible());
         h->ecrire->setText(QStringLiteral("ou"));
-        cliquer_sur(h.get(), "jumelle");
+        cliquer_coin(h.get(), "jumelle");
         QVERIFY(h->bouton("contient")->isVisible());
         // A move over a control of the panel leaves them; over its own surface hides them.
         QTest::mouseMove(h->liste(), QPoint(10, 10));
@@ -421,10 +421,10 @@ private slots:
         QApplication::sendEvent(h->panneau, &surface);
         QVERIFY(!h->bouton("contient")->isVisible());
         // Cleared between the binoculars and the search: nothing happens.
-        cliquer_sur(h.get(), "jumelle");
+        cliquer_coin(h.get(), "jumelle");
         const QStringList avant = h->items();
         h->ecrire->clear();
-        cliquer_sur(h->barre, "contient");
+        cliquer_coin(h->barre, "contient");
         QCOMPARE(h->items(), avant);
     }
 
@@ -451,7 +451,7 @@ private slots:
 
         // A personal list's word missing from the dictionary: carried, zone empty.
         h->parole.sonore = true;
-        cliquer_sur(h.get(), "outils");
+        cliquer_coin(h.get(), "outils");
         cliquer_element(h->liste("Liste_outils"), 1);
         cliquer_element(h->liste("List1"), 2);  // " licorne  "
         QVERIFY(h->porteur.porte());
@@ -466,7 +466,7 @@ private slots:
     void listes_personnelles()
     {
         auto h = ouvrir();
-        cliquer_sur(h.get(), "outils");
+        cliquer_coin(h.get(), "outils");
         QVERIFY(h->liste("Liste_outils")->isVisible());
         QVERIFY(!h->themes()->isVisible());
         QVERIFY(!h->option(true)->isVisible());
@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(r.titres_messages, (QStringList{"!"}));
         QVERIFY(h->items().isEmpty());
 
-        cliquer_sur(h.get(), "image11");
+        cliquer_coin(h.get(), "image11");
         QVERIFY(!h->liste("Liste_outils")->isVisible());
         QVERIFY(h->themes()->isVisible());
         QCOMPARE(h->liste()->geometry(), px_rect(1275, 108, 2200, 3850));
@@ -506,19 +506,19 @@ private slots:
         r.actions.push_back([](QWidget *w) {
             auto *e = qobject_cast<edit_listes *>(w);
             QVERIFY(e);
-            auto *nom_outil = e->findChild<QLineEdit *>(QStringLiteral("nom_outil"));
+            auto *nom_outil = controle<QLineEdit>(e, "nom_outil");
             QTest::mouseClick(nom_outil, Qt::LeftButton);
             QTest::keyClicks(nom_outil, QStringLiteral("fleurs"));
-            QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("ajout_outils")), Qt::LeftButton);
-            auto *intitules = e->findChild<QListWidget *>(QStringLiteral("Liste_outils"));
+            QTest::mouseClick(controle<QPushButton>(e, "ajout_outils"), Qt::LeftButton);
+            auto *intitules = controle<QListWidget>(e, "Liste_outils");
             QTest::mouseClick(intitules->viewport(), Qt::LeftButton, {},
                               intitules->visualItemRect(intitules->item(4)).center());
-            auto *mot = e->findChild<QLineEdit *>(QStringLiteral("mot"));
+            auto *mot = controle<QLineEdit>(e, "mot");
             for (const QString &m : {QStringLiteral("rose"), QStringLiteral("tulipe")}) {
                 QTest::keyClicks(mot, m);
                 QTest::keyClick(mot, Qt::Key_Return);
             }
-            QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            QTest::mouseClick(controle<QPushButton>(e, "Command1"), Qt::LeftButton);
         });
         QTest::mouseClick(controle(h.get(), "outils"), Qt::RightButton, {}, {4, 4});
         QCOMPARE(r.titres_fenetres, (QStringList{"motpasse", "edit_listes"}));
@@ -533,28 +533,28 @@ private slots:
     {
         edit_listes e(dossier() + u'/');
         e.show();
-        auto *mot = e.findChild<QLineEdit *>(QStringLiteral("mot"));
+        auto *mot = controle<QLineEdit>(&e, "mot");
         QVERIFY(!mot->isEnabled());
         for (const char *b : {"modifier", "supprimer", "ajouter", "Command2", "mod_outils", "sup_outils", "ajout_outils"})
-            QVERIFY2(!e.findChild<QPushButton *>(QLatin1String(b))->isEnabled(), b);
-        auto *intitules = e.findChild<QListWidget *>(QStringLiteral("Liste_outils"));
+            QVERIFY2(!controle<QPushButton>(&e, b)->isEnabled(), b);
+        auto *intitules = controle<QListWidget>(&e, "Liste_outils");
         QCOMPARE(intitules->item(0)->text(), QStringLiteral("  verbes"));  // as its line stands
         QTest::mouseClick(intitules->viewport(), Qt::LeftButton, {}, intitules->visualItemRect(intitules->item(1)).center());
         QVERIFY(mot->isEnabled());
-        QVERIFY(e.findChild<QPushButton *>(QStringLiteral("Command2"))->isEnabled());
-        QVERIFY(e.findChild<QPushButton *>(QStringLiteral("mod_outils"))->isEnabled());
-        QVERIFY(!e.findChild<QPushButton *>(QStringLiteral("sup_outils"))->isEnabled());  // not the last
-        QCOMPARE(e.findChild<QLabel *>(QStringLiteral("nom_liste"))->text(), QStringLiteral("liste2.txt"));
-        QCOMPARE(e.findChild<QLineEdit *>(QStringLiteral("nom_outil"))->text(), QStringLiteral("noms"));
-        auto *mots = e.findChild<QListWidget *>(QStringLiteral("liste_mots"));
+        QVERIFY(controle<QPushButton>(&e, "Command2")->isEnabled());
+        QVERIFY(controle<QPushButton>(&e, "mod_outils")->isEnabled());
+        QVERIFY(!controle<QPushButton>(&e, "sup_outils")->isEnabled());  // not the last
+        QCOMPARE(controle<QLabel>(&e, "nom_liste")->text(), QStringLiteral("liste2.txt"));
+        QCOMPARE(controle<QLineEdit>(&e, "nom_outil")->text(), QStringLiteral("noms"));
+        auto *mots = controle<QListWidget>(&e, "liste_mots");
         QCOMPARE(mots->item(0)->text(), QStringLiteral("   Chat "));
         // "vider liste", then "modifier" with no word selected does nothing.
         repondeur r;
-        QTest::mouseClick(e.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QTest::mouseClick(controle<QPushButton>(&e, "Command2"), Qt::LeftButton);
         QCOMPARE(r.messages, (QStringList{"Êtes-vous sûr? "}));
         QCOMPARE(mots->count(), 0);
         mot->setText(QStringLiteral("rien"));
-        QTest::mouseClick(e.findChild<QPushButton *>(QStringLiteral("modifier")), Qt::LeftButton);
+        QTest::mouseClick(controle<QPushButton>(&e, "modifier"), Qt::LeftButton);
         QCOMPARE(mots->count(), 0);
         mot->clear();
         e.done(QDialog::Accepted);
@@ -569,14 +569,14 @@ private slots:
         QVERIFY(h->dico_ouvert && h->themes_ouverts);
         QCOMPARE(h->th(), QStringLiteral("animaux"));
         QVERIFY(h->items().contains(QStringLiteral(" chat ")));
-        cliquer_sur(h->panneau, "Option3d1");
+        cliquer_coin(h->panneau, "Option3d1");
         QVERIFY(h->nb_images() >= 10);
         QVERIFY(!h->images()->item(1, 1)->data(Qt::DecorationRole).isNull());
         h->panneau->deposer_sur_themes(QStringLiteral("presqu'île"));
         QCOMPARE(h->th(), QStringLiteral("  mer"));
-        cliquer_sur(h->panneau, "Option3d2");
+        cliquer_coin(h->panneau, "Option3d2");
         QVERIFY(h->items().contains(QStringLiteral(" presqu'île ")));
-        cliquer_sur(h.get(), "outils");
+        cliquer_coin(h.get(), "outils");
         QVERIFY(h->liste("Liste_outils")->count() >= 3);
         cliquer_element(h->liste("Liste_outils"), 0);
         QVERIFY(h->items().contains(QStringLiteral(" aujourd'hui")));
@@ -587,9 +587,9 @@ private slots:
         const QByteArray avant = contenu_fichier(chemin("liste2.txt"));
         edit_listes e(dossier() + u'/');
         e.show();
-        auto *intitules = e.findChild<QListWidget *>(QStringLiteral("Liste_outils"));
+        auto *intitules = controle<QListWidget>(&e, "Liste_outils");
         QTest::mouseClick(intitules->viewport(), Qt::LeftButton, {}, intitules->visualItemRect(intitules->item(1)).center());
-        auto *mots = e.findChild<QListWidget *>(QStringLiteral("liste_mots"));
+        auto *mots = controle<QListWidget>(&e, "liste_mots");
         QTest::mouseClick(mots->viewport(), Qt::LeftButton, {}, mots->visualItemRect(mots->item(0)).center());
         dossier_protege protege(dossier());
         if (!protege.actif())

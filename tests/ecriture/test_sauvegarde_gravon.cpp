@@ -122,7 +122,7 @@ class TestSauvegardeGravon : public QObject
     }
     void sauver()
     {
-        cliquer_sur(f, "Command3d1");
+        cliquer_coin(f, "Command3d1");
     }
 
 private slots:
@@ -203,7 +203,7 @@ private slots:
         r.actions.push_back([](QWidget *w) {
             auto *choix = qobject_cast<selec_corpus *>(w);
             QVERIFY(choix && controle<bouton_image>(choix, "Command1")->isEnabled());
-            cliquer_sur(choix, "Command1");
+            cliquer_coin(choix, "Command1");
         });
         sauver();
         QVERIFY(!f->chooser()->livre_choisi());

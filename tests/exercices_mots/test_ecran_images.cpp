@@ -47,11 +47,6 @@ QPointer<images> ecran_ouvert()
     return nullptr;
 }
 
-void cliquer(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
-}
-
 // Answers every picture, with one wrong click on the first one asked.
 void repondre_a_tout(images *e, bool une_faute)
 {
@@ -61,11 +56,11 @@ void repondre_a_tout(images *e, bool une_faute)
             une_faute = false;
             for (int i = 0; i < taille_serie(e, "icone_"); ++i)
                 if (e->partie().texte(i) != e->partie().texte(d)) {
-                    cliquer(controle<QLabel>(e, "icone_", i));
+                    cliquer_coin(controle<QLabel>(e, "icone_", i));
                     break;
                 }
         }
-        cliquer(controle<QLabel>(e, "icone_", d));
+        cliquer_coin(controle<QLabel>(e, "icone_", d));
     }
 }
 
@@ -98,7 +93,7 @@ private slots:
         QVERIFY(!controle<QLabel>(e, "Label2")->isVisible());
         QVERIFY(e->partie().exploration());
 
-        cliquer(controle<bouton_image>(e, "Image3"));
+        cliquer_coin(e, "Image3");
         QVERIFY(!e->partie().exploration());
         QVERIFY(!controle<bouton_image>(e, "Image3")->isVisible());
         QCOMPARE(controle<QLabel>(e, "Label3")->text(), QStringLiteral("Clique sur l'image correspondant au mot"));
@@ -113,7 +108,7 @@ private slots:
             else
                 faux = i;
         }
-        cliquer(controle<QLabel>(e, "icone_", faux));
+        cliquer_coin(controle<QLabel>(e, "icone_", faux));
         for (int i = 0; i < taille_serie(e, "icone_"); ++i)
             QCOMPARE(controle<QLabel>(e, "icone_", i)->isVisible(), e->partie().texte(i) == demande);
         const QRect r = controle<QLabel>(e, "icone_", dernier)->geometry();
@@ -138,14 +133,14 @@ private slots:
             QPointer<images> e = ecran_ouvert();
             QVERIFY(e);
             QCOMPARE(e->voyants_verts(), c.eleve == QStringLiteral("?") ? 0 : 5);
-            cliquer(controle<bouton_image>(e, "Image3"));
+            cliquer_coin(e, "Image3");
             if (c.finir) {
                 repondre_a_tout(e, true);
                 QVERIFY(e->partie().fini());
                 QVERIFY(!controle<QLabel>(e, "Label2")->isVisible() && !controle<QLabel>(e, "Label3")->isVisible());
                 QVERIFY(!e->fleche());
             }
-            cliquer(controle<bouton_image>(e, "Image6"));
+            cliquer_coin(e, "Image6");
             QTRY_VERIFY(e.isNull());
             QCOMPARE(classe.lire(QStringLiteral("Léa"), 6), c.attendu);
         }

@@ -19,11 +19,6 @@
 
 namespace {
 
-void cliquer(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
 QList<dialogue_fin_memoire *> dialogues()
 {
     QList<dialogue_fin_memoire *> d;
@@ -53,9 +48,9 @@ private slots:
         jeu->afficher_maximise();
         QVERIFY(QTest::qWaitForWindowExposed(jeu));
         for (int k = 0; k < 8; ++k) {
-            cliquer(controle(jeu, "Etiquette1_", k));
+            cliquer_coin(controle(jeu, "Etiquette1_", k));
             QVERIFY(controle(jeu, "Dessin4_", k)->isVisible());
-            cliquer(controle(jeu, "Etiquette1_", k + 8));
+            cliquer_coin(controle(jeu, "Etiquette1_", k + 8));
             QTRY_VERIFY(!jeu->partie().en_pause());
             QVERIFY(!controle(jeu, "Etiquette1_", k)->isVisible());
             QCOMPARE(controle<QLabel>(jeu, "scorjoueur")->text(), QString::number(k + 1));
@@ -81,7 +76,7 @@ private slots:
                         + controle<QLabel>(d.first(), nom == QStringLiteral("ordi_gagne") ? "Etiquette3" : "etiquette3")->text();
                 a_dire = d.first()->texte_parle();
                 regard.stop();
-                cliquer(controle(d.first(), "Commande1"));
+                cliquer_coin(controle(d.first(), "Commande1"));
             }
         });
         regard.start(50);
@@ -101,13 +96,13 @@ private slots:
         QPointer<mem_ico> jeu = new mem_ico(QPixmap(), nullptr, zero());
         jeu->afficher_maximise();
         QVERIFY(QTest::qWaitForWindowExposed(jeu));
-        cliquer(controle(jeu, "Etiquette1_", 0));
-        cliquer(controle(jeu, "Etiquette1_", 1));   // a miss: the computer plays 0 and 1
+        cliquer_coin(controle(jeu, "Etiquette1_", 0));
+        cliquer_coin(controle(jeu, "Etiquette1_", 1));   // a miss: the computer plays 0 and 1
         QTRY_VERIFY(jeu->partie().regard_actif());
         QVERIFY(controle(jeu, "Dessin4_", 1)->isVisible());
         // Kept with the test's output: the computer's two cards on view.
         jeu->grab().save(QStringLiteral("ecran_memoire.png"));
-        cliquer(controle(jeu, "Image6a"));
+        cliquer_coin(jeu, "Image6a");
         QTRY_VERIFY(jeu.isNull());
         bool dialogue = false;
         QElapsedTimer t;
@@ -133,7 +128,7 @@ private slots:
             QVERIFY(jeu);
             for (const Carte &c : jeu->partie().cartes())
                 donne << c.dessin;
-            cliquer(controle(jeu, "Image6a"));
+            cliquer_coin(jeu, "Image6a");
             QTRY_VERIFY(jeu.isNull());
         }
         QVERIFY(donnes[0] != donnes[1]);

@@ -36,11 +36,6 @@ QByteArray contenu(const QString &chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void cliquer(QWidget *w, Qt::MouseButton b = Qt::LeftButton)
-{
-    QTest::mouseClick(w, b, {}, QPoint(4, 4));
-}
-
 int jumelle(const Plateau &p, int k)
 {
     for (int i = 0; i < nb_cartes; ++i)
@@ -75,14 +70,14 @@ private slots:
         QTRY_VERIFY(choix->isVisible());
         QVERIFY(choisir_livre(choix, QStringLiteral("Pompon le chat.bib")));
         QTRY_VERIFY(!choix->isVisible());
-        cliquer_coin(controle(f, "picture1"));
+        cliquer_coin(f, "picture1");
         QTRY_VERIFY((page = ecran_ouvert<exo>()));
     }
 
     void memory_contre_l_ordinateur()
     {
         const QByteArray eleves_avant = contenu(dossier.filePath(nom_base_eleves));
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture6")));
+        cliquer_coin(page, "picture6");
         QPointer<mem_ico> jeu;
         QTRY_VERIFY((jeu = ecran_ouvert<mem_ico>()));
         QVERIFY(QTest::qWaitForWindowExposed(jeu));
@@ -98,8 +93,8 @@ private slots:
         int a = 0, b = 1;
         while (plateau()[size_t(b)].dessin == plateau()[size_t(a)].dessin)
             ++b;
-        cliquer(controle(jeu, "Etiquette1_", a));
-        cliquer(controle(jeu, "Etiquette1_", b));
+        cliquer_coin(controle(jeu, "Etiquette1_", a));
+        cliquer_coin(controle(jeu, "Etiquette1_", b));
         QCOMPARE(montrees(), 2);
         QTRY_VERIFY(jeu->partie().ordi_en_jeu());
         QTRY_COMPARE(montrees(), 2);
@@ -119,7 +114,7 @@ private slots:
                 texte = controle<QLabel>(d, "Etiquette1")->text() + controle<QLabel>(d, "Etiquette2")->text()
                         + controle<QLabel>(d, nom == QStringLiteral("ordi_gagne") ? "Etiquette3" : "etiquette3")->text();
                 attendu = d->texte_parle();
-                cliquer(controle(d, "Commande1"));
+                cliquer_coin(d, "Commande1");
             }
         });
         regard.start(20);
@@ -138,8 +133,8 @@ private slots:
             while (plateau()[size_t(k)].etat == Carte::Retiree)
                 ++k;
             const int avant = jeu->partie().score_eleve();
-            cliquer(controle(jeu, "Etiquette1_", k));
-            cliquer(controle(jeu, "Etiquette1_", jumelle(plateau(), k)));
+            cliquer_coin(controle(jeu, "Etiquette1_", k));
+            cliquer_coin(controle(jeu, "Etiquette1_", jumelle(plateau(), k)));
             QTRY_VERIFY(!jeu->partie().en_pause());
             QCOMPARE(jeu->partie().score_eleve(), avant + 1);
             QCOMPARE(controle<QLabel>(jeu, "scorjoueur")->text(), QString::number(avant + 1));
@@ -164,12 +159,12 @@ private slots:
 
     void test_d_images()
     {
-        cliquer_avec(page, "Image7");
+        cliquer_coin(page, "Image7");
         QTRY_VERIFY(controle<QListWidget>(page, "List2")->isVisible());
-        choisir_dans(controle<QListWidget>(page, "List2"), QStringLiteral("Les Hiboux"));
-        cliquer_avec(page, "Image3");
+        cliquer_element(controle<QListWidget>(page, "List2"), QStringLiteral("Les Hiboux"));
+        cliquer_coin(page, "Image3");
         QTRY_VERIFY(controle<QListWidget>(page, "List1")->isVisible());
-        choisir_dans(controle<QListWidget>(page, "List1"), QStringLiteral("Lina"));
+        cliquer_element(controle<QListWidget>(page, "List1"), QStringLiteral("Lina"));
 
         ouvrir_images(sorbel->etat, page);
         QPointer<images> e;
@@ -185,7 +180,7 @@ private slots:
         QTest::mousePress(controle<QLabel>(e, "icone_", 3), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(controle<QLabel>(e, "Label2")->text(), e->partie().texte(3));
         QTest::mouseRelease(controle<QLabel>(e, "icone_", 3), Qt::LeftButton, {}, QPoint(3, 3));
-        cliquer(controle<bouton_image>(e, "Image3"));
+        cliquer_coin(e, "Image3");
         bool faute = true;
         while (e->partie().en_test()) {
             const int d = *e->partie().image_demandee();
@@ -193,17 +188,17 @@ private slots:
                 faute = false;
                 for (int i = 0; i < taille_serie(e, "icone_"); ++i)
                     if (e->partie().texte(i) != e->partie().texte(d)) {
-                        cliquer(controle<QLabel>(e, "icone_", i));
+                        cliquer_coin(controle<QLabel>(e, "icone_", i));
                         break;
                     }
                 QVERIFY(e->fleche());
                 // Kept with the test's output: the right picture alone, the arrow under it.
                 e->grab().save(QStringLiteral("ecran_images.png"));
             }
-            cliquer(controle<QLabel>(e, "icone_", d));
+            cliquer_coin(controle<QLabel>(e, "icone_", d));
         }
         QCOMPARE(e->partie().score(), 19);
-        cliquer(controle<bouton_image>(e, "Image6"));
+        cliquer_coin(e, "Image6");
         QTRY_VERIFY(e.isNull());
         {
             BaseEleves eleves;
@@ -222,7 +217,7 @@ private slots:
             note = controle<QLabel>(r, "Label23")->text();
             r->close();
         });
-        cliquer_avec(page, "Image3", Qt::RightButton);
+        cliquer_coin(page, "Image3", Qt::RightButton);
         QCOMPARE(note, QStringLiteral("9"));
     }
 

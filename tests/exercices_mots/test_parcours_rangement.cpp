@@ -40,7 +40,6 @@ QStringList wav(const QString &dossier)
     return l;
 }
 
-void cliquer(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
 
 int etiquette_de(ecran_rangement &e, const QString &mot)
 {
@@ -58,9 +57,9 @@ void tout_ranger(ecran_rangement &e)
             continue;
         const int i = etiquette_de(e, e.partie().elements().jetons.at(c));
         QVERIFY(i >= 0);
-        cliquer(controle<etiquette_mot>(&e, "etiquette1_", i));
+        cliquer_coin(controle<etiquette_mot>(&e, "etiquette1_", i));
         QVERIFY(e.porteur().porte());
-        cliquer(controle<etiquette_mot>(&e, "triee_", c));
+        cliquer_coin(controle<etiquette_mot>(&e, "triee_", c));
     }
 }
 
@@ -96,7 +95,7 @@ private slots:
         QVERIFY(page);
 
         // The scrambled sentence: one wrong drop, heard, then every word right.
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture4")));
+        cliquer_coin(page, "picture4");
         QPointer<ph_mel> phrase;
         QTRY_VERIFY((phrase = ecran_ouvert<ph_mel>()));
         QVERIFY(QTest::qWaitForWindowExposed(phrase));
@@ -112,8 +111,8 @@ private slots:
         }
         QVERIFY(faux >= 0);
         const int avant = int(wav(sortie).size());
-        cliquer(controle<etiquette_mot>(phrase, "etiquette1_", faux));
-        cliquer(controle<etiquette_mot>(phrase, "triee_", cible));
+        cliquer_coin(controle<etiquette_mot>(phrase, "etiquette1_", faux));
+        cliquer_coin(controle<etiquette_mot>(phrase, "triee_", cible));
         QCOMPARE(phrase->partie().nb_erreurs(), 1);
         const QStringList apres = wav(sortie);
         QVERIFY(int(apres.size()) > avant);
@@ -129,25 +128,25 @@ private slots:
         QVERIFY(phrase->partie().fini());
         QCOMPARE(phrase->partie().note(), 10);
         QVERIFY(controle<bouton_image>(phrase, "de")->isVisible());
-        cliquer(controle<bouton_image>(phrase, "Image6"));
+        cliquer_coin(phrase, "Image6");
         QTRY_VERIFY(!phrase);
         QCOMPARE(case_de(dossier.path(), 3).somme, 10);
         QCOMPARE(case_de(dossier.path(), 3).nombre, 1);
 
         // The syllables: a word, the dice, the next word, and out.
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
+        cliquer_coin(page, "picture7");
         QPointer<mot_mel> syllabes;
         QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
         QVERIFY(QTest::qWaitForWindowExposed(syllabes));
         const QString premier = syllabes->seance().ligne_mot();
         tout_ranger(*syllabes);
         QVERIFY(controle<bouton_image>(syllabes, "de")->isVisible());
-        cliquer(controle<bouton_image>(syllabes, "de"));
+        cliquer_coin(syllabes, "de");
         QVERIFY(syllabes->seance().ligne_mot() != premier);
         QCOMPARE(syllabes->voyants_verts(), 10);
         QCOMPARE(case_de(dossier.path(), 6).nombre, 0);  // written at close only
         tout_ranger(*syllabes);
-        cliquer(controle<bouton_image>(syllabes, "Image6"));
+        cliquer_coin(syllabes, "Image6");
         QTRY_VERIFY(!syllabes);
         QCOMPARE(case_de(dossier.path(), 6).somme, 20);
         QCOMPARE(case_de(dossier.path(), 6).nombre, 2);
@@ -166,7 +165,7 @@ private slots:
         QCOMPARE(note6, QStringLiteral("10"));
 
         // The teacher adds a word with a right click on "?" and the README's password.
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
+        cliquer_coin(page, "picture7");
         QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
         QTest::mousePress(controle<QPushButton>(syllabes, "Command1"), Qt::RightButton, {}, QPoint(4, 4));
         QTest::mouseRelease(controle<QPushButton>(syllabes, "Command1"), Qt::RightButton, {}, QPoint(4, 4));
@@ -175,7 +174,7 @@ private slots:
         QTest::keyClicks(controle<QPlainTextEdit>(syllabes, "edit_liste"), QStringLiteral("pa/ra/pluie"));
         repondeur r;
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
-        cliquer(controle<QPushButton>(syllabes, "sauver_liste"));
+        cliquer_coin(syllabes, "sauver_liste");
         QVERIFY(r.messages.isEmpty());
         QVERIFY(!controle<QFrame>(syllabes, "edit_zone")->isVisible());
         QFile liste(dossier.filePath(QStringLiteral("syllabes.txt")));
@@ -184,15 +183,15 @@ private slots:
         QVERIFY(octets.endsWith("\r\npa/ra/pluie\r\n"));
         QCOMPARE(octets.count("\n"), octets.count("\r\n"));
         QVERIFY(!octets.contains("\xC3"));   // no UTF-8 accents
-        cliquer(controle<bouton_image>(syllabes, "Image6"));
+        cliquer_coin(syllabes, "Image6");
         QTRY_VERIFY(!syllabes);
 
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture7")));
+        cliquer_coin(page, "picture7");
         QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
         QStringList mots = syllabes->seance().restants();
         mots.append(syllabes->seance().ligne_mot());
         QVERIFY(mots.contains(QStringLiteral("pa/ra/pluie ")));
-        cliquer(controle<bouton_image>(syllabes, "Image6"));
+        cliquer_coin(syllabes, "Image6");
         QTRY_VERIFY(!syllabes);
     }
 };

@@ -82,14 +82,6 @@ struct ChoixDeTheme : ::testing::Test {
 
     static QTableWidget *grille(choix_theme &d) { return controle<QTableWidget>(&d, "liste_theme"); }
 
-    static void cliquer_ligne(choix_theme &d, int ligne)
-    {
-        QTableWidget *g = grille(d);
-        const QModelIndex index = g->model()->index(ligne, 0);
-        g->scrollTo(index);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
-    }
-
     static QStringList textes(choix_theme &d)
     {
         QStringList t;
@@ -142,7 +134,7 @@ TEST_F(ChoixDeTheme, LesNomsSeLisentAcoteDesImages)
         EXPECT_GT(voulu.width(), grille->iconSize().width()) << "the name takes room beside the picture";
     }
     // The stored theme stays the cell's text: the choice is made with it.
-    cliquer_ligne(*d, 2);
+    cliquer_cellule(grille, 2, 0);
     EXPECT_EQ(d->choix().theme_choisi, QStringLiteral("/ferme/"));
 }
 
@@ -171,15 +163,15 @@ TEST_F(ChoixDeTheme, ChoixEtComptes)
         {0, {"mots marqués", " 1", "mots", "/mots marqués/", 1}},
     };
     for (const auto &c : cas) {
-        cliquer_ligne(*d, c.ligne);
+        cliquer_cellule(grille(*d), c.ligne, 0);
         EXPECT_EQ(vu(*d), c.attendu) << c.ligne;
     }
     // A row without a theme changes nothing.
-    cliquer_ligne(*d, 10);
+    cliquer_cellule(grille(*d), 10, 0);
     EXPECT_EQ(vu(*d), cas[3].attendu);
 
     // The arrow closes, keeping the choice.
-    cliquer_avec(d.get(), "Image2");
+    cliquer_coin(d.get(), "Image2");
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->choix().theme_choisi, QStringLiteral("/mots marqués/"));
     EXPECT_TRUE(boites.messages.isEmpty());
@@ -190,9 +182,9 @@ TEST_F(ChoixDeTheme, MotsMarquesSansMotCompte)
     dico(false);
     themes(3);
     auto d = ouvrir();
-    cliquer_ligne(*d, 1);
+    cliquer_cellule(grille(*d), 1, 0);
     ASSERT_EQ(d->choix().theme_choisi, QStringLiteral("/animaux/"));
-    cliquer_ligne(*d, 0);
+    cliquer_cellule(grille(*d), 0, 0);
     EXPECT_EQ(vu(*d), (Vu{"mots marqués", " 0", "mot", "", 0}));
 }
 
@@ -212,7 +204,7 @@ TEST_F(ChoixDeTheme, NombreDeThemes)
         EXPECT_EQ(grille(*d)->rowCount(), 42);
         EXPECT_TRUE(boites.messages.isEmpty());
         if (n == 45) {
-            cliquer_ligne(*d, 41);
+            cliquer_cellule(grille(*d), 41, 0);
             EXPECT_EQ(vu(*d), (Vu{"theme41", " 0", "mot", "", 0}));
         }
     }
@@ -233,7 +225,7 @@ TEST_F(ChoixDeTheme, BasesAbsentes)
     QFile::remove(chemin(nom_base_dico));
     d = ouvrir();
     EXPECT_EQ(boites.messages, QStringList{"Le fichier <DICO.MDB> n'est pas disponible, ou est vide!"});
-    cliquer_ligne(*d, 1);
+    cliquer_cellule(grille(*d), 1, 0);
     EXPECT_EQ(vu(*d), (Vu{"animaux", " 0", "mot", "", 0}));
 }
 
@@ -253,8 +245,8 @@ TEST_F(ChoixDeTheme, LaDicteeSuitLeChoix)
     };
     for (const auto &c : cas) {
         auto d = ouvrir();
-        cliquer_ligne(*d, c.ligne);
-        cliquer_avec(d.get(), "Image2");
+        cliquer_cellule(grille(*d), c.ligne, 0);
+        cliquer_coin(d.get(), "Image2");
         defile ecran(classe.etat, d->choix().theme_choisi);
         EXPECT_EQ(ecran.liste_images(), c.mots) << c.ligne;
     }

@@ -341,11 +341,6 @@ struct ListesDefile : EcranDefile {
             a << controle<QLineEdit>(&ecran, "Text2_", i)->text();
         return a;
     }
-    static void clic_droit(QWidget *image)
-    {
-        QTest::mousePress(image, Qt::RightButton, {}, QPoint(4, 4));
-        QTest::mouseRelease(image, Qt::RightButton, {}, QPoint(4, 4));
-    }
     // Every row answered right (accented words put in the box, then Enter).
     static void repondre_tout(defile &ecran)
     {
@@ -429,7 +424,7 @@ TEST_F(ListesDefile, EditeurOuvertEtFerme)
     EXPECT_FALSE(editeur->isVisible());
 
     // The left button loads; any other opens the editor on the file as it is.
-    clic_droit(controle<bouton_image>(ecran.get(), "Image9"));
+    cliquer_coin(ecran.get(), "Image9", Qt::RightButton);
     EXPECT_TRUE(editeur->isVisible());
     EXPECT_FALSE(controle<QFrame>(ecran.get(), "Frame1")->isVisible());
     EXPECT_EQ(controle<QLabel>(editeur, "Label1")->text(), QStringLiteral("Voici les mots qui sont actuellement dans le fichier: CP.txt"));
@@ -458,7 +453,7 @@ TEST_F(ListesDefile, EditeurOuvertEtFerme)
     EXPECT_EQ(controle<QPlainTextEdit>(editeur, "edit_liste")->toPlainText(), QString());
     controle<bouton_image>(editeur, "Image7")->clique();
     QFile::remove(fichier("CP.txt"));
-    clic_droit(controle<bouton_image>(ecran.get(), "Image9"));
+    cliquer_coin(ecran.get(), "Image9", Qt::RightButton);
     EXPECT_EQ(boites.messages.last(), QStringLiteral("Le fichier CP.txt, est vide"));
 }
 
@@ -489,7 +484,7 @@ TEST_F(ListesDefile, EnregistrerLaListe)
         if (c.mot_de_passe)
             boites.actions.push_back(repondeur::mot_de_passe(QString::fromUtf8(c.mot_de_passe)));
         auto ecran = ouvrir();
-        clic_droit(controle<bouton_image>(ecran.get(), "Image9"));
+        cliquer_coin(ecran.get(), "Image9", Qt::RightButton);
         controle<QPlainTextEdit>(ecran.get(), "edit_liste")->setPlainText(c.texte);
         controle<QPushButton>(ecran.get(), "sauver_liste")->click();
         EXPECT_EQ(boites.titres_fenetres, c.mot_de_passe ? QStringList{"motpasse"} : QStringList());
@@ -522,7 +517,7 @@ TEST_F(ListesDefile, EcritureRateeGardeLAncienneListe)
         boites.messages.clear();
         boites.actions.push_back(repondeur::mot_de_passe(QStringLiteral("abc")));
         auto ecran = ouvrir();
-        clic_droit(controle<bouton_image>(ecran.get(), "Image9"));
+        cliquer_coin(ecran.get(), "Image9", Qt::RightButton);
         boites.messages.clear();
         controle<QPlainTextEdit>(ecran.get(), "edit_liste")->setPlainText(texte);
         controle<QPushButton>(ecran.get(), "sauver_liste")->click();

@@ -27,15 +27,6 @@ struct EcranWespaces : ::testing::Test {
     }
 };
 
-// A left click with the caret landing before character `position`.
-void cliquer_avant(Wespaces &ecran, int position)
-{
-    QTextCursor c(controle<QTextEdit>(&ecran, "Texte1")->document());
-    c.setPosition(position);
-    const QRect r = controle<QTextEdit>(&ecran, "Texte1")->cursorRect(c);
-    QTest::mouseClick(controle<QTextEdit>(&ecran, "Texte1")->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
-}
-
 } // namespace
 
 TEST_F(EcranWespaces, CouperPuisCorriger)
@@ -50,7 +41,7 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
         EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         EXPECT_FALSE(controle<QLabel>(&ecran, "affscore")->isVisibleTo(&ecran));
 
-        cliquer_avant(ecran, 2);
+        cliquer_avant(controle<QTextEdit>(&ecran, "Texte1"), 2);
         EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chatdort."));
         EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->textCursor().position(), 3);
         for (int i = 0; i < 4; ++i)
@@ -130,8 +121,8 @@ TEST_F(EcranWespaces, LesTouchesNeChangentRienSousLaCorrection)
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
-    cliquer_avant(ecran, 2);
-    cliquer_avant(ecran, 7);
+    cliquer_avant(controle<QTextEdit>(&ecran, "Texte1"), 2);
+    cliquer_avant(controle<QTextEdit>(&ecran, "Texte1"), 7);
     ASSERT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
     controle<bouton_image>(&ecran, "correction")->clique();
     ASSERT_EQ(controle<QLabel>(&ecran, "affscore")->text(), u("3"));
@@ -159,7 +150,7 @@ TEST_F(EcranWespaces, UnDoubleClicCompteUneFois)
     const QPoint ici = controle<QTextEdit>(&ecran, "Texte1")->viewport()->mapTo(&ecran, QPoint(r.left() + 1, r.center().y()));
     QTest::mouseDClick(ecran.windowHandle(), Qt::LeftButton, {}, ici);
     EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chatdort."));
-    cliquer_avant(ecran, 7);
+    cliquer_avant(controle<QTextEdit>(&ecran, "Texte1"), 7);
     EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
     ecran.close();
 }

@@ -33,7 +33,6 @@ class TestParcoursClosure : public QObject
 
     QTemporaryDir dossier;
 
-    static void cliquer(QWidget *w) { cliquer_coin(w); }
 
 
 private slots:
@@ -51,7 +50,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("Lina"));
 
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture1")));
+        cliquer_coin(page, "picture1");
         QPointer<closure> ecran;
         QTRY_VERIFY((ecran = ecran_ouvert<closure>()));
         QVERIFY(ecran);
@@ -68,16 +67,16 @@ private slots:
                 if (ecran->partie().est_trou(e) && sans_espaces_autour(ecran->partie().legende(e)) == mot)
                     trou = e;
             QVERIFY(trou > 0);
-            cliquer(controle<etiquette_mot>(ecran, "reponse_", r));
+            cliquer_coin(controle<etiquette_mot>(ecran, "reponse_", r));
             QVERIFY(ecran->porteur().porte());
-            cliquer(controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(trou));
+            cliquer_coin(controle<etiquettes_mots>(ecran, "etiquette1")->etiquette(trou));
         }
         QVERIFY(ecran->partie().complete());
         QCOMPARE(controle<QLabel>(ecran, "score_closure")->text(), QStringLiteral("6"));
         QVERIFY(controle<bouton_image>(ecran, "de")->isVisible());
 
         // Leaving writes the record.
-        cliquer(controle<bouton_image>(ecran, "Image6"));
+        cliquer_coin(ecran, "Image6");
         QTRY_VERIFY(!ecran);
         {
             BaseEleves base;

@@ -38,7 +38,6 @@ class TestParcoursDictee : public QObject
 
     QTemporaryDir dossier;
 
-    static void cliquer(QWidget *w) { cliquer_coin(w); }
 
     // Typed where the focus is, key after key, accented letters included.
     static void taper(const QString &texte)
@@ -96,7 +95,7 @@ private slots:
         QVERIFY(page);
 
         // "dictée de mots".
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("Image10")));
+        cliquer_coin(page, "Image10");
         QPointer<defile> ecran;
         QTRY_VERIFY((ecran = ecran_ouvert<defile>()));
         QVERIFY(QTest::qWaitForWindowActive(ecran));
@@ -116,7 +115,7 @@ private slots:
         QCOMPARE(controle<QLabel>(ecran, "score_defile")->text(), QStringLiteral("2"));
         QVERIFY(controle<bouton_image>(ecran, "de")->isVisible());
 
-        cliquer(controle<bouton_image>(ecran, "Image6"));
+        cliquer_coin(ecran, "Image6");
         QTRY_VERIFY(!ecran);
         {
             BaseEleves base;

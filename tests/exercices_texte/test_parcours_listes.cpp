@@ -62,19 +62,19 @@ private slots:
         const QPointer<exo> page = page_avec_eleve(*sorbel, QStringLiteral("Pompon le chat.bib"),
                                                    QStringLiteral("Les Hiboux"), QStringLiteral("Lina"));
         QVERIFY(page);
-        cliquer_coin(page->findChild<bouton_image *>(QStringLiteral("Image10")));
+        cliquer_coin(page, "Image10");
         QPointer<defile> ecran;
         QTRY_VERIFY((ecran = ecran_ouvert<defile>()));
         QVERIFY(QTest::qWaitForWindowActive(ecran));
 
         // The group's picture, right button: its list in the editor.
         QTest::mouseClick(controle<bouton_image>(ecran, "Image9"), Qt::RightButton, {}, QPoint(4, 4));
-        edit_zone *editeur = ecran->findChild<edit_zone *>(QStringLiteral("edit_zone"));
+        edit_zone *editeur = controle<edit_zone>(ecran, "edit_zone");
         QVERIFY(editeur && editeur->isVisible());
         QVERIFY(controle<QPlainTextEdit>(editeur, "edit_liste")->toPlainText().startsWith(QStringLiteral("le chat\n")));
 
         // A new list of eight lines, typed, then saved with the teacher password.
-        cliquer_coin(controle<QPushButton>(editeur, "Command5"));
+        cliquer_coin(editeur, "Command5");
         QCOMPARE(controle<QPlainTextEdit>(editeur, "edit_liste")->toPlainText(), QString());
         QTest::mouseClick(controle<QPlainTextEdit>(editeur, "edit_liste")->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         QTRY_VERIFY(controle<QPlainTextEdit>(editeur, "edit_liste")->hasFocus());
@@ -82,7 +82,7 @@ private slots:
                              "formidable\n"));
         repondeur boites;
         boites.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
-        cliquer_coin(controle<QPushButton>(editeur, "sauver_liste"));
+        cliquer_coin(editeur, "sauver_liste");
         QCOMPARE(boites.titres_fenetres, QStringList{"motpasse"});
         QVERIFY2(boites.messages.isEmpty(), qPrintable(boites.messages.join(u'|')));
         QVERIFY(!editeur->isVisible());
@@ -95,7 +95,7 @@ private slots:
                                              "le h\xE9risson\r\nles glands\r\nformidable\r\n\r\n"));
 
         // "du groupe": six rows drawn from the list.
-        cliquer_coin(controle<QRadioButton>(ecran, "Option2"));
+        cliquer_coin(ecran, "Option2");
         QVERIFY(ecran->mode_liste());
         QCOMPARE(controle<QLabel>(ecran, "Label6")->text(), QStringLiteral("Mots du fichier: Les Hiboux.txt"));
         QCOMPARE(ecran->partie().nb_lignes(), 6);
@@ -114,11 +114,11 @@ private slots:
         }
         QCOMPARE(controle<QLabel>(ecran, "score_defile")->text(), QStringLiteral("6"));
         QVERIFY(controle<bouton_image>(ecran, "de")->isVisible());
-        cliquer_coin(controle<bouton_image>(ecran, "de"));
+        cliquer_coin(ecran, "de");
         QCOMPARE(ecran->partie().nb_repondues(), 0);
         QCOMPARE(ecran->partie().nb_lignes(), 6);
         QVERIFY(controle<QLineEdit>(ecran, "Text1_", 0)->hasFocus());
-        cliquer_coin(controle<bouton_image>(ecran, "Image6"));
+        cliquer_coin(ecran, "Image6");
         QTRY_VERIFY(!ecran);
         const CaseExercice apres = case_lina();
         QCOMPARE(apres.somme, avant.somme + 10);

@@ -50,17 +50,7 @@ class TestParcoursPhrases : public QObject
     QTemporaryDir dossier;
     QString sortie_parole;
 
-    static void cliquer(QWidget *w) { cliquer_coin(w); }
 
-
-    // A left click that leaves the caret before character `position`.
-    static void cliquer_avant(QTextEdit *texte, int position)
-    {
-        QTextCursor c(texte->document());
-        c.setPosition(position);
-        const QRect r = texte->cursorRect(c);
-        QTest::mouseClick(texte->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
-    }
 
 private slots:
     void initTestCase()
@@ -94,7 +84,7 @@ private slots:
 
         // "phrase sans espaces": the first usable sentence cut right, a blank by a
         // click, the next by the Space bar, and so on.
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("picture5")));
+        cliquer_coin(page, "picture5");
         QPointer<Wespaces> phrase;
         QTRY_VERIFY((phrase = ecran_ouvert<Wespaces>()));
         QVERIFY(QTest::qWaitForWindowExposed(phrase));
@@ -121,7 +111,7 @@ private slots:
 
         attendre_fin_parole();
         const int sons_avant = int(fichiers_wav(sortie_parole).size());
-        cliquer(controle<bouton_image>(phrase, "correction"));
+        cliquer_coin(phrase, "correction");
         QVERIFY(controle<QLabel>(phrase, "affscore")->isVisible());
         QCOMPARE(controle<QLabel>(phrase, "affscore")->text(), controle<QLabel>(phrase, "totscore")->text());
         QCOMPARE(controle<QLabel>(phrase, "totscore")->text(), QString::number(phrase->partie().mots_phrase().size()));
@@ -143,22 +133,22 @@ private slots:
         const auto son_seul = lire_fichier_wav(fichiers_wav(sortie_parole).last());
         QVERIFY(son_seul);
         QVERIFY(std::abs(double(son_bravo->nb_trames()) - double(son_seul->nb_trames())) < 0.01 * son_seul->nb_trames());
-        cliquer(controle<bouton_image>(phrase, "Image6"));
+        cliquer_coin(phrase, "Image6");
         QTRY_VERIFY(!phrase);
 
         // "mots éclairs": one flash from the flash label, one answer.
-        cliquer(page->findChild<bouton_image *>(QStringLiteral("Image5")));
+        cliquer_coin(page, "Image5");
         QPointer<eclairs> eclair;
         QTRY_VERIFY((eclair = ecran_ouvert<eclairs>()));
         QVERIFY(QTest::qWaitForWindowExposed(eclair));
         QVERIFY(eclair->partie().nb_mots_eclairs() > 0);
-        cliquer(controle<etiquette_mot>(eclair, "flash"));
+        cliquer_coin(eclair, "flash");
         QCOMPARE(controle<etiquette_mot>(eclair, "flash")->text(), QString(17, u'*'));
         const int i = int(eclair->partie().mots().indexOf(eclair->partie().mot_flashe()));
         QVERIFY(i >= 0);
-        cliquer(controle<etiquette_mot>(eclair, "Etiquette1_", i));
+        cliquer_coin(controle<etiquette_mot>(eclair, "Etiquette1_", i));
         QCOMPARE(controle<QLabel>(eclair, "flashscore")->text(), QStringLiteral("1"));
-        cliquer(controle<bouton_image>(eclair, "Image6"));
+        cliquer_coin(eclair, "Image6");
         QTRY_VERIFY(!eclair);
 
         // The pupils database holds both runs.

@@ -6,7 +6,7 @@
 #include "appli_essai.h"
 #include "page_longue.h"
 #include "impression_essai.h"
-#include "boite_attendue.h"
+#include "repondeur.h"
 #include "parole_enregistree.h"
 #include "sorbel_essai.h"
 
@@ -41,7 +41,6 @@ class TestEcranLecture : public QObject
     intro *splash = nullptr;
     Form1 *f = nullptr;
     ch_corp_lec *choix = nullptr;
-    boite_attendue boite;
 
     void choisir(const QString &livre)
     {
@@ -50,12 +49,12 @@ class TestEcranLecture : public QObject
     void valider()
     {
         QVERIFY(controle(choix, "command1")->isVisible());
-        cliquer_coin(controle(choix, "command1"));
+        cliquer_coin(choix, "command1");
     }
     void ouvrir_livre(const QString &livre)
     {
         if (!choix->isVisible())
-            cliquer_coin(controle<bouton_image>(f, "Image8"));
+            cliquer_coin(f, "Image8");
         choisir(livre);
         valider();
         QVERIFY(!choix->isVisible());
@@ -116,7 +115,7 @@ private slots:
 
     void ok_montre_la_lecture_puis_le_choix()
     {
-        cliquer_coin(controle<QPushButton>(splash, "Command3D1"));
+        cliquer_coin(splash, "Command3D1");
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(choix->isVisible());
         QVERIFY(choix->isModal());
@@ -131,19 +130,18 @@ private slots:
 
     void un_fichier_qui_n_est_pas_un_livre()
     {
-        boite.armer();
+        repondeur r;
         choisir(QStringLiteral("abimé.bib"));
-        QTRY_VERIFY(boite.vue);
-        QVERIFY(boite.texte.contains(QStringLiteral("abimé")));
+        QTRY_COMPARE(r.messages.size(), 1);
+        QVERIFY(r.messages.last().contains(QStringLiteral("abimé")));
         QVERIFY(choix->isVisible());
         QVERIFY(controle<QLabel>(choix, "Label1")->text().isEmpty());
         QVERIFY(!controle(choix, "command1")->isVisible());
 
         // Validating with no book chosen.
-        boite.armer();
         choix->valider_livre();
-        QTRY_VERIFY(boite.vue);
-        QCOMPARE(boite.texte, QStringLiteral("Il faut un livre!"));
+        QTRY_COMPARE(r.messages.size(), 2);
+        QCOMPARE(r.messages.last(), QStringLiteral("Il faut un livre!"));
         QVERIFY(choix->isVisible());
     }
 
@@ -163,7 +161,7 @@ private slots:
     void au_clavier_le_choix_se_fait_comme_au_clic()
     {
         if (!choix->isVisible())
-            cliquer_coin(controle<bouton_image>(f, "Image8"));
+            cliquer_coin(f, "Image8");
         controle(choix, "vide")->hide();
         QApplication::setActiveWindow(choix);
         controle<QListWidget>(choix, "List1")->setFocus();
@@ -174,7 +172,7 @@ private slots:
         QTest::keyClick(controle<QListWidget>(choix, "List1"), Qt::Key_Return);  // validates as the red arrow does
         QVERIFY(!choix->isVisible());
         QCOMPARE(sorbel->etat.base_courante, QStringLiteral("contes.bib"));
-        cliquer_coin(controle<bouton_image>(f, "Image8"));  // back to the chooser for what follows
+        cliquer_coin(f, "Image8");  // back to the chooser for what follows
         QVERIFY(choix->isVisible());
     }
 
@@ -227,7 +225,7 @@ private slots:
         QCOMPARE(legendes_visibles().mid(0, 3), (QStringList{"Dis", "-", "moi "}));
 
         // An empty page shows no word at all.
-        cliquer_coin(controle<bouton_image>(f, "picture3"));
+        cliquer_coin(f, "picture3");
         QCOMPARE(sorbel->etat.num_texte, 3);
         QCOMPARE(controle<QComboBox>(f, "liste_t")->currentText(), QStringLiteral("3"));
         QVERIFY(legendes_visibles().isEmpty());
@@ -235,7 +233,7 @@ private slots:
         QCOMPARE(f->texte_a_ecouter(), QString());
 
         // A page whose picture is missing: an empty framed box, no zoom.
-        cliquer_coin(controle<bouton_image>(f, "picture3"));
+        cliquer_coin(f, "picture3");
         QCOMPARE(sorbel->etat.num_texte, 4);
         QVERIFY(sorbel->etat.sans_image);
         QVERIFY(controle<QLabel>(f, "Image1")->isVisible());
@@ -245,18 +243,18 @@ private slots:
         QCOMPARE(controle<QLabel>(f, "Image1")->geometry(), avant);
 
         // Past the last page: nothing moves.
-        cliquer_coin(controle<bouton_image>(f, "picture3"));
+        cliquer_coin(f, "picture3");
         QCOMPARE(sorbel->etat.num_texte, 4);
         QVERIFY(!controle(f, "Shape7")->isVisible());
 
-        cliquer_coin(controle<bouton_image>(f, "picture2"));
+        cliquer_coin(f, "picture2");
         QCOMPARE(sorbel->etat.num_texte, 3);
         // Jump with the number list: laid out when the timer fires.
         controle<QComboBox>(f, "liste_t")->setCurrentIndex(0);
         emit controle<QComboBox>(f, "liste_t")->activated(0);
         QCOMPARE(sorbel->etat.num_texte, 1);
         QTRY_COMPARE(legendes_visibles().size(), 8);
-        cliquer_coin(controle<bouton_image>(f, "picture2"));
+        cliquer_coin(f, "picture2");
         QCOMPARE(sorbel->etat.num_texte, 1);
         QCOMPARE(legendes_visibles().size(), 8);
     }
@@ -338,7 +336,7 @@ private slots:
 
         const auto sans_blancs = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
         parole_enregistree parole;
-        cliquer_coin(controle<bouton_image>(f, "Image7"));
+        cliquer_coin(f, "Image7");
         QCOMPARE(parole.textes().size(), 1);
         QCOMPARE(sans_blancs(parole.textes().first()), sans_blancs(texte));
 
@@ -346,7 +344,7 @@ private slots:
         const QString pdf = sortie.filePath(QStringLiteral("longue.pdf"));
         f->regler_impression([](QWidget *) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans"), 12)); },
                              [pdf](QWidget *) { return imprimante_pdf(pdf); });
-        cliquer_coin(controle(f, "picture4"));
+        cliquer_coin(f, "picture4");
         f->regler_impression(police_du_dialogue, imprimante_pour);
         QCOMPARE(sans_blancs(texte_pdf(pdf, false)), sans_blancs(texte));
 
@@ -363,10 +361,10 @@ private slots:
         QTimer::singleShot(0, [&] {
             fenetres << QApplication::activeModalWidget()->metaObject()->className();
         });
-        boite.armer();
-        cliquer_coin(controle<bouton_image>(f, "picture4"));
-        QTRY_VERIFY(boite.vue);
-        QCOMPARE(boite.texte, message_sans_imprimante);
+        repondeur r;
+        cliquer_coin(f, "picture4");
+        QTRY_COMPARE(r.messages.size(), 1);
+        QCOMPARE(r.messages.first(), message_sans_imprimante);
         QCOMPARE(fenetres, QStringList{QStringLiteral("QMessageBox")});  // no font dialog first
         QVERIFY(!QApplication::overrideCursor());
     }
@@ -379,21 +377,21 @@ private slots:
             QVERIFY(!QApplication::overrideCursor());  // the hourglass does not cover the dialog
             QApplication::activeModalWidget()->close();
         });
-        boite.armer();
-        cliquer_coin(controle<bouton_image>(f, "picture4"));
+        repondeur r;
+        cliquer_coin(f, "picture4");
         QTest::qWait(50);
-        QVERIFY(!boite.vue);
+        QVERIFY(r.messages.isEmpty());
         QVERIFY(!QApplication::overrideCursor());
     }
 
     // Last: it ends the program's event loops.
     void le_choix_peut_toujours_quitter()
     {
-        cliquer_coin(controle<bouton_image>(f, "Image8"));
+        cliquer_coin(f, "Image8");
         QVERIFY(choix->isVisible());
         QVERIFY(controle(choix, "quitter")->isVisible());
         QEventLoop boucle;
-        QTimer::singleShot(0, [this] { cliquer_coin(controle(choix, "quitter")); });
+        QTimer::singleShot(0, [this] { cliquer_coin(choix, "quitter"); });
         QTimer garde;
         garde.setSingleShot(true);
         connect(&garde, &QTimer::timeout, &boucle, [&] { boucle.exit(1); });

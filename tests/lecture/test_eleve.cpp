@@ -60,9 +60,9 @@ private slots:
         QVERIFY(controle(&e, "ajout")->isHidden());  // no group shown yet
         QVERIFY(controle(&e, "effac_gr")->isHidden() && controle(&e, "resul_groupe")->isHidden());
 
-        choisir_dans(controle<QListWidget>(&e, "List2"), QStringLiteral("CP"));
+        cliquer_element(controle<QListWidget>(&e, "List2"), QStringLiteral("CP"));
         QVERIFY(!controle(&e, "effac_gr")->isHidden() && !controle(&e, "resul_groupe")->isHidden() && !controle(&e, "ajout")->isHidden());
-        choisir_dans(controle<QListWidget>(&e, "List1"), QStringLiteral("Léa"));
+        cliquer_element(controle<QListWidget>(&e, "List1"), QStringLiteral("Léa"));
         QVERIFY(!controle(&e, "effac")->isHidden());
 
         cliquer(&e, "Command1");  // off: no password asked
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(textes(controle<QListWidget>(&e, "List2")), QStringList{QStringLiteral("CP")});
         QCOMPARE(controle<QLabel>(&e, "nom_gr")->text(), QStringLiteral("?"));  // adding does not choose
 
-        choisir_dans(controle<QListWidget>(&e, "List2"), QStringLiteral("CP"));
+        cliquer_element(controle<QListWidget>(&e, "List2"), QStringLiteral("CP"));
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CP"));
         for (const char *nom : {"Tom", "Anna", "tom"}) {
             r.actions.push_back(repondeur::saisir(QString::fromUtf8(nom)));
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(textes(controle<QListWidget>(&e, "List1")), (QStringList{QStringLiteral("Anna"), QStringLiteral("Tom")}));
         QCOMPARE(r.messages, QStringList{QStringLiteral("Existe déjà!")});
 
-        choisir_dans(controle<QListWidget>(&e, "List1"), QStringLiteral("Tom"));
+        cliquer_element(controle<QListWidget>(&e, "List1"), QStringLiteral("Tom"));
         QCOMPARE(controle<QLabel>(&e, "nom_eleve")->text(), QStringLiteral("Tom"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("Tom"));
 
@@ -135,7 +135,7 @@ private slots:
         cliquer(&e, "Command3");
         QCOMPARE(r.messages, (QStringList{QStringLiteral("il faut sélectionner un élève!"),
                                           QStringLiteral("il faut sélectionner un élève!")}));
-        cliquer_coin(controle(&e, "Image4"));
+        cliquer_coin(&e, "Image4");
         QVERIFY(r.messages.last().startsWith(QStringLiteral("1-Cliquez sur un groupe pour faire afficher les élèves\n")));
         QVERIFY(r.messages.last().endsWith(QStringLiteral("\n\nVous devez activer le mode enseignant")));
     }
@@ -157,7 +157,7 @@ private slots:
 
         r.actions.push_back(taper(QStringLiteral("abc")));
         cliquer(&e, "Command1");
-        choisir_dans(controle<QListWidget>(&e, "List2"), QStringLiteral("CE1"));
+        cliquer_element(controle<QListWidget>(&e, "List2"), QStringLiteral("CE1"));
         QString note;
         std::optional<resultats_de> qui;
         r.actions.push_back([&note, &qui](QWidget *w) {
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(note, QStringLiteral("7"));
 
         QSignalSpy quitte(&e, &eleve::quitte);
-        cliquer_coin(controle(&e, "Image6"));
+        cliquer_coin(&e, "Image6");
         QCOMPARE(quitte.size(), 1);
         QCOMPARE(quitte.first().at(0).toString(), QStringLiteral("?"));  // the group was clicked again
         QCOMPARE(quitte.first().at(1).toString(), QStringLiteral("CE1"));

@@ -100,34 +100,34 @@ private slots:
         page.show();
 
         // No group yet: the pupils button opens the groups list.
-        cliquer_avec(&page, "Image3");
+        cliquer_coin(&page, "Image3");
         QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
         QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
         QCOMPARE(textes(controle<QListWidget>(&page, "List2")), (QStringList{QStringLiteral("CE1"), QStringLiteral("CE2"), QStringLiteral("CP")}));
-        choisir_dans(controle<QListWidget>(&page, "List2"), QStringLiteral("CP"));
+        cliquer_element(controle<QListWidget>(&page, "List2"), QStringLiteral("CP"));
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CP"));
         QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CP"));
         QVERIFY(controle<QWidget>(&page, "groupe_liste")->isHidden());
 
-        cliquer_avec(&page, "Image3");
+        cliquer_coin(&page, "Image3");
         QVERIFY(!controle<QWidget>(&page, "eleves_liste")->isHidden());
         QCOMPARE(textes(controle<QListWidget>(&page, "List1")), (QStringList{QStringLiteral("Léa"), QStringLiteral("Tom")}));
-        choisir_dans(controle<QListWidget>(&page, "List1"), QStringLiteral("Tom"));
+        cliquer_element(controle<QListWidget>(&page, "List1"), QStringLiteral("Tom"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("Tom"));
         QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Tom"));
         QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
 
         // The same group chosen again still resets the pupil.
-        cliquer_avec(&page, "Image7");
-        choisir_dans(controle<QListWidget>(&page, "List2"), QStringLiteral("CP"));
+        cliquer_coin(&page, "Image7");
+        cliquer_element(controle<QListWidget>(&page, "List2"), QStringLiteral("CP"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("?"));
         QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("?"));
 
-        cliquer_avec(&page, "Image7");
-        choisir_dans(controle<QListWidget>(&page, "List2"), QStringLiteral("CE2"));
-        cliquer_avec(&page, "Image3");
+        cliquer_coin(&page, "Image7");
+        cliquer_element(controle<QListWidget>(&page, "List2"), QStringLiteral("CE2"));
+        cliquer_coin(&page, "Image3");
         QVERIFY(textes(controle<QListWidget>(&page, "List1")).isEmpty());
-        cliquer_avec(&page, "Image9");
+        cliquer_coin(&page, "Image9");
         QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CE2"));
     }
@@ -140,7 +140,7 @@ private slots:
         exo page(c.etat, exercices_sorbel(), lecture);
         page.show();
         QApplication::setActiveWindow(&page);
-        cliquer_avec(&page, "Image7");
+        cliquer_coin(&page, "Image7");
         QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
         controle<QListWidget>(&page, "List2")->clearFocus();
         controle<QListWidget>(&page, "List2")->setFocus(Qt::TabFocusReason);  // as Tab brings it
@@ -170,7 +170,7 @@ private slots:
                 p->close();
             }
         });
-        cliquer_avec(&page, "Image3", Qt::RightButton);
+        cliquer_coin(&page, "Image3", Qt::RightButton);
         QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("results")});
         QVERIFY(qui == resultats_de::eleve);
         QCOMPARE(notes, QStringList(7, QStringLiteral("0")));  // nobody's figures
@@ -187,12 +187,12 @@ private slots:
         page.show();
         r.actions.push_back([](QWidget *w) {
             if (auto *e = qobject_cast<eleve *>(w)) {
-                choisir_dans(controle<QListWidget>(e, "List2"), QStringLiteral("CE1"));
-                choisir_dans(controle<QListWidget>(e, "List1"), QStringLiteral("Zoé"));
-                cliquer_coin(controle(e, "Image6"));
+                cliquer_element(controle<QListWidget>(e, "List2"), QStringLiteral("CE1"));
+                cliquer_element(controle<QListWidget>(e, "List1"), QStringLiteral("Zoé"));
+                cliquer_coin(e, "Image6");
             }
         });
-        cliquer_avec(&page, "Image4");
+        cliquer_coin(&page, "Image4");
         QCOMPARE(r.titres_fenetres, QStringList{QStringLiteral("eleve")});
         QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Zoé"));
         QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CE1"));

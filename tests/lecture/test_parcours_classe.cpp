@@ -35,12 +35,6 @@
 
 namespace {
 
-void cliquer(QWidget *w, Qt::MouseButton bouton = Qt::LeftButton)
-{
-    QTest::mousePress(w, bouton, {}, QPoint(4, 4));
-    QTest::mouseRelease(w, bouton, {}, QPoint(4, 4));
-}
-
 // A results page printed to a PDF file, then closed; the PDF's text is returned.
 std::function<void(QWidget *)> imprimer_en_pdf(const QString &pdf, QString &texte)
 {
@@ -86,7 +80,7 @@ private slots:
         QTRY_VERIFY(!choix->isVisible());
 
         // The exercise page, from the reading screen's button.
-        cliquer_coin(controle(f, "picture1"));
+        cliquer_coin(f, "picture1");
         exo *page = f->findChild<exo *>();
         QVERIFY(page);
         QTRY_VERIFY(page->isVisible());
@@ -100,12 +94,12 @@ private slots:
             cliquer(e, "Command1");
             QVERIFY(e->gestion().mode_enseignant());
             cliquer(e, "ajout_gr");
-            choisir_dans(controle<QListWidget>(e, "List2"), QStringLiteral("CP"));
+            cliquer_element(controle<QListWidget>(e, "List2"), QStringLiteral("CP"));
             cliquer(e, "ajout");
             cliquer(e, "ajout");
             QCOMPARE(controle<QListWidget>(e, "List1")->count(), 2);
             cliquer(e, "Command2");
-            cliquer_coin(controle(e, "Image6"));
+            cliquer_coin(e, "Image6");
         });
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
         r.actions.push_back(repondeur::saisir(QStringLiteral("CP")));
@@ -114,14 +108,14 @@ private slots:
         r.actions.push_back([](QWidget *w) {
             auto *changement = qobject_cast<mp *>(w);
             QVERIFY(changement);
-            changement->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("ecole"));
-            changement->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-            changement->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("lapin"));
-            changement->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
-            changement->findChild<QLineEdit *>(QStringLiteral("Text3"))->setText(QStringLiteral("lapin"));
-            changement->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            controle<QLineEdit>(changement, "Text1")->setText(QStringLiteral("ecole"));
+            controle<QPushButton>(changement, "Command2")->click();
+            controle<QLineEdit>(changement, "Text2")->setText(QStringLiteral("lapin"));
+            controle<QPushButton>(changement, "Command3")->click();
+            controle<QLineEdit>(changement, "Text3")->setText(QStringLiteral("lapin"));
+            controle<QPushButton>(changement, "Command1")->click();
         });
-        cliquer_avec(page, "Image4");
+        cliquer_coin(page, "Image4");
         QVERIFY(r.actions.empty());
         QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join('|')));
         QCOMPARE(controle<QLabel>(page, "nom_groupe")->text(), QStringLiteral("CP"));
@@ -140,18 +134,18 @@ private slots:
 
         // The pupil picked on the exercise page, and her results printed. The pupils
         // list shows the table as the groups list last read it.
-        cliquer_avec(page, "Image3");
+        cliquer_coin(page, "Image3");
         QVERIFY(controle(page, "eleves_liste")->isVisible());
         QCOMPARE(controle<QListWidget>(page, "List1")->count(), 0);
-        cliquer_avec(page, "Image7");
-        choisir_dans(controle<QListWidget>(page, "List2"), QStringLiteral("CP"));
-        cliquer_avec(page, "Image3");
+        cliquer_coin(page, "Image7");
+        cliquer_element(controle<QListWidget>(page, "List2"), QStringLiteral("CP"));
+        cliquer_coin(page, "Image3");
         QVERIFY(controle(page, "eleves_liste")->isVisible());
-        choisir_dans(controle<QListWidget>(page, "List1"), QStringLiteral("Léa"));
+        cliquer_element(controle<QListWidget>(page, "List1"), QStringLiteral("Léa"));
         QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("Léa"));
         QString texte_eleve;
         r.actions.push_back(imprimer_en_pdf(d.filePath(QStringLiteral("eleve.pdf")), texte_eleve));
-        cliquer_avec(page, "Image3", Qt::RightButton);
+        cliquer_coin(page, "Image3", Qt::RightButton);
         QVERIFY2(texte_eleve.contains(QStringLiteral("Léa")), qPrintable(texte_eleve));
         QVERIFY(texte_eleve.contains(QStringLiteral("Phrase mélangée")));
         QVERIFY(texte_eleve.contains(QRegularExpression(QStringLiteral("Phrase mélangée\\s+8\\s+2"))));
@@ -162,13 +156,13 @@ private slots:
             auto *e = qobject_cast<eleve *>(w);
             QVERIFY(e);
             cliquer(e, "Command1");
-            choisir_dans(controle<QListWidget>(e, "List2"), QStringLiteral("CP"));
+            cliquer_element(controle<QListWidget>(e, "List2"), QStringLiteral("CP"));
             cliquer(e, "resul_groupe");
-            cliquer_coin(controle(e, "Image6"));
+            cliquer_coin(e, "Image6");
         });
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("lapin")));
         r.actions.push_back(imprimer_en_pdf(d.filePath(QStringLiteral("groupe.pdf")), texte_groupe));
-        cliquer_avec(page, "Image4");
+        cliquer_coin(page, "Image4");
         QVERIFY(r.actions.empty());
         // (17 + 4) / (2 + 1) = 7; no pupil name nor run counts on the group page.
         QVERIFY2(texte_groupe.contains(QRegularExpression(QStringLiteral("Phrase mélangée\\s+7\\s*\\n"))),
@@ -177,7 +171,7 @@ private slots:
         QVERIFY(!texte_groupe.contains(QStringLiteral("Léa")));
         QVERIFY(!texte_groupe.contains(QStringLiteral("fréquence")));
 
-        cliquer_avec(page, "Image6");
+        cliquer_coin(page, "Image6");
         QTRY_VERIFY(!f->findChild<exo *>());
     }
 };

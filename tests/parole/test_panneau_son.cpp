@@ -35,13 +35,6 @@ QString allumes(const choix_son &c)
     return l.join(QLatin1Char(' '));
 }
 
-void cliquer(panneau_son &p, const char *nom)
-{
-    auto *w = controle(&p, nom);
-    ASSERT_NE(w, nullptr) << nom;
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
 QColor fond(panneau_son &p, const char *nom)
 {
     return controle(&p, nom)->palette().color(QPalette::Window);
@@ -149,7 +142,7 @@ TEST_F(panneau_parle, male_voice_button_gives_the_male_voice_at_medium_rate)
     panneau_son p;
     p.show();
     const double femme = hauteur_mediane(dire_mot(QStringLiteral("Bonjour, je lis une histoire.")));
-    cliquer(p, "homme");
+    cliquer_coin(&p, "homme");
     EXPECT_EQ(fond(p, "homme"), couleur_vb(0x0000FFFF));
     EXPECT_EQ(fond(p, "femme"), couleur_vb(0x00E0E0E0));
     EXPECT_EQ(fond(p, "moyen"), couleur_vb(0x0000FFFF));
@@ -165,7 +158,7 @@ TEST_F(panneau_parle, a_rate_set_by_an_exercise_stays_in_force_and_the_button_st
 {
     panneau_son p;
     p.show();
-    cliquer(p, "rapide");
+    cliquer_coin(&p, "rapide");
     EXPECT_EQ(kit_lire_vitesse(poignee_parole()), vitesse_rapide);
     regler_vitesse(vitesse_normale);   // a spoken correction on an exercise screen
     EXPECT_EQ(kit_lire_vitesse(poignee_parole()), vitesse_normale);
@@ -180,8 +173,8 @@ TEST(panneau_sans_kit, buttons_change_colours_and_nothing_sounds_nor_speaks_up)
     panneau_son p;
     p.show();
     const QStringList messages = messages_pendant([&] {
-        cliquer(p, "femme");
-        cliquer(p, "lent");
+        cliquer_coin(&p, "femme");
+        cliquer_coin(&p, "lent");
         dire(QStringLiteral("chat "));
         attendre_fin_parole();
     });
@@ -198,15 +191,15 @@ TEST(panneau_volume, loudspeaker_says_so_when_there_is_no_mixer)
     panneau_son p;
     p.show();
     p.regler_recherche_melangeur([] { return std::nullopt; });
-    EXPECT_EQ(messages_pendant([&] { cliquer(p, "Image5"); }),
+    EXPECT_EQ(messages_pendant([&] { cliquer_coin(&p, "Image5"); }),
               QStringList({"L'accessoire pour ajuster le son, n'est pas disponible sur cette machine!"}));
 
     // A mixer that exists starts without a word.
     p.regler_recherche_melangeur([] { return commande_melangeur{QStringLiteral("/bin/true"), {}}; });
-    EXPECT_TRUE(messages_pendant([&] { cliquer(p, "Image5"); }).isEmpty());
+    EXPECT_TRUE(messages_pendant([&] { cliquer_coin(&p, "Image5"); }).isEmpty());
     // One that cannot start is no mixer.
     p.regler_recherche_melangeur([] { return commande_melangeur{QStringLiteral("/nonexistent/mixer"), {}}; });
-    EXPECT_EQ(messages_pendant([&] { cliquer(p, "Image5"); }).size(), 1);
+    EXPECT_EQ(messages_pendant([&] { cliquer_coin(&p, "Image5"); }).size(), 1);
 }
 
 TEST(panneau_volume, mixer_is_looked_for_on_the_path)
