@@ -718,6 +718,18 @@ std::optional<JeuEnregistrements::Marque> JeuEnregistrements::marque()
                   cles_.empty() ? -1 : cles_.back()};
 }
 
+namespace {
+// Null or zero bytes long. A blob's type and length are read from the record's
+// header: its content (a picture, often on overflow pages) is never loaded, nor
+// are the fields stored after it walked to. Text is measured in bytes.
+QString sans_valeur_sql(const QString &champ)
+{
+    return QStringLiteral("CASE typeof(%1) WHEN 'null' THEN 1 WHEN 'blob' THEN length(%1)=0 "
+                          "ELSE length(CAST(%1 AS BLOB))=0 END")
+        .arg(champ);
+}
+}
+
 bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const
 {
     using Op = Critere::Operateur;
@@ -745,7 +757,7 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
         const QVariant &v = critere.valeur;
         const bool texte = v.typeId() == QMetaType::QString;
         if (!v.isValid() || v.isNull() || (texte && v.toString().isEmpty())) {
-            sql = QStringLiteral("%1 IS NULL OR length(CAST(%1 AS BLOB))=0").arg(champ);
+            sql = sans_valeur_sql(champ);
         } else if (texte && champs_plies_.contains(champs_.at(c)) && index_plie_suffit(v.toString())) {
             // The index narrows the search; the full fold decides.
             sql = QStringLiteral("%1=? AND %2(%3)=%2(?)")
@@ -781,10 +793,10 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
         return true;
     }
     case Op::sans_valeur:
-        sql = QStringLiteral("%1 IS NULL OR length(CAST(%1 AS BLOB))=0").arg(champ);
+        sql = sans_valeur_sql(champ);
         return true;
     case Op::non_vide:
-        sql = QStringLiteral("%1 IS NOT NULL AND length(CAST(%1 AS BLOB))>0").arg(champ);
+        sql = QStringLiteral("NOT (%1)").arg(sans_valeur_sql(champ));
         return true;
     case Op::non_nul:
         sql = champ + QStringLiteral(" IS NOT NULL");
