@@ -111,6 +111,7 @@ private slots:
         const auto question = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(question);
         const bool centree = attendre_centree(x, *question, *editeur);
+        QVERIFY(attendre_stable(x));  // its answers drawn, as a user sees them before clicking
         x.cliquer(dernier_controle(x, *question).center());  // "Non"
         QVERIFY(attendre_disparition(x, *question));
         QVERIFY(centree);
