@@ -7,7 +7,6 @@
 #include "exercices_texte/Wespaces.h"
 #include "exercices_texte/recons.h"
 #include "noyau/etat_sorbel.h"
-#include "texte/decoupage.h"
 #include "ui/interface.h"
 
 #include <QApplication>
@@ -20,7 +19,7 @@ int main(int argc, char **argv)
     preparer_interface();
     EtatSorbel etat;
     const QString texte = page(300, 0);
-    const TexteExercice texte_page{texte, decouper_texte(texte, ModeFinDeLigne::lecture)};
+    const TexteExercice texte_page = texte_exercice_de(texte);
     rapport("ouverture de la phrase sans espaces, jusqu'à l'écran dessiné",
             mesurer_ouvertures<Wespaces>(25, [&] { ouvrir_Wespaces(etat, texte_page, nullptr); }), -1);
     rapport("ouverture de la reconstitution, jusqu'à l'écran dessiné",

@@ -5,7 +5,6 @@
 
 #include "exercices_mots/ph_mel.h"
 #include "noyau/etat_sorbel.h"
-#include "texte/decoupage.h"
 #include "ui/interface.h"
 
 #include <QApplication>
@@ -36,7 +35,7 @@ int main(int argc, char **argv)
     preparer_interface();
     EtatSorbel etat;
     const QString texte = construire_texte(100000);
-    const TexteExercice texte_page{texte, decouper_texte(texte, ModeFinDeLigne::lecture)};
+    const TexteExercice texte_page = texte_exercice_de(texte);
     int num_phrase = 0;
     QString offerte;
     const auto mesures = mesurer_ouvertures<ph_mel>(30, [&] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texte/decoupage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,3 +11,10 @@ struct TexteExercice {
     QString texte;
     QStringList jetons;
 };
+
+// A text with its tokens cut as the reading screen cuts its page: what the
+// exercise page hands over for that text.
+inline TexteExercice texte_exercice_de(const QString &texte)
+{
+    return {texte, decouper_texte(texte, ModeFinDeLigne::lecture)};
+}

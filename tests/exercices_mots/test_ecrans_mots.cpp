@@ -1,6 +1,5 @@
 #include "fichier_essai.h"
 #include "classe_essai.h"
-#include "texte/decoupage.h"
 #include "controles_essai.h"
 #include "dossier_protege.h"
 #include "repondeur.h"
@@ -32,11 +31,6 @@ struct EcransMots : ::testing::Test {
     {
         parole.dits.clear();
         parole.arrets = 0;
-    }
-
-    TexteExercice texte(const QString &t)
-    {
-        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
     }
     void liste(const QByteArray &octets)
     {
@@ -91,7 +85,7 @@ void tout_ranger(ecran_rangement &e)
 TEST_F(EcransMots, PhraseMelangeeDeuxPhrasesPuisSortie)
 {
     {
-        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien.\r\nLa pie vole haut.")), num_phrase);
+        ph_mel ecran(classe.etat, texte_exercice_de(QStringLiteral("Le chat dort bien.\r\nLa pie vole haut.")), num_phrase);
         ASSERT_FALSE(ecran.aucune_phrase());
         EXPECT_EQ(ecran.phrase_courante(), "Le chat dort bien.");
         EXPECT_EQ(controle<QLabel>(&ecran, "nom_eleve")->text(), "Léa");
@@ -133,14 +127,14 @@ TEST_F(EcransMots, PhraseMelangeeReprendApresLaDerniereOfferte)
     const QString t = QStringLiteral("Le chat dort bien. Oui. La pie vole haut. Il pleut fort ici.");
     QStringList offertes;
     for (int visite = 0; visite < 4; ++visite) {
-        ph_mel ecran(classe.etat, texte(t), num_phrase);
+        ph_mel ecran(classe.etat, texte_exercice_de(t), num_phrase);
         offertes.append(ecran.phrase_courante());
         ecran.close();
     }
     EXPECT_EQ(offertes, (QStringList{"Le chat dort bien.", "La pie vole haut.", "Il pleut fort ici.", "Le chat dort bien."}));
 
     // A text with one sentence to offer offers it again at the dice.
-    ph_mel une(classe.etat, texte(QStringLiteral("Oui. Le chat dort bien.")), num_phrase);
+    ph_mel une(classe.etat, texte_exercice_de(QStringLiteral("Oui. Le chat dort bien.")), num_phrase);
     tout_ranger(une);
     une.recommencer_exercice();
     EXPECT_EQ(une.phrase_courante(), "Le chat dort bien.");
@@ -149,14 +143,14 @@ TEST_F(EcransMots, PhraseMelangeeReprendApresLaDerniereOfferte)
 
     // None to offer: the page opens nothing.
     const int avant = int(QApplication::topLevelWidgets().size());
-    ouvrir_ph_mel(classe.etat, texte(QStringLiteral("Oui. Non! Au revoir\r\n")), num_phrase, nullptr);
+    ouvrir_ph_mel(classe.etat, texte_exercice_de(QStringLiteral("Oui. Non! Au revoir\r\n")), num_phrase, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), avant);
 }
 
 TEST_F(EcransMots, PhraseMelangeeALaSouris)
 {
-    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat # dort bien.")), num_phrase);
+    ph_mel ecran(classe.etat, texte_exercice_de(QStringLiteral("Le chat # dort bien.")), num_phrase);
     ecran.resize(800, 600);
     ecran.show();
     QTest::qWait(0);
@@ -186,7 +180,7 @@ TEST_F(EcransMots, PhraseMelangeeALaSouris)
 // release reaches no widget, and no later click loses anything for it.
 TEST_F(EcransMots, PhraseMelangeeAucunClicPerduApresUnDepot)
 {
-    ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
+    ph_mel ecran(classe.etat, texte_exercice_de(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
     ecran.resize(800, 600);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -219,7 +213,7 @@ TEST_F(EcransMots, SyllabesAucunClicPerduApresUnDepot)
 // marks in theirs: a mark's slot keeps an empty slot's room.
 TEST_F(EcransMots, PhraseMelangeeLesCasesMesureesVidesAuDepart)
 {
-    ph_mel ecran(classe.etat, texte(QStringLiteral("Oui, le chat dort.")), num_phrase);
+    ph_mel ecran(classe.etat, texte_exercice_de(QStringLiteral("Oui, le chat dort.")), num_phrase);
     ecran.resize(800, 600);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -234,7 +228,7 @@ TEST_F(EcransMots, PhraseMelangeeLongueEn13PointsPuisRetourA18)
     const QString longue = QStringLiteral(
         "Le gentil boulanger emporte des croissants dorés, des baguettes croustillantes et des brioches "
         "chaudes.");
-    ph_mel ecran(classe.etat, texte(longue + QStringLiteral(" Le chat dort bien.")), num_phrase);
+    ph_mel ecran(classe.etat, texte_exercice_de(longue + QStringLiteral(" Le chat dort bien.")), num_phrase);
     EXPECT_EQ(ecran.taille_etiquettes(), 13);
     EXPECT_EQ(controle<etiquette_mot>(&ecran, "etiquette1_", 0)->font(), police(police_comic, 13));
     tout_ranger(ecran);
@@ -250,7 +244,7 @@ TEST_F(EcransMots, SansEleveRienNEstEnregistre)
     classe.etat.eleve_courant = QStringLiteral("?");
     liste("ca/de/nas\r\ndo/mi/no\r\n");
     {
-        ph_mel ecran(classe.etat, texte(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
+        ph_mel ecran(classe.etat, texte_exercice_de(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
         tout_ranger(ecran);
         EXPECT_EQ(dits().last().texte, message_fin_phrase(QStringLiteral("?"), 0));
         ecran.recommencer_exercice();

@@ -1,6 +1,5 @@
 #include "classe_essai.h"
 #include "controles_essai.h"
-#include "texte/decoupage.h"
 #include "parole_enregistree.h"
 #include "exercices_texte/eclairs.h"
 #include "appli/attente.h"
@@ -19,12 +18,6 @@ QString u(const char *t) { return QString::fromUtf8(t); }
 
 struct EcranEclairs : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
-
-    // The text as the exercise page hands it over.
-    TexteExercice texte_essai(const QString &t)
-    {
-        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
-    }
 };
 
 int etiquette_du(const eclairs &ecran, const QString &mot)
@@ -49,7 +42,7 @@ TEST_F(EcranEclairs, EtiquettesEtDurees)
 {
     parole_enregistree parole;
     {
-        eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis. Le chien aboie.")));
+        eclairs ecran(classe.etat, texte_exercice_de(u("Le chat dort sur le tapis. Le chien aboie.")));
         EXPECT_EQ(ecran.partie().mots(), (QStringList{u("aboie"), u("chat"), u("chien"), u("dort"), u("sur"), u("tapis")}));
         EXPECT_EQ(controle<etiquette_mot>(&ecran, "Etiquette1_", 1)->text(), u("chat"));
         EXPECT_TRUE(controle<etiquette_mot>(&ecran, "Etiquette1_", 5)->isEnabled());
@@ -89,7 +82,7 @@ TEST_F(EcranEclairs, EtiquettesEtDurees)
 // The verdict colours a word's text; its border stays black.
 TEST_F(EcranEclairs, SeulLeTexteDuMotPrendLaCouleur)
 {
-    eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis.")));
+    eclairs ecran(classe.etat, texte_exercice_de(u("Le chat dort sur le tapis.")));
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -119,7 +112,7 @@ TEST_F(EcranEclairs, SeulLeTexteDuMotPrendLaCouleur)
 TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
 {
     {
-        eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis.")));
+        eclairs ecran(classe.etat, texte_exercice_de(u("Le chat dort sur le tapis.")));
         ecran.resize(1024, 768);
         ecran.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -148,7 +141,7 @@ TEST_F(EcranEclairs, EspaceEtClicPendantLeFlash)
 
     // Leaving before any answer records nothing.
     {
-        eclairs ecran(classe.etat, texte_essai(u("Le chat dort sur le tapis.")));
+        eclairs ecran(classe.etat, texte_exercice_de(u("Le chat dort sur le tapis.")));
         ecran.attendre = [](int) {};
         controle<etiquette_mot>(&ecran, "flash")->relachee();
         controle<bouton_image>(&ecran, "Image6")->clique();

@@ -1,7 +1,6 @@
 #include "parole_enregistree.h"
 #include "classe_essai.h"
 #include "controles_essai.h"
-#include "texte/decoupage.h"
 #include "exercices_texte/recons.h"
 #include "exercices_texte/zone_saisie.h"
 #include "parole/parole.h"
@@ -27,7 +26,7 @@ struct EcranRecons : ::testing::Test {
     // Opened as the exercise page opens its screens, on the current text.
     recons *ouvrir(const QString &texte)
     {
-        ouvrir_recons(classe.etat, {texte, decouper_texte(texte, ModeFinDeLigne::lecture)}, &page);
+        ouvrir_recons(classe.etat, texte_exercice_de(texte), &page);
         auto *ecran = page.findChild<recons *>();
         if (ecran)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(ecran));

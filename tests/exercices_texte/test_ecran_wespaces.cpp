@@ -1,6 +1,5 @@
 #include "classe_essai.h"
 #include "controles_essai.h"
-#include "texte/decoupage.h"
 #include "parole_enregistree.h"
 #include "repondeur.h"
 #include "exercices_texte/Wespaces.h"
@@ -19,12 +18,6 @@ QString u(const char *t) { return QString::fromUtf8(t); }
 
 struct EcranWespaces : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
-
-    // The text as the exercise page hands it over.
-    TexteExercice texte_essai(const QString &t)
-    {
-        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
-    }
 };
 
 } // namespace
@@ -33,7 +26,7 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
 {
     parole_enregistree parole;
     {
-        Wespaces ecran(classe.etat, texte_essai(u("Oui. Le chat dort. Il pleut fort.")));
+        Wespaces ecran(classe.etat, texte_exercice_de(u("Oui. Le chat dort. Il pleut fort.")));
         ecran.resize(1024, 768);
         ecran.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -97,7 +90,7 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
 TEST_F(EcranWespaces, BoutonDeDroite)
 {
     repondeur boites;
-    Wespaces ecran(classe.etat, texte_essai(u("Le chat dort.")));
+    Wespaces ecran(classe.etat, texte_exercice_de(u("Le chat dort.")));
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -117,7 +110,7 @@ TEST_F(EcranWespaces, BoutonDeDroite)
 TEST_F(EcranWespaces, LesTouchesNeChangentRienSousLaCorrection)
 {
     parole_enregistree parole;
-    Wespaces ecran(classe.etat, texte_essai(u("Le chat dort. Il pleut fort.")));
+    Wespaces ecran(classe.etat, texte_exercice_de(u("Le chat dort. Il pleut fort.")));
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -139,7 +132,7 @@ TEST_F(EcranWespaces, LesTouchesNeChangentRienSousLaCorrection)
 // A double click puts one blank in, as one click does.
 TEST_F(EcranWespaces, UnDoubleClicCompteUneFois)
 {
-    Wespaces ecran(classe.etat, texte_essai(u("Le chat dort.")));
+    Wespaces ecran(classe.etat, texte_exercice_de(u("Le chat dort.")));
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -160,7 +153,7 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
     repondeur boites;
     classe.fixer(QStringLiteral("Léa"), 4, CaseExercice{30, 4});
     {
-        Wespaces ecran(classe.etat, texte_essai(u("Oui. Non!")));
+        Wespaces ecran(classe.etat, texte_exercice_de(u("Oui. Non!")));
         EXPECT_EQ(boites.messages, QStringList{u("Ce texte ne permet pas de faire cet execice!")});
         EXPECT_EQ(ecran.voyants_verts(), 0) << "the lights stay off";
         for (int k = 0; k < taille_serie(&ecran, "Image2_"); ++k) {
@@ -176,7 +169,7 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
     boites.messages.clear();
     classe.fixer(QStringLiteral("Léa"), 4, CaseExercice{});
     {
-        Wespaces ecran(classe.etat, texte_essai(u("Oui. Le chat dort. Non.")));
+        Wespaces ecran(classe.etat, texte_exercice_de(u("Oui. Le chat dort. Non.")));
         QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Space);
         EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("L echatdort."));
         controle<bouton_image>(&ecran, "correction")->clique();

@@ -1,7 +1,6 @@
 #include "controles_essai.h"
 #include "repondeur.h"
 #include "classe_essai.h"
-#include "texte/decoupage.h"
 #include "parole_enregistree.h"
 #include "exercices_texte/closure.h"
 #include "exercices_texte/closureB.h"
@@ -26,12 +25,6 @@ const QString texte = QStringLiteral("Le petit chat gris dort sur le tapis rouge
 struct Ecrans : ::testing::Test {
     classe_essai classe{QStringLiteral("CP"), {QStringLiteral("Tom"), QStringLiteral("Léa")}};
     void SetUp() override { semer_hasard(7); }
-
-    // The text as the exercise page hands it over.
-    TexteExercice texte_essai(const QString &t = texte)
-    {
-        return {t, decouper_texte(t, ModeFinDeLigne::lecture)};
-    }
 };
 
 // The blank still waiting for answer r's word.
@@ -70,7 +63,7 @@ void tout_juste(closure &ecran)
 
 TEST_F(Ecrans, ClosureDisposeEtTire)
 {
-    closure ecran(classe.etat, texte_essai());
+    closure ecran(classe.etat, texte_exercice_de(texte));
     EXPECT_EQ(controle<etiquettes_mots>(&ecran, "etiquette1")->nombre(), 12);
     EXPECT_EQ(ecran.partie().nb_trous(), 6);
     EXPECT_EQ(ecran.partie().nb_etiquettes(), 12);
@@ -91,7 +84,7 @@ TEST_F(Ecrans, ClosureDisposeEtTire)
 
 TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
 {
-    closure ecran(classe.etat, texte_essai());
+    closure ecran(classe.etat, texte_exercice_de(texte));
     ecran.resize(800, 600);
     ecran.show();
     QTest::qWait(0);
@@ -112,7 +105,7 @@ TEST_F(Ecrans, ClosurePorteUnMotALaSouris)
 TEST_F(Ecrans, ClosureAucunClicPerduApresUnDepot)
 {
     parole_enregistree parole;
-    closure ecran(classe.etat, texte_essai());
+    closure ecran(classe.etat, texte_exercice_de(texte));
     ecran.resize(800, 600);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
@@ -136,7 +129,7 @@ TEST_F(Ecrans, ClosureAucunClicPerduApresUnDepot)
 TEST_F(Ecrans, ClosureDitLesMotsEtLesCorrections)
 {
     parole_enregistree parole;
-    closure ecran(classe.etat, texte_essai());
+    closure ecran(classe.etat, texte_exercice_de(texte));
     // A blank pressed: what is being said stops, and its word is said.
     const int e = trou_pour(ecran, 0);
     ecran.cliquer_mot(e);
@@ -161,7 +154,7 @@ TEST_F(Ecrans, ClosureDitLesMotsEtLesCorrections)
 TEST_F(Ecrans, ClosureToutJusteEnregistreDixALaSortie)
 {
     {
-        closure ecran(classe.etat, texte_essai());
+        closure ecran(classe.etat, texte_exercice_de(texte));
         tout_juste(ecran);
         EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         EXPECT_TRUE(controle<bouton_image>(&ecran, "sound")->isVisibleTo(&ecran));
@@ -174,7 +167,7 @@ TEST_F(Ecrans, ClosureToutJusteEnregistreDixALaSortie)
 TEST_F(Ecrans, ClosureQuitteeEnCoursNEnregistreRien)
 {
     {
-        closure ecran(classe.etat, texte_essai());
+        closure ecran(classe.etat, texte_exercice_de(texte));
         ecran.deposer(0, trou_pour(ecran, 0));
         ecran.quitter_exercice();
     }
@@ -184,7 +177,7 @@ TEST_F(Ecrans, ClosureQuitteeEnCoursNEnregistreRien)
 TEST_F(Ecrans, ClosureDeuxSeriesPuisSortie)
 {
     {
-        closure ecran(classe.etat, texte_essai());
+        closure ecran(classe.etat, texte_exercice_de(texte));
         tout_juste(ecran);
         ecran.recommencer_exercice();
         EXPECT_EQ(ecran.voyants_verts(), 10);
@@ -228,13 +221,13 @@ TEST_F(Ecrans, ClosureTexteTropCourt)
 {
     repondeur boites;
     {
-        closure ecran(classe.etat, texte_essai(QStringLiteral("Oh ! Ah ! Eh !")));
+        closure ecran(classe.etat, texte_exercice_de(QStringLiteral("Oh ! Ah ! Eh !")));
         EXPECT_EQ(boites.messages, QStringList{QStringLiteral("Ce texte ne permet pas de faire cet exercice!")});
         EXPECT_FALSE(ecran.partie().complete());
         ecran.quitter_exercice();
     }
     {
-        closure ecran(classe.etat, texte_essai(QStringLiteral("Bonjour")));
+        closure ecran(classe.etat, texte_exercice_de(QStringLiteral("Bonjour")));
         EXPECT_EQ(ecran.partie().nb_trous(), 0);
         ecran.quitter_exercice();
     }
@@ -244,7 +237,7 @@ TEST_F(Ecrans, ClosureTexteTropCourt)
 TEST_F(Ecrans, ClosureBTapeLesMots)
 {
     {
-        closureB ecran(classe.etat, texte_essai());
+        closureB ecran(classe.etat, texte_exercice_de(texte));
         ecran.resize(800, 600);
         ecran.show();
         QTest::qWait(0);
@@ -279,7 +272,7 @@ TEST_F(Ecrans, ClosureBTapeLesMots)
 TEST_F(Ecrans, ClosureBSansTrouNEnregistreRien)
 {
     {
-        closureB ecran(classe.etat, texte_essai(QStringLiteral("Bonjour")));
+        closureB ecran(classe.etat, texte_exercice_de(QStringLiteral("Bonjour")));
         ecran.cliquer_mot(0);
         EXPECT_TRUE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         ecran.recommencer_exercice();
