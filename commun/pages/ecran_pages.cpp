@@ -78,7 +78,15 @@ ecran_pages::ecran_pages(const QString &dossier_appli, Options options, QWidget 
       dossier_appli_(dossier_appli), options_(std::move(options))
 {
     setObjectName(QStringLiteral("Form1"));
-    construire();
+    setWindowTitle(options_.legende);
+    setFont(police_sans_serif(8.25));
+    setFixedSize(px_taille(7785, 6270));
+    couleurs(this, couleur_vb(0xC0C0C0));
+    // Centred on the screen.
+    if (const QScreen *ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+    if (!options_.controles_differes)
+        construire_controles();
 }
 
 ecran_pages::~ecran_pages()
@@ -89,13 +97,10 @@ ecran_pages::~ecran_pages()
     livre_.fermer();
 }
 
-void ecran_pages::construire()
+void ecran_pages::construire_controles()
 {
-    setWindowTitle(options_.legende);
-    setFont(police_sans_serif(8.25));
-    setFixedSize(px_taille(7785, 6270));
-    couleurs(this, couleur_vb(0xC0C0C0));
-
+    if (fond_)
+        return;
     auto *fond = fond_ = new QFrame(this);
     fond->setObjectName(QStringLiteral("fond"));
     fond->setGeometry(px_rect(30, 75, 7710, 6150));
@@ -256,10 +261,9 @@ void ecran_pages::construire()
     liaison_->lier(fic_son, champs_livre::fichier_wav);
 
     montrer_mode();
-
-    // Centred on the screen.
-    if (const QScreen *ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    // Children made after their window was shown wait for their own show.
+    if (isVisible())
+        fond->show();
 }
 
 void ecran_pages::construire_son(QWidget *fond)

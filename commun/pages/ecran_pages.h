@@ -45,6 +45,9 @@ public:
         QColor couleur_sortie;
         int ajout_hauteur = 500;
         bool bulle_images = true;      // the picture list's tooltip
+        // The controls wait for construire_controles(): a screen shown under
+        // a window that covers it is built once that window is drawn.
+        bool controles_differes = false;
     };
 
     // The three modes of the screen: browsing, a new page being typed, the
@@ -55,6 +58,10 @@ public:
     // pictures and sounds, and "DICO.MDB".
     ecran_pages(const QString &dossier_appli, Options options, QWidget *parent = nullptr);
     ~ecran_pages() override;
+
+    // Builds the controls, once; shown at once if the screen is. Every other
+    // call but show() wants them built.
+    void construire_controles();
 
     // Opens the book `fichier` of the application folder, page 1 shown, its
     // number alone or after "page ". False (nothing open) when it is not a
@@ -99,7 +106,6 @@ protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
-    void construire();
     void construire_son(QWidget *fond);
     void deplacer(PagesLivre::Insertion (PagesLivre::*bouton)());
     void apres_deplacement();

@@ -24,6 +24,7 @@ Corpus::Corpus(const QString &dossier_appli, std::function<void()> fin_programme
     etat_.dossier_appli = dossier_appli;
     ecran_pages::Options options;
     options.legende = QStringLiteral("CORPUS ") + texte_version_programme();
+    options.controles_differes = true;  // built under the chooser, once it is drawn
     ecran_ = std::make_unique<ecran_pages>(etat_.dossier_appli, options);
     connect(ecran_.get(), &ecran_pages::changer_livre_demande, this, &Corpus::changer_de_livre);
     connect(ecran_.get(), &ecran_pages::analyse_demandee, this, &Corpus::analyser);
@@ -36,7 +37,7 @@ void Corpus::demarrer()
 {
     pointeur_normal();
     // The chooser covers the page screen's whole client area: at start the page
-    // screen is painted once the chooser is, not before it.
+    // screen is built and painted once the chooser is drawn, not before it.
     ecran_->setUpdatesEnabled(false);
     ecran_->show();
     choisir_livre(true);
@@ -46,7 +47,7 @@ bool Corpus::eventFilter(QObject *objet, QEvent *e)
 {
     if (e->type() == QEvent::Paint) {
         objet->removeEventFilter(this);
-        QTimer::singleShot(0, ecran_.get(), [this] { ecran_->setUpdatesEnabled(true); });
+        QTimer::singleShot(0, ecran_.get(), [this] { montrer_ecran(); });
     }
     return false;
 }
@@ -60,7 +61,7 @@ void Corpus::choisir_livre(bool demarrage)
         if (!ecran_->updatesEnabled())
             choix.installEventFilter(this);
         montrer_modal(choix);
-        ecran_->setUpdatesEnabled(true);
+        montrer_ecran();
         if (etat_.fin || fichier.isEmpty())
             break;
         ecran_->changer_titre(fichier);
@@ -69,6 +70,18 @@ void Corpus::choisir_livre(bool demarrage)
         message_ok(ecran_.get(), message_livre_illisible);
     }
     quitter();
+}
+
+void Corpus::montrer_ecran()
+{
+    ecran_->construire_controles();
+    ecran_->setUpdatesEnabled(true);
+}
+
+ecran_pages &Corpus::ecran()
+{
+    ecran_->construire_controles();
+    return *ecran_;
 }
 
 void Corpus::changer_de_livre()

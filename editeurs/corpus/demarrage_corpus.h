@@ -24,7 +24,8 @@ public:
     void demarrer();
 
     EtatCorpus &etat() { return etat_; }
-    ecran_pages &ecran() { return *ecran_; }
+    // The page screen, its controls built.
+    ecran_pages &ecran();
 
     static const QString message_livre_illisible;
 
@@ -34,6 +35,8 @@ protected:
 
 private:
     void choisir_livre(bool demarrage);
+    // The page screen built and painted, once the chooser is drawn over it.
+    void montrer_ecran();
     void changer_de_livre();
     void analyser();
     void quitter();

@@ -81,8 +81,29 @@ private:
 Form1::Form1(const EtatAppli &etat, QWidget *parent)
     : QWidget(parent), dossier_appli_(etat.dossier_appli), dossier_icones_(QDir::currentPath())
 {
+    // The files are read on a thread of their own while the widgets are built:
+    // until demarrer() takes the result, only that reading touches edition_.
+    debut_ = std::async(std::launch::async, [this] { return lire_debut(); });
     charger_dessins_dico();
     construire();
+}
+
+Form1::Debut Form1::lire_debut()
+{
+    Debut d;
+    d.dico_ouvert = edition_.ouvrir(dossier_appli_);
+    d.icone = decoder_image(edition_.fiche().icone);
+    JeuEnregistrements jeu;
+    if (ouvrir_themes(jeu, dossier_appli_))
+        if (const std::optional<QList<Theme>> themes = lire_themes(jeu)) {
+            QStringList noms;
+            for (const Theme &t : *themes)
+                noms << t.theme;
+            trier_liste(noms);
+            d.themes = std::move(noms);
+        }
+    d.listemot = lire_listemot(QDir(dossier_appli_).filePath(nom_listemot));
+    return d;
 }
 
 Form1::~Form1() = default;
@@ -141,7 +162,7 @@ void Form1::construire()
     nouvelle_etiquette(fond, QStringLiteral("mot marqué"), px_rect(4035, 2475, 930, 240), legende);
     mot_marque = placer(new QLabel(fond), 4905, 2445, 345, 285);
     mot_marque->setAlignment(Qt::AlignCenter);
-    mot_marque->setStyleSheet(QStringLiteral("border: 1px solid black;"));
+    mot_marque->setFrameStyle(QFrame::Box | QFrame::Plain);  // one black line
     mot_marque->setFont(sans_serif(9.75, true));
     Command11 = nouveau_bouton(fond, QStringLiteral("raz"), px_rect(5265, 2430, 450, 300), sans_defaut);
     List2 = placer(new QListWidget(fond), 2985, 3285, 1905, 1005);
@@ -236,7 +257,6 @@ void Form1::construire()
             {Command3, "Command3"}, {Command4, "Command4"}, {Command5, "Command5"}, {Command6, "Command6"},
             {Command7, "Command7"}, {Command8, "Command8"}, {Command9, "Command9"}, {Command10, "Command10"},
             {Command11, "Command11"}, {modele_List1, "modele_List1"}});
-    appliquer_mode();
 }
 
 void Form1::demarrer()
@@ -248,17 +268,17 @@ void Form1::demarrer()
     setWindowTitle(QStringLiteral("DICO ") + texte_version_programme());
 
     montrer_sablier();
-    dico_ouvert_ = edition_.ouvrir(dossier_appli_);
+    Debut debut = debut_.get();
+    dico_ouvert_ = debut.dico_ouvert;
+    appliquer_mode();
     modele_List1->setStringList(edition_.liste().entrees());
-    const bool themes_lus = remplir_themes();
-    afficher_fiche();
-    nbre_enr->setText(QString::number(edition_.nbre_mots()));
+    const bool themes_lus = remplir_themes(debut.themes);
+    afficher_fiche(debut.icone);
     pointeur_normal();
 
-    listemot_ = lire_listemot(QDir(dossier_appli_).filePath(nom_listemot));
+    listemot_ = std::move(debut.listemot);
     Command10->setVisible(listemot_.presente);
 
-    resul_ch_ = new resul_ch(dossier_appli_, this);
     if (!dico_ouvert_) {
         tout_bloquer();
         message_ok(this, messages_dico::dico_absent);
@@ -267,20 +287,12 @@ void Form1::demarrer()
         message_ok(this, messages_dico::themes_absents);
 }
 
-bool Form1::remplir_themes()
+bool Form1::remplir_themes(const std::optional<QStringList> &themes)
 {
     List2->clear();
-    JeuEnregistrements jeu;
-    std::optional<QList<Theme>> themes;
-    if (ouvrir_themes(jeu, dossier_appli_))
-        themes = lire_themes(jeu);
     if (!themes)
         return false;
-    QStringList noms;
-    for (const Theme &t : std::as_const(*themes))
-        noms << t.theme;
-    trier_liste(noms);
-    List2->addItems(noms);
+    List2->addItems(*themes);
     return true;
 }
 
@@ -297,13 +309,17 @@ void Form1::tout_bloquer()
 
 void Form1::afficher_fiche()
 {
+    afficher_fiche(decoder_image(edition_.fiche().icone));
+}
+
+void Form1::afficher_fiche(const QImage &image)
+{
     const FicheDico &f = edition_.fiche();
     deter->setText(f.determinant);
     Text1->setText(f.mot);
     theme->setText(f.theme);
     cat->setText(f.categorie);
     mot_marque->setText(f.marque);
-    const QImage image = decoder_image(f.icone);
     if (image.isNull()) {
         image1->clear();
     } else {
@@ -557,7 +573,14 @@ void Form1::extraire()
 {
     if (edition_.mode() != ModeDico::consultation || !dico_ouvert_)
         return;
-    resul_ch_->exec();
+    extraction()->exec();
+}
+
+resul_ch *Form1::extraction()
+{
+    if (!resul_ch_)
+        resul_ch_ = new resul_ch(dossier_appli_, this);
+    return resul_ch_;
 }
 
 bool Form1::eventFilter(QObject *objet, QEvent *evenement)

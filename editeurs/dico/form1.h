@@ -3,7 +3,12 @@
 #include "edition_dico.h"
 #include "listemot.h"
 
+#include <QImage>
+#include <QStringList>
 #include <QWidget>
+
+#include <future>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -31,13 +36,14 @@ public:
     explicit Form1(const EtatAppli &etat, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The start-up after the window is built: lists, first word, import list,
-    // the extraction window loaded hidden. Messages of a missing database are
-    // shown here, so call it once the window can be a parent.
+    // The start-up after the window is built: lists, first word, import list.
+    // Messages of a missing database are shown here, so call it once the
+    // window can be a parent.
     void demarrer();
 
     EditionDico &edition() { return edition_; }
-    resul_ch *extraction() const { return resul_ch_; }
+    // The word extraction, made at its first use and kept until the end.
+    resul_ch *extraction();
 
     // The folder the icon browser shows.
     QString dossier_icones() const { return dossier_icones_; }
@@ -48,11 +54,22 @@ protected:
     void closeEvent(QCloseEvent *evenement) override;
 
 private:
+    // What the window shows first, read from the application folder.
+    struct Debut
+    {
+        bool dico_ouvert = false;
+        std::optional<QStringList> themes;  // sorted; nothing when THEME.MDB is unreadable
+        ListeImport listemot;
+        QImage icone;  // the first record's picture
+    };
+    Debut lire_debut();
+
     void construire();
-    bool remplir_themes();
+    bool remplir_themes(const std::optional<QStringList> &themes);
     void choisir_entree(const QModelIndex &index);
     void marquer_fiche_dans_liste();
     void afficher_fiche();
+    void afficher_fiche(const QImage &icone);
     void saisir();
     void appliquer_mode();
     void montrer_navigateur(bool montre);
@@ -102,6 +119,9 @@ private:
     bool dico_ouvert_ = false;
     bool image_active_ = false;   // the picture takes clicks (editing modes)
     bool pression_List1_ = false; // a press in the word list, until its release
+    // Read while the widgets are built; last, so that it is waited for before
+    // what the reading fills goes.
+    std::future<Debut> debut_;
 };
 
 } // namespace dico

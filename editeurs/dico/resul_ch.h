@@ -13,7 +13,7 @@ class QRadioButton;
 
 namespace dico {
 
-// The word extraction: loaded hidden when the editor starts, shown modally
+// The word extraction: made at the first extraction, shown modally
 // over it, hidden by "Ok"; it keeps its list, count, letters, length, option
 // and theme between showings. Its searches never move the editor's record view.
 class resul_ch : public QDialog
