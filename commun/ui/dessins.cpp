@@ -40,35 +40,57 @@ static QSvgRenderer *rendu(const QString &nom)
     return it->second->isValid() ? it->second.get() : nullptr;
 }
 
-void peindre_dessin(QPainter &peintre, const QString &nom, const QRectF &zone)
+static void peindre(QPainter &peintre, QSvgRenderer &r, const QRectF &zone)
 {
-    QSvgRenderer *r = rendu(nom);
-    if (!r)
-        return;
     peintre.save();
     peintre.setRenderHint(QPainter::Antialiasing);
-    r->render(&peintre, zone);
+    r.render(&peintre, zone);
     peintre.restore();
+}
+
+static QImage peindre_image(QSvgRenderer &r, QSize taille_px, qreal ratio)
+{
+    QImage image(taille_px * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peindre(peintre, r, QRectF(QPointF(0, 0), QSizeF(taille_px)));
+    return image;
+}
+
+static qreal ratio_ecran()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+void peindre_dessin(QPainter &peintre, const QString &nom, const QRectF &zone)
+{
+    if (QSvgRenderer *r = rendu(nom))
+        peindre(peintre, *r, zone);
 }
 
 QPixmap dessin_a_part(const QString &nom, QSize taille_px)
 {
-    if (taille_px.isEmpty() || !rendu(nom))
+    QSvgRenderer *r = rendu(nom);
+    if (taille_px.isEmpty() || !r)
         return {};
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap image(taille_px * ratio);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
-    peindre_dessin(peintre, nom, QRectF(QPointF(0, 0), QSizeF(taille_px)));
-    return image;
+    return QPixmap::fromImage(peindre_image(*r, taille_px, ratio_ecran()));
+}
+
+QImage image_dessin(const QString &nom, QSize taille_px, qreal ratio)
+{
+    if (taille_px.isEmpty())
+        return {};
+    charger_ressources_ui();
+    QSvgRenderer r(chemin(nom));
+    return r.isValid() ? peindre_image(r, taille_px, ratio) : QImage();
 }
 
 QPixmap dessin(const QString &nom, QSize taille_px)
 {
     if (taille_px.isEmpty())
         return {};
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const qreal ratio = ratio_ecran();
     const QString cle = QStringLiteral("ui:%1:%2x%3@%4").arg(nom).arg(taille_px.width()).arg(taille_px.height()).arg(ratio);
     QPixmap image;
     if (QPixmapCache::find(cle, &image))

@@ -81,16 +81,20 @@ private:
 Form1::Form1(const EtatAppli &etat, QWidget *parent)
     : QWidget(parent), dossier_appli_(etat.dossier_appli), dossier_icones_(QDir::currentPath())
 {
-    // The files are read on a thread of their own while the widgets are built:
-    // until demarrer() takes the result, only that reading touches edition_.
-    debut_ = std::async(std::launch::async, [this] { return lire_debut(); });
     charger_dessins_dico();
+    // The files are read, and the two drawings made, on a thread of their own
+    // while the widgets are built: until demarrer() takes the result, only that
+    // reading touches edition_.
+    const qreal ratio = devicePixelRatio();
+    debut_ = std::async(std::launch::async, [this, ratio] { return lire_debut(ratio); });
     construire();
 }
 
-Form1::Debut Form1::lire_debut()
+Form1::Debut Form1::lire_debut(qreal ratio)
 {
     Debut d;
+    d.livre_rouge = image_dessin(QStringLiteral("dico/livre_rouge"), QSize(32, 32), ratio);
+    d.corbeille = image_dessin(QStringLiteral("dico/corbeille"), QSize(32, 32), ratio);
     d.dico_ouvert = edition_.ouvrir(dossier_appli_);
     d.icone = decoder_image(edition_.fiche().icone);
     JeuEnregistrements jeu;
@@ -116,7 +120,6 @@ void Form1::construire()
     p.setColor(QPalette::Window, couleur_vb(0xC0C0C0));
     setPalette(p);
     setFont(sans_serif(8.25, true));
-    setWindowIcon(QIcon(dessin(QStringLiteral("dico/livre_rouge"), QSize(32, 32))));
 
     // The captions of the record's fields, and buttons that Enter never presses.
     const Allure legende{.police = sans_serif(8.25, false), .couleur = QColor(255, 0, 0)};
@@ -146,7 +149,6 @@ void Form1::construire()
     image1->setAlignment(Qt::AlignCenter);
     image1->setToolTip(QStringLiteral("icône"));
     Image4 = placer(new QLabel(fond), 6915, 270, 480, 480);
-    Image4->setPixmap(dessin(QStringLiteral("dico/corbeille"), QSize(32, 32)));
     Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Dir1 = placer(new QListWidget(fond), 5760, 810, 1695, 930);
@@ -269,6 +271,8 @@ void Form1::demarrer()
 
     montrer_sablier();
     Debut debut = debut_.get();
+    setWindowIcon(QIcon(QPixmap::fromImage(std::move(debut.livre_rouge))));
+    Image4->setPixmap(QPixmap::fromImage(std::move(debut.corbeille)));
     dico_ouvert_ = debut.dico_ouvert;
     appliquer_mode();
     modele_List1->setStringList(edition_.liste().entrees());

@@ -61,8 +61,9 @@ private:
         std::optional<QStringList> themes;  // sorted; nothing when THEME.MDB is unreadable
         ListeImport listemot;
         QImage icone;  // the first record's picture
+        QImage livre_rouge, corbeille;  // the window's icon and the trash's drawing
     };
-    Debut lire_debut();
+    Debut lire_debut(qreal ratio);
 
     void construire();
     bool remplir_themes(const std::optional<QStringList> &themes);
