@@ -10,7 +10,8 @@ int main(int argc, char **argv)
     programme appli(argc, argv, QStringLiteral("dico"));
     if (!appli.seule_copie())
         return 0;
-    const EtatAppli etat{calculer_dossier_appli()};
+    EtatAppli etat;
+    etat.dossier_appli = calculer_dossier_appli();
     dico::Form1 fenetre(etat);
     fenetre.demarrer();
     fenetre.show();
