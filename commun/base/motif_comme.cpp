@@ -19,19 +19,21 @@ QString plier_casse(const QString &texte)
 
 void plier_utf8(std::string_view utf8, std::u32string &sortie)
 {
-    sortie.clear();
+    // At most one code point a byte: written in place, the size set at the end.
+    sortie.resize(utf8.size());
+    char32_t *s = sortie.data();
     const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
     const auto *fin = p + utf8.size();
     while (p < fin) {
         const unsigned char o = *p;
         if (o < 0x80) {
-            sortie.push_back(o >= 'A' && o <= 'Z' ? char32_t(o + ('a' - 'A')) : char32_t(o));
+            *s++ = o >= 'A' && o <= 'Z' ? char32_t(o + ('a' - 'A')) : char32_t(o);
             ++p;
             continue;
         }
         int suite = o >= 0xF0 ? 3 : o >= 0xE0 ? 2 : o >= 0xC0 ? 1 : -1;
         if (suite < 0 || fin - p <= suite) {
-            sortie.push_back(o);
+            *s++ = o;
             ++p;
             continue;
         }
@@ -42,13 +44,14 @@ void plier_utf8(std::string_view utf8, std::u32string &sortie)
             c = (c << 6) | (p[i] & 0x3F);
         }
         if (!valide) {
-            sortie.push_back(o);
+            *s++ = o;
             ++p;
             continue;
         }
-        sortie.push_back(plier_caractere(c));
+        *s++ = plier_caractere(c);
         p += suite + 1;
     }
+    sortie.resize(size_t(s - sortie.data()));
 }
 
 static QString tr_motif(const char *texte)
@@ -114,7 +117,68 @@ std::optional<MotifComme> MotifComme::compiler(const QString &motif, QString *er
         }
         resultat.elements_.push_back(std::move(e));
     }
+    resultat.reperer_morceaux();
     return resultat;
+}
+
+void MotifComme::reperer_morceaux()
+{
+    morceaux_.clear();
+    bool apres_etoile = true;
+    for (const Element &e : elements_) {
+        char32_t c;
+        if (e.sorte == Element::etoile) {
+            apres_etoile = true;
+            continue;
+        }
+        if (e.sorte == Element::caractere)
+            c = e.c;
+        else if (e.sorte == Element::ensemble && !e.negation && e.plages.size() == 1
+                 && e.plages.front().first == e.plages.front().second)
+            c = e.plages.front().first;  // "[*]" and the like: the character itself
+        else
+            return;
+        if (apres_etoile)
+            morceaux_.emplace_back();
+        morceaux_.back().push_back(c);
+        apres_etoile = false;
+    }
+    par_morceaux_ = true;
+    debut_libre_ = !elements_.empty() && elements_.front().sorte == Element::etoile;
+    fin_libre_ = !elements_.empty() && elements_.back().sorte == Element::etoile;
+}
+
+bool MotifComme::morceaux_correspondent(std::u32string_view texte) const
+{
+    if (morceaux_.empty())
+        return debut_libre_ || texte.empty();  // "*" takes anything, "" the empty text only
+    size_t premier = 0, dernier = morceaux_.size();
+    size_t position = 0;
+    if (!debut_libre_) {
+        const std::u32string &m = morceaux_.front();
+        if (morceaux_.size() == 1 && !fin_libre_)
+            return texte == m;
+        if (!texte.starts_with(m))
+            return false;
+        position = m.size();
+        premier = 1;
+    }
+    if (!fin_libre_) {
+        const std::u32string &m = morceaux_.back();
+        if (texte.size() < position + m.size() || !texte.ends_with(m))
+            return false;
+        texte.remove_suffix(m.size());
+        dernier -= 1;
+    }
+    // Each run found leftmost after the one before: with stars only between
+    // them, no other placing can match where this one fails.
+    for (size_t i = premier; i < dernier; ++i) {
+        const size_t trouve = texte.find(morceaux_[i], position);
+        if (trouve == std::u32string_view::npos)
+            return false;
+        position = trouve + morceaux_[i].size();
+    }
+    return true;
 }
 
 bool MotifComme::accepte(const Element &e, char32_t c) const
@@ -140,6 +204,8 @@ bool MotifComme::accepte(const Element &e, char32_t c) const
 
 bool MotifComme::correspond(std::u32string_view texte) const
 {
+    if (par_morceaux_)
+        return morceaux_correspondent(texte);
     // Every element but "*" takes exactly one character: backtracking to the
     // last star is enough.
     size_t t = 0, m = 0;

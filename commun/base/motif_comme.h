@@ -35,7 +35,15 @@ private:
         std::vector<std::pair<char32_t, char32_t>> plages;
     };
     bool accepte(const Element &e, char32_t c) const;
+    // A pattern of stars and plain characters only (the usual "*mot*") is
+    // matched by looking for its runs of characters, in order.
+    void reperer_morceaux();
+    bool morceaux_correspondent(std::u32string_view texte) const;
+
     std::vector<Element> elements_;
+    bool par_morceaux_ = false;
+    bool debut_libre_ = false, fin_libre_ = false;  // the pattern starts (ends) with "*"
+    std::vector<std::u32string> morceaux_;          // the runs between stars
 };
 
 // `valeur` LIKE `motif`, for callers outside the databases; false for a malformed pattern.

@@ -46,6 +46,18 @@ TEST(MotifComme, GrammaireDeLAncienMoteur)
         {"aujourd'hui", "*'hui", true},
         {"/animaux//ferme/", "*/ferme/*", true},
         {"/animaux/", "*/ferme/*", false},
+        // Runs of plain characters between stars: prefix, suffix and the runs
+        // between them may not share characters.
+        {"ab", "ab*ab", false},
+        {"abab", "ab*ab", true},
+        {"aab", "ab*ab", false},
+        {"aaa", "*aa*aa", false},
+        {"aaaa", "*aa*aa", true},
+        {"xabyab", "*ab*ab", true},
+        {"abcabd", "*ab*d", true},
+        {"a*xyz", "a[*]*", true},
+        {"ab", "a*b*", true},
+        {"b", "a*b*", false},
     };
     for (const auto &c : cas)
         EXPECT_EQ(comme(QString::fromUtf8(c.valeur), QString::fromUtf8(c.motif)), c.attendu)
