@@ -775,8 +775,11 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
     case Op::identique: {
         const QString texte = critere.valeur.toString();
         if (champs_plies_.contains(champs_.at(c)) && index_plie_suffit(texte)) {
-            // Equal texts fold alike: the index narrows, the exact comparison decides.
-            sql = QStringLiteral("%1=? AND %2=?").arg(expression_pliee(champ), champ);
+            // Equal texts fold alike: the index narrows, the exact comparison
+            // decides. Beside a bare column equality the engine's planner walks
+            // the whole table; the unary plus (same value, same collation)
+            // keeps it on the index.
+            sql = QStringLiteral("%1=? AND +%2=?").arg(expression_pliee(champ), champ);
             valeurs << plier_pour_index(texte) << texte;
         } else {
             sql = champ + QStringLiteral("=?");
