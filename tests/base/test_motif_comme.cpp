@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include <functional>
+
 TEST(MotifComme, GrammaireDeLAncienMoteur)
 {
     const struct { const char *valeur, *motif; bool attendu; } cas[] = {
@@ -86,4 +90,33 @@ TEST(MotifComme, PliageDeCasse)
 {
     EXPECT_EQ(plier_casse(QStringLiteral("ÉCOLE Œuf ÀÇÙ ÿŸ")), QStringLiteral("école œuf àçù ÿÿ"));
     EXPECT_EQ(plier_casse(QStringLiteral("l'Arbre")), QStringLiteral("l'arbre"));
+}
+
+// Patterns of stars and plain characters against every short text of a small
+// alphabet, beside the plain recursive reading of what a star means.
+TEST(MotifComme, EtoilesEtLettresCommeLaDefinition)
+{
+    const std::function<bool(QStringView, QStringView)> definition = [&](QStringView texte, QStringView motif) {
+        if (motif.isEmpty())
+            return texte.isEmpty();
+        if (motif.front() == u'*')
+            return definition(texte, motif.sliced(1)) || (!texte.isEmpty() && definition(texte.sliced(1), motif));
+        return !texte.isEmpty() && texte.front() == motif.front() && definition(texte.sliced(1), motif.sliced(1));
+    };
+    // Every word of up to `n` letters taken from `lettres`.
+    auto mots = [](const QString &lettres, int n) {
+        QStringList tous{QString()};
+        for (qsizetype debut = 0, i = 0; i < n; ++i) {
+            const qsizetype fin = tous.size();
+            for (qsizetype j = debut; j < fin; ++j)
+                for (const QChar c : lettres)
+                    tous << tous.at(j) + c;
+            debut = fin;
+        }
+        return tous;
+    };
+    const QStringList textes = mots(QStringLiteral("ab"), 6);
+    for (const QString &motif : mots(QStringLiteral("ab*"), 5))
+        for (const QString &texte : textes)
+            ASSERT_EQ(comme(texte, motif), definition(texte, motif)) << qPrintable(texte) << " LIKE " << qPrintable(motif);
 }
