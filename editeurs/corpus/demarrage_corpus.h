@@ -30,7 +30,7 @@ public:
     static const QString message_livre_illisible;
 
 protected:
-    // The chooser's first paint at start: the page screen under it may paint.
+    // The chooser's first paint at start: the page screen under it is built and may paint.
     bool eventFilter(QObject *objet, QEvent *e) override;
 
 private:
