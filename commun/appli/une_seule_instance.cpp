@@ -7,6 +7,8 @@
 #include <QSysInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -24,7 +26,8 @@ QString chemin_verrou_instance(const QString &programme, const QString &fichier)
 
 VerrouInstance::~VerrouInstance()
 {
-    ::close(descripteur_);
+    if (descripteur_ >= 0)
+        ::close(descripteur_);
 }
 
 std::unique_ptr<VerrouInstance> une_seule_instance(const QString &programme)
@@ -34,11 +37,14 @@ std::unique_ptr<VerrouInstance> une_seule_instance(const QString &programme)
     // must reach the disk (a lock file made durable cost a flush at each start).
     const QByteArray chemin = QFile::encodeName(chemin_verrou_instance(programme, QCoreApplication::applicationFilePath()));
     const int descripteur = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // No lock to be had (no folder to make it in, no locks on its file
+    // system): the program runs unguarded rather than not at all.
     if (descripteur < 0)
-        return nullptr;
+        return std::make_unique<VerrouInstance>(-1);
     if (::flock(descripteur, LOCK_EX | LOCK_NB) != 0) {
+        const bool autre_copie = errno == EWOULDBLOCK;
         ::close(descripteur);
-        return nullptr;
+        return autre_copie ? nullptr : std::make_unique<VerrouInstance>(-1);
     }
     // Who holds it, in the usual form of lock files: process, program, host.
     const QByteArray qui = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + programme.toUtf8() + '\n'

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-// The lock of a running copy, held while the object lives.
+// The lock of a running copy, held while the object lives (none: -1).
 class VerrouInstance
 {
 public:
@@ -19,6 +19,7 @@ private:
 
 // One copy of a program per user: the lock is held while the returned object
 // lives; nothing is returned when another copy of the same program file runs.
+// Where no lock file can be made, the object holds none and the program runs.
 std::unique_ptr<VerrouInstance> une_seule_instance(const QString &programme);
 
 // The lock a copy of the program file `fichier` holds while it runs; `programme`

@@ -11,6 +11,7 @@
 #include "ui/noms_controles.h"
 #include "ui/polices.h"
 #include "ui/pointeur.h"
+#include "ui/zone_texte.h"
 #include "import_texte.h"
 #include "mise_a_jour_dico.h"
 #include "appli/attente.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -61,9 +61,9 @@ Allure bouton_page(const char *nom)
     return {.nom = nom, .legende_repliee = true};
 }
 
-QPlainTextEdit *zone_texte(QWidget *parent, int gauche, int haut, int largeur, int hauteur, const char *nom)
+zone_texte *zone_page(QWidget *parent, int gauche, int haut, int largeur, int hauteur, const char *nom)
 {
-    auto *t = new QPlainTextEdit(parent);
+    auto *t = new zone_texte(parent);
     t->setGeometry(px_rect(gauche, haut, largeur, hauteur));
     t->setObjectName(QString::fromLatin1(nom));
     t->setFont(police(police_comic, 13.5));
@@ -113,7 +113,7 @@ void ecran_pages::construire_controles()
     couleurs(titre_, {}, QColor(Qt::yellow));
     titre_->setVisible(options_.titre);
 
-    Text1 = zone_texte(fond, 75, 390, 5175, 2085, "Text1");
+    Text1 = zone_page(fond, 75, 390, 5175, 2085, "Text1");
     Text1->setReadOnly(true);
     Text1->setEnabled(false);
     // Disabled takes no input; the page stays as readable as when it is edited.
@@ -122,7 +122,7 @@ void ecran_pages::construire_controles()
     Text1->setPalette(blanc_texte);
     lisible_inactif(*Text1);
     Text1->setToolTip(QStringLiteral("Pour valider cette page, clic sur le bouton <VALIDER MODIFICATION>"));
-    Text2 = zone_texte(fond, 45, 390, 5190, 2085, "Text2");
+    Text2 = zone_page(fond, 45, 390, 5190, 2085, "Text2");
     QPalette blanc = Text2->palette();
     blanc.setColor(QPalette::Base, Qt::white);
     Text2->setPalette(blanc);

@@ -12,7 +12,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
+class zone_texte;
 class QPushButton;
 
 // The page screen of a page editor: one book's pages, one at a time, with its
@@ -161,8 +161,8 @@ private:
 
     QFrame *fond_ = nullptr;
     QLabel *titre_ = nullptr;
-    QPlainTextEdit *Text1 = nullptr;
-    QPlainTextEdit *Text2 = nullptr;
+    zone_texte *Text1 = nullptr;
+    zone_texte *Text2 = nullptr;
     QLabel *enr_cour = nullptr;
     QLabel *nbre_enr = nullptr;
     QLabel *fic_son = nullptr;

@@ -1,12 +1,12 @@
 #include "liaison_champs.h"
 
 #include "base/jeu_enregistrements.h"
+#include "zone_texte.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -69,7 +69,7 @@ void LiaisonChamps::lier(QLineEdit *zone, const QString &champ)
         [zone] { return champ_du_texte(zone->text()); });
 }
 
-void LiaisonChamps::lier(QPlainTextEdit *zone, const QString &champ)
+void LiaisonChamps::lier(zone_texte *zone, const QString &champ)
 {
     ajouter(
         zone, champ,

@@ -12,7 +12,7 @@
 class JeuEnregistrements;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class zone_texte;
 
 // Binds a screen's controls to fields of a record set, as bound controls of a
 // form do:
@@ -35,7 +35,7 @@ public:
     void lier(QLabel *etiquette, const QString &champ);
     void lier(QLineEdit *zone, const QString &champ);
     // Multi-line text: stored lines end with CR LF.
-    void lier(QPlainTextEdit *zone, const QString &champ);
+    void lier(zone_texte *zone, const QString &champ);
     // A stored picture (the bytes of an image file), shown scaled to the label.
     void lier_image(QLabel *image, const QString &champ);
     // Gives a bound picture new bytes (empty: no picture); saved as an edit.

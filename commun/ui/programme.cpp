@@ -1,9 +1,10 @@
 #include "programme.h"
 
 #include "interface.h"
+#include "messages.h"
 #include "polices.h"
 
-programme::programme(int &argc, char **argv, const QString &nom)
+programme::programme(int &argc, char **argv, const QString &nom, seconde_copie seconde)
     : polices_(lire_configuration_polices()), application_(argc, argv)
 {
     application_.setApplicationName(nom);
@@ -11,8 +12,12 @@ programme::programme(int &argc, char **argv, const QString &nom)
     // Fonts are first used past this point: a configuration still being read
     // would be read a second time, in full, on this thread.
     polices_.join();
-    if (verrou_)
+    if (verrou_) {
         preparer_interface();
+    } else if (seconde == seconde_copie::annoncee) {
+        preparer_interface();
+        message_ok(nullptr, nom + QStringLiteral(" est déjà ouvert."), icone_message::information);
+    }
 }
 
 programme::~programme() = default;

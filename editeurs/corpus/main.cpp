@@ -7,7 +7,7 @@
 
 int main(int argc, char **argv)
 {
-    programme appli(argc, argv, QStringLiteral("corpus"));
+    programme appli(argc, argv, QStringLiteral("corpus"), seconde_copie::annoncee);
     if (!appli.seule_copie())
         return 0;
     // "Quitter Editeur" ends the run at once, whatever window is open.

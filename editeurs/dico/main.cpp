@@ -7,7 +7,7 @@
 
 int main(int argc, char **argv)
 {
-    programme appli(argc, argv, QStringLiteral("dico"));
+    programme appli(argc, argv, QStringLiteral("dico"), seconde_copie::annoncee);
     if (!appli.seule_copie())
         return 0;
     EtatAppli etat;

@@ -14,11 +14,11 @@
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/zone_texte.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -103,7 +103,7 @@ void mot_mel::construire_editeur()
     aide.retour_ligne = true;
     ::nouvelle_etiquette(edit_zone, QStringLiteral("voici les mots qui sont actuellement dans le fichier <syllabes.txt>"),
                   px_rect(315, 60, 3990, 390));
-    edit_liste = new QPlainTextEdit(edit_zone);
+    edit_liste = new zone_texte(edit_zone);
     edit_liste->setGeometry(px_rect(315, 465, 3990, 3420));
     edit_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit_liste->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -134,7 +134,7 @@ void mot_mel::construire_editeur()
             {Command5, "Command5"}, {Image8, "Image8"}});
 
     connect(sauver_liste, &QPushButton::clicked, this, &mot_mel::sauver);
-    connect(Command5, &QPushButton::clicked, edit_liste, &QPlainTextEdit::clear);
+    connect(Command5, &QPushButton::clicked, edit_liste, &zone_texte::clear);
     connect(Image8, &bouton_image::clique, edit_zone, &QWidget::hide);
     edit_zone->hide();
 }

@@ -6,7 +6,7 @@
 
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
+class zone_texte;
 class QPushButton;
 class bouton_image;
 
@@ -49,7 +49,7 @@ private:
     bouton_image *Image7;      // hear the whole word
     QPushButton *Command1;     // "?"
     QFrame *edit_zone;         // the list's editor
-    QPlainTextEdit *edit_liste;
+    zone_texte *edit_liste;
     QPushButton *sauver_liste;
     QPushButton *Command5;     // empty the box
     bouton_image *Image8;      // close the editor without saving

@@ -9,12 +9,12 @@
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/zone_texte.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <utility>
@@ -39,7 +39,7 @@ Wespaces::Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
     dessin_correction->setGeometry(px_rect(900, 870, 6765, 4335));
     dessin_correction->hide();
 
-    Texte1 = new QTextEdit(fond());
+    Texte1 = new zone_texte(fond());
     Texte1->setGeometry(px_rect(900, 870, 6765, 4335));
     Texte1->setFrameStyle(QFrame::NoFrame);
     Texte1->setFont(police(police_comic, 18));

@@ -5,7 +5,7 @@
 #include "noyau/texte_exercice.h"
 
 class QLabel;
-class QTextEdit;
+class zone_texte;
 class QTimer;
 
 // Sentence without spaces (slot 4): each sentence of the text is shown without
@@ -32,7 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    QTextEdit *Texte1;            // the sentence the pupil cuts
+    zone_texte *Texte1;            // the sentence the pupil cuts
     QLabel *dessin_correction;    // the two rows of the correction, in front after it
     bouton_image *correction;
     QLabel *Etiquette2, *affscore, *Etiquette3, *totscore;   // "tu as trouvé" F "mot(s) sur" M

@@ -11,9 +11,9 @@
 #include "ui/motpasse.h"
 #include "ui/noms_controles.h"
 #include "ui/polices.h"
+#include "ui/zone_texte.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,7 +30,7 @@ edit_zone::edit_zone(EtatSorbel &etat, QWidget *parent)
     aide.police = police(police_comic, 8.25);
     Label1 = nouvelle_etiquette(this, invite_editeur_liste, px_rect(360, 105, 7860, 270), aide);
     aide.retour_ligne = true;
-    edit_liste = new QPlainTextEdit(this);
+    edit_liste = new zone_texte(this);
     edit_liste->setGeometry(px_rect(315, 465, 3990, 3420));
     edit_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit_liste->setLineWrapMode(QPlainTextEdit::NoWrap);

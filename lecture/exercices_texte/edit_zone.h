@@ -4,7 +4,7 @@
 
 struct EtatSorbel;
 class QLabel;
-class QPlainTextEdit;
+class zone_texte;
 class QPushButton;
 class bouton_image;
 
@@ -30,7 +30,7 @@ signals:
 
 private:
     QLabel *Label1;                   // which file the box shows
-    QPlainTextEdit *edit_liste;
+    zone_texte *edit_liste;
     QPushButton *sauver_liste;
     QLabel *Label2, *Label3, *Label4; // the notes
     QPushButton *Command5;            // empty the box

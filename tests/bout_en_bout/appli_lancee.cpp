@@ -15,12 +15,9 @@ appli_lancee::appli_lancee(const QString &programme, int vitesse) : programme_(p
 {
     if (!dossier_.isValid())
         return;
-    const QString demo = QStringLiteral(DOSSIER_APPLI_DEMO);
-    copier_dossier(demo, dossier_.path());
-    // The program's folder is its executable's: a copy, not a link.
-    if (!QFile::copy(QDir(demo).filePath(programme), chemin(programme)))
+    copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), dossier_.path());
+    if (!copier_programme(programme))
         return;
-    QFile::setPermissions(chemin(programme), QFile::permissions(QDir(demo).filePath(programme)));
     if (parole_en_fichiers(dossier_.path()).isEmpty())
         return;
     QFile ini(chemin(QStringLiteral("Gravoni30.ini")));
@@ -47,17 +44,38 @@ appli_lancee::~appli_lancee()
     }
 }
 
-bool appli_lancee::lancer(const QProcessEnvironment &environnement)
+bool appli_lancee::copier_programme(const QString &programme)
+{
+    if (QFile::exists(chemin(programme)))
+        return true;
+    // The program's folder is its executable's: a copy, not a link.
+    const QString source = QDir(QStringLiteral(DOSSIER_APPLI_DEMO)).filePath(programme);
+    return QFile::copy(source, chemin(programme)) && QFile::setPermissions(chemin(programme), QFile::permissions(source));
+}
+
+bool appli_lancee::demarrer(QProcess &processus, const QString &programme, const QProcessEnvironment &environnement)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(environnement);
     // The X server's own platform, whatever the test command sets for others.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    processus_.setProcessEnvironment(env);
-    processus_.setProcessChannelMode(QProcess::ForwardedChannels);
-    processus_.setWorkingDirectory(dossier_.path());
-    processus_.start(chemin(programme_), {});
-    return processus_.waitForStarted(30000);
+    processus.setProcessEnvironment(env);
+    processus.setProcessChannelMode(QProcess::ForwardedChannels);
+    processus.setWorkingDirectory(dossier_.path());
+    processus.start(chemin(programme), {});
+    return processus.waitForStarted(30000);
+}
+
+bool appli_lancee::lancer(const QProcessEnvironment &environnement)
+{
+    return demarrer(processus_, programme_, environnement);
+}
+
+bool appli_lancee::lancer_autre(QProcess &processus, const QString &programme,
+                                const QProcessEnvironment &environnement)
+{
+    const QString nom = programme.isEmpty() ? programme_ : programme;
+    return pret_ && copier_programme(nom) && demarrer(processus, nom, environnement);
 }
 
 int appli_lancee::attendre_fin(int ms)
@@ -118,4 +136,11 @@ double appli_lancee::secondes_pour(const QString &texte) const
                                    return true;
                                });
     return double(trames) / frequence;
+}
+
+QProcessEnvironment controles_natifs()
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_USE_NATIVE_WINDOWS"), QStringLiteral("1"));
+    return env;
 }

@@ -26,6 +26,11 @@ public:
 
     // Starts the copy; `environnement` adds to the test's own.
     bool lancer(const QProcessEnvironment &environnement = {});
+    // Starts `processus` as lancer() starts the copy, on the folder's copy of
+    // `programme` (the folder's own program unless named; another is copied
+    // in first): a second copy, or another program beside it.
+    bool lancer_autre(QProcess &processus, const QString &programme = {},
+                      const QProcessEnvironment &environnement = {});
     // Waits for the program to end by itself: its exit code, or -1.
     int attendre_fin(int ms = 60000);
 
@@ -41,9 +46,17 @@ public:
     QString sqlite(const QString &base, const QString &requete) const;
 
 private:
+    // `programme` of the demo folder copied into this one, unless it is there.
+    bool copier_programme(const QString &programme);
+    bool demarrer(QProcess &processus, const QString &programme, const QProcessEnvironment &environnement);
+
     QString programme_;
     int vitesse_;
     QTemporaryDir dossier_;
     QProcess processus_;
     bool pret_ = false;
 };
+
+// What to add to a program's environment so that each of its controls is an
+// X window of its own, whose geometry the server knows.
+QProcessEnvironment controles_natifs();

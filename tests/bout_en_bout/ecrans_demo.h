@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTest>
 
+#include <X11/keysym.h>
+
 // A maximised screen centres its play area: its top-left corner on a screen of `ecran`.
 inline QPoint coin_aire(QSize ecran, QSize aire_twips)
 {
@@ -99,6 +101,67 @@ inline bool page_longue_dite(const appli_lancee &appli, const QStringList &avant
     if (!venue)
         qWarning("parole: %.1f s dites, %.1f s pour la page entière", dites, entiere);
     return venue;
+}
+
+// The page editors' screen (corpus's, and Gravon's for the teacher): where it
+// has "valider" (and "VALIDER MODIFICATION").
+inline const QPoint valider_page(452, 34);
+
+// On the page editors' screen `pages`, its button at `p` clicked (a mode's
+// buttons show where others were); once its answer is drawn, the page text
+// clicked below its lines, which leaves the caret at its end.
+inline bool cliquer_puis_ecrire(pilote_x &x, const fenetre_x &pages, QPoint p)
+{
+    if (!attendre_stable(x, pages.cadre))
+        return false;
+    const QImage avant = x.capture(pages.cadre);
+    x.cliquer(pages.cadre.topLeft() + p);
+    if (!attendre_changement(x, avant, pages.cadre) || !attendre_stable(x, pages.cadre))
+        return false;
+    x.cliquer(pages.cadre.topLeft() + QPoint(170, 150));
+    return true;
+}
+
+// Every way to paste into the page text of the page editors' screen: the
+// keys, then the middle button.
+inline void coller_rien(pilote_x &x, const fenetre_x &pages)
+{
+    x.touche(XK_v, XK_Control_L);
+    x.touche(XK_Insert, XK_Shift_L);
+    x.cliquer(pages.cadre.topLeft() + QPoint(170, 150), 2);
+}
+
+// The last page's text in "Pompon le chat.bib".
+inline QString derniere_page(const appli_lancee &appli)
+{
+    return appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                        QStringLiteral("select texte from textes order by ordre desc limit 1;"));
+}
+
+// On the page editors' screen `pages` showing "Pompon le chat", a page added by
+// the button at `ajout`: "le chat dort" typed, every paste tried with nothing
+// to paste, the page validated, its words kept out of the dictionary. The
+// text the book then holds as its last page (the step that failed, if one did).
+inline QString ajouter_page_sans_rien_a_coller(pilote_x &x, const appli_lancee &appli, const fenetre_x &pages,
+                                               QPoint ajout)
+{
+    if (!cliquer_puis_ecrire(x, pages, ajout))
+        return QStringLiteral("<ajout>");
+    x.taper(QStringLiteral("le chat dort"));
+    coller_rien(x, pages);
+    const QList<fenetre_x> avant = x.fenetres();
+    x.cliquer(pages.cadre.topLeft() + valider_page);
+    // The page is written, then its words are offered to the dictionary.
+    const auto question = attendre_nouvelle_fenetre(x, avant);
+    if (!question)
+        return QStringLiteral("<page non validée>");
+    const QString texte = derniere_page(appli);
+    if (!attendre_stable(x))
+        return QStringLiteral("<question>");
+    x.touche(XK_Escape);  // "Non"
+    if (!attendre_disparition(x, *question))
+        return QStringLiteral("<réponse>");
+    return texte;
 }
 
 // A message box is centred on the window it belongs to (within a pixel or two).

@@ -45,6 +45,21 @@ QString nom_fenetre(xcb_connection_t *c, xcb_window_t f)
     return {};
 }
 
+qint64 processus_fenetre(xcb_connection_t *c, xcb_window_t f)
+{
+    const xcb_atom_t pid = atome(c, "_NET_WM_PID");
+    const auto r = tenir(xcb_get_property_reply(c, xcb_get_property(c, 0, f, pid, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!r || xcb_get_property_value_length(r.get()) != 4)
+        return 0;
+    return *static_cast<const quint32 *>(xcb_get_property_value(r.get()));
+}
+
+// Every request sent on `c` has been handled by the server.
+void synchroniser(xcb_connection_t *c)
+{
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 bool visible(xcb_connection_t *c, xcb_window_t f)
 {
     const auto a = tenir(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, f), nullptr));
@@ -84,16 +99,22 @@ void parcourir(xcb_connection_t *c, xcb_window_t racine, xcb_window_t f, const Q
     }
 }
 
+// A connection to $DISPLAY, or none.
+xcb_connection_t *connecter()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(c))
+        return c;
+    xcb_disconnect(c);
+    return nullptr;
+}
+
 } // namespace
 
-pilote_x::pilote_x()
+pilote_x::pilote_x() : c_(connecter())
 {
-    c_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c_)) {
-        xcb_disconnect(c_);
-        c_ = nullptr;
+    if (!c_)
         return;
-    }
     racine_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
     const auto p = tenir(xcb_query_pointer_reply(c_, xcb_query_pointer(c_, racine_), nullptr));
     if (p)
@@ -114,7 +135,7 @@ QSize pilote_x::taille_ecran() const
 
 void pilote_x::synchroniser() const
 {
-    std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    ::synchroniser(c_);
 }
 
 void pilote_x::mouvement(QPoint p)
@@ -173,22 +194,33 @@ quint8 pilote_x::code_touche(quint32 keysym, bool *majuscule) const
     return 0;
 }
 
-void pilote_x::touche(quint32 keysym)
+void pilote_x::touche(quint32 keysym, quint32 modificateur)
 {
     bool majuscule = false;
     const quint8 code = code_touche(keysym, &majuscule);
     if (!code)
         return;
     bool m = false;
-    const quint8 shift = majuscule ? code_touche(0xffe1, &m) : 0;  // Shift_L
-    if (shift)
-        xcb_test_fake_input(c_, XCB_KEY_PRESS, shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    QList<quint8> tenues;  // pressed first, released last
+    if (modificateur)
+        tenues << code_touche(modificateur, &m);
+    if (majuscule)
+        tenues << code_touche(0xffe1, &m);  // Shift_L
+    tenues.removeAll(0);
+    for (quint8 t : tenues)
+        xcb_test_fake_input(c_, XCB_KEY_PRESS, t, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(c_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(c_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    if (shift)
-        xcb_test_fake_input(c_, XCB_KEY_RELEASE, shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto t = tenues.crbegin(); t != tenues.crend(); ++t)
+        xcb_test_fake_input(c_, XCB_KEY_RELEASE, *t, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     synchroniser();
     QThread::msleep(5);
+}
+
+void pilote_x::taper(const QString &texte)
+{
+    for (QChar c : texte)
+        touche(c.unicode());
 }
 
 QImage pilote_x::capture(const QRect &zone) const
@@ -208,7 +240,7 @@ QList<fenetre_x> pilote_x::fenetres() const
     QList<fenetre_x> liste;
     for (xcb_window_t f : enfants(c_, racine_))
         if (visible(c_, f))
-            liste.append({f, nom_fenetre(c_, f), cadre(c_, racine_, f)});
+            liste.append({f, nom_fenetre(c_, f), cadre(c_, racine_, f), processus_fenetre(c_, f)});
     return liste;
 }
 
@@ -226,6 +258,35 @@ QList<QRect> pilote_x::parties_visibles(quint32 f) const
     QList<QRect> parties;
     parcourir(c_, racine_, f, {}, parties);
     return parties;
+}
+
+guet_fenetres::guet_fenetres() : c_(connecter())
+{
+    if (!c_)
+        return;
+    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    const uint32_t masque = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c_, racine, XCB_CW_EVENT_MASK, &masque);
+    // Watching from here on.
+    ::synchroniser(c_);
+}
+
+guet_fenetres::~guet_fenetres()
+{
+    if (c_)
+        xcb_disconnect(c_);
+}
+
+QList<quint32> guet_fenetres::montrees()
+{
+    // Whatever the server did before this request, it has announced.
+    ::synchroniser(c_);
+    while (xcb_generic_event_t *e = xcb_poll_for_event(c_)) {
+        if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY)
+            montrees_.append(reinterpret_cast<xcb_map_notify_event_t *>(e)->window);
+        std::free(e);
+    }
+    return montrees_;
 }
 
 bool attendre(const std::function<bool()> &condition, int ms)

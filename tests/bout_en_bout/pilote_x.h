@@ -16,11 +16,13 @@
 
 struct xcb_connection_t;
 
-// A top-level window as the server has it, in screen coordinates.
+// A top-level window as the server has it, in screen coordinates, with the
+// process that made it (0 when it does not say).
 struct fenetre_x {
     quint32 id = 0;
     QString nom;
     QRect cadre;
+    qint64 processus = 0;
 };
 
 class pilote_x
@@ -40,8 +42,11 @@ public:
     void relacher(int bouton = 1);
     // Goes to `p`, presses, releases.
     void cliquer(QPoint p, int bouton = 1);
-    // A key pressed and released, by its keysym (XK_Return is 0xff0d...).
-    void touche(quint32 keysym);
+    // A key pressed and released, by its keysym (XK_Return is 0xff0d...),
+    // while the modifier `modificateur` (a keysym: XK_Control_L...) is held.
+    void touche(quint32 keysym, quint32 modificateur = 0);
+    // Each character of `texte` typed (those of Latin-1, whose keysym is their code).
+    void taper(const QString &texte);
 
     // The screen's pixels (the whole screen when `zone` is empty).
     QImage capture(const QRect &zone = {}) const;
@@ -64,6 +69,25 @@ private:
     xcb_connection_t *c_ = nullptr;
     quint32 racine_ = 0;
     QPoint pointeur_;
+};
+
+// The top-level windows the server maps from the moment this is made, as it
+// announces them: a window mapped for a moment and gone is seen too.
+class guet_fenetres
+{
+public:
+    guet_fenetres();  // on $DISPLAY
+    ~guet_fenetres();
+    guet_fenetres(const guet_fenetres &) = delete;
+    guet_fenetres &operator=(const guet_fenetres &) = delete;
+
+    bool connecte() const { return c_ != nullptr; }
+    // The windows mapped so far, each time it was mapped.
+    QList<quint32> montrees();
+
+private:
+    xcb_connection_t *c_ = nullptr;
+    QList<quint32> montrees_;
 };
 
 // Waits for `condition`, keeping the test's own events going, up to `ms`

@@ -1,6 +1,7 @@
 // corpus as a teacher uses it: started from its copied folder, driven only by
-// the pointer through the X server. Its windows hold their controls, a
-// question stands centred on its window.
+// the pointer and the keys through the X server. Its windows hold their
+// controls, a question stands centred on its window, a paste with nothing to
+// paste leaves the page as typed.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
@@ -8,18 +9,6 @@
 
 #include <QFile>
 #include <QtTest>
-
-namespace {
-
-// Each control its own X window, so that the server knows its geometry.
-QProcessEnvironment controles_natifs()
-{
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("QT_USE_NATIVE_WINDOWS"), QStringLiteral("1"));
-    return env;
-}
-
-} // namespace
 
 class TestXCorpus : public QObject
 {
@@ -43,6 +32,23 @@ class TestXCorpus : public QObject
         return choix;
     }
 
+    // "voir ce livre" clicked in the chooser `choix`: the page screen, drawn.
+    std::optional<fenetre_x> voir_livre(const fenetre_x &choix)
+    {
+        x.cliquer(choix.cadre.topLeft() + QPoint(415, 81));  // "voir ce livre"
+        if (!attendre_disparition(x, choix))
+            return std::nullopt;
+        // The page screen is the program's main window, under the chooser until now.
+        std::optional<fenetre_x> pages;
+        const bool dessine = attendre([&] {
+            for (const fenetre_x &f : x.fenetres())
+                if (f.nom.startsWith(QLatin1String("CORPUS")))
+                    pages = f;
+            return pages && x.parties_visibles(pages->id).size() > 10;
+        });
+        return dessine ? pages : std::nullopt;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -56,17 +62,30 @@ private slots:
         const auto choix = choisir_pompon(appli);
         QVERIFY(choix);
         QCOMPARE(controles_hors_cadre(x, *choix), QString());
-        x.cliquer(choix->cadre.topLeft() + QPoint(415, 81));  // "voir ce livre"
-        QVERIFY(attendre_disparition(x, *choix));
-        // The page screen is the program's main window, under the chooser until now.
-        std::optional<fenetre_x> pages;
-        QVERIFY(attendre([&] {
-            for (const fenetre_x &f : x.fenetres())
-                if (f.nom.startsWith(QLatin1String("CORPUS")))
-                    pages = f;
-            return pages && x.parties_visibles(pages->id).size() > 10;
-        }));
+        const auto pages = voir_livre(*choix);
+        QVERIFY(pages);
         QCOMPARE(controles_hors_cadre(x, *pages), QString());
+    }
+
+    // Nothing copied on this server: pasting into the page typed after
+    // "ajouter page", then after "modifier", by keys and by the middle button,
+    // keeps the page as typed and the editor open.
+    void coller_sans_rien_copie()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto choix = choisir_pompon(appli);
+        QVERIFY(choix);
+        const auto pages = voir_livre(*choix);
+        QVERIFY(pages);
+        QCOMPARE(ajouter_page_sans_rien_a_coller(x, appli, *pages, QPoint(452, 104)),  // "ajouter page"
+                 QStringLiteral("le chat dort"));
+
+        QVERIFY(cliquer_puis_ecrire(x, *pages, QPoint(452, 69)));  // "modifier"
+        x.taper(QStringLiteral(" en rond"));
+        coller_rien(x, *pages);
+        x.cliquer(pages->cadre.topLeft() + valider_page);  // "VALIDER MODIFICATION"
+        attendre([&] { return derniere_page(appli) == QLatin1String("le chat dort en rond"); });
+        QCOMPARE(derniere_page(appli), QStringLiteral("le chat dort en rond"));
     }
 
     // Deleting a book asks first, centred on the chooser; "Non" keeps the book.

@@ -11,13 +11,6 @@
 
 namespace {
 
-// Each control its own X window, so that the server knows its geometry.
-QProcessEnvironment controles_natifs()
-{
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("QT_USE_NATIVE_WINDOWS"), QStringLiteral("1"));
-    return env;
-}
 
 // Whether a field shows a word: pixels other than its ground's, the colour
 // most of its pixels have.

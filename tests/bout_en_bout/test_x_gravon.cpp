@@ -1,6 +1,7 @@
-// Gravon as a pupil uses it: started from its copied folder, driven only by
-// the pointer through the X server. A word put down on the pupil's panel then
-// a click, the long page heard whole, a warning centred on its screen.
+// Gravon as a pupil and the teacher use it: started from its copied folder,
+// driven only by the pointer and the keys through the X server. A word put
+// down on the pupil's panel then a click, the long page heard whole, a page
+// added with nothing to paste, a warning centred on its screen.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
@@ -62,6 +63,29 @@ private slots:
         const QStringList avant = appli.fichiers_parole();
         x.cliquer(aire + QPoint(420, 194));  // "écouter le texte ci-dessus"
         QVERIFY2(page_longue_dite(appli, avant), "la page n'est pas dite jusqu'à son dernier mot");
+    }
+
+    // The teacher adds a page to the book in the page editor, with nothing
+    // copied on this server: every paste leaves the page as typed, and the
+    // workshop open.
+    void page_ajoutee_sans_rien_a_coller()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(aire + QPoint(80, 193), 3);  // the book's button, right click
+        const auto mot_de_passe = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(mot_de_passe);
+        QVERIFY(attendre_stable(x, mot_de_passe->cadre));
+        avant = x.fenetres();
+        x.taper(QStringLiteral("ecole"));
+        x.touche(XK_Return);
+        const auto pages = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(pages);
+        QCOMPARE(ajouter_page_sans_rien_a_coller(x, appli, *pages, QPoint(452, 108)),  // "ajouter 1 page…"
+                 QStringLiteral("le chat dort"));
     }
 
     // Printing the page without a printer: the warning stands centred on the screen.

@@ -130,10 +130,10 @@ inline int taille_serie(QWidget *w, const char *souche)
     return n;
 }
 
-#include <QTextEdit>
+#include "ui/zone_texte.h"
 
 // A left click in `texte` that leaves the caret before character `position`.
-inline void cliquer_avant(QTextEdit *texte, int position)
+inline void cliquer_avant(zone_texte *texte, int position)
 {
     QVERIFY(texte);
     QTextCursor c(texte->document());

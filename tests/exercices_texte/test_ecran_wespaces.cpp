@@ -5,11 +5,11 @@
 #include "exercices_texte/Wespaces.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
+#include "ui/zone_texte.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QTest>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,29 +30,29 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
         ecran.resize(1024, 768);
         ecran.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
-        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Lechatdort."));
+        EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("Lechatdort."));
         EXPECT_FALSE(controle<bouton_image>(&ecran, "de")->isVisibleTo(&ecran));
         EXPECT_FALSE(controle<QLabel>(&ecran, "affscore")->isVisibleTo(&ecran));
 
-        cliquer_avant(controle<QTextEdit>(&ecran, "Texte1"), 2);
-        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chatdort."));
-        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->textCursor().position(), 3);
+        cliquer_avant(controle<zone_texte>(&ecran, "Texte1"), 2);
+        EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("Le chatdort."));
+        EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->textCursor().position(), 3);
         for (int i = 0; i < 4; ++i)
-            QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Right);
-        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Space);
-        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
+            QTest::keyClick(controle<zone_texte>(&ecran, "Texte1"), Qt::Key_Right);
+        QTest::keyClick(controle<zone_texte>(&ecran, "Texte1"), Qt::Key_Space);
+        EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
 
         // Letters never change: typing, Delete, Backspace after a letter, paste, undo.
         QApplication::clipboard()->setText(u("xyz"));
-        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Left);
-        QTest::keyClicks(controle<QTextEdit>(&ecran, "Texte1"), u("ab"));
-        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Delete);
-        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Backspace);
-        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Z, Qt::ControlModifier);
-        controle<QTextEdit>(&ecran, "Texte1")->paste();
-        controle<QTextEdit>(&ecran, "Texte1")->undo();
-        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
+        QTest::keyClick(controle<zone_texte>(&ecran, "Texte1"), Qt::Key_Left);
+        QTest::keyClicks(controle<zone_texte>(&ecran, "Texte1"), u("ab"));
+        QTest::keyClick(controle<zone_texte>(&ecran, "Texte1"), Qt::Key_Delete);
+        QTest::keyClick(controle<zone_texte>(&ecran, "Texte1"), Qt::Key_Backspace);
+        QTest::keyClick(controle<zone_texte>(&ecran, "Texte1"), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(controle<zone_texte>(&ecran, "Texte1"), Qt::Key_Z, Qt::ControlModifier);
+        controle<zone_texte>(&ecran, "Texte1")->paste();
+        controle<zone_texte>(&ecran, "Texte1")->undo();
+        EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
 
         controle<bouton_image>(&ecran, "correction")->clique();
         EXPECT_EQ(controle<QLabel>(&ecran, "affscore")->text(), u("3"));
@@ -72,9 +72,9 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
         const int arrets = parole.arrets;
         controle<bouton_image>(&ecran, "de")->clique();
         EXPECT_GT(parole.arrets, arrets);
-        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Ilpleutfort."));
-        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->textCursor().position(), 0);
-        EXPECT_TRUE(controle<QTextEdit>(&ecran, "Texte1")->isVisible());
+        EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("Ilpleutfort."));
+        EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->textCursor().position(), 0);
+        EXPECT_TRUE(controle<zone_texte>(&ecran, "Texte1")->isVisible());
         EXPECT_FALSE(controle<QLabel>(&ecran, "affscore")->isVisible());
         EXPECT_TRUE(controle<bouton_image>(&ecran, "correction")->isVisible());
         EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{10, 1}));
@@ -94,10 +94,10 @@ TEST_F(EcranWespaces, BoutonDeDroite)
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
-    QTest::mouseClick(controle<QTextEdit>(&ecran, "Texte1")->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(controle<zone_texte>(&ecran, "Texte1")->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(boites.messages, QStringList{u("Utilisez le bouton de gauche svp!")});
-    EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Lechatdort."));
-    EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("Lechatdort."));
+    EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->contextMenuPolicy(), Qt::NoContextMenu);
     // One sentence: after the correction only results and exit remain.
     controle<bouton_image>(&ecran, "correction")->clique();
     EXPECT_FALSE(controle<bouton_image>(&ecran, "correction")->isVisible());
@@ -114,12 +114,12 @@ TEST_F(EcranWespaces, LesTouchesNeChangentRienSousLaCorrection)
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
-    cliquer_avant(controle<QTextEdit>(&ecran, "Texte1"), 2);
-    cliquer_avant(controle<QTextEdit>(&ecran, "Texte1"), 7);
-    ASSERT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
+    cliquer_avant(controle<zone_texte>(&ecran, "Texte1"), 2);
+    cliquer_avant(controle<zone_texte>(&ecran, "Texte1"), 7);
+    ASSERT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
     controle<bouton_image>(&ecran, "correction")->clique();
     ASSERT_EQ(controle<QLabel>(&ecran, "affscore")->text(), u("3"));
-    for (QWidget *cible : {static_cast<QWidget *>(&ecran), static_cast<QWidget *>(controle<QTextEdit>(&ecran, "Texte1"))})
+    for (QWidget *cible : {static_cast<QWidget *>(&ecran), static_cast<QWidget *>(controle<zone_texte>(&ecran, "Texte1"))})
         for (Qt::Key t : {Qt::Key_Backspace, Qt::Key_Space, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_A})
             QTest::keyClick(cible, t);
     EXPECT_EQ(ecran.texte_coupe().texte(), u("Le chat dort."));
@@ -136,15 +136,15 @@ TEST_F(EcranWespaces, UnDoubleClicCompteUneFois)
     ecran.resize(1024, 768);
     ecran.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
-    QTextCursor c(controle<QTextEdit>(&ecran, "Texte1")->document());
+    QTextCursor c(controle<zone_texte>(&ecran, "Texte1")->document());
     c.setPosition(2);
-    const QRect r = controle<QTextEdit>(&ecran, "Texte1")->cursorRect(c);
+    const QRect r = controle<zone_texte>(&ecran, "Texte1")->cursorRect(c);
     // As the window system delivers it: press, release, press, double click, release.
-    const QPoint ici = controle<QTextEdit>(&ecran, "Texte1")->viewport()->mapTo(&ecran, QPoint(r.left() + 1, r.center().y()));
+    const QPoint ici = controle<zone_texte>(&ecran, "Texte1")->viewport()->mapTo(&ecran, QPoint(r.left() + 1, r.center().y()));
     QTest::mouseDClick(ecran.windowHandle(), Qt::LeftButton, {}, ici);
-    EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chatdort."));
-    cliquer_avant(controle<QTextEdit>(&ecran, "Texte1"), 7);
-    EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
+    EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("Le chatdort."));
+    cliquer_avant(controle<zone_texte>(&ecran, "Texte1"), 7);
+    EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("Le chat dort."));
     ecran.close();
 }
 
@@ -160,7 +160,7 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
             const QLabel *voyant = controle<QLabel>(&ecran, "Image2_", k);
             EXPECT_EQ(voyant->pixmap().toImage(), dessin(QStringLiteral("voyant_gris"), voyant->size()).toImage());
         }
-        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), QString());
+        EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), QString());
         controle<bouton_image>(&ecran, "correction")->clique();  // nothing to correct, nothing recorded
         EXPECT_FALSE(ecran.derniere_correction().has_value());
         EXPECT_FALSE(controle<QLabel>(&ecran, "affscore")->isVisibleTo(&ecran));
@@ -170,13 +170,13 @@ TEST_F(EcranWespaces, TextesSansPhraseUtilisable)
     classe.fixer(QStringLiteral("Léa"), 4, CaseExercice{});
     {
         Wespaces ecran(classe.etat, texte_exercice_de(u("Oui. Le chat dort. Non.")));
-        QTest::keyClick(controle<QTextEdit>(&ecran, "Texte1"), Qt::Key_Space);
-        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("L echatdort."));
+        QTest::keyClick(controle<zone_texte>(&ecran, "Texte1"), Qt::Key_Space);
+        EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("L echatdort."));
         controle<bouton_image>(&ecran, "correction")->clique();
         controle<bouton_image>(&ecran, "de")->clique();
         EXPECT_EQ(boites.messages, QStringList{u("Ce texte ne permet pas de faire cet exercice!")});
         // The same sentence with the pupil's cut; a new correction records again.
-        EXPECT_EQ(controle<QTextEdit>(&ecran, "Texte1")->toPlainText(), u("L echatdort."));
+        EXPECT_EQ(controle<zone_texte>(&ecran, "Texte1")->toPlainText(), u("L echatdort."));
         controle<bouton_image>(&ecran, "correction")->clique();
         EXPECT_EQ(ecran.fiche().valeurs(), (CaseExercice{0, 2}));
         controle<bouton_image>(&ecran, "Image6")->clique();

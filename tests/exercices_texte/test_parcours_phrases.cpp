@@ -21,12 +21,12 @@
 #include "parole/parole.h"
 #include "son/fichier_wav.h"
 #include "ui/etiquettes_mots.h"
+#include "ui/zone_texte.h"
 
 #include <QDirIterator>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QtTest>
 
 #include <cmath>
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(phrase->partie().a_une_phrase());
         QString juste = phrase->partie().phrase_courante();
         juste.remove(QLatin1Char(','));
-        QTextEdit *texte = controle<QTextEdit>(phrase, "Texte1");
+        zone_texte *texte = controle<zone_texte>(phrase, "Texte1");
         bool par_clic = true;
         for (int i = 0; i < juste.size(); ++i) {
             const QString t = texte->toPlainText();

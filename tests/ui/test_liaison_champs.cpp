@@ -5,11 +5,11 @@
 
 #include "base/image_enregistrement.h"
 #include "ui/liaison_champs.h"
+#include "ui/zone_texte.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <functional>
 
@@ -134,7 +134,7 @@ TEST_F(Liaison, NouvelEnregistrementEnregistreOuAbandonne)
 
 TEST_F(Liaison, TexteMultiligneEnCRLF)
 {
-    QPlainTextEdit texte;
+    zone_texte texte;
     ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("Le chat\r\ndort.")));
     ASSERT_TRUE(jeu.mettre_a_jour());
     liaison.lier(&texte, champs_livre::texte);
