@@ -40,7 +40,7 @@ int main(int argc, char **argv)
 
     qsizetype nb_images = 0;
     const auto mesures = mesurer_ouvertures<images>(15, [&] {
-        ouvrir_images(etat, nullptr);
+        ouvrir_images(etat, {}, nullptr);
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *e = qobject_cast<images *>(w))
                 nb_images = e->partie().nb_images();

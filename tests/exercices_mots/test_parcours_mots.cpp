@@ -166,7 +166,7 @@ private slots:
         QTRY_VERIFY(controle<QListWidget>(page, "List1")->isVisible());
         cliquer_element(controle<QListWidget>(page, "List1"), QStringLiteral("Lina"));
 
-        ouvrir_images(sorbel->etat, page);
+        ouvrir_images(sorbel->etat, {}, page);
         QPointer<images> e;
         QTRY_VERIFY((e = ecran_ouvert<images>()));
         QVERIFY(QTest::qWaitForWindowExposed(e));
