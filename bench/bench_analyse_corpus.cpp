@@ -9,8 +9,8 @@
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "pages/ecran_pages.h"
-#include "ui/programme.h"
 
+#include "application_banc.h"
 #include "livres_banc.h"
 #include "outils_bench.h"
 
@@ -96,9 +96,8 @@ void rapporter(const char *nom, std::vector<double> v, double cible)
 
 int main(int argc, char **argv)
 {
-    // Started as corpus starts, so that the memory figure is the program's.
-    programme appli(argc, argv, QStringLiteral("corpus"));
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv, QStringLiteral("corpus"));
+    if (!banc.prete())
         return 1;
     QTemporaryDir dossier;
     preparer_dossier_banc(dossier.path());

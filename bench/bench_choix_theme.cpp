@@ -9,9 +9,9 @@
 #include "base/themes.h"
 #include "noyau/choix_theme.h"
 #include "noyau/etat_sorbel.h"
+#include "application_banc.h"
 #include "dico_banc.h"
 #include "outils_bench.h"
-#include "ui/interface.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -59,10 +59,9 @@ void preparer(const QTemporaryDir &dossier)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv);
+    if (!banc.prete())
         return 1;
-    preparer_interface();
     QTemporaryDir dossier;
     preparer(dossier);
     EtatSorbel etat;

@@ -4,6 +4,7 @@
 // reference, the word count and its three sorted views, a search that finds
 // nothing, and sorting and saving a 50,000-line list. Run on an X server.
 
+#include "application_banc.h"
 #include "outils_bench.h"
 
 #include "corpus/analyse_lexicale.h"
@@ -16,7 +17,6 @@
 #include "pages/pages_livre.h"
 #include "texte/fichier_texte.h"
 #include "texte/tri.h"
-#include "ui/interface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,10 +88,9 @@ QString creer_livre_bench(const QString &dossier)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv);
+    if (!banc.prete())
         return 1;
-    preparer_interface();
     QTemporaryDir dossier;
     const QString chemin = creer_livre_bench(dossier.path());
     const QString appli = dossier.path() + u'/';

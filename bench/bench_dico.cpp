@@ -3,6 +3,7 @@
 // click to the result drawn on screen. Prints the median and the 90th
 // percentile of each. Run on an X server.
 
+#include "application_banc.h"
 #include "dico_banc.h"
 #include "outils_bench.h"
 
@@ -16,7 +17,6 @@
 #include "base/image_enregistrement.h"
 #include "base/schemas.h"
 #include "base/themes.h"
-#include "ui/interface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,11 +76,9 @@ bool creer_grand_dico(const QString &dossier)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv, QStringLiteral("dico"));
+    if (!banc.prete())
         return 1;
-    app.setApplicationName(QStringLiteral("dico"));
-    preparer_interface();
     QTemporaryDir dossier;
     if (!creer_grand_dico(dossier.path()) || !creer_base(dossier.filePath(nom_base_themes), SorteBase::themes))
         return 1;

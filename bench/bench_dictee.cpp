@@ -12,10 +12,10 @@
 #include "noyau/liste_mots_connus.h"
 #include "noyau/mots_connus.h"
 #include "noyau/vues_mots_connus.h"
+#include "application_banc.h"
 #include "dico_banc.h"
 #include "outils_bench.h"
 #include "texte/tri.h"
-#include "ui/interface.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -115,10 +115,9 @@ void bench_mots_connus(const QTemporaryDir &dossier, EtatSorbel &etat)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv);
+    if (!banc.prete())
         return 1;
-    preparer_interface();
     QTemporaryDir dossier;
     bench_selection(dossier);
     EtatSorbel etat;

@@ -1,22 +1,21 @@
 // Opening the sentence-without-spaces and rebuilding screens on a page of 300
 // words: from the opener their buttons call to the screen drawn on screen.
 // Prints the median and the 90th percentile. Run on an X server.
+#include "application_banc.h"
 #include "livres_banc.h"
 #include "outils_bench.h"
 
 #include "exercices_texte/Wespaces.h"
 #include "exercices_texte/recons.h"
 #include "noyau/etat_sorbel.h"
-#include "ui/interface.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv);
+    if (!banc.prete())
         return 1;
-    preparer_interface();
     EtatSorbel etat;
     const QString texte = page(300, 0);
     const TexteExercice texte_page = texte_exercice_de(texte);

@@ -4,6 +4,7 @@
 // "supprimer page"; and, for reference, the dictionary update of a 90-word page
 // against a 50,000-word dictionary, written durably. Run on an X server.
 
+#include "application_banc.h"
 #include "outils_bench.h"
 
 #include "base/comptage_dico.h"
@@ -11,7 +12,6 @@
 #include "base/schemas.h"
 #include "pages/ecran_pages.h"
 #include "texte/decoupage.h"
-#include "ui/interface.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,10 +33,9 @@ void cliquer(QWidget *ecran, const char *nom)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv);
+    if (!banc.prete())
         return 1;
-    preparer_interface();
     QTemporaryDir dossier;
     const QString appli = dossier.path() + u'/';
 

@@ -16,9 +16,9 @@
 #include "noyau/form1.h"
 #include "noyau/selec_corpus.h"
 #include "ui/bouton_image.h"
-#include "ui/interface.h"
 #include "ui/porteur_mot.h"
 
+#include "application_banc.h"
 #include "demarrage_x.h"
 #include "livres_banc.h"
 #include "outils_bench.h"
@@ -78,16 +78,14 @@ void demarrages(ecran_x &x)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv, QStringLiteral("Gravon"));
+    if (!banc.prete())
         return 1;
     ecran_x x;
     if (!x.ok())
         return 1;
     demarrages(x);
 
-    app.setApplicationName(QStringLiteral("Gravon"));
-    preparer_interface();
     QTemporaryDir dossier;
     preparer_dossier_banc(dossier.path());
     const int nb_pages = 40;

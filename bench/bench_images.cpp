@@ -3,12 +3,12 @@
 // the test is started by to its twenty pictures drawn on screen. Run on an X
 // server.
 
+#include "application_banc.h"
 #include "dico_banc.h"
 #include "outils_bench.h"
 
 #include "exercices_mots/images.h"
 #include "noyau/etat_sorbel.h"
-#include "ui/interface.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,10 +30,9 @@ void remplir_dico(const QString &chemin)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv);
+    if (!banc.prete())
         return 1;
-    preparer_interface();
     QTemporaryDir dossier;
     remplir_dico(dossier.filePath(nom_base_dico));
     EtatSorbel etat;
@@ -41,7 +40,7 @@ int main(int argc, char **argv)
 
     qsizetype nb_images = 0;
     const auto mesures = mesurer_ouvertures<images>(15, [&] {
-        ouvrir_images(etat, nullptr);
+        ouvrir_images(etat, {}, nullptr);
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *e = qobject_cast<images *>(w))
                 nb_images = e->partie().nb_images();

@@ -14,8 +14,8 @@
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "ui/bouton_image.h"
-#include "ui/programme.h"
 
+#include "application_banc.h"
 #include "livres_banc.h"
 
 #include <QApplication>
@@ -96,14 +96,9 @@ void detailler_memoire()
 
 int main(int argc, char **argv)
 {
-    // Started as Sorbel starts, so that the memory figure is the program's.
-    programme appli(argc, argv, QStringLiteral("Sorbel"));
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv, QStringLiteral("Sorbel"));
+    if (!banc.prete())
         return 1;
-    if (!appli.seule_copie()) {
-        std::printf("ce banc tourne déjà : attendre qu'il finisse\n");
-        return 1;
-    }
 
     // The demo folder, plus two books with pictures.
     QTemporaryDir dossier;

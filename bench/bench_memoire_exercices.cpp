@@ -4,9 +4,9 @@
 // time from the click to the screen drawn (median and 90th percentile). On an
 // X server only (xvfb-run); the demo application folder, a demo pupil.
 
+#include "application_banc.h"
 #include "sorbel_essai.h"
 #include "exercices/cadre_exercice.h"
-#include "ui/programme.h"
 
 #include "livres_banc.h"
 
@@ -59,8 +59,8 @@ double ouvrir_et_quitter(exo *page, const QWidget *lecture, const char *controle
 
 int main(int argc, char **argv)
 {
-    programme appli(argc, argv, QStringLiteral("Sorbel"));
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv, QStringLiteral("Sorbel"));
+    if (!banc.prete())
         return 1;
     QTemporaryDir dossier;
     if (!copier_demo(dossier.path()))

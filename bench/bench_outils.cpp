@@ -4,6 +4,7 @@
 // dictionary between words and pictures, and what the teacher waits for in the
 // lists editor. Prints the median and the 90th percentile. Run on an X server.
 
+#include "application_banc.h"
 #include "dico_banc.h"
 #include "outils_bench.h"
 
@@ -12,7 +13,6 @@
 
 #include "appli/etat_appli.h"
 #include "base/themes.h"
-#include "ui/interface.h"
 #include "ui/porteur_mot.h"
 
 #include <QApplication>
@@ -89,11 +89,9 @@ void cliquer_item(QListWidget *l, int rang)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv, QStringLiteral("Gravon"));
+    if (!banc.prete())
         return 1;
-    app.setApplicationName(QStringLiteral("Gravon"));
-    preparer_interface();
     QTemporaryDir dossier;
     const QStringList mots = mots_francais(mots_banc);
     if (!creer_dico_banc(dossier.path(), mots))

@@ -11,8 +11,8 @@
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "ui/bouton_image.h"
-#include "ui/interface.h"
 
+#include "application_banc.h"
 #include "livres_banc.h"
 
 #include <QApplication>
@@ -28,11 +28,9 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv, QStringLiteral("Sorbel"));
+    if (!banc.prete())
         return 1;
-    app.setApplicationName(QStringLiteral("Sorbel"));
-    preparer_interface();
 
     QTemporaryDir dossier;
     copier_dossier_demo(dossier.path(), false);

@@ -21,8 +21,8 @@
 #include "parole/vitesse_kit.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
-#include "ui/interface.h"
 
+#include "application_banc.h"
 #include "livres_banc.h"
 #include "outils_bench.h"
 
@@ -125,11 +125,9 @@ const char *cent_mots =
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv, QStringLiteral("Sorbel"));
+    if (!banc.prete())
         return 1;
-    app.setApplicationName(QStringLiteral("Sorbel"));
-    preparer_interface();
 
     // The bench's own sound server: the tests' script, in a folder of ours.
     QTemporaryDir son;

@@ -1,11 +1,11 @@
 // Opening the scrambled sentence on a long text whose only sentence that can be
 // offered is the very last one: from the opener its button calls to the screen
 // drawn on screen. Prints the median and the 90th percentile. Run on an X server.
+#include "application_banc.h"
 #include "outils_bench.h"
 
 #include "exercices_mots/ph_mel.h"
 #include "noyau/etat_sorbel.h"
-#include "ui/interface.h"
 
 #include <QApplication>
 
@@ -29,10 +29,9 @@ QString construire_texte(int longueur)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv);
+    if (!banc.prete())
         return 1;
-    preparer_interface();
     EtatSorbel etat;
     const QString texte = construire_texte(100000);
     const TexteExercice texte_page = texte_exercice_de(texte);

@@ -10,8 +10,8 @@
 #include "noyau/form1.h"
 #include "noyau/sauvegarde_texte.h"
 #include "texte_eleve/texte_eleve.h"
-#include "ui/interface.h"
 
+#include "application_banc.h"
 #include "livres_banc.h"
 
 #include <QApplication>
@@ -25,11 +25,9 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv, QStringLiteral("Gravon"));
+    if (!banc.prete())
         return 1;
-    app.setApplicationName(QStringLiteral("Gravon"));
-    preparer_interface();
 
     QTemporaryDir dossier;
     preparer_dossier_banc(dossier.path());

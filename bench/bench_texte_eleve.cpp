@@ -1,11 +1,11 @@
 // A word put down on element 1 of a pupil's text of 100 words in the writing
 // workshop: from the dropping click to the 101 labels laid out and drawn on
 // screen. Run on an X server.
+#include "application_banc.h"
 #include "outils_bench.h"
 
 #include "texte_eleve/panneau_texte_eleve.h"
 #include "ui/etiquettes_mots.h"
-#include "ui/interface.h"
 #include "ui/mesures.h"
 #include "ui/porteur_mot.h"
 
@@ -16,10 +16,9 @@
 
 int main(int argc, char **argv)
 {
-    QApplication appli(argc, argv);
-    if (!sur_serveur_x())
+    application_banc banc(argc, argv);
+    if (!banc.prete())
         return 1;
-    preparer_interface();
     QWidget ecran;
     ecran.resize(760, 330);
     auto *panneau = new QWidget(&ecran);

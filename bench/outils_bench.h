@@ -1,10 +1,9 @@
 #pragma once
 
-// What the benchmarks share: the check that they run on an X server, the one
-// wait for what the user sees (painted, then drawn by the X server), the timing
-// loops and the report of a series (median and 90th percentile), resident
-// memory, the machine's load, bulk filling of a database, and the words of the
-// bench dictionary.
+// What the benchmarks share: the one wait for what the user sees (painted,
+// then drawn by the X server), the timing loops and the report of a series
+// (median and 90th percentile), resident memory, the machine's load, bulk
+// filling of a database, and the words of the bench dictionary.
 
 #include "base/connexion_sqlite.h"
 
@@ -50,20 +49,6 @@ inline QString charge_machine()
     QFile f(QStringLiteral("/proc/loadavg"));
     f.open(QIODevice::ReadOnly);
     return QString::fromLatin1(f.readAll()).section(u' ', 0, 0);
-}
-
-// What the user waits for is drawn by the X server: these benchmarks run on one
-// (xvfb-run), never offscreen, where painting into memory flatters every figure.
-inline bool sur_serveur_x()
-{
-    if (QGuiApplication::platformName() != u"xcb") {
-        std::printf("à lancer sur un serveur X (xvfb-run), pas sur « %s »\n",
-                    qPrintable(QGuiApplication::platformName()));
-        return false;
-    }
-    std::printf("charge de la machine (1 min) : %s\n", qPrintable(charge_machine()));
-    std::fflush(stdout);
-    return true;
 }
 
 inline long memoire_residente_ko()

@@ -132,7 +132,7 @@ void cadre_exercice::trouver_fiche_eleve()
     const QString &eleve = etat_.eleve_courant;
     std::optional<CaseExercice> trouvee;
     // Without a chosen pupil no row is looked for: nothing can be recorded.
-    if (eleve != QLatin1String("?")) {
+    if (etat_.eleve_choisi()) {
         if (!eleves_.est_ouverte())
             eleves_.ouvrir(etat_.dossier_appli);
         if (eleves_.choisir(etat_.groupe_courant, eleve)) {
@@ -195,7 +195,7 @@ bool cadre_exercice::ecrire_fiche_eleve()
 
 void cadre_exercice::voir_resultats()
 {
-    if (etat_.eleve_courant == QLatin1String("?"))
+    if (!etat_.eleve_choisi())
         return;
     ouvrir_resultats(etat_, resultats_de::eleve, this);
 }

@@ -26,7 +26,7 @@ void FicheExercice::charger(const QString &eleve, std::optional<CaseExercice> tr
 
 bool FicheExercice::enregistrer_note(std::optional<int> note)
 {
-    if (eleve_ == QLatin1String("?") || !trouvee() || !note)
+    if (eleve_ == EtatSorbel::aucun || !trouvee() || !note)
         return false;
     courant_ += CaseExercice{*note, 1};
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/eleves.h"
+#include "noyau/etat_sorbel.h"
 
 #include <QString>
 #include <optional>
@@ -42,7 +43,7 @@ public:
 
 private:
     int num_exo_;
-    QString eleve_ = QStringLiteral("?");
+    QString eleve_ = EtatSorbel::aucun;
     std::optional<CaseExercice> initial_;
     CaseExercice courant_;
     bool ecrite_ = false;

@@ -258,7 +258,7 @@ void images::afficher()
     fleche_->update();
 }
 
-void ouvrir_images(EtatSorbel &etat, QWidget *page)
+void ouvrir_images(EtatSorbel &etat, const TexteExercice &, QWidget *page)
 {
     auto *ecran = new images(etat, page);
     if (!ecran->erreur().isEmpty())

@@ -52,5 +52,7 @@ private:
 };
 
 // Opens the test over `page` without waiting, as the exercise page opens an
-// exercise. With no picture to show it closes at once and records nothing.
-void ouvrir_images(EtatSorbel &etat, QWidget *page);
+// exercise (the opener of the exercise table's rows: the test draws its words
+// from the dictionary, not from the page's text). With no picture to show it
+// closes at once and records nothing.
+void ouvrir_images(EtatSorbel &etat, const TexteExercice &texte, QWidget *page);

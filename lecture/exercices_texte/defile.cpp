@@ -142,13 +142,13 @@ defile::defile(EtatSorbel &etat, const QString &theme, QWidget *parent)
     connect(Image6, &bouton_image::clique, this, &defile::fleche_cliquee);
     connect(qApp, &QApplication::focusChanged, this, &defile::focus_change);
 
-    if (etat.groupe_courant == QLatin1String("?"))
+    if (!etat.groupe_choisi())
         Label6->setText(QStringLiteral("Mots du dictionnaire"));
-    if (etat.eleve_courant != QLatin1String("?")) {
+    if (etat.eleve_choisi()) {
         Option3->show();
         Image8->show();
     }
-    if (etat.groupe_courant != QLatin1String("?")) {
+    if (etat.groupe_choisi()) {
         Option2->show();
         Command1->show();
         Image9->show();
@@ -180,7 +180,7 @@ void defile::demarrer()
         message_ok(this, QStringLiteral("Le fichier <%1> n'est pas disponible, ou est vide!").arg(nom_base_dico),
                    icone_message::avertissement);
     mots_connus_.vider();
-    if (etat().eleve_courant != QLatin1String("?")) {
+    if (etat().eleve_choisi()) {
         const LectureMotsConnus lecture =
             lire_mots_connus(etat().dossier_appli, etat().groupe_courant, etat().eleve_courant);
         mots_connus_lus_ = lecture.lue;
@@ -437,7 +437,7 @@ void defile::aide_listes()
 void defile::fleche_cliquee()
 {
     montrer_sablier();
-    if (etat().eleve_courant != QLatin1String("?") && partie_.complete()) {
+    if (etat().eleve_choisi() && partie_.complete()) {
         enregistrer_note(note_partie());
         if (mots_connus_lus_) {
             const QString erreur = stocker_mots(etat().dossier_appli, etat().groupe_courant,

@@ -13,9 +13,9 @@ Sorbel::~Sorbel() = default;
 std::unique_ptr<Sorbel> demarrer_sorbel(const QList<LigneExercice> &exercices, const QString &dossier_programme)
 {
     auto sorbel = std::make_unique<Sorbel>();
-    sorbel->exercices = exercices;
     sorbel->splash = std::make_unique<intro>(QStringLiteral("Sorbel"), QStringLiteral("Ouvrane de lecture"));  // version shown, centred
     EtatSorbel &etat = sorbel->etat;
+    etat.exercices = exercices;
     etat.dossier_appli = dossier_programme.isEmpty() ? calculer_dossier_appli() : dossier_appli_depuis(dossier_programme);
     // What writes killed halfway left behind.
     nettoyer_restes(etat.dossier_appli);
@@ -26,7 +26,7 @@ std::unique_ptr<Sorbel> demarrer_sorbel(const QList<LigneExercice> &exercices, c
     Form1 *lecture = sorbel->lecture.get();
     Sorbel *s = sorbel.get();
     QObject::connect(lecture, &Form1::exercices_demandes, lecture, [s, lecture] {
-        ouvrir_exo(s->etat, s->exercices, lecture->page_lue(), lecture);
+        ouvrir_exo(s->etat, lecture->page_lue(), lecture);
     });
     QObject::connect(sorbel->splash.get(), &intro::ok, lecture, [lecture] {
         // The reading screen, then the book chooser over it (modal).

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "etat_sorbel.h"
-#include "table_exercices.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +17,6 @@ struct Sorbel {
     ~Sorbel();
 
     EtatSorbel etat;
-    QList<LigneExercice> exercices;
     std::unique_ptr<intro> splash;
     std::unique_ptr<Form1> lecture;
 };

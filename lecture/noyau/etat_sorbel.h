@@ -1,6 +1,9 @@
 #pragma once
 
 #include "appli/etat_appli.h"
+#include "table_exercices.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -24,11 +27,15 @@ struct EtatSorbel : EtatAppli {
     // enlarged on one, the other's next click only restores.
     bool image_agrandie = false;
     bool sans_image = false;        // current page has no loadable picture (the exercise page shows the same)
+    // The run's exercise table, which start-up puts here: the exercise page
+    // lays its buttons from it, the results page its rows.
+    QList<LigneExercice> exercices;
 
     // A file of the application folder, named as the screens name it.
     QString chemin(const QString &nom) const { return dossier_appli + nom; }
 
     bool eleve_choisi() const { return eleve_courant != aucun; }
+    bool groupe_choisi() const { return groupe_courant != aucun; }
 
     // Sets "group changes ⇒ pupil becomes none" in one place.
     void changer_groupe(const QString &groupe);

@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString aucun = QStringLiteral("?");
 const int haut_boutons = 5265;   // the exercise buttons' row, twips
 const int marge_cadre = 55;      // the red frame's edge around a pressed button
 const QRect place_image(6855, 1085, 2385, 1860);
@@ -42,8 +41,8 @@ QRect px_rect(const QRect &twips) { return ::px_rect(twips.x(), twips.y(), twips
 
 } // namespace
 
-exo::exo(EtatSorbel &etat, const QList<LigneExercice> &exercices, const PageLue &lecture, QWidget *parent)
-    : ecran_maximise(parent), etat_(etat), exercices_(exercices), lecture_(lecture)
+exo::exo(EtatSorbel &etat, const PageLue &lecture, QWidget *parent)
+    : ecran_maximise(parent), etat_(etat), lecture_(lecture)
 {
     setObjectName(QStringLiteral("exo"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -113,7 +112,7 @@ void exo::construire()
             b->regler_cadre(cadre);
         return b;
     };
-    for (const LigneExercice &ligne : std::as_const(exercices_)) {
+    for (const LigneExercice &ligne : std::as_const(etat_.exercices)) {
         bouton_image *b = bouton(ligne.dessin, ligne.info_bulle, ligne.gauche, haut_boutons, 900, ligne.cadre_rouge ? Shape7 : nullptr);
         b->setObjectName(QString::fromLatin1(ligne.controle));
         connect(b, &bouton_image::clique, this, [this, ligne] { ouvrir_exercice(ligne); });
@@ -219,7 +218,7 @@ void exo::lister_groupes()
 
 void exo::lister_eleves()
 {
-    if (etat_.groupe_courant == aucun) {
+    if (!etat_.groupe_choisi()) {
         lister_groupes();
         return;
     }
@@ -298,8 +297,8 @@ bool exo::eventFilter(QObject *objet, QEvent *e)
     return ecran_maximise::eventFilter(objet, e);
 }
 
-void ouvrir_exo(EtatSorbel &etat, const QList<LigneExercice> &exercices, const exo::PageLue &lecture, QWidget *parent)
+void ouvrir_exo(EtatSorbel &etat, const exo::PageLue &lecture, QWidget *parent)
 {
-    auto *page = new exo(etat, exercices, lecture, parent);
+    auto *page = new exo(etat, lecture, parent);
     page->afficher_maximise();
 }

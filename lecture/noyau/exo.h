@@ -28,7 +28,8 @@ public:
         QPixmap fond2;   // the reading screen's background
     };
 
-    exo(EtatSorbel &etat, const QList<LigneExercice> &exercices, const PageLue &lecture, QWidget *parent = nullptr);
+    // One button per row of the state's exercise table.
+    exo(EtatSorbel &etat, const PageLue &lecture, QWidget *parent = nullptr);
 
     // What the page hands each exercise it opens: the reading screen's text and tokens.
     TexteExercice texte_exercices() const { return {lecture_.texte, lecture_.jetons}; }
@@ -67,11 +68,10 @@ private:
     void suivre_pointeur(QWidget *w);
 
     EtatSorbel &etat_;
-    QList<LigneExercice> exercices_;
     PageLue lecture_;
     listes_exo listes_;
     bool remplissage_ = false;
 };
 
 // Opens a fresh page over the reading screen, without waiting; it goes when left.
-void ouvrir_exo(EtatSorbel &etat, const QList<LigneExercice> &exercices, const exo::PageLue &lecture, QWidget *parent);
+void ouvrir_exo(EtatSorbel &etat, const exo::PageLue &lecture, QWidget *parent);

@@ -4,10 +4,6 @@
 #include "texte/noms_classe.h"
 #include "texte/tri.h"
 
-namespace {
-const QString aucun = QStringLiteral("?");
-}
-
 QString gestion_eleves::ouvrir(const QString &dossier_appli)
 {
     groupe_ = etat_.groupe_courant;
@@ -19,7 +15,7 @@ QString gestion_eleves::ouvrir(const QString &dossier_appli)
     if (!base_.ouvrir(dossier_appli, BaseEleves::NotesGardees::laissees))
         return base_.erreur();
     QString erreur = lister_groupes();
-    if (erreur.isEmpty() && groupe_ != aucun)
+    if (erreur.isEmpty() && groupe_ != EtatSorbel::aucun)
         erreur = lister_eleves();
     return erreur;
 }
@@ -46,7 +42,7 @@ void gestion_eleves::choisir_groupe(const QString &groupe)
     etat_.changer_groupe(groupe);
     groupe_ = groupe;
     lister_eleves();
-    eleve_ = aucun;
+    eleve_ = EtatSorbel::aucun;
     visibles_.effac = false;
     if (enseignant_)
         visibles_.effac_gr = visibles_.resul_groupe = true;
@@ -64,7 +60,7 @@ void gestion_eleves::activer_mode_enseignant()
 {
     enseignant_ = true;
     visibles_.ajout_gr = visibles_.Command2 = true;
-    if (groupe_ != aucun)
+    if (groupe_ != EtatSorbel::aucun)
         visibles_.ajout = true;
 }
 
@@ -115,8 +111,8 @@ QString gestion_eleves::effacer_eleve()
     // A pupil not found deletes nothing: the screen still shows no pupil.
     base_.supprimer_eleve(etat_.groupe_courant, eleve_);
     QString erreur = base_.erreur();
-    eleve_ = aucun;
-    etat_.eleve_courant = aucun;
+    eleve_ = EtatSorbel::aucun;
+    etat_.eleve_courant = EtatSorbel::aucun;
     visibles_.effac = false;
     const QString erreur_liste = lister_eleves();
     return erreur.isEmpty() ? erreur_liste : erreur;
@@ -137,8 +133,8 @@ QString gestion_eleves::effacer_groupe()
     } else {
         groupes_.removeOne(groupe);
     }
-    etat_.changer_groupe(aucun);
-    groupe_ = eleve_ = aucun;
+    etat_.changer_groupe(EtatSorbel::aucun);
+    groupe_ = eleve_ = EtatSorbel::aucun;
     eleves_.clear();
     visibles_.ajout = visibles_.effac = visibles_.effac_gr = visibles_.resul_groupe = false;
     return erreur;

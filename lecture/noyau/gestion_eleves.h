@@ -56,8 +56,8 @@ private:
 
     EtatSorbel &etat_;
     BaseEleves base_;
-    QString groupe_ = QStringLiteral("?");
-    QString eleve_ = QStringLiteral("?");
+    QString groupe_ = EtatSorbel::aucun;
+    QString eleve_ = EtatSorbel::aucun;
     QStringList groupes_, eleves_;
     bool enseignant_ = false;
     boutons_visibles visibles_;

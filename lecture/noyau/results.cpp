@@ -26,11 +26,6 @@ namespace {
 
 const QColor bleu_clair(231, 255, 255);
 
-const char *const textes_legendes[nb_lignes_resultats] = {
-    "Closure sans écriture", "Closure avec écriture", "Phrase mélangée", "Phrase sans espaces",
-    "mots éclairs", "remise en ordre de mots", "Dictée de mots",
-};
-
 constexpr Qt::Alignment en_haut = Qt::AlignLeft | Qt::AlignTop;
 
 void encadrer(QLabel *l)
@@ -58,7 +53,7 @@ results::results(EtatSorbel &etat, resultats_de qui, QWidget *parent)
     const QFont gros = police_sans_serif(18, true);
     for (int r = 0; r < nb_lignes_resultats; ++r) {
         const int haut = 540 * (r + 1);
-        legendes[r] = nouvelle_etiquette(this, QString::fromUtf8(textes_legendes[r]),
+        legendes[r] = nouvelle_etiquette(this, legende_du_slot(etat_.exercices, r + 1),
                                          px_rect(r == 1 ? 350 : 360, haut, 3705, 480),
                                          {.police = arial, .alignement = Qt::AlignRight | Qt::AlignTop});
         cadres[r] = nouvelle_etiquette(this, QString(), px_rect(4230, haut, 2145, 465), {.police = gros, .alignement = en_haut});

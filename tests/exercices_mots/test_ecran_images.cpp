@@ -75,7 +75,7 @@ private slots:
     {
         classe_essai classe(QStringLiteral("CP"), {QStringLiteral("Léa")});
         creer_dico(classe.dossier.path(), 5);
-        ouvrir_images(classe.etat, nullptr);
+        ouvrir_images(classe.etat, {}, nullptr);
         QPointer<images> e = ecran_ouvert();
         QVERIFY(e);
         QCOMPARE(taille_serie(e, "icone_"), 6);
@@ -129,7 +129,7 @@ private slots:
             classe.fixer(QStringLiteral("Léa"), 6, {10, 2});
             classe.etat.eleve_courant = QString::fromUtf8(c.eleve);
             creer_dico(classe.dossier.path(), 5);
-            ouvrir_images(classe.etat, nullptr);
+            ouvrir_images(classe.etat, {}, nullptr);
             QPointer<images> e = ecran_ouvert();
             QVERIFY(e);
             QCOMPARE(e->voyants_verts(), c.eleve == QStringLiteral("?") ? 0 : 5);
@@ -153,7 +153,7 @@ private slots:
             if (avec_image >= 0)
                 creer_dico(classe.dossier.path(), avec_image);
             repondeur r;
-            ouvrir_images(classe.etat, nullptr);
+            ouvrir_images(classe.etat, {}, nullptr);
             QVERIFY(!ecran_ouvert());
             QCOMPARE(r.messages.size(), avec_image < 0 ? 1 : 0);
             QCOMPARE(classe.lire(QStringLiteral("Léa"), 6), (CaseExercice{0, 0}));
@@ -161,7 +161,7 @@ private slots:
         {
             classe_essai classe(QStringLiteral("CP"), {QStringLiteral("Léa")});
             creer_base(classe.etat.chemin(nom_base_dico), SorteBase::dico);   // empty
-            ouvrir_images(classe.etat, nullptr);
+            ouvrir_images(classe.etat, {}, nullptr);
             QVERIFY(!ecran_ouvert());
         }
     }

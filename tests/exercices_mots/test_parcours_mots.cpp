@@ -3,13 +3,13 @@
 // game against the computer from the exercise page to its end dialog, then
 // the picture test opened as the exercise page opens an exercise.
 
-#include "application_essai.h"
-#include "controles_essai.h"
 #include "analyse_son.h"
 #include "appli_demo.h"
+#include "application_essai.h"
+#include "case_lue.h"
+#include "controles_essai.h"
 #include "sorbel_essai.h"
 
-#include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "exercices_mots/dialogue_fin_memoire.h"
 #include "exercices_mots/images.h"
@@ -166,7 +166,7 @@ private slots:
         QTRY_VERIFY(controle<QListWidget>(page, "List1")->isVisible());
         cliquer_element(controle<QListWidget>(page, "List1"), QStringLiteral("Lina"));
 
-        ouvrir_images(sorbel->etat, page);
+        ouvrir_images(sorbel->etat, {}, page);
         QPointer<images> e;
         QTRY_VERIFY((e = ecran_ouvert<images>()));
         QVERIFY(QTest::qWaitForWindowExposed(e));
@@ -201,10 +201,7 @@ private slots:
         cliquer_coin(e, "Image6");
         QTRY_VERIFY(e.isNull());
         {
-            BaseEleves eleves;
-            QVERIFY(eleves.ouvrir(dossier.path()));
-            QVERIFY(eleves.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
-            const CaseExercice c = eleves.lire_case(6);
+            const CaseExercice c = case_lue(dossier.path(), 6);
             QCOMPARE(c.somme, 9);
             QCOMPARE(c.nombre, 1);
         }

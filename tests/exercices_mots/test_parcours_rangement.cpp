@@ -4,13 +4,13 @@
 // drop heard), the syllables exercise over two words, then the teacher's list
 // replaced behind the password and found at the next opening.
 
+#include "appli_demo.h"
 #include "application_essai.h"
+#include "case_lue.h"
 #include "controles_essai.h"
 #include "repondeur.h"
-#include "appli_demo.h"
 #include "sorbel_essai.h"
 
-#include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "exercices_mots/mot_mel.h"
 #include "exercices_mots/ph_mel.h"
@@ -61,14 +61,6 @@ void tout_ranger(ecran_rangement &e)
         QVERIFY(e.porteur().porte());
         cliquer_coin(controle<etiquette_mot>(&e, "triee_", c));
     }
-}
-
-CaseExercice case_de(const QString &dossier, int slot)
-{
-    BaseEleves base;
-    if (!base.ouvrir(dossier) || !base.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")))
-        return {-1, -1};
-    return base.lire_case(slot);
 }
 
 } // namespace
@@ -130,8 +122,8 @@ private slots:
         QVERIFY(controle<bouton_image>(phrase, "de")->isVisible());
         cliquer_coin(phrase, "Image6");
         QTRY_VERIFY(!phrase);
-        QCOMPARE(case_de(dossier.path(), 3).somme, 10);
-        QCOMPARE(case_de(dossier.path(), 3).nombre, 1);
+        QCOMPARE(case_lue(dossier.path(), 3).somme, 10);
+        QCOMPARE(case_lue(dossier.path(), 3).nombre, 1);
 
         // The syllables: a word, the dice, the next word, and out.
         cliquer_coin(page, "picture7");
@@ -144,12 +136,12 @@ private slots:
         cliquer_coin(syllabes, "de");
         QVERIFY(syllabes->seance().ligne_mot() != premier);
         QCOMPARE(syllabes->voyants_verts(), 10);
-        QCOMPARE(case_de(dossier.path(), 6).nombre, 0);  // written at close only
+        QCOMPARE(case_lue(dossier.path(), 6).nombre, 0);  // written at close only
         tout_ranger(*syllabes);
         cliquer_coin(syllabes, "Image6");
         QTRY_VERIFY(!syllabes);
-        QCOMPARE(case_de(dossier.path(), 6).somme, 20);
-        QCOMPARE(case_de(dossier.path(), 6).nombre, 2);
+        QCOMPARE(case_lue(dossier.path(), 6).somme, 20);
+        QCOMPARE(case_lue(dossier.path(), 6).nombre, 2);
 
         // The results page shows both slots.
         QString note3, note6;

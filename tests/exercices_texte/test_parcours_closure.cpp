@@ -4,10 +4,10 @@
 // the pupil leaves, and the mark is found in ELEVES.MDB and on the results page.
 
 #include "application_essai.h"
+#include "case_lue.h"
 #include "controles_essai.h"
 #include "sorbel_essai.h"
 
-#include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "exercices_texte/closure.h"
 #include "noyau/ch_corp_lec.h"
@@ -79,10 +79,7 @@ private slots:
         cliquer_coin(ecran, "Image6");
         QTRY_VERIFY(!ecran);
         {
-            BaseEleves base;
-            QVERIFY(base.ouvrir(dossier.path()));
-            QVERIFY(base.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
-            const CaseExercice c = base.lire_case(1);
+            const CaseExercice c = case_lue(dossier.path(), 1);
             QCOMPARE(c.somme, 10);
             QCOMPARE(c.nombre, 1);
         }

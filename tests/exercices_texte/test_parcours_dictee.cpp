@@ -6,13 +6,13 @@
 // list and on its printout.
 
 #include "application_essai.h"
+#include "case_lue.h"
 #include "controles_essai.h"
-#include "repondeur.h"
 #include "impression_essai.h"
+#include "repondeur.h"
 #include "sorbel_essai.h"
 
 #include "base/dico.h"
-#include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "exercices_texte/defile.h"
@@ -118,10 +118,7 @@ private slots:
         cliquer_coin(ecran, "Image6");
         QTRY_VERIFY(!ecran);
         {
-            BaseEleves base;
-            QVERIFY(base.ouvrir(dossier.path()));
-            QVERIFY(base.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")));
-            const CaseExercice c = base.lire_case(7);
+            const CaseExercice c = case_lue(dossier.path(), 7);
             QCOMPARE(c.somme, 6);
             QCOMPARE(c.nombre, 1);
         }

@@ -5,11 +5,11 @@
 // run is found in the pupils database.
 
 #include "application_essai.h"
+#include "case_lue.h"
 #include "controles_essai.h"
 #include "repondeur.h"
 #include "sorbel_essai.h"
 
-#include "base/eleves.h"
 #include "exercices_texte/defile.h"
 #include "exercices_texte/edit_zone.h"
 #include "noyau/exo.h"
@@ -42,20 +42,12 @@ class TestParcoursListes : public QObject
         }
     }
 
-    CaseExercice case_lina()
-    {
-        BaseEleves base;
-        if (!base.ouvrir(dossier.path()) || !base.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")))
-            return {-1, -1};
-        return base.lire_case(7);
-    }
-
 private slots:
     void parcours()
     {
         QVERIFY(dossier.isValid());
         QVERIFY(copier_demo(dossier.path()));
-        const CaseExercice avant = case_lina();
+        const CaseExercice avant = case_lue(dossier.path(), 7);
         QVERIFY(avant.nombre >= 0);
         const auto sorbel = passer_accueil(dossier.path());
         QVERIFY(sorbel);
@@ -120,7 +112,7 @@ private slots:
         QVERIFY(controle<QLineEdit>(ecran, "Text1_", 0)->hasFocus());
         cliquer_coin(ecran, "Image6");
         QTRY_VERIFY(!ecran);
-        const CaseExercice apres = case_lina();
+        const CaseExercice apres = case_lue(dossier.path(), 7);
         QCOMPARE(apres.somme, avant.somme + 10);
         QCOMPARE(apres.nombre, avant.nombre + 1);
     }

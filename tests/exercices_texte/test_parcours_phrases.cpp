@@ -5,13 +5,13 @@
 // message is heard), a word is flashed and found, and both marks are found in
 // ELEVES.MDB and on the results page.
 
-#include "application_essai.h"
-#include "controles_essai.h"
 #include "analyse_son.h"
 #include "appli_demo.h"
+#include "application_essai.h"
+#include "case_lue.h"
+#include "controles_essai.h"
 #include "sorbel_essai.h"
 
-#include "base/eleves.h"
 #include "base/jeu_enregistrements.h"
 #include "exercices_texte/Wespaces.h"
 #include "exercices_texte/eclairs.h"
@@ -32,14 +32,6 @@
 #include <cmath>
 
 namespace {
-
-CaseExercice case_de(const QString &dossier, int slot)
-{
-    BaseEleves eleves;
-    if (!eleves.ouvrir(dossier) || !eleves.choisir(QStringLiteral("Les Hiboux"), QStringLiteral("Lina")))
-        return {-1, -1};
-    return eleves.lire_case(slot);
-}
 
 } // namespace
 
@@ -72,7 +64,7 @@ private slots:
 
     void parcours()
     {
-        const CaseExercice avant4 = case_de(dossier.path(), 4), avant5 = case_de(dossier.path(), 5);
+        const CaseExercice avant4 = case_lue(dossier.path(), 4), avant5 = case_lue(dossier.path(), 5);
         QVERIFY(avant4.nombre >= 0);
         const auto sorbel = passer_accueil(dossier.path());
         QVERIFY(sorbel);
@@ -152,7 +144,7 @@ private slots:
         QTRY_VERIFY(!eclair);
 
         // The pupils database holds both runs.
-        const CaseExercice apres4 = case_de(dossier.path(), 4), apres5 = case_de(dossier.path(), 5);
+        const CaseExercice apres4 = case_lue(dossier.path(), 4), apres5 = case_lue(dossier.path(), 5);
         QCOMPARE(apres4.somme, avant4.somme + 10);
         QCOMPARE(apres4.nombre, avant4.nombre + 1);
         QCOMPARE(apres5.somme, avant5.somme + 10);

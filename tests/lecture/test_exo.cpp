@@ -42,7 +42,8 @@ private slots:
         classe_essai c;
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
-        exo page(c.etat, exercices_sorbel(), lecture);
+        c.etat.exercices = exercices_sorbel();
+        exo page(c.etat, lecture);
         QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Léa"));
         QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CP"));
         QCOMPARE(page.texte_exercices().texte, lecture.texte);
@@ -65,7 +66,8 @@ private slots:
             for (int i = 0; i < nombre; ++i)
                 texte += i % 12 == 11 ? QStringLiteral("chaton. ") : QStringLiteral("chat ");
             classe_essai c;
-            exo page(c.etat, lignes, {texte, decouper_texte(texte, ModeFinDeLigne::lecture), {}, {}});
+            c.etat.exercices = lignes;
+            exo page(c.etat, {texte, decouper_texte(texte, ModeFinDeLigne::lecture), {}, {}});
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             const etiquettes_mots *mots = controle<etiquettes_mots>(&page, "etiquette1");
@@ -96,7 +98,8 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"));
         c.groupe(QStringLiteral("CP"));
         c.groupe(QStringLiteral("CE2"));  // a group without pupils
-        exo page(c.etat, exercices_sorbel(), lecture);
+        c.etat.exercices = exercices_sorbel();
+        exo page(c.etat, lecture);
         page.show();
 
         // No group yet: the pupils button opens the groups list.
@@ -137,7 +140,8 @@ private slots:
         classe_essai c;
         c.groupe(QStringLiteral("CE1"));
         c.groupe(QStringLiteral("CP"));
-        exo page(c.etat, exercices_sorbel(), lecture);
+        c.etat.exercices = exercices_sorbel();
+        exo page(c.etat, lecture);
         page.show();
         QApplication::setActiveWindow(&page);
         cliquer_coin(&page, "Image7");
@@ -158,7 +162,8 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 1, 30, 3);
         c.etat.groupe_courant = QStringLiteral("CP");
         repondeur r;
-        exo page(c.etat, exercices_sorbel(), lecture);
+        c.etat.exercices = exercices_sorbel();
+        exo page(c.etat, lecture);
         page.show();
         QStringList notes;
         std::optional<resultats_de> qui;
@@ -183,7 +188,8 @@ private slots:
         classe_essai c;
         c.eleve(QStringLiteral("CE1"), QStringLiteral("Zoé"));
         repondeur r;
-        exo page(c.etat, exercices_sorbel(), lecture);
+        c.etat.exercices = exercices_sorbel();
+        exo page(c.etat, lecture);
         page.show();
         r.actions.push_back([](QWidget *w) {
             if (auto *e = qobject_cast<eleve *>(w)) {
@@ -202,7 +208,8 @@ private slots:
     void zoom_de_l_image()
     {
         classe_essai c;
-        exo page(c.etat, exercices_sorbel(), lecture);
+        c.etat.exercices = exercices_sorbel();
+        exo page(c.etat, lecture);
         page.show();
         const QRect petite = controle<QLabel>(&page, "Image1")->geometry();
         c.etat.sans_image = true;
@@ -220,7 +227,7 @@ private slots:
 
         // Left enlarged on the reading screen: opens small, the first release resets the flag.
         c.etat.image_agrandie = true;
-        exo autre(c.etat, exercices_sorbel(), lecture);
+        exo autre(c.etat, lecture);
         QCOMPARE(controle<QLabel>(&autre, "Image1")->geometry(), petite);
         autre.basculer_image();
         QVERIFY(!c.etat.image_agrandie);

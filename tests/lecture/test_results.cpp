@@ -2,6 +2,7 @@
 #include "classe_essai.h"
 #include "impression_essai.h"
 #include "controles_essai.h"
+#include "lecture/exercices_sorbel.h"
 #include "noyau/results.h"
 #include "ui/bouton_image.h"
 
@@ -113,6 +114,7 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 3, 17, 2);
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
+        c.etat.exercices = exercices_sorbel();  // the rows' captions
         results page(c.etat, resultats_de::eleve);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
