@@ -10,6 +10,7 @@
 #include "ui/bouton_image.h"
 #include "ui/controles_places.h"
 #include "ui/etiquettes_mots.h"
+#include "ui/liste_sans_choix.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/pointeur.h"
@@ -209,8 +210,7 @@ void exo::lister_groupes()
 {
     const QStringList groupes = listes_.groupes();
     remplissage_ = true;
-    List2->clear();
-    List2->addItems(groupes);
+    remplir_sans_choix(List2, groupes);
     remplissage_ = false;
     groupe_liste->show();
     groupe_liste->raise();
@@ -227,8 +227,7 @@ void exo::lister_eleves()
     eleves_liste->raise();
     const QStringList eleves = listes_.eleves(etat_.groupe_courant);
     remplissage_ = true;
-    List1->clear();
-    List1->addItems(eleves);
+    remplir_sans_choix(List1, eleves);
     remplissage_ = false;
     signaler_erreur_liste();
 }

@@ -126,6 +126,10 @@ private slots:
         QCOMPARE(choix->size(), f->fond()->size() - QSize(px(600), px(200)));
         QVERIFY(!controle(choix, "command1")->isVisible());
         QVERIFY(controle<QLabel>(choix, "Label1")->text().isEmpty());
+        // The list takes the focus as the chooser comes up, and still shows no book chosen.
+        QVERIFY(QTest::qWaitForWindowActive(choix));
+        QTRY_VERIFY(controle(choix, "List1")->hasFocus());
+        QVERIFY(aucune_entree_marquee(controle<QListWidget>(choix, "List1")));
     }
 
     void un_fichier_qui_n_est_pas_un_livre()
