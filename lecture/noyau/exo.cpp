@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -181,12 +180,9 @@ void exo::afficher_mots_exo()
     const QString texte = lecture_.texte;
     if (texte.isEmpty())
         return;
-    variante_disposition v = variante_exo();
     // The words stop above the exercise buttons and the frame a pressed one
     // shows: a long text never covers them.
-    const int taille = tailles_variante(v, int(lecture_.jetons.size()), int(texte.size())).taille_police;
-    v.limite_bas = haut_boutons - marge_cadre - twips(QFontMetrics(etiquette1->police_taille(taille)).height());
-    etiquette1->disposer(lecture_.jetons, int(texte.size()), v);
+    etiquette1->disposer_au_dessus(lecture_.jetons, int(texte.size()), variante_exo(), haut_boutons - marge_cadre);
     for (int i = 0; i < etiquette1->nombre(); ++i)
         suivre_pointeur(etiquette1->etiquette(i));
 }
