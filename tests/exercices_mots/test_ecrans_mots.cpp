@@ -293,6 +293,26 @@ TEST_F(EcransMots, SyllabesCadenas)
     ecran.close();
 }
 
+// The pupil's name is read whole: the picture of the syllables' box, which it
+// overlaps, leaves the name's place empty.
+TEST_F(EcransMots, SyllabesLeNomHorsDeLaBoite)
+{
+    liste("ca/de/nas\r\n");
+    mot_mel ecran(classe.etat);
+    const QLabel *boite = controle<QLabel>(&ecran, "Image3");
+    const QLabel *nom = controle<QLabel>(&ecran, "nom_eleve");
+    const QImage image = boite->pixmap().toImage();
+    ASSERT_EQ(image.size(), boite->size());
+    const QRect place = nom->geometry().intersected(boite->geometry()).translated(-boite->pos());
+    ASSERT_FALSE(place.isEmpty());
+    int couverts = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            couverts += qAlpha(image.pixel(x, y)) > 0;
+    EXPECT_EQ(couverts, 0);
+    ecran.close();
+}
+
 TEST_F(EcransMots, SyllabesCliquerPorterDeposer)
 {
     liste("im/por/ter\r\n");
