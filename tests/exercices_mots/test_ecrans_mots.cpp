@@ -351,6 +351,33 @@ TEST_F(EcransMots, SyllabesCliquerPorterDeposer)
     ecran.close();
 }
 
+// Each listen picture of the word exercises, pressed once, says what it stands for.
+TEST_F(EcransMots, ImagesDEcoute)
+{
+    liste("ca/de/nas\r\n");
+    ph_mel phrase(classe.etat, texte_exercice_de(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
+    mot_mel syllabes(classe.etat);
+    struct cas {
+        QWidget *ecran;
+        const char *image;
+        QStringList dits;
+    };
+    const QList<cas> table = {
+        {&phrase, "Image5", {"Le chat dort bien."}},   // the sentence
+        {&syllabes, "Image5", {"ca", "de", "nas"}},    // the syllables, one after the other
+        {&syllabes, "Image7", {"cadenas"}},            // the whole word
+    };
+    for (const cas &c : table) {
+        c.ecran->resize(800, 600);
+        c.ecran->show();
+        oublier_parole();
+        cliquer_coin(c.ecran, c.image);
+        EXPECT_EQ(parole.textes(), c.dits) << c.ecran->metaObject()->className() << " " << c.image;
+    }
+    phrase.close();
+    syllabes.close();
+}
+
 TEST_F(EcransMots, SyllabesEntendreDansLOrdre)
 {
     liste("ca/de/nas\r\n");
