@@ -1,6 +1,7 @@
 // Gravon as a pupil uses it: started from its copied folder, driven only by
 // the pointer through the X server. A word put down on the pupil's panel then
-// a click, the long page heard whole, a warning centred on its screen.
+// a click, the long page heard whole, the quit question without a title, a
+// warning centred on its screen.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
@@ -62,6 +63,28 @@ private slots:
         const QStringList avant = appli.fichiers_parole();
         x.cliquer(aire + QPoint(420, 194));  // "écouter le texte ci-dessus"
         QVERIFY2(page_longue_dite(appli, avant), "la page n'est pas dite jusqu'à son dernier mot");
+    }
+
+    // The quit question, which has no title, shows none in a window manager's
+    // title bar, whichever of the window's two names it reads; "Non" goes on.
+    void question_de_sortie_sans_titre()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<fenetre_x> avant = x.fenetres();
+        const fenetre_x ecran = avant.last();
+        x.cliquer(ecran.cadre.bottomRight() - QPoint(22, 22));  // the quit picture, in the corner
+        const auto question = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(question);
+        const noms_fenetre_x noms = x.noms(question->id);
+        QCOMPARE(noms.net_wm_name, QString());
+        QCOMPARE(noms.wm_name, QString());
+        QVERIFY(attendre_stable(x, question->cadre));
+        x.touche(0xff1b);  // Escape answers "Non"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY(x.fenetre(QStringLiteral("Gravon")));
     }
 
     // Printing the page without a printer: the warning stands centred on the screen.
