@@ -74,8 +74,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const QList<fenetre_x> avant = x.fenetres();
-        const fenetre_x ecran = avant.last();
-        x.cliquer(ecran.cadre.bottomRight() - QPoint(22, 22));  // the quit picture, in the corner
+        x.cliquer(QPoint(x.taille_ecran().width() - 22, x.taille_ecran().height() - 22));  // quit, in the corner
         const auto question = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(question);
         const noms_fenetre_x noms = x.noms(question->id);

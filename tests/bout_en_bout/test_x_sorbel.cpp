@@ -160,10 +160,7 @@ private slots:
     void mots_de_la_page_longue_au_dessus_des_commandes()
     {
         appli_lancee appli(QStringLiteral("Sorbel"));
-        QString texte = (page_longue + QLatin1Char(' ')).repeated(2).left(1800);
-        texte.replace(QLatin1Char('\''), QStringLiteral("''"));
-        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
-                     QStringLiteral("update textes set texte = '%1' where ordre = 1;").arg(texte));
+        QVERIFY(ecrire_page_pompon(appli, (page_longue + QLatin1Char(' ')).repeated(2).left(1800)));
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
@@ -213,9 +210,7 @@ private slots:
         QString texte;
         while (texte.size() < 2200)
             texte += page_longue + QLatin1Char(' ');
-        texte.replace(QLatin1Char('\''), QStringLiteral("''"));
-        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
-                     QStringLiteral("update textes set texte = '%1' where ordre = 1;").arg(texte));
+        QVERIFY(ecrire_page_pompon(appli, texte));
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
