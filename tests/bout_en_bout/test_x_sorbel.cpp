@@ -166,8 +166,10 @@ private slots:
             return;
         // The words are black; the command pictures stand 945 twips wide, 1260 apart,
         // 5655 twips below the panel's top, and the panel ends 300 twips below them.
+        // Its last line stands just above the pictures, where the chooser that
+        // covered the page had no word: the page is drawn once it shows there.
         const QRect page(aire + QPoint(73, 59), QSize(360, 315));
-        QVERIFY(attendre([&] { return contient(x.capture(page), qRgb(0, 0, 0)); }));
+        QVERIFY(attendre([&] { return contient(x.capture(QRect(aire + QPoint(73, 340), QSize(360, 34))), qRgb(0, 0, 0)); }));
         QVERIFY(attendre_stable(x, page));
         for (int gauche : {122, 206, 290, 374, 458, 542})
             QVERIFY2(!contient(x.capture(QRect(aire + QPoint(gauche, 377), QSize(21, 68))), qRgb(0, 0, 0)),
