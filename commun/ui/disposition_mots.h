@@ -120,7 +120,7 @@ struct variante_disposition {
 variante_disposition variante_ecriture(int limite_droite);
 
 // The reading workshop's exercise page: up to 6700, 50 after a word (the
-// page sets `limite_bas` above its buttons).
+// page lays its words above its buttons).
 variante_disposition variante_exo();
 // The two clozes: up to 6700, 40 after a word.
 variante_disposition variante_closure();

@@ -107,6 +107,15 @@ const disposition &etiquettes_mots::disposer(const QStringList &jetons, int long
     return disposition_;
 }
 
+const disposition &etiquettes_mots::disposer_au_dessus(const QStringList &jetons, int longueur_texte,
+                                                      variante_disposition v, int bas)
+{
+    // A label stands from its top down one line of its font.
+    const int taille = tailles_variante(v, int(jetons.size()), longueur_texte).taille_police;
+    v.limite_bas = std::min(v.limite_bas, bas - twips(QFontMetrics(police_taille(taille)).height()));
+    return disposer(jetons, longueur_texte, v);
+}
+
 void etiquettes_mots::preparer(int nombre)
 {
     while (etiquettes_.size() < nombre) {

@@ -54,6 +54,9 @@ public:
 
     // Measures with the labels' own font, lays the tokens out and shows them.
     const disposition &disposer(const QStringList &jetons, int longueur_texte, const variante_disposition &v);
+    // The same, no label reaching below `bas` (twips from the area's top): the
+    // words stop above the controls laid there, which they would cover.
+    const disposition &disposer_au_dessus(const QStringList &jetons, int longueur_texte, variante_disposition v, int bas);
     // Shows a layout computed elsewhere.
     void montrer(const disposition &d);
     // Hides every label: the screen shows no word.

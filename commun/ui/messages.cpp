@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "titre_vide.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLayout>
@@ -72,6 +74,7 @@ protected:
     {
         Boite::showEvent(e);  // sizes a message box
         centrer(*this, parent_);
+        garder_titre_vide(*this);
     }
 
 private:

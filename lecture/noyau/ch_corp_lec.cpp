@@ -10,6 +10,7 @@
 #include "ui/bouton_image.h"
 #include "ui/controles_places.h"
 #include "ui/dessins.h"
+#include "ui/liste_sans_choix.h"
 #include "ui/mesures.h"
 #include "ui/noms_controles.h"
 #include "ui/messages.h"
@@ -105,12 +106,11 @@ void ch_corp_lec::lister_livres()
     setGeometry(lecteur_.place_choix());
 
     File1 = fichiers_livres(etat_.dossier_appli);
-    List1->clear();
+    QStringList noms;
     for (const QString &fichier : std::as_const(File1))
-        List1->addItem(fichier.left(fichier.size() - 4));
-    // Nothing is chosen yet: nothing is highlighted.
-    List1->setCurrentRow(-1);
-    List1->clearSelection();
+        noms.append(fichier.left(fichier.size() - 4));
+    // Nothing is chosen yet: nothing looks chosen, even once the list has the focus.
+    remplir_sans_choix(List1, noms);
 }
 
 bool ch_corp_lec::eventFilter(QObject *objet, QEvent *evenement)

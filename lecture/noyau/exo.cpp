@@ -10,6 +10,7 @@
 #include "ui/bouton_image.h"
 #include "ui/controles_places.h"
 #include "ui/etiquettes_mots.h"
+#include "ui/liste_sans_choix.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/pointeur.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -179,12 +179,9 @@ void exo::afficher_mots_exo()
     const QString texte = lecture_.texte;
     if (texte.isEmpty())
         return;
-    variante_disposition v = variante_exo();
     // The words stop above the exercise buttons and the frame a pressed one
     // shows: a long text never covers them.
-    const int taille = tailles_variante(v, int(lecture_.jetons.size()), int(texte.size())).taille_police;
-    v.limite_bas = haut_boutons - marge_cadre - twips(QFontMetrics(etiquette1->police_taille(taille)).height());
-    etiquette1->disposer(lecture_.jetons, int(texte.size()), v);
+    etiquette1->disposer_au_dessus(lecture_.jetons, int(texte.size()), variante_exo(), haut_boutons - marge_cadre);
     for (int i = 0; i < etiquette1->nombre(); ++i)
         suivre_pointeur(etiquette1->etiquette(i));
 }
@@ -208,8 +205,7 @@ void exo::lister_groupes()
 {
     const QStringList groupes = listes_.groupes();
     remplissage_ = true;
-    List2->clear();
-    List2->addItems(groupes);
+    remplir_sans_choix(List2, groupes);
     remplissage_ = false;
     groupe_liste->show();
     groupe_liste->raise();
@@ -226,8 +222,7 @@ void exo::lister_eleves()
     eleves_liste->raise();
     const QStringList eleves = listes_.eleves(etat_.groupe_courant);
     remplissage_ = true;
-    List1->clear();
-    List1->addItems(eleves);
+    remplir_sans_choix(List1, eleves);
     remplissage_ = false;
     signaler_erreur_liste();
 }

@@ -35,6 +35,12 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+
+const int haut_barre = 5610;   // the command bar's top in the panel, twips
+
+} // namespace
+
 Form1::Form1(EtatSorbel &etat, QWidget *parent)
     : ecran_maximise(parent), etat_(etat)
 {
@@ -175,7 +181,7 @@ void Form1::resizeEvent(QResizeEvent *e)
 
 void Form1::placer_barre()
 {
-    barre_icones->move(fond()->pos() + px(780, 5610));
+    barre_icones->move(fond()->pos() + px(780, haut_barre));
     barre_icones->raise();
 }
 
@@ -238,7 +244,9 @@ void Form1::afficher_mots()
 {
     if (Text1.isEmpty())
         return;
-    etiquette1->disposer(listemot_, int(Text1.size()), variante_disposition{});
+    // The words stop above the command bar: one under it, or between its
+    // pictures, would be seen but never answer a click.
+    etiquette1->disposer_au_dessus(listemot_, int(Text1.size()), variante_disposition{}, haut_barre);
 }
 
 void Form1::afficher_image()

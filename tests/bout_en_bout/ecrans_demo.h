@@ -76,16 +76,22 @@ inline const QString page_longue = QStringLiteral(
     "Pompon écoute sans bouger, les yeux mi-clos. Quand le soleil se couche, il rentre à la maison "
     "et s'endort près du feu, content de sa journée. Lou le caresse et lui souhaite une bonne nuit.");
 
-// Page 1 of the demo book "Pompon le chat" made the long page.
-inline bool rendre_page_longue(const appli_lancee &appli)
+// Page 1 of the demo book "Pompon le chat" made `texte`: whether it now holds it.
+inline bool ecrire_page_pompon(const appli_lancee &appli, QString texte)
 {
-    QString texte = page_longue;
+    const qsizetype longueur = texte.size();
     texte.replace(QLatin1Char('\''), QStringLiteral("''"));
     appli.sqlite(QStringLiteral("Pompon le chat.bib"),
                  QStringLiteral("update textes set texte = '%1' where ordre = 1;").arg(texte));
     return appli.sqlite(QStringLiteral("Pompon le chat.bib"),
                         QStringLiteral("select length(texte) from textes where ordre = 1;"))
-        .toInt() == page_longue.size();
+        .toInt() == longueur;
+}
+
+// Page 1 of the demo book "Pompon le chat" made the long page.
+inline bool rendre_page_longue(const appli_lancee &appli)
+{
+    return ecrire_page_pompon(appli, page_longue);
 }
 
 // Waits for the long page to be said to its end: the speech written since

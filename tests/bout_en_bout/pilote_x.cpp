@@ -26,23 +26,31 @@ reponse<T> tenir(T *r)
 xcb_atom_t atome(xcb_connection_t *c, const char *nom)
 {
     const auto r = tenir(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(nom)), nom), nullptr));
-    return r ? r->atom : XCB_ATOM_NONE;
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+// A text property of a window, whatever type it was written with; empty when absent.
+QString texte_propriete(xcb_connection_t *c, xcb_window_t f, xcb_atom_t propriete, bool utf8)
+{
+    const auto r = tenir(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, f, propriete, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
+    if (!r || xcb_get_property_value_length(r.get()) <= 0)
+        return {};
+    const char *valeur = static_cast<const char *>(xcb_get_property_value(r.get()));
+    const int longueur = xcb_get_property_value_length(r.get());
+    return utf8 ? QString::fromUtf8(valeur, longueur) : QString::fromLatin1(valeur, longueur);
+}
+
+noms_fenetre_x noms_fenetre(xcb_connection_t *c, xcb_window_t f)
+{
+    return {texte_propriete(c, f, atome(c, "_NET_WM_NAME"), true), texte_propriete(c, f, XCB_ATOM_WM_NAME, false)};
+}
+
+// The name a window manager shows: the UTF-8 one, else the older one.
 QString nom_fenetre(xcb_connection_t *c, xcb_window_t f)
 {
-    const xcb_atom_t nom_utf8 = atome(c, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = atome(c, "UTF8_STRING");
-    const auto r = tenir(xcb_get_property_reply(c, xcb_get_property(c, 0, f, nom_utf8, utf8, 0, 1024), nullptr));
-    if (r && xcb_get_property_value_length(r.get()) > 0)
-        return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r.get())),
-                                 xcb_get_property_value_length(r.get()));
-    const auto l = tenir(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, f, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 1024), nullptr));
-    if (l && xcb_get_property_value_length(l.get()) > 0)
-        return QString::fromLatin1(static_cast<const char *>(xcb_get_property_value(l.get())),
-                                   xcb_get_property_value_length(l.get()));
-    return {};
+    const noms_fenetre_x n = noms_fenetre(c, f);
+    return n.net_wm_name.isEmpty() ? n.wm_name : n.net_wm_name;
 }
 
 qint64 processus_fenetre(xcb_connection_t *c, xcb_window_t f)
@@ -125,6 +133,11 @@ pilote_x::~pilote_x()
 {
     if (c_)
         xcb_disconnect(c_);
+}
+
+noms_fenetre_x pilote_x::noms(quint32 f) const
+{
+    return noms_fenetre(c_, f);
 }
 
 QSize pilote_x::taille_ecran() const

@@ -25,6 +25,14 @@ struct fenetre_x {
     qint64 processus = 0;
 };
 
+// The two names of a window that window managers read for its title bar:
+// `_NET_WM_NAME` (UTF-8), shown in preference, and the older `WM_NAME`; each
+// empty when the window has none.
+struct noms_fenetre_x {
+    QString net_wm_name;
+    QString wm_name;
+};
+
 class pilote_x
 {
 public:
@@ -54,6 +62,8 @@ public:
     QList<fenetre_x> fenetres() const;
     // The newest mapped top-level whose name is `nom`.
     std::optional<fenetre_x> fenetre(const QString &nom) const;
+    // Both names of the window `f`.
+    noms_fenetre_x noms(quint32 f) const;
     // The part of each mapped window inside `f` that can be seen, clipped by its
     // ancestors below `f`, in screen coordinates (controls are windows of their
     // own when the program runs with QT_USE_NATIVE_WINDOWS).

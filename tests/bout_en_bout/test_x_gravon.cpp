@@ -1,7 +1,8 @@
 // Gravon as a pupil and the teacher use it: started from its copied folder,
 // driven only by the pointer and the keys through the X server. A word put
 // down on the pupil's panel then a click, the long page heard whole, a page
-// added with nothing to paste, a warning centred on its screen.
+// added with nothing to paste, the quit question without a title, a warning
+// centred on its screen.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
@@ -86,6 +87,27 @@ private slots:
         QVERIFY(pages);
         QCOMPARE(ajouter_page_sans_rien_a_coller(x, appli, *pages, QPoint(452, 108)),  // "ajouter 1 page…"
                  QStringLiteral("le chat dort"));
+    }
+
+    // The quit question, which has no title, shows none in a window manager's
+    // title bar, whichever of the window's two names it reads; "Non" goes on.
+    void question_de_sortie_sans_titre()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(QPoint(x.taille_ecran().width() - 22, x.taille_ecran().height() - 22));  // quit, in the corner
+        const auto question = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(question);
+        const noms_fenetre_x noms = x.noms(question->id);
+        QCOMPARE(noms.net_wm_name, QString());
+        QCOMPARE(noms.wm_name, QString());
+        QVERIFY(attendre_stable(x, question->cadre));
+        x.touche(0xff1b);  // Escape answers "Non"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY(x.fenetre(QStringLiteral("Gravon")));
     }
 
     // Printing the page without a printer: the warning stands centred on the screen.

@@ -1,7 +1,7 @@
 // Sorbel as a pupil uses it: started from its copied folder, driven only by
 // the pointer through the X server. A click after each drop in the carrying
-// exercises, the long page heard whole, an exercise button under a long text,
-// a warning centred on its screen.
+// exercises, the long page heard whole and its words clear of the commands, an
+// exercise button under a long text, a warning centred on its screen.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
@@ -155,6 +155,40 @@ private slots:
         QVERIFY2(page_longue_dite(appli, avant), "la page n'est pas dite jusqu'à son dernier mot");
     }
 
+    // A page of 1,800 characters on the reading screen: no word shows between
+    // or under the command pictures, and the lowest word shown answers its click.
+    void mots_de_la_page_longue_au_dessus_des_commandes()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        QVERIFY(ecrire_page_pompon(appli, (page_longue + QLatin1Char(' ')).repeated(2).left(1800)));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        // The words are black; the command pictures stand 945 twips wide, 1260 apart,
+        // 5655 twips below the panel's top, and the panel ends 300 twips below them.
+        // Its last line stands just above the pictures, where the chooser that
+        // covered the page had no word: the page is drawn once it shows there.
+        const QRect page(aire + QPoint(73, 59), QSize(360, 315));
+        QVERIFY(attendre([&] { return contient(x.capture(QRect(aire + QPoint(73, 340), QSize(360, 34))), qRgb(0, 0, 0)); }));
+        QVERIFY(attendre_stable(x, page));
+        for (int gauche : {122, 206, 290, 374, 458, 542})
+            QVERIFY2(!contient(x.capture(QRect(aire + QPoint(gauche, 377), QSize(21, 68))), qRgb(0, 0, 0)),
+                     qPrintable(QStringLiteral("un mot entre les images, à %1").arg(gauche)));
+        QVERIFY2(!contient(x.capture(QRect(aire + QPoint(60, 450), QSize(540, 10))), qRgb(0, 0, 0)),
+                 "un mot sous les images");
+
+        // The lowest black pixel of the page's words is part of a word.
+        const QImage mots = x.capture(page);
+        QPoint bas;
+        for (int y = 0; y < mots.height(); ++y)
+            for (int i = 0; i < mots.width(); ++i)
+                if (mots.pixel(i, y) == qRgb(0, 0, 0))
+                    bas = page.topLeft() + QPoint(i, y);
+        const QStringList avant = appli.fichiers_parole();
+        x.cliquer(bas);
+        QVERIFY2(attendre([&] { return appli.secondes_dites(avant) > 0; }, 30000), "le dernier mot montré ne se dit pas");
+    }
+
     // Printing without a printer: the warning stands centred on the reading screen.
     void avertissement_centre_sur_son_ecran()
     {
@@ -178,9 +212,7 @@ private slots:
         QString texte;
         while (texte.size() < 2200)
             texte += page_longue + QLatin1Char(' ');
-        texte.replace(QLatin1Char('\''), QStringLiteral("''"));
-        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
-                     QStringLiteral("update textes set texte = '%1' where ordre = 1;").arg(texte));
+        QVERIFY(ecrire_page_pompon(appli, texte));
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;

@@ -130,6 +130,13 @@ inline int taille_serie(QWidget *w, const char *souche)
     return n;
 }
 
+// Whether `liste` shows none of its entries as chosen: none selected, and
+// none current (the style frames the current entry of a list with the focus).
+inline bool aucune_entree_marquee(const QAbstractItemView *liste)
+{
+    return liste && !liste->currentIndex().isValid() && liste->selectionModel()->selectedIndexes().isEmpty();
+}
+
 #include "ui/zone_texte.h"
 
 // A left click in `texte` that leaves the caret before character `position`.

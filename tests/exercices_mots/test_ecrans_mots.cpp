@@ -293,6 +293,26 @@ TEST_F(EcransMots, SyllabesCadenas)
     ecran.close();
 }
 
+// The pupil's name is read whole: the picture of the syllables' box, which it
+// overlaps, leaves the name's place empty.
+TEST_F(EcransMots, SyllabesLeNomHorsDeLaBoite)
+{
+    liste("ca/de/nas\r\n");
+    mot_mel ecran(classe.etat);
+    const QLabel *boite = controle<QLabel>(&ecran, "Image3");
+    const QLabel *nom = controle<QLabel>(&ecran, "nom_eleve");
+    const QImage image = boite->pixmap().toImage();
+    ASSERT_EQ(image.size(), boite->size());
+    const QRect place = nom->geometry().intersected(boite->geometry()).translated(-boite->pos());
+    ASSERT_FALSE(place.isEmpty());
+    int couverts = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            couverts += qAlpha(image.pixel(x, y)) > 0;
+    EXPECT_EQ(couverts, 0);
+    ecran.close();
+}
+
 TEST_F(EcransMots, SyllabesCliquerPorterDeposer)
 {
     liste("im/por/ter\r\n");
@@ -329,6 +349,33 @@ TEST_F(EcransMots, SyllabesCliquerPorterDeposer)
     EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 2)->text(), "ter");
     EXPECT_FALSE(controle<etiquette_mot>(&ecran, "etiquette1_", ter)->isVisible());
     ecran.close();
+}
+
+// Each listen picture of the word exercises, pressed once, says what it stands for.
+TEST_F(EcransMots, ImagesDEcoute)
+{
+    liste("ca/de/nas\r\n");
+    ph_mel phrase(classe.etat, texte_exercice_de(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
+    mot_mel syllabes(classe.etat);
+    struct cas {
+        QWidget *ecran;
+        const char *image;
+        QStringList dits;
+    };
+    const QList<cas> table = {
+        {&phrase, "Image5", {"Le chat dort bien."}},   // the sentence
+        {&syllabes, "Image5", {"ca", "de", "nas"}},    // the syllables, one after the other
+        {&syllabes, "Image7", {"cadenas"}},            // the whole word
+    };
+    for (const cas &c : table) {
+        c.ecran->resize(800, 600);
+        c.ecran->show();
+        oublier_parole();
+        cliquer_coin(c.ecran, c.image);
+        EXPECT_EQ(parole.textes(), c.dits) << c.ecran->metaObject()->className() << " " << c.image;
+    }
+    phrase.close();
+    syllabes.close();
 }
 
 TEST_F(EcransMots, SyllabesEntendreDansLOrdre)

@@ -78,6 +78,30 @@ TEST_F(QuatreMots, DeposerUnMot)
     EXPECT_EQ(partie.nb_erreurs(), 1);
 }
 
+// One word in two cases: each label fits the slot of its own case only.
+TEST(PhraseMelangee, LaCasseCompte)
+{
+    PartieRangement partie{rangement_phrase};
+    partie.commencer(decouper_mots_melanges(QStringLiteral("Le chat voit le loup.")));
+    const int majuscule = int(partie.legendes_etiquettes().indexOf(QStringLiteral(" Le ")));
+    const int minuscule = int(partie.legendes_etiquettes().indexOf(QStringLiteral(" le ")));
+    ASSERT_GE(majuscule, 0);
+    ASSERT_GE(minuscule, 0);
+
+    const auto faux = partie.deposer(minuscule, 0);
+    EXPECT_EQ(faux.genre, PartieRangement::Depot::Faux);
+    EXPECT_EQ(faux.correction, "Non! Ici c'est le mot, Le");
+    EXPECT_EQ(partie.deposer(majuscule, 3).genre, PartieRangement::Depot::Faux);
+    EXPECT_TRUE(partie.case_vide(0));
+    EXPECT_TRUE(partie.case_vide(3));
+    EXPECT_EQ(partie.nb_erreurs(), 2);
+
+    EXPECT_EQ(partie.deposer(majuscule, 0).genre, PartieRangement::Depot::Juste);
+    EXPECT_EQ(partie.deposer(minuscule, 3).genre, PartieRangement::Depot::Juste);
+    EXPECT_EQ(partie.legendes_cases().at(0), " Le ");
+    EXPECT_EQ(partie.legendes_cases().at(3), " le ");
+}
+
 TEST(MessagesDeFin, TextesExacts)
 {
     EXPECT_EQ(message_fin_phrase(QStringLiteral("Léa"), 0),

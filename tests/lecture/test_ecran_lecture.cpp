@@ -126,6 +126,10 @@ private slots:
         QCOMPARE(choix->size(), f->fond()->size() - QSize(px(600), px(200)));
         QVERIFY(!controle(choix, "command1")->isVisible());
         QVERIFY(controle<QLabel>(choix, "Label1")->text().isEmpty());
+        // The list takes the focus as the chooser comes up, and still shows no book chosen.
+        QVERIFY(QTest::qWaitForWindowActive(choix));
+        QTRY_VERIFY(controle(choix, "List1")->hasFocus());
+        QVERIFY(aucune_entree_marquee(controle<QListWidget>(choix, "List1")));
     }
 
     void un_fichier_qui_n_est_pas_un_livre()
@@ -320,9 +324,10 @@ private slots:
         }
     }
 
-    // A page longer than its panel: labels stop at the panel's edge, but the
-    // page is heard and printed to its last word.
-    void une_longue_page_entendue_et_imprimee_entiere()
+    // A page longer than its panel: its words stop above the command pictures
+    // and each one shown answers its click, but the page is heard and printed
+    // to its last word.
+    void une_longue_page_cliquee_entendue_et_imprimee()
     {
         const QString texte = page_longue_essai();
         QCOMPARE(texte.size(), 3 * 623);
@@ -330,12 +335,23 @@ private slots:
         choix->lister_livres();
         ouvrir_livre(QStringLiteral("long.bib"));
         QCOMPARE(f->page_lue().texte, texte);
-        QVERIFY(controle<etiquettes_mots>(f, "etiquette1")->nombre() > 0);
-        QVERIFY2(controle<etiquettes_mots>(f, "etiquette1")->nombre() < controle<etiquettes_mots>(f, "etiquette1")->legendes_texte().size(), "the page runs past its panel");
-        QVERIFY(!controle<etiquettes_mots>(f, "etiquette1")->legendes().join(QString()).endsWith(QStringLiteral("loup ")));
+        const etiquettes_mots *mots = controle<etiquettes_mots>(f, "etiquette1");
+        QVERIFY(mots->nombre() > 100);
+        QVERIFY2(mots->nombre() < mots->legendes_texte().size(), "the page runs past its panel");
+        QVERIFY(!mots->legendes().join(QString()).endsWith(QStringLiteral("loup ")));
+
+        parole_enregistree parole;
+        const int haut_barre = controle(f, "barre_icones")->y();
+        for (int i = 0; i < mots->nombre(); ++i) {
+            etiquette_mot *mot = mots->etiquette(i);
+            QVERIFY2(mot->isVisible() && mot->mapTo(f, mot->rect().bottomLeft()).y() < haut_barre, qPrintable(mot->text()));
+            parole.dits.clear();
+            clic_par_fenetre(mot);
+            QCOMPARE(parole.textes(), QStringList{mot->text()});
+        }
 
         const auto sans_blancs = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
-        parole_enregistree parole;
+        parole.dits.clear();
         cliquer_coin(f, "Image7");
         QCOMPARE(parole.textes().size(), 1);
         QCOMPARE(sans_blancs(parole.textes().first()), sans_blancs(texte));

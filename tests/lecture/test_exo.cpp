@@ -143,17 +143,22 @@ private slots:
         c.etat.exercices = exercices_sorbel();
         exo page(c.etat, lecture);
         page.show();
-        QApplication::setActiveWindow(&page);
         cliquer_coin(&page, "Image7");
         QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
+        // The page activated with the list shown (its first click does it, as does a
+        // screen closed over it) gives the list the focus: no group looks chosen.
+        QApplication::setActiveWindow(&page);
+        QTRY_VERIFY(controle<QListWidget>(&page, "List2")->hasFocus());
+        QVERIFY(aucune_entree_marquee(controle<QListWidget>(&page, "List2")));
         controle<QListWidget>(&page, "List2")->clearFocus();
         controle<QListWidget>(&page, "List2")->setFocus(Qt::TabFocusReason);  // as Tab brings it
         QVERIFY(controle<QListWidget>(&page, "List2")->hasFocus());
+        QVERIFY(aucune_entree_marquee(controle<QListWidget>(&page, "List2")));
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("?"));
         QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
 
         QTest::keyClick(controle<QListWidget>(&page, "List2"), Qt::Key_Down);  // a keyboard move of the selection
-        QVERIFY(c.etat.groupe_courant != QStringLiteral("?"));
+        QCOMPARE(c.etat.groupe_courant, QStringLiteral("CE1"));
     }
 
     void clic_droit_sans_eleve_ouvre_les_resultats()
