@@ -203,7 +203,8 @@ void Form1::construire()
     barre_b->resize(px_taille(6765, 810));
     ecrire = new QLineEdit(barre_b);
     ecrire->setProperty("Tag", QStringLiteral("ecrire"));
-    ecrire->setGeometry(px_rect(1380, 210, 2655, 375));
+    // Above the letter searches' buttons (top 480): none of them covers what is typed.
+    ecrire->setGeometry(px_rect(1380, 75, 2655, 375));
     ecrire->setFont(police(police_comic, 14.25));
     ecrire->setToolTip(QStringLiteral("zone d'écriture d'une étiquette"));
     Image10 = bouton(barre_b, QStringLiteral("aide"), QStringLiteral("aide"), 765, 195, 480, 480);
