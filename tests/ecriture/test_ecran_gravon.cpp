@@ -593,6 +593,42 @@ private slots:
         QCOMPARE(etat().mot_cherche.value_or(QString()), QStringLiteral("CHAT"));
     }
 
+    // The letter searches' buttons shown: no control of the lower bar lies over
+    // any part of the writing zone.
+    void rien_ne_couvre_la_zone_d_ecriture()
+    {
+        ecrire->setText(QStringLiteral("cha"));
+        cliquer_coin(f, "jumelle");
+        QVERIFY(controle(f, "commence_par")->isVisible());
+        const QList<QWidget *> barre = controle(f, "barre_b")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(barre.size() > 8);
+        for (const QWidget *w : barre)
+            if (w != ecrire && w->isVisible())
+                QVERIFY2(!w->geometry().intersects(ecrire->geometry()), qPrintable(w->objectName()));
+        ecrire->clear();
+    }
+
+    // A book of ten thousand pages: its indicator keeps its place and shows the
+    // numbers whole, in a smaller font; a small book's in the indicator's own.
+    void le_compteur_d_un_grand_livre_se_lit_entier()
+    {
+        creer_grand_livre(chemin(QStringLiteral("Grand.bib")), 10000);
+        const int taille = Command3d9->font().pixelSize();
+        f->ouvrir_livre(QStringLiteral("Grand.bib"));
+        repondeur r;
+        r.actions.push_back(repondeur::saisir(QStringLiteral("9990")));
+        f->aller_a_la_page();
+        QCOMPARE(Command3d9->text(), QStringLiteral("9990/10000"));
+        QCOMPARE(Command3d9->geometry(), px_rect(45, 2040, 780, 195));
+        QVERIFY2(QFontMetrics(Command3d9->font()).horizontalAdvance(Command3d9->text())
+                     <= Command3d9->contentsRect().width(),
+                 "l'indicateur est coupé");
+        QVERIFY(Command3d9->font().pixelSize() < taille);
+        f->ouvrir_livre(QStringLiteral("Le chat.bib"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
+        QCOMPARE(Command3d9->font().pixelSize(), taille);
+    }
+
     // The page print ends a line before a word whose caption, leading spaces
     // included, would pass the limit: a page so narrow that " arbre " passes
     // it after "l'" while "arbre " alone would not.

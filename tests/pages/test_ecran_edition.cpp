@@ -532,6 +532,27 @@ private slots:
         QCOMPARE(textes(pages_du_livre(livre())), textes(cinq));
     }
 
+    // A book of ten thousand pages: "page 10000" and its count read whole,
+    // side by side between "<" and ">".
+    void compteurs_d_un_grand_livre()
+    {
+        creer_grand_livre(dossier.filePath(QStringLiteral("grand.bib")), 10000);
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("grand.bib"), true));
+        cliquer(&e, "der_enr");
+        QCOMPARE(numero(&e), QStringLiteral("page 10000"));
+        QCOMPARE(nombre(&e), QStringLiteral("10000"));
+        QRect gauche = controle(&e, "Command1")->geometry();
+        for (const char *nom : {"enr_cour", "Label1", "nbre_enr"}) {
+            auto *l = controle<QLabel>(&e, nom);
+            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(), nom);
+            QVERIFY2(l->geometry().left() > gauche.right(), nom);
+            gauche = l->geometry();
+        }
+        QVERIFY(gauche.right() < controle(&e, "Command2")->geometry().left());
+    }
+
     void mise_a_jour_du_dictionnaire()
     {
         QTemporaryDir sans_dico;
