@@ -173,8 +173,7 @@ private slots:
         repondeur r;
         legendes = QStringList{legende_blanche};
         sauver();
-        QTest::qWait(50);
-        QVERIFY(r.messages.isEmpty() && r.titres_fenetres.isEmpty());
+        QVERIFY2(r.rien_montre(), qPrintable(r.montrees.join(u'|')));
         QVERIFY(f->chooser()->isHidden());
 
         ecrire_texte({"le", "n#1"});
@@ -185,6 +184,8 @@ private slots:
         QVERIFY(r.titres_fenetres.isEmpty());
         QCOMPARE(legendes, avant);
         QCOMPARE(vidages, 0);
+        attendre_repos();
+        QCOMPARE(r.montrees, r.messages);  // no other box or dialog, ever
     }
 
     // A wrong password, then the chooser closed: text and open book as they were.
