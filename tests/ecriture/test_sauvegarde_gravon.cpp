@@ -88,7 +88,8 @@ std::function<void(QWidget *)> choisir_livre(const QString &titre)
     return [titre](QWidget *w) {
         auto *choix = qobject_cast<selec_corpus *>(w);
         QVERIFY(choix);
-        QCOMPARE(controle<QLabel>(choix, "Label2")->text(), consigne_ajout);
+        QCOMPARE(controle<QLabel>(choix, "Label2")->text(),
+                 QStringLiteral("Cliquez sur le livre auquel vous  voulez ajouter ce texte!"));
         QVERIFY(controle<bouton_image>(choix, "Command3d7")->isHidden());
         cliquer_element(controle<QListWidget>(choix, "List1"), titre);
     };
@@ -352,7 +353,8 @@ private slots:
         }
         const auto e = creer_edit_corpus(etat(), f);
         e->show();
-        QCOMPARE(e->windowTitle(), legende_edit_corpus);
+        QCOMPARE(e->windowTitle(), QStringLiteral("Uniquement pour modifier ou ajouter une page! Pour le reste, "
+                                                  "utilisez l' Editeur de textes!"));
         QCOMPARE(controle<QLabel>(e.get(), "enr_cour")->text(), QStringLiteral("page 3"));
         QCOMPARE(controle<QLabel>(e.get(), "nbre_enr")->text(), QStringLiteral("5"));
         QCOMPARE(controle<QPlainTextEdit>(e.get(), "Text1")->toPlainText(), QStringLiteral("trois"));
