@@ -55,6 +55,17 @@ void couleurs(QWidget *w, const QColor &fond, const QColor &texte = {})
     w->setPalette(p);
 }
 
+// The page counters' font; a large book's numbers are shown smaller, never cut.
+QFont police_numeros()
+{
+    return police(police_comic, 9.75);
+}
+
+void montrer_compteur(QLabel *compteur, const QString &texte)
+{
+    montrer_entier(*compteur, texte, police_numeros());
+}
+
 // A caption too wide for its button goes on several lines, as the old buttons did.
 Allure bouton_page(const char *nom)
 {
@@ -149,13 +160,13 @@ void ecran_pages::construire_controles()
     connect(deplacements_[2], &QPushButton::clicked, this, [this] { deplacer(&PagesLivre::suivante); });
     connect(deplacements_[3], &QPushButton::clicked, this, [this] { deplacer(&PagesLivre::derniere); });
 
-    const QFont police_numeros = police(police_comic, 9.75);
-    enr_cour = nouvelle_etiquette(fond, {}, px_rect(2730, 2610, 800, 300), {.nom = "enr_cour"});
+    // The counters take the whole room between "<" and ">".
+    enr_cour = nouvelle_etiquette(fond, {}, px_rect(2660, 2610, 900, 300), {.nom = "enr_cour"});
     enr_cour->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *barre = nouvelle_etiquette(fond, QStringLiteral("/"), px_rect(3585, 2610, 150, 300), {.nom = "Label1"});
-    nbre_enr = nouvelle_etiquette(fond, {}, px_rect(3765, 2610, 420, 300), {.nom = "nbre_enr"});
+    auto *barre = nouvelle_etiquette(fond, QStringLiteral("/"), px_rect(3570, 2610, 105, 300), {.nom = "Label1"});
+    nbre_enr = nouvelle_etiquette(fond, {}, px_rect(3690, 2610, 510, 300), {.nom = "nbre_enr"});
     for (QLabel *l : {enr_cour, barre, nbre_enr}) {
-        l->setFont(police_numeros);
+        l->setFont(police_numeros());
         couleurs(l, couleur_vb(0x80FFFF));
     }
 
@@ -326,7 +337,7 @@ bool ecran_pages::ouvrir_livre(const QString &fichier, bool avec_mot_page)
     const bool ouvert = pages_.ouvrir(dossier_appli_ + fichier);
     if (!ouvert)
         base_courante_.clear();
-    nbre_enr->setText(QString::number(pages_.nb_pages()));
+    montrer_nombre();
     montrer_numero(avec_mot_page);
     afficher_image();
     return ouvert;
@@ -354,7 +365,7 @@ void ecran_pages::fermer_livre()
 void ecran_pages::montrer_numero(bool avec_mot_page)
 {
     const QString n = QString::number(pages_.page_courante());
-    enr_cour->setText(avec_mot_page ? QStringLiteral("page ") + n : n);
+    montrer_compteur(enr_cour, avec_mot_page ? QStringLiteral("page ") + n : n);
 }
 
 void ecran_pages::appliquer(PagesLivre::Insertion effet)
@@ -392,7 +403,7 @@ void ecran_pages::apres_deplacement()
 
 void ecran_pages::montrer_nombre()
 {
-    nbre_enr->setText(QString::number(pages_.nb_pages()));
+    montrer_compteur(nbre_enr, QString::number(pages_.nb_pages()));
 }
 
 void ecran_pages::revenir_au_debut()
@@ -536,7 +547,7 @@ void ecran_pages::ajouter_page()
     montrer_mode();
     Text2->clear();
     Text2->setFocus();
-    enr_cour->setText(QString::number(pages_.nb_pages()));
+    montrer_compteur(enr_cour, QString::number(pages_.nb_pages()));
 }
 
 void ecran_pages::valider()

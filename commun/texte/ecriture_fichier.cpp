@@ -81,14 +81,19 @@ QString cause_erreur_systeme(int numero)
     }
 }
 
+QString message_fichier_non_enregistre(const QString &nom_fichier, const QString &cause)
+{
+    return tr_ecriture("Le fichier « %1 » n'a pas pu être enregistré (%2) : l'ancien est resté tel quel.")
+        .arg(nom_fichier, cause);
+}
+
 bool ecrire_fichier_entier(const QString &chemin, const QByteArray &octets, QString *erreur,
                            const OperationsFichier &operations)
 {
     const QFileInfo info(chemin);
     const auto echouer = [&](int numero) {
         if (erreur)
-            *erreur = tr_ecriture("Le fichier « %1 » n'a pas pu être enregistré (%2) : l'ancien est resté tel quel.")
-                          .arg(info.fileName(), cause_erreur_systeme(numero));
+            *erreur = message_fichier_non_enregistre(info.fileName(), cause_erreur_systeme(numero));
         return false;
     };
     if (info.isDir())

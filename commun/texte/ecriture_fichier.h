@@ -30,3 +30,6 @@ bool ecrire_fichier_entier(const QString &chemin, const QByteArray &octets, QStr
 
 // French words for a system error number ("le disque est plein", …).
 QString cause_erreur_systeme(int numero);
+
+// The message of a write that left the old file: the file's name and why.
+QString message_fichier_non_enregistre(const QString &nom_fichier, const QString &cause);

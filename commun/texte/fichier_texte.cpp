@@ -3,6 +3,7 @@
 #include "ecriture_fichier.h"
 #include "lecture_bornee.h"
 
+#include <QFileInfo>
 
 namespace {
 
@@ -184,12 +185,37 @@ bool ecrire_fichier_texte(const QString &chemin, const QString &texte, QString *
     return ecrire_fichier_entier(chemin, en_windows1252(en_crlf), erreur);
 }
 
-bool ecrire_lignes(const QString &chemin, const QStringList &lignes, QString *erreur)
+namespace {
+
+QString lignes_crlf(const QStringList &lignes)
 {
     QString texte;
     for (const QString &ligne : lignes) {
         texte.append(ligne);
         texte.append(QLatin1String("\r\n"));
     }
-    return ecrire_fichier_texte(chemin, texte, erreur);
+    return texte;
+}
+
+} // namespace
+
+bool ecrire_lignes(const QString &chemin, const QStringList &lignes, QString *erreur)
+{
+    return ecrire_fichier_texte(chemin, lignes_crlf(lignes), erreur);
+}
+
+bool ecrire_liste(const QString &chemin, const QString &texte, QString *erreur)
+{
+    const QString refuse = caractere_hors_windows1252(texte);
+    if (refuse.isEmpty())
+        return ecrire_fichier_texte(chemin, texte, erreur);
+    if (erreur)
+        *erreur = message_fichier_non_enregistre(
+            QFileInfo(chemin).fileName(), QStringLiteral("le caractère « %1 » ne peut pas s'y écrire").arg(refuse));
+    return false;
+}
+
+bool ecrire_liste_lignes(const QString &chemin, const QStringList &lignes, QString *erreur)
+{
+    return ecrire_liste(chemin, lignes_crlf(lignes), erreur);
 }

@@ -16,7 +16,7 @@
 QByteArray en_windows1252(const QString &texte);
 QString depuis_windows1252(const QByteArray &octets);
 // The first character of `texte` Windows-1252 cannot hold; empty when none.
-// Writers that must keep every word refuse such a text instead of writing "?".
+// The lists' writer refuses such a text instead of writing "?" (ecrire_liste).
 QString caractere_hors_windows1252(const QString &texte);
 
 // Contents of a text file: read as UTF-8 when they are valid UTF-8 holding a byte
@@ -58,3 +58,12 @@ constexpr BornesListe bornes_liste_mots(int lignes)
 bool ecrire_fichier_texte(const QString &chemin, const QString &texte, QString *erreur = nullptr);
 // Each line ends with CR LF, the last one included.
 bool ecrire_lignes(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
+
+// The one writer of the word lists the programs read back (the teacher's lists
+// of Sorbel and Gravon, their headings, the syllables): written as
+// ecrire_fichier_texte writes, except that a character Windows-1252 cannot hold
+// refuses the whole write, for a "?" would come back as another word. The old
+// file then stays as it was and `erreur` names the file and the character.
+bool ecrire_liste(const QString &chemin, const QString &texte, QString *erreur = nullptr);
+// The same, each line ended with CR LF.
+bool ecrire_liste_lignes(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);

@@ -1,5 +1,7 @@
 #include "polices.h"
 
+#include <QFontInfo>
+#include <QLabel>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -29,4 +31,16 @@ QFont police(const QString &famille, double points, bool gras, bool italique)
 QFont police_sans_serif(double points, bool gras)
 {
     return police(police_arial, points, gras);
+}
+
+void montrer_entier(QLabel &etiquette, const QString &texte, const QFont &police)
+{
+    etiquette.setText(texte);
+    QFont f = police;
+    int taille = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    etiquette.setFont(f);
+    while (taille > 1 && etiquette.sizeHint().width() > etiquette.width()) {
+        f.setPixelSize(--taille);
+        etiquette.setFont(f);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <thread>
 
+class QLabel;
+
 // The screens name "Comic Sans MS" and "Arial"; on Linux they fall back to
 // the metric-friendly free fonts the installer brings.
 inline const QString police_comic = QStringLiteral("Comic Sans MS");
@@ -24,3 +26,8 @@ QFont police(const QString &famille, double points, bool gras = false, bool ital
 // The screens' "MS Sans Serif" (buttons, dialogs): drawn in the Arial-metric free
 // font, whose widths match the old layouts; DejaVu Sans would clip the captions.
 QFont police_sans_serif(double points, bool gras = false);
+
+// Shows `texte` whole within the width `etiquette` has: in `police`, or, when it
+// would be cut, in `police` made smaller a pixel at a time (a counter whose
+// place is fixed and whose numbers grow).
+void montrer_entier(QLabel &etiquette, const QString &texte, const QFont &police);

@@ -12,15 +12,15 @@ PorteurMot::PorteurMot(QObject *parent) : QObject(parent) {}
 PorteurMot::~PorteurMot()
 {
     annuler();
-    bouton_depot_ = Qt::NoButton;
+    bouton_depot_ = bouton_double_ = Qt::NoButton;
     suivre_filtre();
 }
 
-// Watches the whole application's mouse only while a word is carried or its
-// dropping click is not over.
+// Watches the whole application's mouse only while a word is carried, or
+// until the press after the dropping click.
 void PorteurMot::suivre_filtre()
 {
-    const bool voulu = porte_ || bouton_depot_ != Qt::NoButton;
+    const bool voulu = porte_ || bouton_depot_ != Qt::NoButton || bouton_double_ != Qt::NoButton;
     if (voulu == filtre_)
         return;
     filtre_ = voulu;
@@ -130,13 +130,29 @@ bool PorteurMot::eventFilter(QObject *objet, QEvent *evenement)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (porte_) {
-            bouton_depot_ = souris->button();
+            bouton_depot_ = bouton_double_ = souris->button();
             deposer(objet->isWidgetType() ? static_cast<QWidget *>(objet) : widget_sous(objet, souris->position()));
             return true;
         }
+        if (bouton_double_ != Qt::NoButton) {
+            // The second press of a double click begun by the dropping click
+            // (the window marks it so), or the double click sent alone: kept
+            // from the widgets, with its release.
+            const bool suite = souris->button() == bouton_double_
+                               && (evenement->type() == QEvent::MouseButtonDblClick
+                                   || souris->flags().testFlag(Qt::MouseEventCreatedDoubleClick));
+            bouton_double_ = Qt::NoButton;
+            if (suite) {
+                if (evenement->type() == QEvent::MouseButtonPress)
+                    bouton_depot_ = souris->button();
+                suivre_filtre();
+                return true;
+            }
+            suivre_filtre();
+        }
         if (bouton_depot_ == Qt::NoButton)
             return false;
-        // The second press of a double click that dropped.
+        // The double click reported after a press kept here.
         if (evenement->type() == QEvent::MouseButtonDblClick && souris->button() == bouton_depot_)
             return true;
         // A new press of that button, or one while it is up: its release

@@ -9,7 +9,8 @@
 // pointer then shows the drag icon until the next click, which drops the word
 // on the widget under the pointer. That click does nothing else: its press and
 // its release are both kept from the widgets, whatever the drop does to them
-// (hides, shows again or deletes them), and no later click loses anything.
+// (hides, shows again or deletes them), and so is the second click of a double
+// click that dropped; no later click loses anything.
 // While a word is carried, entre() and quitte() tell which widget the pointer
 // is over, so a target can light up while the word is over it.
 class PorteurMot : public QObject
@@ -50,6 +51,9 @@ private:
     bool filtre_ = false;
     // The button of the dropping click, until its release has come.
     Qt::MouseButton bouton_depot_ = Qt::NoButton;
+    // The button of the dropping click, until the next press: a double click
+    // it begins is part of the drop.
+    Qt::MouseButton bouton_double_ = Qt::NoButton;
     QPointer<QWidget> source_;
     QPointer<QWidget> survol_;
 };

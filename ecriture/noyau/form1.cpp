@@ -59,6 +59,11 @@ void colorer(QWidget *w, quint32 fond_bbggrr, bool remplir = true)
     w->setAutoFillBackground(remplir);
 }
 
+QFont police_indicateur()
+{
+    return police_sans_serif(8.25, true);
+}
+
 QFrame *panneau_3d(QWidget *parent)
 {
     auto *f = new QFrame(parent);
@@ -153,7 +158,7 @@ void Form1::construire()
 
     Command3d9 = new QLabel(Panel3D1);
     Command3d9->setGeometry(px_rect(45, 2040, 780, 195));
-    Command3d9->setFont(police_sans_serif(8.25, true));
+    Command3d9->setFont(police_indicateur());
     Command3d9->setToolTip(QStringLiteral("aller page n° ?"));
     QPalette pi = Command3d9->palette();
     pi.setColor(QPalette::WindowText, couleur_vb(0x000080FF));
@@ -203,7 +208,8 @@ void Form1::construire()
     barre_b->resize(px_taille(6765, 810));
     ecrire = new QLineEdit(barre_b);
     ecrire->setProperty("Tag", QStringLiteral("ecrire"));
-    ecrire->setGeometry(px_rect(1380, 210, 2655, 375));
+    // Above the letter searches' buttons (top 480): none of them covers what is typed.
+    ecrire->setGeometry(px_rect(1380, 75, 2655, 375));
     ecrire->setFont(police(police_comic, 14.25));
     ecrire->setToolTip(QStringLiteral("zone d'écriture d'une étiquette"));
     Image10 = bouton(barre_b, QStringLiteral("aide"), QStringLiteral("aide"), 765, 195, 480, 480);
@@ -470,7 +476,8 @@ void Form1::afficher_image()
 
 void Form1::montrer_indicateur()
 {
-    Command3d9->setText(indicateur_page(etat_));
+    // Its width is fixed: a large book's numbers are shown smaller, never cut.
+    montrer_entier(*Command3d9, indicateur_page(etat_), police_indicateur());
 }
 
 void Form1::page_precedente()

@@ -143,16 +143,16 @@ void edit_listes::boutons_mots(bool actifs)
     ajouter->setEnabled(actifs);
 }
 
-void edit_listes::signaler(bool reussi)
+void edit_listes::signaler(const QString &erreur)
 {
-    if (!reussi)
-        message_ok(this, message_erreur_enregistrement);
+    message_ok(this, message_erreur_enregistrement + u'\n' + erreur);
 }
 
 void edit_listes::cliquer_intitule(int rang)
 {
     const int k = rang + 1;
-    signaler(edition_.choisir_intitule(k));
+    if (QString erreur; !edition_.choisir_intitule(k, &erreur))
+        signaler(erreur);
     mod_outils->setEnabled(true);
     sup_outils->setEnabled(edition_.suppression_permise(k));
     nom_outil->setText(sans_espaces_autour(Liste_outils->item(rang)->text()));
@@ -167,7 +167,8 @@ void edit_listes::ajouter_intitule()
     const QString texte = nom_outil->text();
     if (texte.isEmpty())
         return;
-    signaler(edition_.ajouter_intitule(texte));
+    if (QString erreur; !edition_.ajouter_intitule(texte, &erreur))
+        signaler(erreur);
     montrer_intitules();
     nom_outil->clear();
     boutons_intitules(false);
@@ -265,8 +266,8 @@ void edit_listes::done(int resultat)
         fermeture_ = true;
         QStringList erreurs;
         edition_.fermer(&erreurs);
-        for (qsizetype i = 0; i < erreurs.size(); ++i)
-            message_ok(this, message_erreur_enregistrement);
+        for (const QString &erreur : erreurs)
+            signaler(erreur);
     }
     QDialog::done(resultat);
 }

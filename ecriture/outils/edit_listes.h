@@ -39,7 +39,9 @@ private:
     void montrer_mots();
     void boutons_intitules(bool actifs);
     void boutons_mots(bool actifs);
-    void signaler(bool reussi);  // a failed write gives the one message
+    // A failed write: the editor's one message, then what the write said (the
+    // file and the cause, a character a list cannot hold among them).
+    void signaler(const QString &erreur);
 
     EditionListes edition_;
     bool fermeture_ = false;

@@ -40,7 +40,7 @@ bool EditionListes::ajouter_intitule(const QString &texte, QString *erreur)
         return true;
     intitules_ << texte;
     intitules_modifies_ = true;
-    return ecrire_lignes(QDir(dossier_).filePath(fichier_liste(int(intitules_.size()))), {}, erreur);
+    return ecrire_liste_lignes(QDir(dossier_).filePath(fichier_liste(int(intitules_.size()))), {}, erreur);
 }
 
 void EditionListes::modifier_intitule(int k, const QString &texte)

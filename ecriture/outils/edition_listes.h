@@ -65,5 +65,5 @@ private:
     bool mots_modifies_ = false;
 };
 
-// The message of every failed write of the editor.
+// The first line of the message of every failed write of the editor.
 inline const QString message_erreur_enregistrement = QStringLiteral("erreur à l'enregistrement");

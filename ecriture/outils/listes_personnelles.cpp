@@ -43,7 +43,7 @@ QString message_liste_absente(const QString &nom_fichier)
 
 bool ecrire_intitules(const QString &dossier_appli, const QStringList &intitules, QString *erreur)
 {
-    return ecrire_lignes(QDir(dossier_appli).filePath(nom_fichier_intitules),
+    return ecrire_liste_lignes(QDir(dossier_appli).filePath(nom_fichier_intitules),
                          intitules + QStringList{QString(), QString()}, erreur);
 }
 
@@ -54,5 +54,5 @@ bool ecrire_mots_liste(const QString &chemin, const QStringList &entrees, QStrin
     for (const QString &e : entrees)
         lignes << sans_espaces_autour(e);
     lignes << QString();
-    return ecrire_lignes(chemin, lignes, erreur);
+    return ecrire_liste_lignes(chemin, lignes, erreur);
 }

@@ -135,7 +135,7 @@ panneau_outils::panneau_outils(EtatAppli &etat, JeuEnregistrements &dico, QLineE
     fenetre_icones->setGeometry(px_rect(1275, 95, 2200, 3880));
     fenetre_icones->setToolTip(QStringLiteral("clique sur une image pour la prendre"));
     fenetre_icones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fenetre_icones->hide();
+    cacher_images();
 
     Liste_outils = new QListWidget(this);
     Liste_outils->setGeometry(px_rect(120, 95, 1695, 3880));
@@ -315,7 +315,7 @@ void panneau_outils::remplir_icones_theme(const QString &theme)
 
 void panneau_outils::remplir_mots_theme(const QString &theme)
 {
-    fenetre_icones->hide();
+    cacher_images();
     List1->clear();
     List1->addItems(mots_du_theme(dico_, theme));
 }
@@ -469,7 +469,7 @@ void panneau_outils::chercher(RechercheLettres sorte)
     const QString zone = ecrire_.text();
     if (zone.isEmpty())
         return;
-    fenetre_icones->hide();
+    cacher_images();
     List1->clear();
     const QString motif = motif_recherche(sorte, zone);
     if (mot_incorrect(motif))
@@ -491,6 +491,11 @@ void panneau_outils::cacher_recherches()
 
 void panneau_outils::cacher_images()
 {
+    // A grid hidden while it holds the keyboard passes it on as a Tab key would,
+    // moving its current cell, and the writing zone would take that cell's word:
+    // the keyboard is taken from it first.
+    if (fenetre_icones->hasFocus())
+        fenetre_icones->clearFocus();
     fenetre_icones->hide();
 }
 
@@ -513,7 +518,7 @@ void panneau_outils::remplir_outils()
 void panneau_outils::charger_liste(int k)
 {
     List1->clear();
-    fenetre_icones->hide();
+    cacher_images();
     const QString nom = fichier_liste(k);
     const std::optional<QStringList> mots = lire_entrees(QDir(etat_.dossier_appli).filePath(nom));
     if (!mots) {
@@ -527,7 +532,7 @@ void panneau_outils::mode_listes()
 {
     Liste_outils->show();
     liste_theme->hide();
-    fenetre_icones->hide();
+    cacher_images();
     Option3d2->setChecked(true);
     Option3d1->hide();
     Option3d2->hide();

@@ -60,7 +60,8 @@ public:
     void deposer_sur_themes(const QString &mot);
     // A mouse move over the pupil's text hides the search buttons too.
     void cacher_recherches();
-    // A drop on the page search hides the picture grid before searching.
+    // A drop on the page search hides the picture grid before searching; every
+    // hiding of the grid goes through here and leaves the writing zone's word.
     void cacher_images();
 
     // The fills, as the start-up and the handlers run them.

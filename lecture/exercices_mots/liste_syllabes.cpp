@@ -43,7 +43,7 @@ std::optional<QString> lire_liste_a_editer(const QString &chemin)
 
 bool enregistrer_liste_syllabes(const QString &chemin, const QString &texte)
 {
-    return ecrire_fichier_texte(chemin, texte + QLatin1String("\r\n"));
+    return ecrire_liste(chemin, texte + QLatin1String("\r\n"));
 }
 
 QString aide_syllabes()

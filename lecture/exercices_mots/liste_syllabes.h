@@ -28,7 +28,8 @@ QString tire_syllabe(QStringList &lignes, const std::function<double()> &hasard 
 // The box of the editor: the file as it stands (as much as a list may hold),
 // line breaks as "\n"; nothing when it cannot be read.
 std::optional<QString> lire_liste_a_editer(const QString &chemin);
-// The box's text followed by a line break, written whole in Windows-1252 with CR LF.
+// The box's text followed by a line break, written whole in Windows-1252 with
+// CR LF as a list: a character Windows-1252 cannot hold refuses the write.
 bool enregistrer_liste_syllabes(const QString &chemin, const QString &texte);
 
 // Messages of the list: the help of "?", and the warnings (title "!").

@@ -92,11 +92,6 @@ QString texte_pour_editeur(const QString &texte)
 
 QString ecrire_liste_mots(const QString &dossier_appli, const QString &nom, const QString &texte)
 {
-    const QString refuse = caractere_hors_windows1252(texte);
-    if (!refuse.isEmpty())
-        return QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré (le caractère « %2 » ne peut pas s'y "
-                              "écrire) : l'ancien est resté tel quel.")
-            .arg(nom, refuse);
     return ecrire_fichier_eleves(dossier_appli, nom, texte);
 }
 

@@ -66,7 +66,7 @@ QString ecrire_fichier_eleves(const QString &dossier_appli, const QString &nom, 
     if (!QFileInfo::exists(dossier))
         QDir().mkpath(dossier);
     QString erreur;
-    if (ecrire_fichier_texte(*chemin, texte, &erreur))
+    if (ecrire_liste(*chemin, texte, &erreur))
         return {};
     return erreur;
 }

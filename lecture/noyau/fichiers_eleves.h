@@ -34,8 +34,9 @@ inline constexpr qint64 taille_fichier_eleves_max = 1024 * 1024;
 LectureFichier lire_fichier_eleves(const QString &dossier_appli, const QString &nom);
 
 // Writes `texte` whole into the file `nom` of "eleves", creating the folder when
-// it is missing: the old file stays as it was unless the new one is complete.
-// Empty on success, otherwise the French message of the failure.
+// it is missing, as a list (ecrire_liste: a character Windows-1252 cannot hold
+// refuses the write): the old file stays as it was unless the new one is
+// complete. Empty on success, otherwise the French message of the failure.
 QString ecrire_fichier_eleves(const QString &dossier_appli, const QString &nom, const QString &texte);
 
 // The French cause of a failed read of `chemin`, from what the file system shows.

@@ -53,6 +53,33 @@ private slots:
         QVERIFY2(attendre_changement(x, mots, liste, 20000), "le clic qui suit le mot posé est perdu");
     }
 
+    // "images" on "animaux", the cat taken (the writing zone shows its word) and
+    // put down on the page search: the zone still shows the cat's word, the
+    // word the pupil's Enter would place.
+    void image_posee_sur_la_loupe_garde_le_mot_de_la_zone()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const QRect grille(aire + QPoint(545, 190), QSize(120, 150));
+        const QRect zone(aire + QPoint(92, 475), QSize(177, 34));  // the writing zone
+        const QImage mots = x.capture(grille);
+        x.cliquer(aire + QPoint(473, 487));  // "images"
+        QVERIFY2(attendre_changement(x, mots, grille), "la grille d'images ne s'affiche pas");
+        QVERIFY(attendre_stable(x, grille));
+        const QImage vide = x.capture(zone);
+        x.cliquer(aire + QPoint(571, 199));  // the cat, the dog at its right
+        QVERIFY2(attendre_changement(x, vide, zone), "la zone d'écriture ne prend pas le mot");
+        QVERIFY(attendre_stable(x, zone));
+        const QImage chat = x.capture(zone);
+        const QImage images = x.capture(grille);
+        x.cliquer(aire + QPoint(333, 194));  // put down on the page search
+        QVERIFY2(attendre_changement(x, images, grille), "la grille d'images reste");
+        QVERIFY(attendre_stable(x, zone));
+        QVERIFY2(x.capture(zone) == chat, "la zone d'écriture a changé de mot");
+    }
+
     // A page far longer than the page panel, listened to: said to its last word.
     void page_longue_entendue_entiere()
     {

@@ -34,6 +34,16 @@ inline void clic_par_fenetre(QWidget *cible, QPoint ici = {})
     QTest::mouseRelease(fenetre, Qt::LeftButton, {}, p + QPoint(1, 1));
 }
 
+// A double click on `cible` as the window system delivers it through its
+// top-level window: a press and its release, then the second press, which the
+// window reports as a double click, and its release.
+inline void double_clic_par_fenetre(QWidget *cible, QPoint ici = {})
+{
+    QWidget *haut = cible->window();
+    QTest::mouseDClick(haut->windowHandle(), Qt::LeftButton, {},
+                       cible->mapTo(haut, ici.isNull() ? cible->rect().center() : ici));
+}
+
 // The pointer moved over `cible` through its window, no button down.
 inline void survol_par_fenetre(QWidget *cible, QPoint ici = {})
 {

@@ -40,3 +40,16 @@ inline void creer_livre(const QString &chemin, const QList<page_essai> &pages)
 {
     QVERIFY(creer_livre_essai(chemin, pages));
 }
+
+// A large book made in a moment: `n` pages, "page 1" to "page n", written in
+// one transaction.
+inline void creer_grand_livre(const QString &chemin, int n)
+{
+    QFile::remove(chemin);
+    QVERIFY(creer_base(chemin, SorteBase::livre));
+    QList<QVariantMap> pages;
+    for (int k = 1; k <= n; ++k)
+        pages << QVariantMap{{champs_livre::texte, QStringLiteral("page %1").arg(k)}};
+    JeuEnregistrements jeu;
+    QVERIFY(jeu.ouvrir(chemin, champs_livre::table) && jeu.ajouter_lot(pages) && jeu.fermer());
+}

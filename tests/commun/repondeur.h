@@ -3,6 +3,7 @@
 #include "ui/motpasse.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
@@ -15,12 +16,25 @@
 #include <deque>
 #include <functional>
 
+// Lets what the last step queued run to its end: posted calls, zero timers and
+// the windows they open, until nothing is left to do at once. A wait on the
+// event loop, not on the clock.
+inline void attendre_repos()
+{
+    for (int tours = 0; tours < 1000 && QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
+         ++tours) {
+    }
+}
+
 // Answers the modal windows a screen opens during a test, as a user would.
 // Message boxes are recorded and answered from `boutons` (default: Yes, else OK);
 // any other modal window is handed to the next action of `actions`.
 class repondeur : public QObject
 {
 public:
+    // Every message box (its text) and other dialog (its class) shown while
+    // this answerer lives, modal or not, answered or not.
+    QStringList montrees;
     QStringList messages;
     QStringList titres_messages;              // the title of each message box met
     QList<QMessageBox::Icon> icones_messages; // and its icon
@@ -33,6 +47,16 @@ public:
         minuterie.setInterval(5);
         connect(&minuterie, &QTimer::timeout, this, &repondeur::verifier);
         minuterie.start();
+        qApp->installEventFilter(this);
+    }
+    ~repondeur() override { qApp->removeEventFilter(this); }
+
+    // Once what the last step queued has run, whether no box or dialog was
+    // ever shown: a step that must show none, however late it would come.
+    bool rien_montre()
+    {
+        attendre_repos();
+        return montrees.isEmpty();
     }
 
     // An input box answered with a text, or cancelled.
@@ -62,6 +86,18 @@ public:
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->reject();
         };
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && objet->isWidgetType() && static_cast<QWidget *>(objet)->isWindow()) {
+            if (auto *b = qobject_cast<QMessageBox *>(objet))
+                montrees << b->text();
+            else if (qobject_cast<QDialog *>(objet))
+                montrees << QString::fromLatin1(objet->metaObject()->className());
+        }
+        return false;
     }
 
 private:

@@ -10,14 +10,12 @@
 #include "corpus/changer_corpus.h"
 #include "corpus/demarrage_corpus.h"
 #include "corpus/form2.h"
-#include "corpus/regles_livres.h"
 #include "base/copie_modele.h"
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
 #include "base/dico.h"
 #include "base/schemas.h"
 #include "pages/ecran_pages.h"
-#include "pages/mise_a_jour_dico.h"
 #include "parole/kit_parole.h"
 #include "son/fichier_wav.h"
 #include "texte/fichier_texte.h"
@@ -196,7 +194,7 @@ private slots:
         r.actions.push_back(choisir("abime.bib"));
         r.actions.push_back(choisir("vide.bib"));
         corpus.demarrer();
-        QCOMPARE(r.messages, QStringList{Corpus::message_livre_illisible});
+        QCOMPARE(r.messages, QStringList{QStringLiteral("Ce livre ne peut pas être ouvert!")});
         ecran_pages &e = corpus.ecran();
         QCOMPARE(numero(e), QStringLiteral("page 0"));
         QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QStringLiteral("0"));
@@ -259,8 +257,9 @@ private slots:
         cliquer_element(controle<QListWidget>(&e, "File1"), QStringLiteral("pompon5.jpg"));
         r.boutons = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Ok};
         cliquer(&e, "Command4");
-        QCOMPARE(r.messages, (QStringList{ecran_pages::question_dictionnaire, message_debut_mise_a_jour_dico,
-                                          message_mise_a_jour_dico_faite}));
+        QCOMPARE(r.messages, (QStringList{QStringLiteral("Voulez-vous ajouter les mots de ce texte au dictionnaire?"),
+                                          QStringLiteral("Mise à jour du dictionnaire!"),
+                                          QStringLiteral("Mise à jour du dictionnaire effectuée!")}));
         QCOMPARE(numero(e), QStringLiteral("page 6"));
         QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QStringLiteral("6"));
         QVERIFY(controle<QPlainTextEdit>(&e, "Text1")->toPlainText().startsWith(QStringLiteral("Pompon saute sur le mur, puis")));
@@ -412,8 +411,12 @@ private slots:
             cliquer(choix, "Command3");
         });
         cliquer(&e, "Command14");
-        QCOMPARE(r.messages, (QStringList{changer_corpus::question_suppression, changer_corpus::question_suppression,
-                                          message_livre_utilise, changer_corpus::question_suppression}));
+        const QString suppression = QStringLiteral(
+            "ATTENTION! Si vous êtes EN RESEAU, les suppressions ne doivent être effectuées que par une personne, "
+            "à partir d'un seul poste! Êtes-vous sûr de vouloir le supprimer?\n"
+            "Si quelqu'un d'autre l'utilise, sa machine sera bloquée!");
+        QCOMPARE(r.messages, (QStringList{suppression, suppression, QStringLiteral("Ce livre est actuellement utilisé!"),
+                                          suppression}));
         QVERIFY(fini);
         QVERIFY(!e.isVisible());
         QVERIFY(QFile::exists(appli + QStringLiteral("La petite graine.bib")));

@@ -5,7 +5,6 @@
 #include "base/copie_modele.h"
 #include "base/liste_livres.h"
 #include "base/livre.h"
-#include "texte/nom_fichier.h"
 
 #include <QDir>
 #include <QProcess>
@@ -33,6 +32,9 @@ TEST_F(Choix, CreationDepuisUnTitre)
     creer_livre(dossier, QStringLiteral("Chat.bib"), {QStringLiteral("miaou")});
     const QByteArray chat = octets(dossier.filePath(QStringLiteral("Chat.bib")));
     const QString longue(300, u'a');
+    const QString nom_interdit = QStringLiteral(
+        "Ce nom ne peut pas servir de nom de fichier : il ne doit pas être vide ni contenir les caractères / ou \\, "
+        "ni de caractère de contrôle, ni être trop long.");
     const struct { QString titre; bool cree; QString message; } cas[] = {
         {QStringLiteral("Le chat vert (Tavelin)"), true, {}},
         {QStringLiteral("x.bib"), true, {}},
@@ -42,10 +44,10 @@ TEST_F(Choix, CreationDepuisUnTitre)
         {QStringLiteral("Chat"), false, QStringLiteral("Existe déjà!")},
         {QStringLiteral("chat"), false, QStringLiteral("Existe déjà!")},
         {QString(), false, {}},
-        {QStringLiteral("a/b"), false, message_nom_interdit},
-        {QStringLiteral("..\\x"), false, message_nom_interdit},
-        {QStringLiteral("a\tb"), false, message_nom_interdit},
-        {longue, false, message_nom_interdit},
+        {QStringLiteral("a/b"), false, nom_interdit},
+        {QStringLiteral("..\\x"), false, nom_interdit},
+        {QStringLiteral("a\tb"), false, nom_interdit},
+        {longue, false, nom_interdit},
     };
     for (const auto &c : cas) {
         const CreationLivre r = creer_livre_titre(d(), c.titre);
@@ -69,12 +71,12 @@ TEST_F(Choix, CreationDepuisUnTitre)
 TEST_F(Choix, ModeleAbsentOuAbime)
 {
     QFile::remove(dossier.filePath(nom_modele_livre));
-    EXPECT_EQ(creer_livre_titre(d(), QStringLiteral("t")).message, message_creation_impossible);
+    EXPECT_EQ(creer_livre_titre(d(), QStringLiteral("t")).message, QStringLiteral("Impossible de créer ce livre!"));
     QFile f(dossier.filePath(nom_modele_livre));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("pas une base");
     f.close();
-    EXPECT_EQ(creer_livre_titre(d(), QStringLiteral("t")).message, message_creation_impossible);
+    EXPECT_EQ(creer_livre_titre(d(), QStringLiteral("t")).message, QStringLiteral("Impossible de créer ce livre!"));
     EXPECT_TRUE(fichiers_livres(d()).isEmpty());
     EXPECT_EQ(fichiers().filter(QStringLiteral(".tmp")), QStringList());
 }
@@ -96,7 +98,7 @@ TEST_F(Choix, SuppressionRefuseeTantQuUnAutreProgrammeLeTient)
     ASSERT_TRUE(autre.waitForReadyRead(10000));
     ASSERT_EQ(autre.readLine().trimmed(), QByteArray("pret"));
 
-    EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), message_livre_utilise);
+    EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), QStringLiteral("Ce livre est actuellement utilisé!"));
     EXPECT_TRUE(fichiers_livres(d()).contains(QStringLiteral("Lu.bib")));
 
     autre.closeWriteChannel();
@@ -104,7 +106,7 @@ TEST_F(Choix, SuppressionRefuseeTantQuUnAutreProgrammeLeTient)
     EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), QString());
     EXPECT_FALSE(fichiers_livres(d()).contains(QStringLiteral("Lu.bib")));
     // Already gone: nothing to delete, the same answer.
-    EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), message_livre_utilise);
+    EXPECT_EQ(supprimer_livre_choisi(d(), QStringLiteral("Lu.bib")), QStringLiteral("Ce livre est actuellement utilisé!"));
 }
 
 // A name leading out of the folder is not a book in use: it has its own answer, and nothing goes.
@@ -114,6 +116,7 @@ TEST_F(Choix, SuppressionHorsDuDossierRefuseeAvecSonMessage)
     creer_livre(ailleurs, QStringLiteral("Loin.bib"), {QStringLiteral("page")});
     const QString relatif = QDir(d()).relativeFilePath(ailleurs.filePath(QStringLiteral("Loin.bib")));
     for (const QString &nom : {relatif, ailleurs.filePath(QStringLiteral("Loin.bib"))})
-        EXPECT_EQ(supprimer_livre_choisi(d(), nom), message_livre_hors_dossier) << nom.toStdString();
+        EXPECT_EQ(supprimer_livre_choisi(d(), nom), QStringLiteral("Seul un livre du dossier de Quobrel peut être supprimé!"))
+            << nom.toStdString();
     EXPECT_TRUE(QFile::exists(ailleurs.filePath(QStringLiteral("Loin.bib"))));
 }

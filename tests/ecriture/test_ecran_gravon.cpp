@@ -48,6 +48,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // The kit's voice and rate calls, as a fake records them.
@@ -593,6 +595,42 @@ private slots:
         QCOMPARE(etat().mot_cherche.value_or(QString()), QStringLiteral("CHAT"));
     }
 
+    // The letter searches' buttons shown: no control of the lower bar lies over
+    // any part of the writing zone.
+    void rien_ne_couvre_la_zone_d_ecriture()
+    {
+        ecrire->setText(QStringLiteral("cha"));
+        cliquer_coin(f, "jumelle");
+        QVERIFY(controle(f, "commence_par")->isVisible());
+        const QList<QWidget *> barre = controle(f, "barre_b")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(barre.size() > 8);
+        for (const QWidget *w : barre)
+            if (w != ecrire && w->isVisible())
+                QVERIFY2(!w->geometry().intersects(ecrire->geometry()), qPrintable(w->objectName()));
+        ecrire->clear();
+    }
+
+    // A book of ten thousand pages: its indicator keeps its place and shows the
+    // numbers whole, in a smaller font; a small book's in the indicator's own.
+    void le_compteur_d_un_grand_livre_se_lit_entier()
+    {
+        creer_grand_livre(chemin(QStringLiteral("Grand.bib")), 10000);
+        const int taille = Command3d9->font().pixelSize();
+        f->ouvrir_livre(QStringLiteral("Grand.bib"));
+        repondeur r;
+        r.actions.push_back(repondeur::saisir(QStringLiteral("9990")));
+        f->aller_a_la_page();
+        QCOMPARE(Command3d9->text(), QStringLiteral("9990/10000"));
+        QCOMPARE(Command3d9->geometry(), px_rect(45, 2040, 780, 195));
+        QVERIFY2(QFontMetrics(Command3d9->font()).horizontalAdvance(Command3d9->text())
+                     <= Command3d9->contentsRect().width(),
+                 "l'indicateur est coupé");
+        QVERIFY(Command3d9->font().pixelSize() < taille);
+        f->ouvrir_livre(QStringLiteral("Le chat.bib"));
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
+        QCOMPARE(Command3d9->font().pixelSize(), taille);
+    }
+
     // The page print ends a line before a word whose caption, leading spaces
     // included, would pass the limit: a page so narrow that " arbre " passes
     // it after "l'" while "arbre " alone would not.
@@ -623,6 +661,58 @@ private slots:
         const QStringList lignes = texte_pdf(pdf, false).split(u'\n');
         QCOMPARE(lignes.value(0).trimmed(), QStringLiteral("l'"));
         QVERIFY(lignes.value(1).startsWith(QStringLiteral("arbre")));
+    }
+
+    // A word put down by a double click: the drop is all it does, the second
+    // press reaching nothing under the pointer, whichever the target (its
+    // double click would ask to empty the trash, pick the word up again from
+    // the zone or the pupil's text, choose a theme, or search once more).
+    void un_double_clic_qui_pose_ne_fait_que_poser()
+    {
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->ouvrir_livre(QStringLiteral("Le chat.bib"));
+        auto *texte = controle<panneau_texte_eleve>(f, "texte_de_l_eleve");
+        auto *themes = controle<QTableWidget>(f, "liste_theme");
+        auto *texte_eleve = controle<etiquettes_mots>(f, "etiquette2");
+        const struct {
+            const char *cible;
+            std::function<QWidget *()> sous_le_pointeur;
+            std::function<void()> verifier;
+        } cas[] = {
+            {"la corbeille", [&] { return controle(f, "Image2"); },
+             [&] { QCOMPARE(texte->texte().nb_etiquettes_eleve(), 2); }},
+            {"la zone d'écriture", [&] { return static_cast<QWidget *>(ecrire); },
+             [&] { QCOMPARE(ecrire->text(), QStringLiteral("chat")); }},
+            {"un mot du texte de l'élève", [&] { return static_cast<QWidget *>(texte_eleve->etiquette(1)); },
+             [&] { QCOMPARE(texte->texte().nb_etiquettes_eleve(), 3); }},
+            {"la grille des thèmes", [&] { return themes->viewport(); },
+             [&] { QCOMPARE(themes->currentRow(), 1); }},
+            {"la loupe", [&] { return controle(f, "Image5"); },
+             [&] { QCOMPARE(etat().page_courante, 3); }},  // "le chat joue", not back to page 2
+        };
+        for (const auto &c : cas) {
+            texte->vider();
+            ecrire->clear();
+            for (const char *m : {"un", "deux"}) {
+                ecrire->setText(QString::fromLatin1(m));
+                QTest::keyClick(ecrire, Qt::Key_Return);
+            }
+            cliquer_coin(f, "image11");  // the themes grid on its first row
+            f->ouvrir_livre(QStringLiteral("Le chat.bib"));
+            f->page_suivante();          // "le chat dort"
+            repondeur r;
+            QTest::mouseClick(etiquette1->etiquette(1), Qt::LeftButton, {}, {4, 4});  // "chat"
+            QVERIFY(porteur->porte());
+            QWidget *cible = c.sous_le_pointeur();
+            double_clic_par_fenetre(cible, cible == themes->viewport() ? themes->visualRect(themes->model()->index(3, 1)).center()
+                                                                    : QPoint(4, 4));
+            QVERIFY2(!porteur->porte(), c.cible);
+            c.verifier();
+            QVERIFY2(r.messages.isEmpty(), qPrintable(QString::fromUtf8(c.cible) + u':' + r.messages.join(u'|')));
+        }
+        texte->vider();
+        ecrire->clear();
     }
 };
 

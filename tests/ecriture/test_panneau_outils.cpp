@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -344,6 +345,34 @@ private slots:
         QVERIFY(!h->porteur.porte());
     }
 
+    // The writing zone follows the pupil's choice in the picture grid only:
+    // the grid hidden while it holds the keyboard (by a drop on the page
+    // search, "mots", a search or the lists) leaves the zone's word as it was.
+    void cacher_la_grille_laisse_le_mot_de_la_zone()
+    {
+        auto h = ouvrir();
+        h->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.get()));
+        const std::function<void(hote &)> cacher[] = {
+            [](hote &h) { h.panneau->cacher_images(); },
+            [](hote &h) { cliquer_coin(h.panneau, "Option3d2"); },
+            [](hote &h) { cliquer_coin(h.barre, "jumelle"); cliquer_coin(h.barre, "termine_par"); },
+            [](hote &h) { cliquer_coin(&h, "outils"); },
+        };
+        for (const auto &c : cacher) {
+            cliquer_coin(h.get(), "image11");
+            cliquer_coin(h->panneau, "Option3d1");
+            QVERIFY(h->images()->isVisible());
+            cliquer_cellule(h->images(), 1, 1);  // chat, chaton at its right
+            QVERIFY(h->images()->hasFocus());
+            QCOMPARE(h->ecrire->text(), QStringLiteral(" chat "));
+            h->porteur.annuler();
+            c(*h);
+            QVERIFY(!h->images()->isVisible());
+            QCOMPARE(h->ecrire->text(), QStringLiteral(" chat "));
+        }
+    }
+
     void deposer_sur_les_themes()
     {
         auto h = ouvrir();
@@ -596,8 +625,39 @@ private slots:
             QSKIP("the folder cannot be made read-only here");
         repondeur r;
         e.done(QDialog::Accepted);
-        QCOMPARE(r.messages, (QStringList{"erreur à l'enregistrement"}));
+        QCOMPARE(r.messages, (QStringList{"erreur à l'enregistrement\nLe fichier « liste2.txt » n'a pas pu être "
+                                          "enregistré (l'accès est refusé) : l'ancien est resté tel quel."}));
         QCOMPARE(contenu_fichier(chemin("liste2.txt")), avant);
+    }
+
+    // A heading and a word that a list file cannot hold: each write is refused
+    // with its message and its file kept as it was, never a "?" in their place.
+    void editeur_refuse_un_caractere_que_le_fichier_ne_garde_pas()
+    {
+        const QByteArray intitules = contenu_fichier(chemin("outils.txt"));
+        const QByteArray mots = contenu_fichier(chemin("liste2.txt"));
+        edit_listes e(dossier() + u'/');
+        e.show();
+        auto *nom_outil = controle<QLineEdit>(&e, "nom_outil");
+        QTest::mouseClick(nom_outil, Qt::LeftButton);
+        nom_outil->setText(QStringLiteral("ŝipoj"));
+        QTest::mouseClick(controle<QPushButton>(&e, "ajout_outils"), Qt::LeftButton);
+        auto *liste_intitules = controle<QListWidget>(&e, "Liste_outils");
+        QTest::mouseClick(liste_intitules->viewport(), Qt::LeftButton, {},
+                          liste_intitules->visualItemRect(liste_intitules->item(1)).center());
+        auto *mot = controle<QLineEdit>(&e, "mot");
+        mot->setText(QStringLiteral("ĉapeau"));
+        QTest::keyClick(mot, Qt::Key_Return);
+        QCOMPARE(controle<QListWidget>(&e, "liste_mots")->count(), 5);
+        repondeur r;
+        QTest::mouseClick(controle<QPushButton>(&e, "Command1"), Qt::LeftButton);
+        QCOMPARE(r.messages,
+                 (QStringList{"erreur à l'enregistrement\nLe fichier « outils.txt » n'a pas pu être enregistré "
+                              "(le caractère « ŝ » ne peut pas s'y écrire) : l'ancien est resté tel quel.",
+                              "erreur à l'enregistrement\nLe fichier « liste2.txt » n'a pas pu être enregistré "
+                              "(le caractère « ĉ » ne peut pas s'y écrire) : l'ancien est resté tel quel."}));
+        QCOMPARE(contenu_fichier(chemin("outils.txt")), intitules);
+        QCOMPARE(contenu_fichier(chemin("liste2.txt")), mots);
     }
 };
 

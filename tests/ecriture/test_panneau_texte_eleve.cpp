@@ -239,8 +239,7 @@ private slots:
     {
         repondeur r;
         QTest::mouseDClick(controle<QLabel>(ecran.get(), "Image2"), Qt::LeftButton);
-        QTest::qWait(30);
-        QVERIFY(r.messages.isEmpty());   // element 0 alone: no question
+        QVERIFY2(r.rien_montre(), qPrintable(r.montrees.join(u'|')));   // element 0 alone: no question
         taper(QStringLiteral("chat"));
         taper(QStringLiteral("dort"));
         r.boutons = {QMessageBox::No};
@@ -252,6 +251,8 @@ private slots:
         QTRY_COMPARE(r.messages.size(), 2);
         QCOMPARE(legendes(), QStringList{B});
         QCOMPARE(etiquette(0)->pos(), px(105, 105));
+        attendre_repos();
+        QCOMPARE(r.montrees, QStringList(2, question_vider_texte));  // and no other box, ever
     }
 
     void ecouter_le_texte()

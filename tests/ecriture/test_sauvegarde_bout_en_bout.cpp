@@ -12,7 +12,6 @@
 #include "noyau/form1.h"
 #include "noyau/selec_corpus.h"
 #include "pages/ecran_pages.h"
-#include "pages/mise_a_jour_dico.h"
 #include "texte_eleve/panneau_texte_eleve.h"
 #include "texte_eleve/texte_eleve.h"
 #include "ui/bouton_image.h"
@@ -105,8 +104,10 @@ private slots:
                 cliquer_element(livres, QStringLiteral("Pompon le chat"));
             });
             QTest::mouseClick(controle<bouton_image>(f, "Command3d1"), Qt::LeftButton, {}, {4, 4});
-            QCOMPARE(r.messages, (QStringList{gravon::question_mots_du_texte, message_debut_mise_a_jour_dico,
-                                              message_mise_a_jour_dico_faite}));
+            QCOMPARE(r.messages,
+                     (QStringList{QStringLiteral("Voulez-vous intégrer les mots du texte dans le dictionnaire?"),
+                                  QStringLiteral("Mise à jour du dictionnaire!"),
+                                  QStringLiteral("Mise à jour du dictionnaire effectuée!")}));
         }
         QCOMPARE(sqlite(livre, QStringLiteral("select count(*) from textes;")), QStringLiteral("6"));
         QCOMPARE(sqlite(livre, QStringLiteral("select '[' || texte || ']' from textes order by ordre desc limit 1;")),
@@ -133,7 +134,7 @@ private slots:
             });
             QTest::mousePress(controle<QToolButton>(f, "Command3"), Qt::RightButton, {}, {4, 4});
             QTRY_VERIFY(r.actions.empty());
-            QCOMPARE(r.messages, QStringList{ecran_pages::question_dictionnaire});
+            QCOMPARE(r.messages, QStringList{QStringLiteral("Voulez-vous ajouter les mots de ce texte au dictionnaire?")});
         }
         QCOMPARE(sqlite(livre, QStringLiteral("select count(*) from textes;")), QStringLiteral("7"));
         QCOMPARE(sqlite(livre, QStringLiteral("select texte from textes order by ordre desc limit 1;")),

@@ -18,7 +18,6 @@
 #include "motdepasse/code_maitre.h"
 #include "pages/ecran_pages.h"
 #include "pages/import_texte.h"
-#include "pages/mise_a_jour_dico.h"
 #include "texte_eleve/texte_eleve.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
@@ -38,6 +37,13 @@
 #include <QtTest>
 
 namespace {
+
+// The save's texts as the workshop shows them.
+const QString question_mots_attendue = QStringLiteral("Voulez-vous intégrer les mots du texte dans le dictionnaire?");
+const QString mise_a_jour_attendue = QStringLiteral("Mise à jour du dictionnaire!");
+const QString mise_a_jour_faite = QStringLiteral("Mise à jour du dictionnaire effectuée!");
+const QString mise_a_jour_echouee =
+    QStringLiteral("La mise à jour du dictionnaire a échoué! Aucun mot de ce texte n'a été compté.");
 
 // Every field of every record, in record order: "unchanged" means record for record.
 QStringList enregistrements(const QString &chemin)
@@ -82,7 +88,8 @@ std::function<void(QWidget *)> choisir_livre(const QString &titre)
     return [titre](QWidget *w) {
         auto *choix = qobject_cast<selec_corpus *>(w);
         QVERIFY(choix);
-        QCOMPARE(controle<QLabel>(choix, "Label2")->text(), consigne_ajout);
+        QCOMPARE(controle<QLabel>(choix, "Label2")->text(),
+                 QStringLiteral("Cliquez sur le livre auquel vous  voulez ajouter ce texte!"));
         QVERIFY(controle<bouton_image>(choix, "Command3d7")->isHidden());
         cliquer_element(controle<QListWidget>(choix, "List1"), titre);
     };
@@ -173,18 +180,19 @@ private slots:
         repondeur r;
         legendes = QStringList{legende_blanche};
         sauver();
-        QTest::qWait(50);
-        QVERIFY(r.messages.isEmpty() && r.titres_fenetres.isEmpty());
+        QVERIFY2(r.rien_montre(), qPrintable(r.montrees.join(u'|')));
         QVERIFY(f->chooser()->isHidden());
 
         ecrire_texte({"le", "n#1"});
         const QStringList avant = legendes;
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
         sauver();
-        QCOMPARE(r.messages, QStringList{ecran_pages::message_diese});
+        QCOMPARE(r.messages, QStringList{QStringLiteral("Le caractère # est réservé, vous ne pouvez l'utiliser!")});
         QVERIFY(r.titres_fenetres.isEmpty());
         QCOMPARE(legendes, avant);
         QCOMPARE(vidages, 0);
+        attendre_repos();
+        QCOMPARE(r.montrees, r.messages);  // no other box or dialog, ever
     }
 
     // A wrong password, then the chooser closed: text and open book as they were.
@@ -242,7 +250,7 @@ private slots:
         QTimer guet;
         connect(&guet, &QTimer::timeout, this, [&] {
             auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (b && b->text() == gravon::question_mots_du_texte && vu_pendant.isEmpty()) {
+            if (b && b->text() == question_mots_attendue && vu_pendant.isEmpty()) {
                 vu_pendant = controle<QLabel>(f, "Command3d9")->text();
                 image_pendant = !controle<QLabel>(f, "Image1")->pixmap().isNull();
             }
@@ -254,7 +262,7 @@ private slots:
         r.boutons = {QMessageBox::No};
         sauver();
 
-        QCOMPARE(r.messages, QStringList{gravon::question_mots_du_texte});
+        QCOMPARE(r.messages, QStringList{question_mots_attendue});
         QCOMPARE(r.icones_messages.value(0), QMessageBox::Warning);
         QCOMPARE(vu_pendant, pendant);
         QCOMPARE(image_pendant, titre == QStringLiteral("Quatre"));
@@ -289,8 +297,7 @@ private slots:
             r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
             r.actions.push_back(choisir_livre(QStringLiteral("Quatre")));
             sauver();
-            QCOMPARE(r.messages, (QStringList{gravon::question_mots_du_texte, message_debut_mise_a_jour_dico,
-                                              message_mise_a_jour_dico_faite}));
+            QCOMPARE(r.messages, (QStringList{question_mots_attendue, mise_a_jour_attendue, mise_a_jour_faite}));
         }
         QCOMPARE(compte_dico(dossier.path(), QStringLiteral("le")), 5);
         QCOMPARE(compte_dico(dossier.path(), QStringLiteral("chat")), 1);
@@ -304,8 +311,7 @@ private slots:
         r.actions.push_back(choisir_livre(QStringLiteral("Quatre")));
         sauver();
         QVERIFY(QFile::rename(chemin(QStringLiteral("DICO.bak")), chemin(QStringLiteral("DICO.MDB"))));
-        QCOMPARE(r.messages, (QStringList{gravon::question_mots_du_texte, message_debut_mise_a_jour_dico,
-                                          message_mise_a_jour_dico_echouee}));
+        QCOMPARE(r.messages, (QStringList{question_mots_attendue, mise_a_jour_attendue, mise_a_jour_echouee}));
         QCOMPARE(textes(chemin(QStringLiteral("Quatre.bib"))).last(), QStringLiteral(" le chien "));
         QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("6/6"));
         QCOMPARE(vidages, 2);
@@ -326,7 +332,7 @@ private slots:
         f->sauver_texte_eleve();
         verrou.closeWriteChannel();
         QVERIFY(verrou.waitForFinished(10000));
-        QCOMPARE(r.messages, QStringList{ecran_pages::message_echec_ecriture});
+        QCOMPARE(r.messages, QStringList{QStringLiteral("La page n'a pas pu être enregistrée!")});
         QCOMPARE(legendes.size(), 3);
         QCOMPARE(vidages, 0);
         QCOMPARE(enregistrements(chemin(QStringLiteral("Quatre.bib"))), livre);
@@ -347,7 +353,8 @@ private slots:
         }
         const auto e = creer_edit_corpus(etat(), f);
         e->show();
-        QCOMPARE(e->windowTitle(), legende_edit_corpus);
+        QCOMPARE(e->windowTitle(), QStringLiteral("Uniquement pour modifier ou ajouter une page! Pour le reste, "
+                                                  "utilisez l' Editeur de textes!"));
         QCOMPARE(controle<QLabel>(e.get(), "enr_cour")->text(), QStringLiteral("page 3"));
         QCOMPARE(controle<QLabel>(e.get(), "nbre_enr")->text(), QStringLiteral("5"));
         QCOMPARE(controle<QPlainTextEdit>(e.get(), "Text1")->toPlainText(), QStringLiteral("trois"));
@@ -432,7 +439,7 @@ private slots:
         });
         QTest::mousePress(controle<QToolButton>(f, "Command3"), Qt::RightButton, {}, {4, 4});
         QTRY_VERIFY(r.actions.empty());
-        QCOMPARE(r.messages, QStringList{ecran_pages::question_dictionnaire});
+        QCOMPARE(r.messages, QStringList{QStringLiteral("Voulez-vous ajouter les mots de ce texte au dictionnaire?")});
         const QStringList apres = textes(chemin(QStringLiteral("Cinq.bib")));
         QCOMPARE(apres.size(), 6);
         QVERIFY(apres.last().startsWith(QStringLiteral("Le grand dinosaure mangeait tranquillement. Le grand")));

@@ -378,6 +378,27 @@ TEST_F(EcransMots, ImagesDEcoute)
     syllabes.close();
 }
 
+// A syllable put down on its slot by a double click: the drop is all it does,
+// the second press reaching no slot (a press there stops speech and says the word).
+TEST_F(EcransMots, SyllabesUnDoubleClicQuiPoseNeFaitQuePoser)
+{
+    liste("im/por/ter\r\n");
+    mot_mel ecran(classe.etat);
+    ecran.resize(800, 600);
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    QTest::mouseClick(controle<etiquette_mot>(&ecran, "etiquette1_", etiquette_de(ecran, QStringLiteral("im"))),
+                      Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(ecran.porteur().porte());
+    oublier_parole();
+    double_clic_par_fenetre(controle<etiquette_mot>(&ecran, "triee_", 0));
+    EXPECT_FALSE(ecran.porteur().porte());
+    EXPECT_EQ(controle<etiquette_mot>(&ecran, "triee_", 0)->text(), "im");
+    EXPECT_EQ(parole.arrets, 0);
+    EXPECT_FALSE(parole.textes().contains(QStringLiteral("importer"))) << parole.textes().join(u'|').toStdString();
+    ecran.close();
+}
+
 TEST_F(EcransMots, SyllabesEntendreDansLOrdre)
 {
     liste("ca/de/nas\r\n");

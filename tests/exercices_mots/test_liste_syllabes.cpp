@@ -102,6 +102,10 @@ TEST_F(ListeSyllabes, EditionEtEnregistrement)
     EXPECT_FALSE(lire_liste_a_editer(chemin()));
     ASSERT_TRUE(enregistrer_liste_syllabes(chemin(), QStringLiteral("ca/de/nas")));
     EXPECT_EQ(lire(), QByteArray("ca/de/nas\r\n"));
+
+    // A syllable the file cannot hold is refused, never written "?": the old list stays.
+    EXPECT_FALSE(enregistrer_liste_syllabes(chemin(), QStringLiteral("ĉa/pe/au")));
+    EXPECT_EQ(lire(), QByteArray("ca/de/nas\r\n"));
 }
 
 TEST_F(ListeSyllabes, EnregistrementImpossibleLaisseLAncienFichier)

@@ -164,6 +164,26 @@ TEST_F(Porteur, LeClicQuiSuitUnDepotNEstJamaisPerdu)
     }
 }
 
+// A word put down by a double click: neither its second press nor the double
+// click reaches the widget under the pointer; a click after it is whole.
+TEST_F(Porteur, LeDoubleClicQuiDeposeNAppuieRienDessous)
+{
+    QSignalSpy depots(&porteur, &PorteurMot::depose);
+    porteur.porter(a, main);
+    double_clic_par_fenetre(b);
+    EXPECT_EQ(depots.size(), 1);
+    EXPECT_EQ(b->appuis, 0);
+    clic_par_fenetre(b);
+    EXPECT_EQ(b->appuis, 1);
+
+    // A double click sent straight to the widget is kept from it too.
+    porteur.porter(a, main);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseDClick(b, Qt::LeftButton);
+    EXPECT_EQ(depots.size(), 2);
+    EXPECT_EQ(b->appuis, 1);
+}
+
 // A dropping click whose release never comes (a window opened by the drop
 // took it, or it went to no widget) makes no later click lose its release.
 TEST_F(Porteur, UnRelachementPerduNAvaleRienEnsuite)

@@ -161,9 +161,9 @@ private slots:
             long180 += QStringLiteral("mot ");
         long181 = long180 + QStringLiteral("x");
         const struct { QString texte; QString message; } refus[] = {
-            {QString(), ecran_pages::message_zone_vide},
-            {QStringLiteral("a#b"), ecran_pages::message_diese},
-            {long181, ecran_pages::message_trop_long},
+            {QString(), QStringLiteral("La zone texte est vide!")},
+            {QStringLiteral("a#b"), QStringLiteral("Le caractère # est réservé, vous ne pouvez l'utiliser!")},
+            {long181, QStringLiteral("Texte trop long! Maximum 90 mots!")},
         };
         for (const auto &c : refus) {
             Text2->setPlainText(c.texte);
@@ -181,7 +181,7 @@ private slots:
         Text2->setPlainText(QStringLiteral("a,b\nc"));
         r.boutons = {QMessageBox::No};
         cliquer(&e, "Command4");
-        QCOMPARE(r.messages.takeLast(), ecran_pages::question_dictionnaire);
+        QCOMPARE(r.messages.takeLast(), QStringLiteral("Voulez-vous ajouter les mots de ce texte au dictionnaire?"));
         QCOMPARE(r.titres_messages.last(), QString());  // asked with an empty title
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
         QCOMPARE(numero(&e), QStringLiteral("page 6"));
@@ -264,7 +264,8 @@ private slots:
         QVERIFY(Text1->isEnabled() && !Text1->isReadOnly());
         QVERIFY(montre(&e, "Command8") && montre(&e, "gui_ouvre") && montre(&e, "sono") && montre(&e, "Command12"));
         QVERIFY(montre(&e, "importer") && !montre(&e, "Command4") && !montre(&e, "Command6") && montre(&e, "Command7"));
-        QCOMPARE(controle(&e, "fond")->toolTip(), ecran_pages::bulle_modification);
+        QCOMPARE(controle(&e, "fond")->toolTip(),
+                 QStringLiteral("Pour valider cette page, clic sur le bouton <VALIDER MODIFICATION>"));
 
         // "»" replaces the selected word.
         Text1->setPlainText(QStringLiteral("dit oui"));
@@ -278,7 +279,7 @@ private slots:
         // "#" refused; then the text spaced and stored.
         Text1->setPlainText(QStringLiteral("a#"));
         cliquer(&e, "Command8");
-        QCOMPARE(r.messages.takeLast(), ecran_pages::message_diese);
+        QCOMPARE(r.messages.takeLast(), QStringLiteral("Le caractère # est réservé, vous ne pouvez l'utiliser!"));
         QCOMPARE(e.mode(), ecran_pages::Mode::modification);
 
         // An import while modifying replaces the page's text.
@@ -316,15 +317,15 @@ private slots:
         const QString avant = Text1->toPlainText();
         cliquer(&e, "importer");
         QCOMPARE(depart, QDir(dossier.path()).absolutePath());
-        QCOMPARE(r.messages.takeLast(), message_texte_trop_long);
+        QCOMPARE(r.messages.takeLast(), QStringLiteral("Ce texte est trop long ! (taille maxi=1700 octets)"));
         QCOMPARE(Text1->toPlainText(), avant);
         cliquer(&e, "Command8");
 
         // A file that cannot be read (the dialog only offers existing ones):
         // the error box and its own title.
         signaler_import(&e, TexteImporte::Issue::illisible);
-        QCOMPARE(r.messages.takeLast(), message_erreur_ouverture);
-        QCOMPARE(r.titres_messages.takeLast(), titre_erreur_ouverture);
+        QCOMPARE(r.messages.takeLast(), QStringLiteral("Erreur lors d'une tentative d'ouverture de fichier, réessayez."));
+        QCOMPARE(r.titres_messages.takeLast(), QStringLiteral("Editeur de texte"));
         QCOMPARE(r.icones_messages.takeLast(), QMessageBox::Warning);
     }
 
@@ -358,7 +359,7 @@ private slots:
         // Deletion: asked first; ends on the last page.
         r.boutons = {QMessageBox::No};
         cliquer(&e, "Command3");
-        QCOMPARE(r.messages.takeLast(), ecran_pages::question_suppression);
+        QCOMPARE(r.messages.takeLast(), QStringLiteral("Supprimer le texte?"));
         QCOMPARE(pages_du_livre(livre()).size(), 5);
         cliquer(&e, "prem_enr");
         r.boutons = {QMessageBox::Yes};
@@ -413,7 +414,8 @@ private slots:
         QVERIFY(autre.mettre_a_jour());
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 1);
-        QVERIFY2(r.messages.last().startsWith(ecran_pages::message_echec_ecriture), qPrintable(r.messages.last()));
+        QVERIFY2(r.messages.last().startsWith(QStringLiteral("La page n'a pas pu être enregistrée!")),
+                 qPrintable(r.messages.last()));
         QVERIFY2(r.messages.last().contains(QStringLiteral("autre programme a changé cette page")),
                  qPrintable(r.messages.last()));
         QCOMPARE(e.mode(), ecran_pages::Mode::modification);
@@ -490,7 +492,7 @@ private slots:
         cliquer_entree(&e, "File1", QStringLiteral("rouge.jpg"));
         controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("a,b"));
         cliquer(&e, "Command4");
-        QCOMPARE(r.messages.takeLast(), ecran_pages::message_echec_ecriture);
+        QCOMPARE(r.messages.takeLast(), QStringLiteral("La page n'a pas pu être enregistrée!"));
         QCOMPARE(e.mode(), ecran_pages::Mode::ajout);
         QCOMPARE(controle<QPlainTextEdit>(&e, "Text2")->toPlainText(), QStringLiteral("a,b"));
 
@@ -532,17 +534,41 @@ private slots:
         QCOMPARE(textes(pages_du_livre(livre())), textes(cinq));
     }
 
+    // A book of ten thousand pages: "page 10000" and its count read whole,
+    // side by side between "<" and ">".
+    void compteurs_d_un_grand_livre()
+    {
+        creer_grand_livre(dossier.filePath(QStringLiteral("grand.bib")), 10000);
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("grand.bib"), true));
+        cliquer(&e, "der_enr");
+        QCOMPARE(numero(&e), QStringLiteral("page 10000"));
+        QCOMPARE(nombre(&e), QStringLiteral("10000"));
+        QRect gauche = controle(&e, "Command1")->geometry();
+        for (const char *nom : {"enr_cour", "Label1", "nbre_enr"}) {
+            auto *l = controle<QLabel>(&e, nom);
+            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(), nom);
+            QVERIFY2(l->geometry().left() > gauche.right(), nom);
+            gauche = l->geometry();
+        }
+        QVERIFY(gauche.right() < controle(&e, "Command2")->geometry().left());
+    }
+
     void mise_a_jour_du_dictionnaire()
     {
         QTemporaryDir sans_dico;
         QWidget w;
         repondeur r;
         QVERIFY(!mettre_a_jour_dico(&w, sans_dico.path() + u'/', {QStringLiteral("chat")}));
-        QCOMPARE(r.messages, (QStringList{message_debut_mise_a_jour_dico, message_mise_a_jour_dico_echouee}));
+        QCOMPARE(r.messages,
+                 (QStringList{QStringLiteral("Mise à jour du dictionnaire!"),
+                              QStringLiteral("La mise à jour du dictionnaire a échoué! Aucun mot de ce texte n'a été compté.")}));
         QVERIFY(QDir(sans_dico.path()).isEmpty());
         r.messages.clear();
         QVERIFY(mettre_a_jour_dico(&w, appli(), {QStringLiteral("chat")}));
-        QCOMPARE(r.messages, (QStringList{message_debut_mise_a_jour_dico, message_mise_a_jour_dico_faite}));
+        QCOMPARE(r.messages, (QStringList{QStringLiteral("Mise à jour du dictionnaire!"),
+                                          QStringLiteral("Mise à jour du dictionnaire effectuée!")}));
     }
 };
 

@@ -111,3 +111,31 @@ TEST(FichierTexte, EchecsSignales)
     EXPECT_EQ(lire_fichier_texte(vide, 4096), QString());
     EXPECT_EQ(lire_lignes(vide, bornes_liste_mots(-1)), QStringList());
 }
+
+// A list never holds "?" for a character it could not store: such a text is
+// refused whole, the old file kept, and the message names the file and the character.
+TEST(FichierTexte, UneListeRefuseUnCaractereHorsWindows1252)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("liste3.txt");
+    ASSERT_TRUE(ecrire_liste_lignes(chemin, {QStringLiteral("œuf"), QStringLiteral("l’été …")}));
+    const QByteArray ancien("\x9C" "uf\r\nl\x92\xE9t\xE9 \x85\r\n");
+    EXPECT_EQ(contenu(chemin), ancien);
+
+    const struct { const char *texte; const char *refuse; } cas[] = {
+        {"chat\r\n\xC4\x89" "apeau\r\n", "ĉ"},
+        {"le chat \xF0\x9F\x90\x88\r\n", "🐈"},   // a pair of surrogates, named whole
+        {"\xCE\xA9\r\n", "Ω"},
+    };
+    for (const auto &c : cas) {
+        QString erreur;
+        EXPECT_FALSE(ecrire_liste(chemin, QString::fromUtf8(c.texte), &erreur)) << c.texte;
+        EXPECT_EQ(erreur, QString::fromUtf8("Le fichier « liste3.txt » n'a pas pu être enregistré (le caractère « %1 » "
+                                            "ne peut pas s'y écrire) : l'ancien est resté tel quel.")
+                              .arg(QString::fromUtf8(c.refuse)));
+        EXPECT_EQ(contenu(chemin), ancien) << c.texte;
+        EXPECT_FALSE(ecrire_liste_lignes(chemin, {QString::fromUtf8(c.texte).trimmed()})) << c.texte;
+        EXPECT_EQ(contenu(chemin), ancien) << c.texte;
+    }
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"liste3.txt"});
+}
