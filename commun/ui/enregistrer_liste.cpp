@@ -34,8 +34,11 @@ bool enregistrer_liste(QWidget *parent, const QStringList &lignes, QString &dern
 
     if (QFileInfo::exists(nom) && !message_oui_non(parent, question_ecraser_fichier, icone_message::aucune, reponse_defaut::non))
         return false;
-    if (!ecrire_lignes(nom, lignes)) {
-        message_ok(parent, message_echec_enregistrement_liste, icone_message::avertissement);
+    // A character the file cannot hold is named: trying again would not help.
+    QString refus;
+    if (!ecrire_liste_lignes(nom, lignes, &refus)) {
+        const bool caractere = !caractere_hors_windows1252(lignes.join(u'\n')).isEmpty();
+        message_ok(parent, caractere ? refus : message_echec_enregistrement_liste, icone_message::avertissement);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "base/liste_livres.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
+#include "ui/liste_sans_choix.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
@@ -80,9 +81,10 @@ void selec_corpus::charger()
     const bool lecture = but_ == but_choix::lire;
     Label2->setText(lecture ? consigne_lecture : consigne_ajout);
     Command3d7->setVisible(lecture);
-    List1->clear();
+    QStringList titres;
     for (const QString &f : std::as_const(File2))
-        List1->addItem(titre_liste(f));
+        titres << titre_liste(f);
+    remplir_sans_choix(List1, titres);
 }
 
 void selec_corpus::montrer(but_choix but)

@@ -3,6 +3,7 @@
 #include "regles_livres.h"
 #include "base/liste_livres.h"
 #include "ui/controles_places.h"
+#include "ui/liste_sans_choix.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/noms_controles.h"
@@ -79,8 +80,7 @@ void changer_corpus::closeEvent(QCloseEvent *e)
 
 void changer_corpus::lister()
 {
-    File1->clear();
-    File1->addItems(fichiers_livres(etat_.dossier_appli));
+    remplir_sans_choix(File1, fichiers_livres(etat_.dossier_appli));
 }
 
 void changer_corpus::montrer_choix(bool oui)

@@ -395,7 +395,7 @@ private slots:
         });
         repondeur r;
         cliquer_coin(f, "picture4");
-        QTest::qWait(50);
+        attendre_repos();
         QVERIFY(r.messages.isEmpty());
         QVERIFY(!QApplication::overrideCursor());
     }

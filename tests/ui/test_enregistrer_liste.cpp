@@ -59,10 +59,10 @@ TEST_F(EnregistrerListe, LignesCommeMontreesEnWindows1252)
 {
     r.actions.push_back(choisir(chemin("liste.txt")));
     const QStringList lignes = {QStringLiteral("   été                  1"), QStringLiteral("  12-cœur"),
-                                QStringLiteral("€ ✓"), QString()};
+                                QStringLiteral("€ …"), QString()};
     EXPECT_TRUE(enregistrer_liste(nullptr, lignes, dernier, ListeVide::rien));
     EXPECT_EQ(contenu_fichier(chemin("liste.txt")),
-              QByteArray("   \xE9t\xE9                  1\r\n  12-c\x9Cur\r\n\x80 ?\r\n\r\n"));
+              QByteArray("   \xE9t\xE9                  1\r\n  12-c\x9Cur\r\n\x80 \x85\r\n\r\n"));
     EXPECT_TRUE(r.messages.isEmpty());
     EXPECT_EQ(dernier, chemin("liste.txt"));
 }
@@ -148,4 +148,20 @@ TEST_F(EnregistrerListe, EchecDEcritureGardeLAncienFichier)
     EXPECT_FALSE(enregistrer_liste(nullptr, {QStringLiteral("neuf")}, dernier, ListeVide::rien));
     EXPECT_EQ(contenu_fichier(cible), QByteArray("ancien\r\n"));
     EXPECT_EQ(r.messages, (QStringList{question_ecraser_fichier, message_echec_enregistrement_liste}));
+}
+
+// A word Windows-1252 cannot hold is refused with its character named, the old
+// file kept: a "?" would read back as another word.
+TEST_F(EnregistrerListe, CaractereHorsWindows1252Refuse)
+{
+    const QString cible = chemin("l.txt");
+    ecrire(cible, "ancien\r\n");
+    r.actions.push_back(choisir(cible));
+    r.boutons = {QMessageBox::Yes, QMessageBox::Ok};
+    EXPECT_FALSE(enregistrer_liste(nullptr, {QStringLiteral("chapeau"), QStringLiteral("ĉapeau")}, dernier,
+                                   ListeVide::rien));
+    EXPECT_EQ(contenu_fichier(cible), QByteArray("ancien\r\n"));
+    ASSERT_EQ(r.messages.size(), 2);
+    EXPECT_TRUE(r.messages.last().contains(QStringLiteral("« ĉ »"))) << r.messages.last().toStdString();
+    EXPECT_TRUE(r.messages.last().contains(QStringLiteral("l.txt"))) << r.messages.last().toStdString();
 }
