@@ -46,6 +46,16 @@ void sql(const QString &chemin, const QByteArray &texte)
     sqlite3_close(base);
 }
 
+// A file of these bytes, made `taille` long (zeros after them) when given.
+void poser_fichier(const QString &chemin, const QByteArray &octets, qint64 taille = -1)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+    if (taille >= 0)
+        f.resize(taille);
+}
+
 QStringList pages(int n)
 {
     QStringList p;
@@ -156,7 +166,6 @@ struct Cas
 };
 
 const QString livre = QStringLiteral("Le livre.bib");
-constexpr int taille_page_essai = 1024 * 1024;
 
 QList<Cas> cas_fichiers()
 {
@@ -173,19 +182,16 @@ QList<Cas> cas_fichiers()
                "NOT NULL, decalage INTEGER NOT NULL);"
                "INSERT INTO qb_deplacements VALUES ('textes', -9223372036854775807, -9223372036854775807, -1);");
     };
-    const auto cles_extremes = [](const QString &, const QString &c) {
-        creer_livre_essai(c, {});
-        remplir(c, champs_livre::table,
-                {{{champs_livre::texte, "a"}}, {{champs_livre::texte, "b"}}, {{champs_livre::texte, "c"}}});
-        poser_cles(c, {cle_min, 0, cle_max});
+    // A book of the pages a, b and c, whose keys are `cles`.
+    const auto livre_aux_cles = [](const QList<qint64> &cles) {
+        return [cles](const QString &, const QString &c) {
+            creer_livre_essai(c, {{"a", {}}, {"b", {}}, {"c", {}}});
+            poser_cles(c, cles);
+        };
     };
+    const auto cles_extremes = livre_aux_cles({cle_min, 0, cle_max});
     // What an earlier build left: keys doubled at each insertion.
-    const auto cles_demesurees = [](const QString &, const QString &c) {
-        creer_livre_essai(c, {});
-        remplir(c, champs_livre::table,
-                {{{champs_livre::texte, "a"}}, {{champs_livre::texte, "b"}}, {{champs_livre::texte, "c"}}});
-        poser_cles(c, {1, qint64(1) << 61, qint64(1) << 62});
-    };
+    const auto cles_demesurees = livre_aux_cles({1, qint64(1) << 61, qint64(1) << 62});
     // What another tool makes of a book: its key given again after a deletion.
     const auto livre_converti = [](const QString &, const QString &c) {
         sql(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT, "
@@ -231,13 +237,12 @@ QList<Cas> cas_fichiers()
         {"livre converti (clé sans AUTOINCREMENT), lu pendant qu'un autre programme l'écrit", livre, livre_converti,
          lire, {"a", "b"}, {}, Lieu::tenu},
         {"DICO.MDB aux clés négatives, nulle et démesurées", nom_base_dico,
-         [](const QString &d, const QString &c) {
+         [](const QString &, const QString &c) {
              QList<QVariantMap> mots;
              for (const char *m : {"ane", "bol", "chat", "dé", "épi", "fée"})
                  mots << QVariantMap{{champs_dico::mot, QString::fromUtf8(m)}};
              creer_base(c, SorteBase::dico);
              remplir(c, champs_dico::table, mots);
-             Q_UNUSED(d);
              sql(c, "UPDATE dico SET ordre=-ordre; UPDATE dico SET ordre=-9 WHERE ordre=-1;"
                     "UPDATE dico SET ordre=-1 WHERE ordre=-2; UPDATE dico SET ordre=0 WHERE ordre=-3;"
                     "UPDATE dico SET ordre=1099511627777 WHERE ordre=-4;"
@@ -293,10 +298,7 @@ QList<Cas> cas_fichiers()
          {"1", "enlevé"}, {}, Lieu::ordinaire, true},
         {"Gravoni30.ini au-delà de la borne des fichiers de réglages", QStringLiteral("Gravoni30.ini"),
          [](const QString &, const QString &c) {
-             QFile f(c);
-             f.open(QIODevice::WriteOnly);
-             f.write("[parametres]\nvoix=CATHY16\n[CATHY16]\nvoix=fr+f3\n;");
-             f.resize(64 * 1024 + 1);
+             poser_fichier(c, "[parametres]\nvoix=CATHY16\n[CATHY16]\nvoix=fr+f3\n;", taille_ini_max + 1);
          },
          [](const QString &, const QString &c, int *) {
              const auto configuration = lire_configuration_kit(c);
@@ -305,10 +307,7 @@ QList<Cas> cas_fichiers()
          {}},
         {"installation.ini au-delà de la borne des fichiers de réglages", QStringLiteral("installation.ini"),
          [](const QString &, const QString &c) {
-             QFile f(c);
-             f.open(QIODevice::WriteOnly);
-             f.write("[motdepasse]\ncode_defaut=10983\n;");
-             f.resize(64 * 1024 + 1);
+             poser_fichier(c, "[motdepasse]\ncode_defaut=10983\n;", taille_ini_max + 1);
          },
          [](const QString &d, const QString &, int *) {
              const auto code = lire_code_defaut(d + u'/');
@@ -317,12 +316,12 @@ QList<Cas> cas_fichiers()
          {}},
         {"livre dont une page dépasse la borne des pages", livre,
          [](const QString &, const QString &c) {
-             creer_livre_essai(c, {{"a", {}}, {QString(taille_page_essai + 1, u'x'), {}}, {"c", {}}});
+             creer_livre_essai(c, {{"a", {}}, {QString(taille_page_max + 1, u'x'), {}}, {"c", {}}});
          },
          lire, {}, QStringLiteral("trop longue")},
         {"livre dont une page est à la borne des pages", livre,
          [](const QString &, const QString &c) {
-             creer_livre_essai(c, {{"a", {}}, {QString(taille_page_essai, u'x'), {}}});
+             creer_livre_essai(c, {{"a", {}}, {QString(taille_page_max, u'x'), {}}});
          },
          [](const QString &, const QString &c, int *) {
              Issue issue = lire_livre(c);
@@ -330,7 +329,7 @@ QList<Cas> cas_fichiers()
                  t = QString::number(t.size());
              return issue;
          },
-         {"1", QString::number(taille_page_essai)}},
+         {"1", QString::number(taille_page_max)}},
         {"livre dont « textes » est une vue", livre,
          [](const QString &, const QString &c) {
              sql(c, "CREATE TABLE pages (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT, "
@@ -354,10 +353,8 @@ QList<Cas> cas_fichiers()
          [](const QString &d, const QString &c) {
              creer_base(d + QStringLiteral("/DICO.MDB"), SorteBase::dico);
              remplir(d + QStringLiteral("/DICO.MDB"), champs_dico::table, {{{champs_dico::mot, "chat"}}});
-             QFile f(c);
-             f.open(QIODevice::WriteOnly);
-             f.write("chat\r\n" + QByteArray(100000, 'a') + "\r\n" + QByteArray(50, 'b') + "\r\n"
-                     + QByteArray(51, 'c') + "\r\nsouris\r\n");
+             poser_fichier(c, "chat\r\n" + QByteArray(100000, 'a') + "\r\n" + QByteArray(50, 'b') + "\r\n"
+                                  + QByteArray(51, 'c') + "\r\nsouris\r\n");
          },
          [](const QString &d, const QString &c, int *) {
              // What the button "intégrer listemot.txt au dico" does and says.
@@ -372,10 +369,8 @@ QList<Cas> cas_fichiers()
           " 2 mots ont été ajoutés au dictionnaire!\n2 mots de plus de 50 caractères n'ont pas été ajoutés."}},
         {"texte importé qui contient NUL et d'autres caractères de commande", QStringLiteral("page.txt"),
          [](const QString &, const QString &c) {
-             QFile f(c);
-             f.open(QIODevice::WriteOnly);
              const char octets[] = "Le chat\0 dort.\x01\x1b\r\n\tIl\x7f r\xeave.\x0c";
-             f.write(octets, sizeof octets - 1);
+             poser_fichier(c, QByteArray(octets, sizeof octets - 1));
          },
          [](const QString &, const QString &c, int *) {
              return Issue{{lire_fichier_texte(c, BornesImport{}).texte}, {}};
