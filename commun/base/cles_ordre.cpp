@@ -7,12 +7,30 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// Past this, keys were not made by insertions that move what they count.
-constexpr qint64 cle_demesuree = qint64(1) << 40;
+constexpr qint64 cle_min = std::numeric_limits<qint64>::min();
+constexpr qint64 cle_max = std::numeric_limits<qint64>::max();
+
+// a + b, nothing past the 64-bit range.
+std::optional<qint64> somme(qint64 a, qint64 b)
+{
+    qint64 s;
+    if (__builtin_add_overflow(a, b, &s))
+        return std::nullopt;
+    return s;
+}
+
+std::optional<qint64> difference(qint64 a, qint64 b)
+{
+    qint64 d;
+    if (__builtin_sub_overflow(a, b, &d))
+        return std::nullopt;
+    return d;
+}
 
 QByteArray guillemets(const QString &nom)
 {
@@ -115,42 +133,98 @@ int plus_haute_cle(sqlite3 *base, const QString &table, qint64 &haute)
 }
 
 // The lowest key ever given: 1 for a table whose records never moved down
-// (the engine numbers from 1), else the last place records moved down to
-// (each move goes below the one before, and writes its lowest run last).
+// (the engine numbers from 1), or its lowest key, or the lowest place the
+// moves written in the file took records to. Each move took records that held
+// keys given before it: a move from keys below every key given until then
+// (a row written by hand) agrees with nothing and is passed over, as is one
+// whose keys would leave the 64-bit range.
 int plus_basse_cle(sqlite3 *base, const QString &table, qint64 &basse)
 {
     int code = lire_entier(base, "SELECT min(rowid) FROM " + guillemets(table), {}, basse, 1);
     basse = std::min<qint64>(basse, 1);
     if (code != SQLITE_OK || !table_existe(base, "qb_deplacements", code))
         return code;
-    qint64 descente = basse;
-    code = lire_entier(base,
-                       "SELECT premiere+decalage FROM qb_deplacements WHERE decalage<0 AND nom_table=? "
-                       "ORDER BY rowid DESC LIMIT 1",
-                       {}, descente, basse, table);
-    basse = std::min(basse, descente);
-    return code;
+    Requete r(base, "SELECT premiere, derniere, decalage FROM qb_deplacements WHERE decalage<0 AND nom_table=? "
+                    "ORDER BY rowid");
+    r.lier(1, table);
+    while ((code = r.pas()) == SQLITE_ROW) {
+        const qint64 premiere = r.entier(0), derniere = r.entier(1);
+        const std::optional<qint64> cible = somme(premiere, r.entier(2));
+        if (premiere <= derniere && premiere >= basse && cible && somme(derniere, r.entier(2)))
+            basse = std::min(basse, *cible);
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// The records of keys `de` to `a` take the keys from `premiere` on, in their
-// order, one run of consecutive keys at a time, each run written down. The
-// keys from `premiere` on are free: all above or all below the records'.
-int deplacer(sqlite3 *base, const QString &table, qint64 de, qint64 a, qint64 premiere)
+// Where the records on one side of an insertion go: their runs of
+// consecutive keys, each with what moves it, and the new record's key.
+struct Deplacement
 {
-    const QByteArray t = guillemets(table);
     std::vector<std::pair<qint64, qint64>> suites;
+    std::vector<qint64> decalages;
+    bool descente = false;
+    qint64 nouvelle = 0;
+    qint64 premiere = 0;  // the first moved record's new key
+};
+
+// The move of the records up to `apres` below the lowest key given (descente),
+// or of those after it above the highest, packed from the new record on.
+// `possible` is false when a key would leave the 64-bit range.
+int preparer(sqlite3 *base, const QString &table, qint64 apres, bool descente, qint64 basse, qint64 haute,
+             Deplacement &d, bool &possible)
+{
+    d = {};
+    d.descente = descente;
+    possible = false;
+    qint64 nombre = 0;
     {
-        Requete r(base, "SELECT min(rowid), max(rowid) FROM (SELECT rowid, rowid-row_number() OVER (ORDER BY rowid) "
-                        "AS g FROM "
-                            + t + " WHERE rowid BETWEEN ? AND ?) GROUP BY g ORDER BY 1");
-        r.lier(1, de).lier(2, a);
+        Requete r(base, "SELECT rowid FROM " + guillemets(table) + " WHERE rowid BETWEEN ? AND ? ORDER BY rowid");
+        if (descente)
+            r.lier(1, cle_min).lier(2, apres);
+        else
+            r.lier(1, apres == cle_max ? cle_max : apres + 1).lier(2, apres == cle_max ? cle_min : cle_max);
         int code;
-        while ((code = r.pas()) == SQLITE_ROW)
-            suites.emplace_back(r.entier(0), r.entier(1));
+        while ((code = r.pas()) == SQLITE_ROW) {
+            const qint64 cle = r.entier(0);
+            if (!d.suites.empty() && d.suites.back().second != cle_max && d.suites.back().second + 1 == cle)
+                d.suites.back().second = cle;
+            else
+                d.suites.emplace_back(cle, cle);
+            ++nombre;
+        }
         if (code != SQLITE_DONE)
             return code;
     }
-    if (suites.empty())
+    // The new record right under the lowest key, the moved ones under it; or
+    // the new record right above the highest, the moved ones above it.
+    const std::optional<qint64> nouvelle = descente ? difference(basse, 1) : somme(haute, 1);
+    if (!nouvelle)
+        return SQLITE_OK;
+    const std::optional<qint64> premiere = descente ? difference(*nouvelle, nombre) : somme(*nouvelle, 1);
+    if (nombre > 0 && (!premiere || (!descente && !somme(*nouvelle, nombre))))
+        return SQLITE_OK;
+    d.nouvelle = *nouvelle;
+    d.premiere = premiere.value_or(*nouvelle);
+    qint64 cible = d.premiere;
+    for (size_t i = 0; i < d.suites.size(); ++i) {
+        const auto [debut, fin] = d.suites[i];
+        const std::optional<qint64> decalage = difference(cible, debut);
+        if (!decalage)
+            return SQLITE_OK;
+        d.decalages.push_back(*decalage);
+        // A run holds consecutive keys: the next one's place stays within the range checked above.
+        if (i + 1 < d.suites.size())
+            cible += fin - debut + 1;
+    }
+    possible = true;
+    return SQLITE_OK;
+}
+
+// Moves the runs, each written down. They never land on one another (all go
+// above or all below every key given), so their order is free.
+int deplacer(sqlite3 *base, const QString &table, const Deplacement &d)
+{
+    if (d.suites.empty())
         return SQLITE_OK;
     int code = sqlite3_exec(base,
                             "CREATE TABLE IF NOT EXISTS qb_deplacements (nom_table TEXT NOT NULL, premiere INTEGER "
@@ -158,36 +232,28 @@ int deplacer(sqlite3 *base, const QString &table, qint64 de, qint64 a, qint64 pr
                             nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
         return code;
-    Requete deplacement(base, "UPDATE " + t + " SET rowid=rowid+? WHERE rowid BETWEEN ? AND ?");
+    Requete deplacement(base, "UPDATE " + guillemets(table) + " SET rowid=rowid+? WHERE rowid BETWEEN ? AND ?");
     Requete note(base, "INSERT INTO qb_deplacements VALUES (?,?,?,?)");
-    std::vector<qint64> cibles;
-    for (const auto &[debut, fin] : suites) {
-        cibles.push_back(premiere);
-        premiere += fin - debut + 1;
-    }
-    // Runs never land on one another, so their order is free: a move down
-    // writes its lowest run last, where plus_basse_cle() looks.
-    const bool descente = cibles.front() < suites.front().first;
-    for (size_t n = 0; n < suites.size(); ++n) {
-        const size_t i = descente ? suites.size() - 1 - n : n;
-        const auto [debut, fin] = suites[i];
-        const qint64 decalage = cibles[i] - debut;
-        code = deplacement.lier(1, decalage).lier(2, debut).lier(3, fin).executer();
+    for (size_t i = 0; i < d.suites.size(); ++i) {
+        const auto [debut, fin] = d.suites[i];
+        code = deplacement.lier(1, d.decalages[i]).lier(2, debut).lier(3, fin).executer();
         if (code == SQLITE_OK)
-            code = note.lier(1, table).lier(2, debut).lier(3, fin).lier(4, decalage).executer();
+            code = note.lier(1, table).lier(2, debut).lier(3, fin).lier(4, d.decalages[i]).executer();
         if (code != SQLITE_OK)
             return code;
     }
     return SQLITE_OK;
 }
 
-// The sequence follows records moved above it, so that a new record comes last.
+// The sequence follows records moved above it, so that a new record comes
+// last; it never comes down (a deleted record's key is not given again).
 int suivre_sequence(sqlite3 *base, const QString &table)
 {
     int code;
     if (!table_existe(base, "sqlite_sequence", code))
         return code;
-    Requete r(base, "UPDATE sqlite_sequence SET seq=(SELECT max(rowid) FROM " + guillemets(table) + ") WHERE name=?");
+    Requete r(base, "UPDATE sqlite_sequence SET seq=max(seq, coalesce((SELECT max(rowid) FROM " + guillemets(table)
+                        + "), seq)) WHERE name=?");
     return r.lier(1, table).executer();
 }
 
@@ -212,65 +278,35 @@ int inserer_cle_apres(sqlite3 *base, const QString &table, qint64 apres, CleInse
         if (code == SQLITE_OK)
             code = compter(">", avant + 1, apres_elle);
     }
-    if (code != SQLITE_OK)
-        return code;
-    faite.avant_deplaces = avant < apres_elle;
-    if (faite.avant_deplaces) {
-        // The records up to `apres` go below every key given, the new one just under the lowest.
-        qint64 basse = 1;
+    qint64 basse = 1, haute = 0;
+    if (code == SQLITE_OK)
         code = plus_basse_cle(base, table, basse);
-        faite.nouvelle = basse - 1;
-        faite.premiere = basse - avant - 1;
-        if (code == SQLITE_OK)
-            code = deplacer(base, table, std::numeric_limits<qint64>::min(), apres, faite.premiere);
-    } else {
-        qint64 haute = 0;
+    if (code == SQLITE_OK)
         code = plus_haute_cle(base, table, haute);
-        faite.nouvelle = haute + 1;
-        faite.premiere = haute + 2;
-        if (code == SQLITE_OK)
-            code = deplacer(base, table, apres + 1, std::numeric_limits<qint64>::max(), faite.premiere);
+    // The fewer records move; the others when the fewer have no room.
+    Deplacement d;
+    bool possible = false;
+    for (const bool descente : {avant < apres_elle, avant >= apres_elle}) {
+        if (code == SQLITE_OK && !possible)
+            code = preparer(base, table, apres, descente, basse, haute, d, possible);
     }
     if (code != SQLITE_OK)
         return code;
-    code = Requete(base, "INSERT INTO " + t + " (rowid) VALUES (?)").lier(1, faite.nouvelle).executer();
+    if (!possible)
+        return cles_epuisees;
+    code = deplacer(base, table, d);
+    if (code == SQLITE_OK)
+        code = Requete(base, "INSERT INTO " + t + " (rowid) VALUES (?)").lier(1, d.nouvelle).executer();
     if (code == SQLITE_OK)
         code = suivre_sequence(base, table);
+    faite = {d.nouvelle, d.descente, d.premiere};
     return code;
 }
 
-int renumeroter_cles_demesurees(sqlite3 *base, const QString &table)
+bool derniere_cle_atteinte(sqlite3 *base, const QString &table)
 {
-    const QByteArray t = guillemets(table);
     qint64 haute = 0;
-    int code = lire_entier(base, "SELECT max(rowid) FROM " + t, {}, haute, 0);
-    if (code != SQLITE_OK || haute <= cle_demesuree)
-        return code;
-    code = sqlite3_exec(base, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK)
-        return code;
-    // Read again under the write lock: another program may have done it meanwhile.
-    qint64 nombre = 0, basse = 1;
-    code = lire_entier(base, "SELECT max(rowid) FROM " + t, {}, haute, 0);
-    if (code == SQLITE_OK)
-        code = lire_entier(base, "SELECT count(*) FROM " + t, {}, nombre, 0);
-    if (code == SQLITE_OK)
-        code = plus_basse_cle(base, table, basse);
-    if (code == SQLITE_OK && haute > cle_demesuree && basse - nombre > -cle_demesuree) {
-        code = deplacer(base, table, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
-                        basse - nombre);
-        // New records follow the renumbered ones: the sequence comes down with them.
-        if (code == SQLITE_OK && table_existe(base, "sqlite_sequence", code))
-            code = Requete(base, "UPDATE sqlite_sequence SET seq=(SELECT coalesce(max(rowid),0) FROM " + t
-                                     + ") WHERE name=?")
-                       .lier(1, table)
-                       .executer();
-    }
-    if (code == SQLITE_OK)
-        code = sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK)
-        sqlite3_exec(base, "ROLLBACK", nullptr, nullptr, nullptr);
-    return code;
+    return plus_haute_cle(base, table, haute) == SQLITE_OK && haute == cle_max;
 }
 
 int suivre_cle(sqlite3 *base, const QString &table, qint64 marque, qint64 &cle)
@@ -283,7 +319,7 @@ int suivre_cle(sqlite3 *base, const QString &table, qint64 marque, qint64 &cle)
     r.lier(1, marque).lier(2, table);
     while ((code = r.pas()) == SQLITE_ROW)
         if (cle >= r.entier(0) && cle <= r.entier(1))
-            cle += r.entier(2);
+            cle = somme(cle, r.entier(2)).value_or(cle);
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 

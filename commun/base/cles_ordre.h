@@ -11,7 +11,10 @@ struct sqlite3;
 // above the highest or below the lowest, packed: keys grow by at most the
 // number of records moved. Every move is written down in the file (table
 // qb_deplacements, one row per run of consecutive keys), so that a program
-// holding a key read before the move finds its record again.
+// holding a key read before the move finds its record again. Keys may be any
+// 64-bit value (a file converted or edited elsewhere): every key computed is
+// checked against the range, and the moves written in the file are trusted
+// only where they agree with one another.
 //
 // Each function runs inside the caller's transaction and returns an engine
 // result code.
@@ -25,13 +28,17 @@ struct CleInseree {
     qint64 premiere = 0;
 };
 
-// Inserts a record with no value after the record of key `apres`.
+// Not an engine result: no key is left on either side of the records for
+// the new one (keys that reach both ends of the 64-bit range). Nothing was changed.
+inline constexpr int cles_epuisees = 0x10000;
+
+// Inserts a record with no value after the record of key `apres`. The side
+// with the fewer records moves when its keys fit in the 64-bit range, else
+// the other side; cles_epuisees when neither fits.
 int inserer_cle_apres(sqlite3 *base, const QString &table, qint64 apres, CleInseree &faite);
 
-// A table whose keys went past any count of insertions (an earlier build
-// doubled them at each one) is renumbered below its lowest key, order kept.
-// Its own transaction; nothing to do is SQLITE_OK.
-int renumeroter_cles_demesurees(sqlite3 *base, const QString &table);
+// The next record added last would need a key past the largest there is.
+bool derniere_cle_atteinte(sqlite3 *base, const QString &table);
 
 // Where the moves made since `marque` (a value of marque_deplacements())
 // took the key `cle`: itself when none moved it.

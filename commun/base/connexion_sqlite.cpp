@@ -1,7 +1,6 @@
 #include "connexion_sqlite.h"
 
 #include "motif_comme.h"
-#include "schemas.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -229,15 +228,6 @@ sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *er
             sqlite3_close_v2(base);
             return nullptr;
         }
-        // A file held by another program, or one that cannot be written, is
-        // changed at a later opening.
-        code = mettre_a_niveau_cles(base);
-        if (code != SQLITE_OK && code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_READONLY) {
-            if (erreur)
-                *erreur = message_erreur_base(base, code, chemin);
-            sqlite3_close_v2(base);
-            return nullptr;
-        }
     }
     return base;
 }
@@ -292,7 +282,7 @@ QString message_erreur_base([[maybe_unused]] sqlite3 *base, int code, const QStr
     case SQLITE_NOMEM:
         return tr_base("La mémoire a manqué pour lire ou écrire le fichier « %1 ».").arg(nom);
     case SQLITE_TOOBIG:
-        return tr_base("Une valeur est trop grande pour être écrite dans le fichier « %1 ».").arg(nom);
+        return tr_base("Une valeur est trop grande pour le fichier « %1 » : elle n'a été ni lue ni écrite.").arg(nom);
     case SQLITE_PERM:
     case SQLITE_AUTH:
         return tr_base("L'accès au fichier « %1 » est refusé.").arg(nom);

@@ -12,6 +12,9 @@
 inline const QString nom_base_dico = QStringLiteral("DICO.MDB");
 // What every program says when it cannot open the dictionary.
 inline const QString message_dico_absent = QStringLiteral("Le dictionnaire DICO.MDB est introuvable ou illisible!");
+// The most characters a word takes: the width of the field mot (the old
+// format's text fields held 50).
+inline constexpr int longueur_mot_max = 50;
 // The pseudo-theme of the marked words; stored in no record.
 inline const QString theme_mots_marques = QStringLiteral("/mots marqués/");
 

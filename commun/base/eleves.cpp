@@ -180,7 +180,7 @@ void BaseEleves::fermer()
     jeu_.fermer();
     groupe_.clear();
     eleve_.clear();
-    cle_ = -1;
+    cle_.reset();
     choix_occupe_ = occupee_ = false;
     erreur_.clear();
 }
@@ -189,7 +189,7 @@ bool BaseEleves::choisir(const QString &groupe, const QString &eleve)
 {
     groupe_ = groupe;
     eleve_ = eleve;
-    cle_ = -1;
+    cle_.reset();
     choix_occupe_ = false;
     if (!jeu_.est_ouvert()) {
         // A file held at opening: the pupil is looked up when the marks are written.
@@ -270,7 +270,7 @@ std::optional<QList<std::array<CaseExercice, champs_eleves::nb_cases>>> BaseElev
 void BaseEleves::retrouver_eleve()
 {
     if (eleve_trouve() && !(trouver_eleve(jeu_, groupe_, eleve_) && jeu_.cle_courante() == cle_))
-        cle_ = -1;
+        cle_.reset();
 }
 
 template <typename T>

@@ -52,7 +52,7 @@ public:
     // The pupil's first record in table order (names compared as the database
     // compares text). False when there is none, or on a failure (erreur()).
     bool choisir(const QString &groupe, const QString &eleve);
-    bool eleve_trouve() const { return cle_ >= 0; }
+    bool eleve_trouve() const { return cle_.has_value(); }
     // The pupil's name as its record spells it; empty when none was found.
     QString nom_eleve() const;
     // Slot n (1 to 15) of the pupil as read; zero when no pupil was found.
@@ -106,7 +106,7 @@ private:
     JeuEnregistrements jeu_;
     QString chemin_;
     QString groupe_, eleve_;
-    qint64 cle_ = -1;
+    std::optional<qint64> cle_;  // any value may be a key
     // The pupil could not be looked up because the file was held.
     bool choix_occupe_ = false;
     bool occupee_ = false;

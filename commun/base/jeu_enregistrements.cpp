@@ -5,9 +5,11 @@
 #include "index_plie.h"
 #include "motif_comme.h"
 #include "resoudre_nom.h"
+#include "schemas.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <sqlite3.h>
 
@@ -89,6 +91,13 @@ void JeuEnregistrements::signaler_avant_enregistrement()
     erreur_ = message;
 }
 
+QString JeuEnregistrements::message_cles_epuisees() const
+{
+    return tr_jeu("Le fichier « %1 » n'a plus de numéro libre pour placer un nouvel enregistrement à cet endroit : "
+                  "rien n'y a été ajouté.")
+        .arg(QFileInfo(chemin_).fileName());
+}
+
 bool JeuEnregistrements::echec(const QString &message) const
 {
     erreur_ = message;
@@ -99,6 +108,9 @@ bool JeuEnregistrements::echec(const QString &message) const
 
 bool JeuEnregistrements::echec_sql(int code) const
 {
+    // A record added last past the largest key: the disk is not the cause.
+    if ((code & 0xFF) == SQLITE_FULL && base_ && derniere_cle_atteinte(base_, table_))
+        return echec(message_cles_epuisees());
     echec(message_erreur_base(base_, code, chemin_));
     occupe_ = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
     return false;
@@ -156,7 +168,7 @@ void JeuEnregistrements::liberer()
     liste_colonnes_sql_.clear();
     cles_.clear();
     position_ = -1;
-    supprime_ = sans_correspondance_ = en_ajout_ = verifie_ = false;
+    supprime_ = sans_correspondance_ = en_ajout_ = verifie_ = cles_a_niveau_ = false;
     marque_ = 0;
     en_attente_.clear();
     ligne_.clear();
@@ -164,7 +176,7 @@ void JeuEnregistrements::liberer()
     correspondances_ = {};
 }
 
-bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
+bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table, const FormeTable &forme)
 {
     fermer();
     Notice notice(*this, true);
@@ -182,6 +194,9 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
         occupe_ = code_echec == SQLITE_BUSY || code_echec == SQLITE_LOCKED;
         return false;
     }
+    // No value past the bound is ever loaded, whoever reads it and whenever.
+    if (forme.octets_max > 0)
+        sqlite3_limit(base_, SQLITE_LIMIT_LENGTH, forme.octets_max);
 
     // The hidden key (INTEGER PRIMARY KEY, the record order) is not a field.
     sqlite3_stmt *info = requete(QStringLiteral("PRAGMA table_info(%1)").arg(entre_guillemets(table)));
@@ -205,19 +220,62 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table)
     if (champs_.isEmpty())
         return echec_ouverture(
             tr_jeu("La table « %1 » est absente du fichier « %2 ».").arg(table, QFileInfo(chemin_).fileName()));
+    if (!verifier_forme(forme))
+        return echec_ouverture(erreur_);
     QStringList colonnes;
     for (const QString &c : std::as_const(champs_))
         colonnes << entre_guillemets(c);
     liste_colonnes_sql_ = colonnes.join(u',');
     champs_plies_ = champs_indexes_plies(base_, table_, champs_);
-    // Held by another program or read-only: renumbered at a later opening.
-    const int code_cles = renumeroter_cles_demesurees(base_, table_);
-    if (code_cles != SQLITE_OK && code_cles != SQLITE_BUSY && code_cles != SQLITE_LOCKED
-        && code_cles != SQLITE_READONLY)
-        return echec_ouverture(message_erreur_base(base_, code_cles, chemin_));
     if (!charger_cles())
         return echec_ouverture(erreur_);
     return true;
+}
+
+bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
+{
+    const QString fichier = QFileInfo(chemin_).fileName();
+    const QString etranger = est_livre(chemin_) ? tr_jeu("Le fichier « %1 » n'est pas un livre de Quobrel : %2")
+                                                : tr_jeu("Le fichier « %1 » n'est pas un fichier de Quobrel : %2");
+    // A view has no keys of its own to keep the records' order.
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    if (!r)
+        return false;
+    {
+        Reinitialiser garde{r};
+        const QByteArray nom = table_.toUtf8();
+        sqlite3_bind_text(r, 1, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
+        const int code = sqlite3_step(r);
+        if (code == SQLITE_DONE)
+            return echec(etranger.arg(fichier, tr_jeu("« %1 » n'y est pas une table.").arg(table_)));
+        if (code != SQLITE_ROW)
+            return echec_sql(code);
+    }
+    QStringList lus;
+    for (const QString &champ : forme.champs) {
+        if (!champs_.contains(champ, Qt::CaseInsensitive))
+            return echec(etranger.arg(fichier, tr_jeu("sa table « %1 » n'a pas de champ « %2 ».").arg(table_, champ)));
+        lus << QStringLiteral("length(CAST(%1 AS BLOB))").arg(entre_guillemets(champ));
+    }
+    if (forme.octets_max <= 0 || lus.isEmpty())
+        return true;
+    // Every value read up to the bound: one past it stops the reading, unread.
+    r = requete(QStringLiteral("SELECT sum(%1) FROM %2").arg(lus.join(u'+'), entre_guillemets(table_)));
+    if (!r)
+        return false;
+    Reinitialiser garde{r};
+    const int code = sqlite3_step(r);
+    if ((code & 0xFF) == SQLITE_TOOBIG) {
+        const QString octets = QLocale(QLocale::French).toString(forme.octets_max);
+        return echec(est_livre(chemin_) ? tr_jeu("Une page du livre « %1 » est trop longue pour être lue (plus de %2 "
+                                                 "octets) : le livre n'est pas ouvert.")
+                                              .arg(fichier, octets)
+                                        : tr_jeu("Une valeur du fichier « %1 » est trop longue pour être lue (plus de "
+                                                 "%2 octets) : le fichier n'est pas ouvert.")
+                                              .arg(fichier, octets));
+    }
+    // A file damaged inside is still read up to its damaged records, as before the scan.
+    return code == SQLITE_ROW || (code & 0xFF) == SQLITE_CORRUPT || echec_sql(code);
 }
 
 bool JeuEnregistrements::charger_cles()
@@ -514,7 +572,17 @@ bool JeuEnregistrements::verifier()
 
 bool JeuEnregistrements::avant_ecriture()
 {
-    return verifie_ || !est_livre(chemin_) || verifier();
+    if (!verifie_ && est_livre(chemin_) && !verifier())
+        return false;
+    // Not at opening: a program that only reads opens the file as it is, in
+    // a read-only folder, on a full disk or while another program writes it.
+    if (!cles_a_niveau_) {
+        const int code = mettre_a_niveau_cles(base_);
+        if (code != SQLITE_OK)
+            return echec_sql(code);
+        cles_a_niveau_ = true;
+    }
+    return true;
 }
 
 bool JeuEnregistrements::premier()
@@ -968,7 +1036,7 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
     if (!courant_valide())
         return echec(tr_jeu("Aucun enregistrement courant."));
     signaler_avant_enregistrement();
-    if (!enregistrer_en_attente())
+    if (!enregistrer_en_attente() || !avant_ecriture())
         return false;
     QStringList affectations;
     for (const auto &[champ, quantite] : ajouts) {
@@ -1055,7 +1123,7 @@ bool JeuEnregistrements::ajouter_si_absent(const QList<QPair<QString, QVariant>>
 {
     if (existait)
         *existait = false;
-    if (!enregistrer_avant_operation())
+    if (!enregistrer_avant_operation() || !avant_ecriture())
         return false;
     bool present = false;
     if (!inserer_si_absent(valeurs, doublon, present))
@@ -1137,7 +1205,7 @@ bool JeuEnregistrements::transaction(const std::function<bool()> &ecritures)
     Notice notice(*this, true);
     if (en_ajout_)
         abandonner();
-    if (!enregistrer_avant_operation())
+    if (!enregistrer_avant_operation() || !avant_ecriture())
         return false;
     int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
@@ -1221,6 +1289,8 @@ bool JeuEnregistrements::inserer_apres(qint64 cle, const QList<QPair<QString, QV
         const bool a_jour = !change_ailleurs() && std::binary_search(cles_.begin(), cles_.end(), cle);
         CleInseree faite;
         int code = inserer_cle_apres(base_, table_, cle, faite);
+        if (code == cles_epuisees)
+            return echec(message_cles_epuisees());
         if (code != SQLITE_OK)
             return echec_sql(code);
         if (!valeurs.isEmpty()) {

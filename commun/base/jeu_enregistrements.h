@@ -37,6 +37,16 @@ struct sqlite3_stmt;
 // - Two notices serve bound controls (see LiaisonChamps): avant_enregistrement()
 //   asks them to write their edits with ecrire() before pending values are
 //   saved; courant_change() tells them to show the current record again.
+// What a caller needs of a table besides its name: these fields, and no
+// value longer than `octets_max` bytes (0: the engine's own bound). A value
+// past the bound is never loaded: one found at opening refuses the file, one
+// written later by another tool fails its read.
+struct FormeTable
+{
+    QStringList champs;
+    int octets_max = 0;
+};
+
 class JeuEnregistrements : public QObject
 {
     Q_OBJECT
@@ -48,8 +58,9 @@ public:
 
     // Opens `table` of the existing file `chemin` (its name found whatever its
     // letter case), first record current. A book (".bib") is held with a
-    // shared lock while open.
-    bool ouvrir(const QString &chemin, const QString &table);
+    // shared lock while open. A file whose table is no table (a view) or
+    // lacks the form asked for is refused as not one of the suite's.
+    bool ouvrir(const QString &chemin, const QString &table, const FormeTable &forme = {});
     // Saves pending values, abandons a pending new record, reads the table
     // again; first record current.
     bool rafraichir();
@@ -96,10 +107,13 @@ public:
     };
     std::optional<Marque> marque();
 
-    // The hidden key of the current record (-1 without one): what tells a
-    // record from a later one holding the same values. A book's keys go below
-    // 1 as pages are inserted: there, a_courant() tells whether there is one.
-    qint64 cle_courante() const { return courant_valide() ? cles_[size_t(position_)] : -1; }
+    // The hidden key of the current record, none without one: what tells a
+    // record from a later one holding the same values. Any value may be a key
+    // (a book's go below 1 as pages are inserted).
+    std::optional<qint64> cle_courante() const
+    {
+        return courant_valide() ? std::optional<qint64>(cles_[size_t(position_)]) : std::nullopt;
+    }
 
     bool ajouter();
     bool en_ajout() const { return en_ajout_; }
@@ -219,6 +233,10 @@ private:
     bool inserer_si_absent(const QList<QPair<QString, QVariant>> &valeurs, const Critere &doublon, bool &existait);
     bool echec(const QString &message) const;
     bool echec_sql(int code) const;
+    // No key is left where a record was to go.
+    QString message_cles_epuisees() const;
+    // The table is a table of the form asked for.
+    bool verifier_forme(const FormeTable &forme);
     // Releases what a failed ouvrir() took, keeping its message.
     bool echec_ouverture(QString message);
     // What every move, find and add does first: clears the error, refuses
@@ -239,7 +257,8 @@ private:
     bool retrouver_ou_refuser(qint64 &cle, const char *rien_fait);
     // Reads the keys again, the record of key `cle` current.
     bool recharger_sur(qint64 cle);
-    // A book is checked before its first write.
+    // Before the first write: a book is checked, and a table whose keys
+    // could be given again is changed so that they are not.
     bool avant_ecriture();
     // The engine's count of other connections' commits to the file.
     qint64 version_donnees() const;
@@ -276,6 +295,7 @@ private:
     qint64 marque_ = 0;
     qint64 version_ = -1;  // version_donnees() when the keys were read
     bool verifie_ = false;
+    bool cles_a_niveau_ = false;
     mutable Conflit conflit_ = Conflit::aucun;
     // -1 before the first record, cles_.size() after the last.
     int position_ = -1;

@@ -7,7 +7,8 @@
 
 bool ouvrir_livre(JeuEnregistrements &jeu, const QString &chemin)
 {
-    return jeu.ouvrir(chemin, champs_livre::table);
+    using namespace champs_livre;
+    return jeu.ouvrir(chemin, table, {{texte, fichier_image, fichier_wav}, taille_page_max});
 }
 
 bool aller_a_la_page(JeuEnregistrements &jeu, int page)

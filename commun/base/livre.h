@@ -8,7 +8,12 @@
 // A book: a ".bib" file of the application folder, table textes, one record
 // per page; page n is the n-th record in record order.
 
-// Opens the book's pages, first page current.
+// A page text holds at most this many bytes: far above what an import takes
+// (1,700), and what every reader of pages still lays out at once.
+inline constexpr int taille_page_max = 1024 * 1024;
+
+// Opens the book's pages, first page current. A file whose table textes is
+// no table of pages, or that holds a page past the bound, is refused.
 bool ouvrir_livre(JeuEnregistrements &jeu, const QString &chemin);
 inline int nombre_pages(const JeuEnregistrements &jeu) { return jeu.nombre(); }
 // Page n (from 1) becomes current: first record, then n − 1 moves.

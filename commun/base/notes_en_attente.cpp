@@ -38,25 +38,27 @@ int executer(sqlite3 *base, const QByteArray &sql, const QVariantList &valeurs =
 int lire_notes(sqlite3 *base, QList<NoteEnAttente> &notes)
 {
     sqlite3_stmt *r = nullptr;
-    int code = sqlite3_prepare_v2(base, "SELECT coalesce(cle,-1), groupe, eleve, n, somme, nombre FROM attente.notes "
+    int code = sqlite3_prepare_v2(base, "SELECT cle, groupe, eleve, n, somme, nombre FROM attente.notes "
                                         "ORDER BY ordre", -1, &r, nullptr);
     if (code != SQLITE_OK)
         return code;
     while ((code = sqlite3_step(r)) == SQLITE_ROW)
-        notes.append({sqlite3_column_int64(r, 0), lire_colonne(r, 1).toString(), lire_colonne(r, 2).toString(),
+        notes.append({sqlite3_column_type(r, 0) == SQLITE_NULL ? std::nullopt
+                                                               : std::optional<qint64>(sqlite3_column_int64(r, 0)),
+                      lire_colonne(r, 1).toString(), lire_colonne(r, 2).toString(),
                       sqlite3_column_int(r, 3), sqlite3_column_int64(r, 4), sqlite3_column_int64(r, 5)});
     sqlite3_finalize(r);
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 // The pupil's record: the one read, if it still holds the pupil, or, when
-// none was read, the pupil's first record. -1 when there is none.
-int trouver_ligne(sqlite3 *base, const NoteEnAttente &note, qint64 &cle)
+// none was read, the pupil's first record. Nothing when there is none.
+int trouver_ligne(sqlite3 *base, const NoteEnAttente &note, std::optional<qint64> &cle)
 {
     const QString plier = QLatin1String(fonction_plier);
     const QString sql = QStringLiteral("SELECT min(rowid) FROM eleves WHERE %1(groupe)=%1(?) AND %1(%2)=%1(?)%3")
                             .arg(plier, guillemets(champs_eleves::eleve),
-                                 note.cle < 0 ? QString() : QStringLiteral(" AND rowid=?"));
+                                 note.cle ? QStringLiteral(" AND rowid=?") : QString());
     const QByteArray texte = sql.toUtf8();
     sqlite3_stmt *r = nullptr;
     int code = sqlite3_prepare_v2(base, texte.constData(), int(texte.size()), &r, nullptr);
@@ -64,9 +66,9 @@ int trouver_ligne(sqlite3 *base, const NoteEnAttente &note, qint64 &cle)
         return code;
     lier_valeur(r, 1, note.groupe);
     lier_valeur(r, 2, note.eleve);
-    if (note.cle >= 0)
-        sqlite3_bind_int64(r, 3, note.cle);
-    cle = -1;
+    if (note.cle)
+        sqlite3_bind_int64(r, 3, *note.cle);
+    cle.reset();
     code = sqlite3_step(r);
     if (code == SQLITE_ROW && sqlite3_column_type(r, 0) != SQLITE_NULL)
         cle = sqlite3_column_int64(r, 0);
@@ -90,7 +92,7 @@ bool mettre_en_attente(const QString &chemin_eleves, const NoteEnAttente &note, 
     int code = executer(base, schema_attente);
     if (code == SQLITE_OK)
         code = executer(base, "INSERT INTO notes (cle, groupe, eleve, n, somme, nombre) VALUES (?,?,?,?,?,?)",
-                        {note.cle < 0 ? QVariant() : QVariant(note.cle), note.groupe, note.eleve, note.n, note.somme,
+                        {note.cle ? QVariant(*note.cle) : QVariant(), note.groupe, note.eleve, note.n, note.somme,
                          note.nombre});
     if (code != SQLITE_OK && erreur)
         *erreur = message_erreur_base(base, code, chemin);
@@ -134,14 +136,14 @@ int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur, cons
             break;
         if (note.n < 1 || note.n > champs_eleves::nb_cases)
             continue;
-        qint64 cle = -1;
+        std::optional<qint64> cle;
         code = trouver_ligne(base, note, cle);
-        if (code != SQLITE_OK || cle < 0)
+        if (code != SQLITE_OK || !cle)
             continue;
         const QString sql = QStringLiteral("UPDATE eleves SET %1=%2, %3=%4 WHERE rowid=?")
                                 .arg(champs_eleves::exo(note.n), ajout_sature_sql(champs_eleves::exo(note.n)),
                                      champs_eleves::freq(note.n), ajout_sature_sql(champs_eleves::freq(note.n)));
-        code = executer(base, sql.toUtf8(), {note.somme, note.nombre, cle});
+        code = executer(base, sql.toUtf8(), {note.somme, note.nombre, *cle});
         if (code == SQLITE_OK)
             ++ajoutees;
     }

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 // Marks that could not be written into the pupils database (another program
 // held it past the wait) are kept in a small database beside it and added at
@@ -11,7 +12,7 @@
 
 struct NoteEnAttente
 {
-    qint64 cle = -1;  // the pupil's record key when it was read; -1: not read
+    std::optional<qint64> cle;  // the pupil's record key when it was read
     QString groupe, eleve;
     int n = 0;        // slot, 1 to 15
     qint64 somme = 0, nombre = 0;

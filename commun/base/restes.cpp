@@ -2,6 +2,7 @@
 
 #include "copie_modele.h"
 #include "texte/ecriture_fichier.h"
+#include "texte/lecture_bornee.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,21 +18,19 @@ constexpr int age_reste_s = 600;
 // A super-journal is the commit point of a write over two files: while a
 // journal it lists may still be rolled back (its header not emptied), it must
 // stay, or that journal would be taken as committed.
+// Both are read as every outside file is: a name that leads to a FIFO or a
+// device is no journal.
 bool super_journal_utile(const QString &chemin)
 {
-    QFile super(chemin);
-    if (!super.open(QIODevice::ReadOnly))
-        return true;
     // A list of journal names, each ended by a zero byte; a few names at most.
-    const QByteArray noms = super.read(64 * 1024);
-    for (const QByteArray &nom : noms.split('\0')) {
+    const std::optional<DebutFichier> noms = lire_debut_fichier(chemin, 64 * 1024);
+    if (!noms)
+        return true;
+    for (const QByteArray &nom : noms->octets.split('\0')) {
         if (nom.isEmpty())
             continue;
-        QFile journal(QFile::decodeName(nom));
-        if (!journal.open(QIODevice::ReadOnly))
-            continue;
-        char premier = 0;
-        if (journal.read(&premier, 1) == 1 && premier != 0)
+        const std::optional<DebutFichier> journal = lire_debut_fichier(QFile::decodeName(nom), 1);
+        if (journal && !journal->octets.isEmpty() && journal->octets.front() != 0)
             return true;
     }
     return false;

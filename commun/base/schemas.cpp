@@ -142,8 +142,9 @@ int mettre_a_niveau_cles(sqlite3 *base)
     int code = SQLITE_OK;
     if (tables_a_mettre_a_niveau(base, code).isEmpty())
         return code;
-    code = sqlite3_exec(base, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK)
+    // Inside the caller's write, or in a write of its own.
+    const bool seule = sqlite3_get_autocommit(base);
+    if (seule && (code = sqlite3_exec(base, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return code;
     // Read again under the write lock: another program may have done it meanwhile.
     const auto tables = tables_a_mettre_a_niveau(base, code);
@@ -152,9 +153,9 @@ int mettre_a_niveau_cles(sqlite3 *base)
             break;
         code = mettre_a_niveau_table(base, table, sql);
     }
-    if (code == SQLITE_OK)
+    if (seule && code == SQLITE_OK)
         code = sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK)
+    if (seule && code != SQLITE_OK)
         sqlite3_exec(base, "ROLLBACK", nullptr, nullptr, nullptr);
     return code;
 }

@@ -10,8 +10,10 @@ enum class SorteBase { livre, dico, themes, eleves };
 bool creer_base(const QString &chemin, SorteBase sorte, QString *erreur = nullptr);
 
 struct sqlite3;
-// Files made before keys were never given twice are changed in place, in one
-// transaction, keeping every record and its key. An engine result code.
+// Files made before keys were never given twice (or by another tool) are
+// changed in place before their first write, keeping every record and its
+// key: in the caller's write transaction, or in one of its own. An engine
+// result code.
 int mettre_a_niveau_cles(sqlite3 *base);
 
 // Table names and the fields the programs use.

@@ -84,11 +84,15 @@ ResultatSuppression supprimer_livre(const QString &dossier, const QString &nom, 
         return ResultatSuppression::en_service;
     }
     ResultatSuppression resultat = ResultatSuppression::supprime;
-    if (!QFile::remove(chemin)) {
+    if (::unlink(QFile::encodeName(chemin).constData()) != 0) {
+        resultat = errno == EACCES || errno == EPERM || errno == EROFS ? ResultatSuppression::dossier_protege
+                                                                        : ResultatSuppression::echec;
         if (erreur)
-            *erreur = QCoreApplication::translate("Base", "Le livre « %1 » n'a pas pu être supprimé.")
+            *erreur = (resultat == ResultatSuppression::dossier_protege
+                           ? QCoreApplication::translate("Base", "Le livre « %1 » n'a pas pu être supprimé : son "
+                                                                 "dossier ne peut pas être modifié.")
+                           : QCoreApplication::translate("Base", "Le livre « %1 » n'a pas pu être supprimé."))
                           .arg(QFileInfo(chemin).fileName());
-        resultat = ResultatSuppression::echec;
     } else {
         QFile::remove(chemin_verrou(chemin));
         QFile::remove(chemin + QStringLiteral("-journal"));

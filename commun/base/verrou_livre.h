@@ -25,7 +25,8 @@ private:
     int fd_ = -1;
 };
 
-enum class ResultatSuppression { supprime, en_service, absent, echec };
+// dossier_protege: the folder cannot be written (read-only share, permissions).
+enum class ResultatSuppression { supprime, en_service, absent, dossier_protege, echec };
 
 // Deletes the book `nom` of `dossier` (a bare ".bib" file name, letter case
 // ignored) unless a program holds it open; never waits. Any other name is refused. `erreur` receives a French message on failure.

@@ -1,10 +1,8 @@
 #include "code_maitre.h"
 
+#include "texte/fichier_ini.h"
 #include "texte/fichier_texte.h"
 #include "texte/lecture_bornee.h"
-
-#include <QFileInfo>
-#include <QSettings>
 
 #include <limits>
 
@@ -33,12 +31,12 @@ qint64 calculer_code(const QString &texte)
 
 std::optional<qint32> lire_code_defaut(const QString &dossier_appli)
 {
-    const QString chemin = dossier_appli + nom_fichier_installation;
-    if (!QFileInfo(chemin).isFile())
+    const std::optional<ReglagesIni> reglages = lire_fichier_ini(dossier_appli + nom_fichier_installation);
+    if (!reglages)
         return std::nullopt;
-    const QSettings reglages(chemin, QSettings::IniFormat);
     bool ok = false;
-    const qint64 code = reglages.value(QStringLiteral("motdepasse/code_defaut")).toString().trimmed().toLongLong(&ok);
+    const qint64 code =
+        reglages->value(QStringLiteral("motdepasse")).value(QStringLiteral("code_defaut")).toLongLong(&ok);
     if (!ok || code <= 0 || code > std::numeric_limits<qint32>::max())
         return std::nullopt;
     return qint32(code);

@@ -274,9 +274,10 @@ PagesLivre::Resultat PagesLivre::inserer_page()
     if (page_courante_ < 1 || page_courante_ >= nb_pages_)
         return Resultat::rien;
     const int page = page_courante_;
-    if (!jeu_.a_courant() || !jeu_.inserer_apres(jeu_.cle_courante(), {{champs_livre::texte, QStringLiteral(" ")},
-                                             {champs_livre::fichier_image, QString()},
-                                             {champs_livre::fichier_wav, QString()}}))
+    const std::optional<qint64> cle = jeu_.cle_courante();
+    if (!cle || !jeu_.inserer_apres(*cle, {{champs_livre::texte, QStringLiteral(" ")},
+                                           {champs_livre::fichier_image, QString()},
+                                           {champs_livre::fichier_wav, QString()}}))
         return Resultat::echec;
     nb_pages_ = jeu_.nombre();
     page_courante_ = jeu_.rang_courant() > 0 ? jeu_.rang_courant() : page + 1;

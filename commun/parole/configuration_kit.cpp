@@ -1,45 +1,50 @@
 #include "configuration_kit.h"
 
 #include "appli/dossier_appli.h"
+#include "texte/fichier_ini.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+
+namespace {
+
+// A whole number of the file, or `defaut` when the key is missing or holds none.
+int entier(const QMap<QString, QString> &section, const QString &cle, int defaut)
+{
+    bool ok = false;
+    const int n = section.value(cle).toInt(&ok);
+    return ok ? n : defaut;
+}
+
+} // namespace
 
 std::optional<configuration_kit> lire_configuration_kit(const QString &chemin)
 {
-    const QFileInfo info(chemin);
-    if (!info.isFile() || !info.isReadable())
-        return std::nullopt;
-    QSettings ini(chemin, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
+    const std::optional<ReglagesIni> ini = lire_fichier_ini(chemin);
+    if (!ini)
         return std::nullopt;
 
     configuration_kit c;
-    const QStringList sections = ini.childGroups();
-    for (const QString &section : sections) {
-        if (section == QLatin1String("parametres"))
+    for (auto s = ini->begin(); s != ini->end(); ++s) {
+        if (s.key() == QLatin1String("parametres"))
             continue;
-        ini.beginGroup(section);
         voix_kit v;
-        v.voix_espeak = ini.value(QStringLiteral("voix")).toString().trimmed();
-        v.hauteur = qBound(0, ini.value(QStringLiteral("hauteur"), 50).toInt(), 100);
-        ini.endGroup();
+        v.voix_espeak = s->value(QStringLiteral("voix"));
+        v.hauteur = qBound(0, entier(*s, QStringLiteral("hauteur"), 50), 100);
         if (!v.voix_espeak.isEmpty())
-            c.voix.insert(section, v);
+            c.voix.insert(s.key(), v);
     }
 
-    ini.beginGroup(QStringLiteral("parametres"));
-    c.voix_defaut = ini.value(QStringLiteral("voix")).toString().trimmed();
-    c.vitesse = ini.value(QStringLiteral("vitesse"), 127).toInt();
-    c.volume = qBound(0, ini.value(QStringLiteral("volume"), 100).toInt(), 200);
-    if (ini.value(QStringLiteral("sortie")).toString().trimmed().compare(QLatin1String("wav"), Qt::CaseInsensitive) == 0) {
+    const QMap<QString, QString> parametres = ini->value(QStringLiteral("parametres"));
+    c.voix_defaut = parametres.value(QStringLiteral("voix"));
+    c.vitesse = entier(parametres, QStringLiteral("vitesse"), 127);
+    c.volume = qBound(0, entier(parametres, QStringLiteral("volume"), 100), 200);
+    if (parametres.value(QStringLiteral("sortie")).compare(QLatin1String("wav"), Qt::CaseInsensitive) == 0) {
         c.sortie.type = reglage_sortie::genre::fichiers_wav;
-        const QString dossier = ini.value(QStringLiteral("dossier_wav")).toString().trimmed();
+        const QString dossier = parametres.value(QStringLiteral("dossier_wav"));
         if (!dossier.isEmpty())
-            c.sortie.dossier = QDir::cleanPath(info.absoluteDir().absoluteFilePath(dossier));
+            c.sortie.dossier = QDir::cleanPath(QFileInfo(chemin).absoluteDir().absoluteFilePath(dossier));
     }
-    ini.endGroup();
     return c;
 }
 

@@ -35,7 +35,8 @@ struct configuration_kit {
 
 inline const QString nom_configuration_defaut = QStringLiteral("Gravoni30.ini");
 
-// Nothing when the file is missing or unreadable.
+// Nothing when the file is missing, unreadable or past the bound of settings
+// files (fichier_ini.h): the kit then stays closed.
 std::optional<configuration_kit> lire_configuration_kit(const QString &chemin);
 
 // Path of a configuration file named to the kit: a bare name lies in the application folder.

@@ -27,3 +27,5 @@ std::optional<QByteArray> lire_octets_fichier(const QString &chemin, qint64 maxi
 inline constexpr qint64 taille_image_max = 64 * 1024 * 1024;
 inline constexpr qint64 taille_son_max = 64 * 1024 * 1024;
 inline constexpr qint64 taille_icone_max = 4 * 1024 * 1024;
+// A settings file holds a few dozen lines.
+inline constexpr qint64 taille_ini_max = 64 * 1024;

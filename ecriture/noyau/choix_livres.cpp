@@ -3,11 +3,14 @@
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
 
-accueil_livre examiner_livre(const QString &chemin, but_choix but)
+accueil_livre examiner_livre(const QString &chemin, but_choix but, QString *raison)
 {
     JeuEnregistrements essai;
-    if (!ouvrir_livre(essai, chemin))
+    if (!ouvrir_livre(essai, chemin)) {
+        if (raison)
+            *raison = essai.erreur();
         return accueil_livre::illisible;
+    }
     if (but == but_choix::lire && livre_vide(essai))
         return accueil_livre::vide;
     return accueil_livre::accepte;

@@ -14,7 +14,8 @@ enum class but_choix {
     ajouter,  // the teacher picks the book that receives the pupil's text
 };
 
-accueil_livre examiner_livre(const QString &chemin, but_choix but);
+// `raison`, when given, receives why an unreadable book is refused.
+accueil_livre examiner_livre(const QString &chemin, but_choix but, QString *raison = nullptr);
 
 // Whether one of the listed books would be accepted (the look stops at the first).
 bool livre_acceptable_parmi(const QString &dossier_appli, const QStringList &fichiers, but_choix but);

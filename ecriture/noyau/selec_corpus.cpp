@@ -111,9 +111,10 @@ void selec_corpus::choisir_livre(int position)
     premiere_ouverture_ = false;
     const QString fichier = File2.at(position);
     // A refused book is never opened: the book shown stays the open one.
-    switch (examiner_livre(etat_.chemin(fichier), but_)) {
+    QString raison;
+    switch (examiner_livre(etat_.chemin(fichier), but_, &raison)) {
     case accueil_livre::illisible:
-        message_ok(this, QStringLiteral("Ce livre ne peut pas être ouvert!"), icone_message::avertissement);
+        message_ok(this, QStringLiteral("Ce livre ne peut pas être ouvert!\n") + raison, icone_message::avertissement);
         return;
     case accueil_livre::vide:
         message_ok(this, QStringLiteral("Il n'y a pas encore de texte dans ce livre!"));

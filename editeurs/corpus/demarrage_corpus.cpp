@@ -67,7 +67,8 @@ void Corpus::choisir_livre(bool demarrage)
         ecran_->changer_titre(fichier);
         if (ecran_->ouvrir_livre(fichier, demarrage))
             return;
-        message_ok(ecran_.get(), message_livre_illisible);
+        // Why, as the book's record set tells it (damaged, not a book, a page too long…).
+        message_ok(ecran_.get(), message_livre_illisible + u'\n' + ecran_->pages().erreur());
     }
     quitter();
 }

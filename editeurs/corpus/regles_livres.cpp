@@ -27,9 +27,13 @@ CreationLivre creer_livre_titre(const QString &dossier, const QString &titre_tap
 
 QString supprimer_livre_choisi(const QString &dossier, const QString &nom)
 {
-    // Whatever else stops the deletion, the teacher is told the book is in
-    // use, and nothing changes.
-    if (supprimer_livre(dossier, nom) == ResultatSuppression::supprime)
-        return {};
+    // A folder that cannot be written is said as such; whatever else stops
+    // the deletion, the teacher is told the book is in use, and nothing changes.
+    QString erreur;
+    switch (supprimer_livre(dossier, nom, &erreur)) {
+    case ResultatSuppression::supprime: return {};
+    case ResultatSuppression::dossier_protege: return erreur;
+    default: break;
+    }
     return nom_sur_pour_fichier(nom) ? message_livre_utilise : message_livre_hors_dossier;
 }

@@ -16,8 +16,9 @@ struct CreationLivre {
 CreationLivre creer_livre_titre(const QString &dossier, const QString &titre);
 
 // Deletes the book unless a program holds it open; empty when deleted, else
-// the message to show (the file then stays as it was). A name that leads out
-// of the folder is refused with its own message.
+// the message to show (the file then stays as it was): its folder cannot be
+// written, or else the book is in use. A name that leads out of the folder is
+// refused with its own message.
 QString supprimer_livre_choisi(const QString &dossier, const QString &nom);
 
 extern const QString message_livre_utilise;

@@ -50,7 +50,7 @@ bool EditionDico::ouvrir(const QString &dossier_appli)
 void EditionDico::lire_fiche()
 {
     fiche_ = {};
-    if (jeu_.cle_courante() < 0)
+    if (!jeu_.cle_courante())
         return;
     fiche_.determinant = jeu_.valeur(determinant).toString();
     fiche_.mot = jeu_.valeur(mot).toString();
@@ -69,13 +69,13 @@ bool EditionDico::choisir(const QString &m)
     if (mode_ != ModeDico::consultation || !ouvert())
         return false;
     // The find ignores letter case: walk on to the record written exactly so.
-    const qint64 avant = jeu_.cle_courante();
+    const std::optional<qint64> avant = jeu_.cle_courante();
     const Critere critere = critere_mot(m);
     bool trouve = jeu_.trouver_premier(critere);
     while (trouve && jeu_.valeur(mot).toString() != m)
         trouve = jeu_.trouver_suivant(critere);
-    if (!trouve && avant >= 0 && jeu_.cle_courante() != avant)
-        jeu_.aller_a_cle(avant);
+    if (!trouve && avant && jeu_.cle_courante() != avant)
+        jeu_.aller_a_cle(*avant);
     lire_fiche();
     return trouve;
 }
@@ -175,7 +175,7 @@ void EditionDico::annuler_ajout()
 
 bool EditionDico::modifier()
 {
-    if (mode_ != ModeDico::consultation || jeu_.cle_courante() < 0)
+    if (mode_ != ModeDico::consultation || !jeu_.cle_courante())
         return false;
     lire_fiche();
     mode_ = ModeDico::modification;
@@ -220,7 +220,7 @@ void EditionDico::annuler_modification()
 
 IssueDico EditionDico::supprimer()
 {
-    if (mode_ != ModeDico::consultation || jeu_.cle_courante() < 0)
+    if (mode_ != ModeDico::consultation || !jeu_.cle_courante())
         return IssueDico::rien;
     const QString m = jeu_.valeur(mot).toString();
     if (!jeu_.supprimer())
@@ -253,7 +253,7 @@ IssueDico EditionDico::vider_icone()
         fiche_.icone.clear();
         return IssueDico::fait;
     }
-    if (jeu_.cle_courante() < 0 || fiche_.icone.isEmpty())
+    if (!jeu_.cle_courante() || fiche_.icone.isEmpty())
         return IssueDico::rien;
     if (!jeu_.ecrire(icone_integree, QVariant()) || !jeu_.mettre_a_jour()) {
         jeu_.annuler();

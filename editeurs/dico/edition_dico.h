@@ -62,7 +62,7 @@ public:
     int nbre_mots() const { return nbre_mots_; }
     ModeDico mode() const { return mode_; }
     // A record is shown (consultation, modification) or being typed (ajout).
-    bool fiche_presente() const { return mode_ == ModeDico::ajout || jeu_.cle_courante() >= 0; }
+    bool fiche_presente() const { return mode_ == ModeDico::ajout || jeu_.cle_courante().has_value(); }
     const FicheDico &fiche() const { return fiche_; }
     // The view's typed values, in the editing modes.
     void saisir(const FicheDico &fiche);

@@ -569,7 +569,7 @@ void Form1::importer()
         signaler(issue);
         return;
     }
-    message_ok(this, message_fin_import(ajoutes));
+    message_ok(this, message_fin_import(ajoutes, listemot_.trop_longs));
     Command10->hide();
 }
 

@@ -1,5 +1,6 @@
 #include "listemot.h"
 
+#include "base/dico.h"
 #include "texte/fichier_texte.h"
 #include "texte/tri.h"
 
@@ -52,9 +53,12 @@ ListeImport lire_listemot(const QString &chemin)
         return liste;
     const QStringList items = items_listemot(*texte);
     liste.presente = !items.isEmpty();
-    for (const QString &item : items)
-        if (!item.isEmpty())
+    for (const QString &item : items) {
+        if (item.size() > longueur_mot_max)
+            ++liste.trop_longs;
+        else if (!item.isEmpty())
             liste.mots << item;
+    }
     trier_liste(liste.mots);
     return liste;
 }
@@ -71,9 +75,17 @@ QStringList mots_nouveaux(const QStringList &mots, const ListeMots &liste)
     return nouveaux;
 }
 
-QString message_fin_import(int ajoutes)
+QString message_fin_import(int ajoutes, int trop_longs)
 {
-    if (ajoutes > 0)
-        return u' ' + QString::number(ajoutes) + QStringLiteral(" mots ont été ajoutés au dictionnaire!");
-    return QStringLiteral("Tous les mots de la liste externe, étaient déjà dans le dictionnaire!");
+    QString message = ajoutes > 0 ? u' ' + QString::number(ajoutes)
+            + QStringLiteral(" mots ont été ajoutés au dictionnaire!")
+        : trop_longs == 0 ? QStringLiteral("Tous les mots de la liste externe, étaient déjà dans le dictionnaire!")
+                          : QStringLiteral("Aucun mot n'a été ajouté au dictionnaire!");
+    if (trop_longs == 1)
+        message += QStringLiteral("\n1 mot de plus de %1 caractères n'a pas été ajouté.").arg(longueur_mot_max);
+    else if (trop_longs > 1)
+        message += QStringLiteral("\n%1 mots de plus de %2 caractères n'ont pas été ajoutés.")
+                       .arg(trop_longs)
+                       .arg(longueur_mot_max);
+    return message;
 }

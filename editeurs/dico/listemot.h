@@ -20,7 +20,8 @@ QStringList items_listemot(const QString &texte, int maximum = max_items_listemo
 struct ListeImport
 {
     bool presente = false;  // at least one item read, empty or not
-    QStringList mots;       // the non-empty items, in list order
+    QStringList mots;       // the non-empty items the dictionary takes, sorted
+    int trop_longs = 0;     // items longer than a word of the dictionary, left out
 };
 
 // The list file's first lines (Windows-1252, or UTF-8 when it is valid UTF-8
@@ -32,5 +33,5 @@ ListeImport lire_listemot(const QString &chemin);
 // lacks (exact comparison), each once.
 QStringList mots_nouveaux(const QStringList &mots, const ListeMots &liste);
 
-// What the import says when it ends.
-QString message_fin_import(int ajoutes);
+// What the import says when it ends, the items left out counted.
+QString message_fin_import(int ajoutes, int trop_longs = 0);

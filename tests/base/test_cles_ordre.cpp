@@ -8,6 +8,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 void executer(const QString &chemin, const char *sql)
@@ -35,32 +38,62 @@ std::vector<qint64> cles(const QString &chemin)
 
 } // namespace
 
-// A book whose keys an earlier build doubled at each insertion is renumbered
-// at its next opening, its pages in their order, and takes insertions again.
-TEST(ClesOrdre, ClesDemesureesRenumeroteesALOuverture)
+// Insertions into books whose keys lie anywhere in the 64-bit range: the
+// fewer pages move to keys never given when they fit, the others when they do
+// not, and when neither side fits nothing changes and the message says why.
+TEST(ClesOrdre, InsertionsAuxBornesDesCles)
 {
-    QTemporaryDir dossier;
-    const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"a", "b", "c", "d", "e"});
-    // What 60 insertions after page 1 left: keys near the 64-bit limit.
-    executer(chemin, "BEGIN; UPDATE textes SET ordre=ordre+4611686018427387904 WHERE ordre>2;"
-                     "UPDATE textes SET ordre=ordre+2305843009213693952 WHERE ordre>4611686018427387904;"
-                     "UPDATE sqlite_sequence SET seq=(SELECT max(ordre) FROM textes); COMMIT;");
-    ASSERT_GT(cles(chemin).back(), qint64(1) << 62);
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    const struct {
+        const char *nom;
+        std::vector<qint64> cles;  // of pages a, b, c, d
+        int apres;                 // the page inserted after, from 0
+        bool possible;
+    } cas[] = {
+        {"clés ordinaires", {1, 2, 3, 4}, 0, true},
+        {"la plus basse à −2⁶³ : la page d'avant ne descend plus", {min, 2, 3, 4}, 0, true},
+        {"la plus haute à 2⁶³−1 : celles d'après ne montent plus", {1, 2, 3, max}, 2, true},
+        {"juste la place en haut", {1, 2, 3, max - 2}, 2, true},
+        {"juste la place en bas", {min + 2, 2, 3, 4}, 0, true},
+        {"après la dernière, à 2⁶³−1 : toutes descendent", {1, 2, 3, max}, 3, true},
+        {"aux deux bornes", {min, 2, 3, max}, 1, false},
+        {"aux deux bornes, après la première", {min, 2, 3, max}, 0, false},
+        {"plus de 2⁶³ entre une page et sa place", {-(qint64(3) << 61), qint64(3) << 61, max - 1, max}, 1, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"a", "b", "c", "d"});
+        QByteArray sql = "BEGIN; UPDATE textes SET ordre=-ordre;";
+        for (size_t i = 0; i < c.cles.size(); ++i)
+            sql += "UPDATE textes SET ordre=" + QByteArray::number(c.cles[i]) + " WHERE ordre=-"
+                + QByteArray::number(qulonglong(i + 1)) + ";";
+        executer(chemin, sql + "UPDATE sqlite_sequence SET seq=(SELECT max(ordre) FROM textes); COMMIT;");
+        const std::vector<qint64> avant = cles(chemin);
+        ASSERT_EQ(avant, c.cles);
 
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_livre(jeu, chemin)) << jeu.erreur().toStdString();
-    for (const qint64 cle : cles(chemin))
-        EXPECT_LE(std::abs(cle), 10);
-    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"a", "b", "c", "d", "e"}));
-    ASSERT_TRUE(jeu.premier());
-    ASSERT_TRUE(jeu.inserer_apres(jeu.cle_courante(), {{champs_livre::texte, QStringLiteral("x")}}))
-        << jeu.erreur().toStdString();
-    ASSERT_TRUE(jeu.ajouter());
-    jeu.ecrire(champs_livre::texte, QStringLiteral("fin"));
-    ASSERT_TRUE(jeu.mettre_a_jour()) << jeu.erreur().toStdString();
-    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"a", "x", "b", "c", "d", "e", "fin"}));
-    for (const qint64 cle : cles(chemin))
-        EXPECT_LE(std::abs(cle), 10);
+        JeuEnregistrements jeu;
+        ASSERT_TRUE(ouvrir_livre(jeu, chemin)) << jeu.erreur().toStdString();
+        ASSERT_TRUE(aller_a_la_page(jeu, c.apres + 1));
+        const bool fait = jeu.inserer_apres(*jeu.cle_courante(), {{champs_livre::texte, QStringLiteral("x")}});
+        EXPECT_EQ(fait, c.possible) << jeu.erreur().toStdString();
+        QStringList attendu = {"a", "b", "c", "d"};
+        if (c.possible) {
+            attendu.insert(c.apres + 1, QStringLiteral("x"));
+            EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), "x");
+        } else {
+            EXPECT_TRUE(jeu.erreur().contains(QStringLiteral("« l.bib » n'a plus de numéro libre")))
+                << jeu.erreur().toStdString();
+        }
+        jeu.fermer();
+        EXPECT_EQ(textes_du_livre(chemin), attendu);
+        // Every key that changed is new: outside what the book held.
+        const std::vector<qint64> apres = cles(chemin);
+        for (const qint64 cle : apres)
+            if (!std::binary_search(avant.begin(), avant.end(), cle))
+                EXPECT_TRUE(cle < avant.front() || cle > avant.back()) << cle;
+    }
 }
 
 // Every failure of the engine is told in French, the file named: never the

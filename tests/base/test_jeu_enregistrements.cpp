@@ -529,9 +529,9 @@ QStringList lignes_sql(const QString &chemin, const char *sql)
 
 } // namespace
 
-// Files made before keys were never given twice: opened for writing, they are
-// changed in place with every record, key and index kept, and a key freed by
-// a deletion is not given again.
+// Files made before keys were never given twice: left as they are by an
+// opening, changed in place at the first write with every record, key and
+// index kept, and a key freed by a deletion is not given again.
 TEST(JeuEnregistrements, AncienFichierMisANiveauSansReemploiDesCles)
 {
     QTemporaryDir dossier;
@@ -551,13 +551,13 @@ TEST(JeuEnregistrements, AncienFichierMisANiveauSansReemploiDesCles)
     }
     JeuEnregistrements jeu;
     ASSERT_TRUE(jeu.ouvrir(chemin, champs_dico::table)) << jeu.erreur().toStdString();
-    EXPECT_EQ(lignes_sql(chemin, "SELECT ordre, mot FROM dico ORDER BY ordre"),
-              QStringList({"2|chat", "7|arbre", "9|zèbre"}));
-    EXPECT_TRUE(lignes_sql(chemin, "SELECT sql FROM sqlite_master WHERE name='dico'").value(0).contains("AUTOINCREMENT"));
-    EXPECT_EQ(lignes_sql(chemin, "SELECT name FROM sqlite_master WHERE type='index'"), QStringList({"dico_mot"}));
+    EXPECT_FALSE(lignes_sql(chemin, "SELECT sql FROM sqlite_master WHERE name='dico'").value(0).contains("AUTOINCREMENT"));
 
     ASSERT_TRUE(jeu.dernier());
     ASSERT_TRUE(jeu.supprimer());
+    EXPECT_EQ(lignes_sql(chemin, "SELECT ordre, mot FROM dico ORDER BY ordre"), QStringList({"2|chat", "7|arbre"}));
+    EXPECT_TRUE(lignes_sql(chemin, "SELECT sql FROM sqlite_master WHERE name='dico'").value(0).contains("AUTOINCREMENT"));
+    EXPECT_EQ(lignes_sql(chemin, "SELECT name FROM sqlite_master WHERE type='index'"), QStringList({"dico_mot"}));
     ASSERT_TRUE(jeu.ajouter());
     ASSERT_TRUE(jeu.ecrire(champs_dico::mot, QStringLiteral("lion")));
     ASSERT_TRUE(jeu.mettre_a_jour());

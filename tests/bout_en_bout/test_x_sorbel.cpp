@@ -1,13 +1,18 @@
 // Sorbel as a pupil uses it: started from its copied folder, driven only by
 // the pointer through the X server. A click after each drop in the carrying
 // exercises, the long page heard whole and its words clear of the commands, an
-// exercise button under a long text, a warning centred on its screen.
+// exercise button under a long text, a warning centred on its screen, files
+// from outside the suite.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
 #include "pilote_x.h"
 
+#include "base/livre.h"
+
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -203,6 +208,39 @@ private slots:
         const auto boite = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(boite);
         QVERIFY(attendre_centree(x, *boite, lecture));
+    }
+
+    // Files no program of the suite wrote: a leftover super-journal that names
+    // a FIFO does not hold the start-up (it goes), and a book holding a page
+    // past the bound is refused with a message over the chooser, which stays.
+    void fichiers_etrangers_au_demarrage_et_au_choix()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        QVERIFY(appli.pret());
+        const QString tube = appli.chemin(QStringLiteral("ELEVES.MDB-journal"));
+        QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        const QString super_journal = appli.chemin(QStringLiteral("ELEVES.MDB-mj0123456AB"));
+        {
+            QFile f(super_journal);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QFile::encodeName(tube) + '\0');
+            f.flush();
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                     QStringLiteral("update textes set texte = replace(hex(zeroblob(%1)), '00', 'x') where ordre = 1;")
+                         .arg(taille_page_max + 1));
+
+        const auto choix = choix_apres_accueil(x, appli);
+        QVERIFY2(choix, "le démarrage reste bloqué");
+        QVERIFY(!QFile::exists(super_journal));
+        aire = coin_aire(x.taille_ecran(), aire_sorbel);
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(aire + QPoint(196, 241));  // the fourth book, its page too long
+        const auto message = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY2(message, "le livre n'est pas refusé");
+        const QList<fenetre_x> apres = x.fenetres();
+        QVERIFY(std::any_of(apres.begin(), apres.end(), [&](const fenetre_x &f) { return f.id == choix->id; }));
     }
 
     // On the exercise page of a long text, an exercise button still opens its exercise.

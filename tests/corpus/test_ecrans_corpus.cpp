@@ -194,7 +194,10 @@ private slots:
         r.actions.push_back(choisir("abime.bib"));
         r.actions.push_back(choisir("vide.bib"));
         corpus.demarrer();
-        QCOMPARE(r.messages, QStringList{QStringLiteral("Ce livre ne peut pas être ouvert!")});
+        // The cause is told, the file named.
+        QCOMPARE(r.messages, QStringList{QStringLiteral("Ce livre ne peut pas être ouvert!")
+                                         + QStringLiteral("\nLe fichier « abime.bib » est une ancienne base Access, "
+                                                          "que ce programme ne lit pas.")});
         ecran_pages &e = corpus.ecran();
         QCOMPARE(numero(e), QStringLiteral("page 0"));
         QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QStringLiteral("0"));

@@ -89,6 +89,11 @@ TEST(Listemot, MessagesDeFin)
 {
     EXPECT_EQ(message_fin_import(3), " 3 mots ont été ajoutés au dictionnaire!");
     EXPECT_EQ(message_fin_import(0), "Tous les mots de la liste externe, étaient déjà dans le dictionnaire!");
+    // Items too long for the dictionary are told apart from words it held.
+    EXPECT_EQ(message_fin_import(3, 1), " 3 mots ont été ajoutés au dictionnaire!\n1 mot de plus de 50 caractères "
+                                        "n'a pas été ajouté.");
+    EXPECT_EQ(message_fin_import(0, 2), "Aucun mot n'a été ajouté au dictionnaire!\n2 mots de plus de 50 caractères "
+                                        "n'ont pas été ajoutés.");
 }
 
 // ---- the word list ----

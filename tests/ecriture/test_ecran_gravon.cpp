@@ -192,7 +192,8 @@ private slots:
         const struct { const char *titre; const char *message; } refus[] = {
             {"Vide", "Il n'y a pas encore de texte dans ce livre!"},
             {"Sans page", "Il n'y a pas encore de texte dans ce livre!"},
-            {"Faux", "Ce livre ne peut pas être ouvert!"},
+            {"Faux", "Ce livre ne peut pas être ouvert!\nLe fichier « Faux.bib » n'est pas une base de données "
+                     "lisible."},
         };
         for (const auto &c : refus) {
             cliquer_element(List1, QString::fromUtf8(c.titre));

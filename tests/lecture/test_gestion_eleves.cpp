@@ -257,7 +257,7 @@ TEST(GestionEleves, TableVideEtBaseAbsente)
 TEST(GestionEleves, NotesGardeesLaisseesALaProchaineEcriture)
 {
     classe_essai c(s("CP"), {s("Léa")});
-    ASSERT_TRUE(mettre_en_attente(c.dossier.filePath(nom_base_eleves), {-1, s("CP"), s("Léa"), 2, 9, 1}));
+    ASSERT_TRUE(mettre_en_attente(c.dossier.filePath(nom_base_eleves), {std::nullopt, s("CP"), s("Léa"), 2, 9, 1}));
     gestion_eleves g(c.etat);
     EXPECT_TRUE(g.ouvrir(c.etat.dossier_appli).isEmpty());
     ASSERT_TRUE(c.jeu.rafraichir());

@@ -60,7 +60,7 @@ TEST(ListesExo, NotesGardeesLaisseesALaProchaineEcriture)
 {
     classe_essai c(s("CP"), {s("Léa")});
     const QString chemin = c.dossier.filePath(nom_base_eleves);
-    ASSERT_TRUE(mettre_en_attente(chemin, {-1, s("CP"), s("Léa"), 2, 9, 1}));
+    ASSERT_TRUE(mettre_en_attente(chemin, {std::nullopt, s("CP"), s("Léa"), 2, 9, 1}));
     listes_exo l;
     ASSERT_TRUE(l.ouvrir(c.etat.dossier_appli));
     EXPECT_EQ(l.groupes(), QStringList{s("CP")});

@@ -395,7 +395,7 @@ private slots:
         JeuEnregistrements autre;
         QVERIFY(ouvrir_livre(autre, livre()));
         QVERIFY(aller_a_la_page(autre, 1));
-        QVERIFY(autre.inserer_apres(autre.cle_courante(), {{champs_livre::texte, QStringLiteral("nouvelle")}}));
+        QVERIFY(autre.inserer_apres(*autre.cle_courante(), {{champs_livre::texte, QStringLiteral("nouvelle")}}));
         QVERIFY(aller_a_la_page(autre, 5));
         QVERIFY(autre.supprimer());
         cliquer(&e, "Command2");

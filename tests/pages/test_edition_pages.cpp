@@ -295,7 +295,7 @@ TEST(LivrePartage, DixMilleInsertionsEnDebutDeLivre)
         editeur.inserer_apres(1, QStringLiteral("n%1").arg(i));
         if (::testing::Test::HasFatalFailure())
             FAIL() << "insertion " << i;
-        EXPECT_TRUE(cles_donnees.insert(editeur.jeu.cle_courante()).second) << "key given again at insertion " << i;
+        EXPECT_TRUE(cles_donnees.insert(*editeur.jeu.cle_courante()).second) << "key given again at insertion " << i;
     }
     // Page 1, the inserted pages (the last one first), the 999 others, in key order.
     QStringList attendus{QStringLiteral("p1")};

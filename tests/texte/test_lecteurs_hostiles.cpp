@@ -11,6 +11,7 @@
 #include "motdepasse/code_maitre.h"
 #include "noyau/fichiers_eleves.h"
 #include "outils/listes_personnelles.h"
+#include "parole/configuration_kit.h"
 #include "son/fichier_wav.h"
 #include "texte/lecture_bornee.h"
 #include "texte/texte_importe.h"
@@ -114,6 +115,10 @@ const QList<Lecteur> &lecteurs()
         {"icône (dico)", QStringLiteral("icones/chat.ico"),
          [](const QString &, const QString &c) { return si(lire_octets_fichier(c, taille_icone_max).has_value()); },
          std::nullopt},
+        {"Gravoni30.ini", QStringLiteral("Gravoni30.ini"),
+         [](const QString &, const QString &c) { return si(lire_configuration_kit(c).has_value()); }, std::nullopt},
+        {"installation.ini", QStringLiteral("installation.ini"),
+         [](const QString &d, const QString &) { return si(lire_code_defaut(d + u'/').has_value()); }, std::nullopt},
     };
     return tous;
 }

@@ -1,0 +1,440 @@
+// Books, dictionaries, pupils and outside files that no program of the suite
+// wrote (converted, edited by hand, damaged or hostile), each given to what a
+// program does with it. Every one is read, or refused with a French message
+// naming the file and the cause; a refused file is left as it was.
+
+#include "base_essai.h"
+#include "disque_plein.h"
+#include "dossier_protege.h"
+#include "fichier_essai.h"
+#include "livre_essai.h"
+
+#include "base/eleves.h"
+#include "base/livre.h"
+#include "base/restes.h"
+#include "corpus/regles_livres.h"
+#include "dico/edition_dico.h"
+#include "dico/listemot.h"
+#include "motdepasse/code_maitre.h"
+#include "pages/pages_livre.h"
+#include "parole/configuration_kit.h"
+#include "texte/lecture_bornee.h"
+#include "texte/texte_importe.h"
+
+#include <QDateTime>
+#include <QDir>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr qint64 cle_min = std::numeric_limits<qint64>::min();
+constexpr qint64 cle_max = std::numeric_limits<qint64>::max();
+
+// SQL run on a file as an outside tool runs it: no upgrade, no check.
+void sql(const QString &chemin, const QByteArray &texte)
+{
+    sqlite3 *base = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(base, texte.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+    sqlite3_close(base);
+}
+
+// A file of these bytes, made `taille` long (zeros after them) when given.
+void poser_fichier(const QString &chemin, const QByteArray &octets, qint64 taille = -1)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+    if (taille >= 0)
+        f.resize(taille);
+}
+
+QStringList pages(int n)
+{
+    QStringList p;
+    for (int i = 1; i <= n; ++i)
+        p << QStringLiteral("page %1").arg(i);
+    return p;
+}
+
+// The book's keys set from the first record on, the key counter after the highest.
+void poser_cles(const QString &chemin, const QList<qint64> &cles)
+{
+    QByteArray s = "BEGIN;UPDATE textes SET ordre=-ordre;";
+    for (qsizetype i = 0; i < cles.size(); ++i)
+        s += "UPDATE textes SET ordre=" + QByteArray::number(cles.at(i)) + " WHERE ordre=-" + QByteArray::number(i + 1)
+            + ";";
+    s += "UPDATE sqlite_sequence SET seq=(SELECT max(ordre) FROM textes);COMMIT;";
+    sql(chemin, s);
+}
+
+QList<qint64> cles_du_livre(const QString &chemin)
+{
+    QList<qint64> cles;
+    sqlite3 *base = nullptr;
+    sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *r = nullptr;
+    sqlite3_prepare_v2(base, "SELECT ordre FROM textes ORDER BY ordre", -1, &r, nullptr);
+    while (sqlite3_step(r) == SQLITE_ROW)
+        cles << sqlite3_column_int64(r, 0);
+    sqlite3_finalize(r);
+    sqlite3_close(base);
+    return cles;
+}
+
+// What a program made of the file: what it read (or did), and its message.
+struct Issue
+{
+    QStringList lu;
+    QString message;
+};
+
+// The book's pages as a reader opening it finds them.
+Issue lire_livre(const QString &chemin, int *attentes = nullptr)
+{
+    JeuEnregistrements jeu;
+    if (attentes)
+        jeu.pendant_attente([attentes] { ++*attentes; });
+    if (!ouvrir_livre(jeu, chemin))
+        return {{}, jeu.erreur()};
+    Issue issue;
+    for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
+        issue.lu << texte_page(jeu);
+    return issue;
+}
+
+// "insérer 1 page" after page `page` of the page editors, then "ajouter page"
+// with the text "fin"; the book's pages as they are afterwards.
+Issue inserer_puis_ajouter(const QString &chemin, int page)
+{
+    JeuEnregistrements jeu;
+    PagesLivre livre(jeu);
+    if (!livre.ouvrir(chemin))
+        return {{}, livre.erreur()};
+    livre.aller_a_page(page);
+    Issue issue;
+    if (livre.inserer_page() != PagesLivre::Resultat::fait)
+        issue.message = livre.erreur();
+    else if (!livre.commencer_ajout() || !livre.enregistrer_ajout(QStringLiteral("fin")))
+        issue.message = livre.erreur();
+    livre.fermer();
+    issue.lu = lire_livre(chemin).lu;
+    return issue;
+}
+
+// "ajouter page" with the text "fin"; the book's pages as they are afterwards.
+Issue ajouter_page(const QString &chemin)
+{
+    JeuEnregistrements jeu;
+    PagesLivre livre(jeu);
+    if (!livre.ouvrir(chemin))
+        return {{}, livre.erreur()};
+    Issue issue;
+    if (!livre.commencer_ajout() || !livre.enregistrer_ajout(QStringLiteral("fin")))
+        issue.message = livre.erreur();
+    livre.fermer();
+    issue.lu = lire_livre(chemin).lu;
+    return issue;
+}
+
+// Where the crafted file lies when the program meets it.
+enum class Lieu {
+    ordinaire,
+    lecture_seule,  // a folder nothing can be written into
+    disque_plein,
+    tenu,           // another program holds the write lock on the file
+};
+
+struct Cas
+{
+    const char *nom;
+    QString fichier;
+    std::function<void(const QString &dossier, const QString &chemin)> fabriquer;
+    // What the program does; `attentes` counts its waits for another program's lock.
+    std::function<Issue(const QString &dossier, const QString &chemin, int *attentes)> essayer;
+    QStringList lu;
+    QString cause = {};  // in the message; empty: no message
+    Lieu lieu = Lieu::ordinaire;
+    bool ecrit = false;  // the program writes the file (else its bytes stay)
+};
+
+const QString livre = QStringLiteral("Le livre.bib");
+
+QList<Cas> cas_fichiers()
+{
+    const auto livre_40 = [](const QString &, const QString &c) {
+        creer_livre_essai(c, {});
+        QList<QVariantMap> lignes;
+        for (const QString &p : pages(40))
+            lignes << QVariantMap{{champs_livre::texte, p}};
+        remplir(c, champs_livre::table, lignes);
+    };
+    const auto deplacement_force = [livre_40](const QString &d, const QString &c) {
+        livre_40(d, c);
+        sql(c, "CREATE TABLE qb_deplacements (nom_table TEXT NOT NULL, premiere INTEGER NOT NULL, derniere INTEGER "
+               "NOT NULL, decalage INTEGER NOT NULL);"
+               "INSERT INTO qb_deplacements VALUES ('textes', -9223372036854775807, -9223372036854775807, -1);");
+    };
+    // A book of the pages a, b and c, whose keys are `cles`.
+    const auto livre_aux_cles = [](const QList<qint64> &cles) {
+        return [cles](const QString &, const QString &c) {
+            creer_livre_essai(c, {{"a", {}}, {"b", {}}, {"c", {}}});
+            poser_cles(c, cles);
+        };
+    };
+    const auto cles_extremes = livre_aux_cles({cle_min, 0, cle_max});
+    // What an earlier build left: keys doubled at each insertion.
+    const auto cles_demesurees = livre_aux_cles({1, qint64(1) << 61, qint64(1) << 62});
+    // What another tool makes of a book: its key given again after a deletion.
+    const auto livre_converti = [](const QString &, const QString &c) {
+        sql(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT, "
+               "\"fichier wav\" TEXT); INSERT INTO textes (texte) VALUES ('a'), ('b');");
+    };
+    const auto lire = [](const QString &, const QString &c, int *attentes) { return lire_livre(c, attentes); };
+    QStringList apres_insertion = pages(40);
+    apres_insertion.insert(1, QStringLiteral(" "));
+    apres_insertion << QStringLiteral("fin");
+
+    return {
+        {"livre de 40 pages, un déplacement noté vers la plus basse des clés", livre, deplacement_force,
+         [](const QString &, const QString &c, int *) { return inserer_puis_ajouter(c, 1); }, apres_insertion, {},
+         Lieu::ordinaire, true},
+        {"livre aux clés −2⁶³, 0 et 2⁶³−1, lu", livre, cles_extremes, lire, {"a", "b", "c"}},
+        {"livre aux clés −2⁶³, 0 et 2⁶³−1, une page insérée", livre, cles_extremes,
+         [](const QString &, const QString &c, int *) { return inserer_puis_ajouter(c, 2); }, {"a", "b", "c"},
+         QStringLiteral("numéro")},
+        {"livre aux clés −2⁶³, 0 et 2⁶³−1, une page ajoutée", livre, cles_extremes,
+         [](const QString &, const QString &c, int *) { return ajouter_page(c); }, {"a", "b", "c"},
+         QStringLiteral("numéro")},
+        {"livre aux clés démesurées, lu", livre, cles_demesurees, lire, {"a", "b", "c"}},
+        {"livre aux clés démesurées, lu dans un dossier en lecture seule", livre, cles_demesurees, lire,
+         {"a", "b", "c"}, {}, Lieu::lecture_seule},
+        {"livre aux clés démesurées, lu sur un disque plein", livre, cles_demesurees, lire, {"a", "b", "c"}, {},
+         Lieu::disque_plein},
+        {"livre aux clés démesurées, lu pendant qu'un autre programme l'écrit", livre, cles_demesurees, lire,
+         {"a", "b", "c"}, {}, Lieu::tenu},
+        {"livre aux clés démesurées, une page insérée puis une ajoutée", livre, cles_demesurees,
+         [](const QString &, const QString &c, int *) {
+             const qint64 haute = cles_du_livre(c).constLast();
+             Issue issue = inserer_puis_ajouter(c, 1);
+             // The page added takes a key never given: above every key the book held.
+             if (cles_du_livre(c).constLast() <= haute)
+                 issue.lu << QStringLiteral("clé redonnée");
+             return issue;
+         },
+         {"a", " ", "b", "c", "fin"}, {}, Lieu::ordinaire, true},
+        {"livre converti (clé sans AUTOINCREMENT), lu dans un dossier en lecture seule", livre, livre_converti,
+         lire, {"a", "b"}, {}, Lieu::lecture_seule},
+        {"livre converti (clé sans AUTOINCREMENT), lu sur un disque plein", livre, livre_converti, lire, {"a", "b"},
+         {}, Lieu::disque_plein},
+        {"livre converti (clé sans AUTOINCREMENT), lu pendant qu'un autre programme l'écrit", livre, livre_converti,
+         lire, {"a", "b"}, {}, Lieu::tenu},
+        {"DICO.MDB aux clés négatives, nulle et démesurées", nom_base_dico,
+         [](const QString &, const QString &c) {
+             QList<QVariantMap> mots;
+             for (const char *m : {"ane", "bol", "chat", "dé", "épi", "fée"})
+                 mots << QVariantMap{{champs_dico::mot, QString::fromUtf8(m)}};
+             creer_base(c, SorteBase::dico);
+             remplir(c, champs_dico::table, mots);
+             sql(c, "UPDATE dico SET ordre=-ordre; UPDATE dico SET ordre=-9 WHERE ordre=-1;"
+                    "UPDATE dico SET ordre=-1 WHERE ordre=-2; UPDATE dico SET ordre=0 WHERE ordre=-3;"
+                    "UPDATE dico SET ordre=1099511627777 WHERE ordre=-4;"
+                    "UPDATE dico SET ordre=9223372036854775807 WHERE ordre=-5;");
+         },
+         [](const QString &d, const QString &, int *) {
+             EditionDico edition;
+             if (!edition.ouvrir(d))
+                 return Issue{{}, edition.jeu().erreur()};
+             Issue issue;
+             for (const QString &m : edition.liste().entrees())
+                 if (edition.choisir(m) && edition.fiche_presente() && edition.fiche().mot == m)
+                     issue.lu << m;
+             return issue;
+         },
+         {"ane", "bol", "chat", "dé", "épi", "fée"}},
+        {"ELEVES.MDB aux clés négatives et nulle", nom_base_eleves,
+         [](const QString &, const QString &c) {
+             creer_base(c, SorteBase::eleves);
+             remplir(c, champs_eleves::table,
+                     {{{champs_eleves::groupe, "CP"}},
+                      {{champs_eleves::groupe, "CP"}, {champs_eleves::eleve, "Léa"}},
+                      {{champs_eleves::groupe, "CP"}, {champs_eleves::eleve, "Tom"}}});
+             sql(c, "UPDATE eleves SET ordre=-ordre; UPDATE eleves SET ordre=0 WHERE ordre=-3;");
+         },
+         [](const QString &d, const QString &, int *) {
+             BaseEleves eleves;
+             if (!eleves.ouvrir(d + u'/'))
+                 return Issue{{}, eleves.erreur()};
+             Issue issue;
+             for (const QString &e : {QStringLiteral("Léa"), QStringLiteral("Tom")})
+                 if (eleves.choisir(QStringLiteral("CP"), e)
+                     && eleves.ajouter_a_case(1, {7, 1}) == BaseEleves::Ecriture::ecrite
+                     && eleves.lire_case(1) == CaseExercice{7, 1})
+                     issue.lu << e;
+             return issue;
+         },
+         {"Léa", "Tom"}, {}, Lieu::ordinaire, true},
+        {"super-journal laissé qui nomme un FIFO", QStringLiteral("ELEVES.MDB-mj0123456AB"),
+         [](const QString &d, const QString &c) {
+             const QString tube = d + QStringLiteral("/ELEVES.MDB-journal");
+             ::mkfifo(QFile::encodeName(tube).constData(), 0600);
+             QFile f(c);
+             f.open(QIODevice::WriteOnly);
+             f.write(QFile::encodeName(tube) + '\0');
+             f.flush();
+             f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+         },
+         [](const QString &d, const QString &c, int *) {
+             // Its journal is no journal: the super-journal goes.
+             return Issue{{QString::number(nettoyer_restes(d)), QFile::exists(c) ? "gardé" : "enlevé"}, {}};
+         },
+         {"1", "enlevé"}, {}, Lieu::ordinaire, true},
+        {"Gravoni30.ini au-delà de la borne des fichiers de réglages", QStringLiteral("Gravoni30.ini"),
+         [](const QString &, const QString &c) {
+             poser_fichier(c, "[parametres]\nvoix=CATHY16\n[CATHY16]\nvoix=fr+f3\n;", taille_ini_max + 1);
+         },
+         [](const QString &, const QString &c, int *) {
+             const auto configuration = lire_configuration_kit(c);
+             return Issue{configuration ? configuration->voix.keys() : QStringList(), {}};
+         },
+         {}},
+        {"installation.ini au-delà de la borne des fichiers de réglages", QStringLiteral("installation.ini"),
+         [](const QString &, const QString &c) {
+             poser_fichier(c, "[motdepasse]\ncode_defaut=10983\n;", taille_ini_max + 1);
+         },
+         [](const QString &d, const QString &, int *) {
+             const auto code = lire_code_defaut(d + u'/');
+             return Issue{code ? QStringList{QString::number(*code)} : QStringList(), {}};
+         },
+         {}},
+        {"livre dont une page dépasse la borne des pages", livre,
+         [](const QString &, const QString &c) {
+             creer_livre_essai(c, {{"a", {}}, {QString(taille_page_max + 1, u'x'), {}}, {"c", {}}});
+         },
+         lire, {}, QStringLiteral("trop longue")},
+        {"livre dont une page est à la borne des pages", livre,
+         [](const QString &, const QString &c) {
+             creer_livre_essai(c, {{"a", {}}, {QString(taille_page_max, u'x'), {}}});
+         },
+         [](const QString &, const QString &c, int *) {
+             Issue issue = lire_livre(c);
+             for (QString &t : issue.lu)
+                 t = QString::number(t.size());
+             return issue;
+         },
+         {"1", QString::number(taille_page_max)}},
+        {"livre dont « textes » est une vue", livre,
+         [](const QString &, const QString &c) {
+             sql(c, "CREATE TABLE pages (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT, "
+                    "\"fichier wav\" TEXT); INSERT INTO pages (texte) VALUES ('a'), ('b');"
+                    "CREATE VIEW textes AS SELECT * FROM pages;");
+         },
+         lire, {}, QStringLiteral("n'est pas un livre")},
+        {"livre dont « textes » n'a pas le champ texte", livre,
+         [](const QString &, const QString &c) {
+             sql(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY AUTOINCREMENT, contenu TEXT, \"fichier image\" "
+                    "TEXT, \"fichier wav\" TEXT); INSERT INTO textes (contenu) VALUES ('a'), ('b');");
+         },
+         lire, {}, QStringLiteral("n'est pas un livre")},
+        {"livre supprimé d'un dossier en lecture seule", livre,
+         [](const QString &, const QString &c) { creer_livre_essai(c, {{"a", {}}}); },
+         [](const QString &d, const QString &, int *) {
+             return Issue{{}, supprimer_livre_choisi(d, livre)};
+         },
+         {}, QStringLiteral("dossier"), Lieu::lecture_seule},
+        {"listemot.txt dont une ligne a 100 000 caractères, importé", QStringLiteral("listemot.txt"),
+         [](const QString &d, const QString &c) {
+             creer_base(d + QStringLiteral("/DICO.MDB"), SorteBase::dico);
+             remplir(d + QStringLiteral("/DICO.MDB"), champs_dico::table, {{{champs_dico::mot, "chat"}}});
+             poser_fichier(c, "chat\r\n" + QByteArray(100000, 'a') + "\r\n" + QByteArray(50, 'b') + "\r\n"
+                                  + QByteArray(51, 'c') + "\r\nsouris\r\n");
+         },
+         [](const QString &d, const QString &c, int *) {
+             // What the button "intégrer listemot.txt au dico" does and says.
+             const ListeImport liste = lire_listemot(c);
+             EditionDico edition;
+             int ajoutes = 0;
+             if (!edition.ouvrir(d) || edition.importer(liste.mots, &ajoutes) != IssueDico::fait)
+                 return Issue{{}, edition.jeu().erreur()};
+             return Issue{QStringList(edition.liste().entrees()) << message_fin_import(ajoutes, liste.trop_longs), {}};
+         },
+         {QString(50, u'b'), "chat", "souris",
+          " 2 mots ont été ajoutés au dictionnaire!\n2 mots de plus de 50 caractères n'ont pas été ajoutés."}},
+        {"texte importé qui contient NUL et d'autres caractères de commande", QStringLiteral("page.txt"),
+         [](const QString &, const QString &c) {
+             const char octets[] = "Le chat\0 dort.\x01\x1b\r\n\tIl\x7f r\xeave.\x0c";
+             poser_fichier(c, QByteArray(octets, sizeof octets - 1));
+         },
+         [](const QString &, const QString &c, int *) {
+             return Issue{{lire_fichier_texte(c, BornesImport{}).texte}, {}};
+         },
+         {QString::fromUtf8("Le chat dort.\r\n\tIl rêve.")}},
+    };
+}
+
+} // namespace
+
+TEST(FichiersEtrangers, LusOuRefusesAvecLeurCause)
+{
+    for (const Cas &c : cas_fichiers()) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir temporaire;
+        std::optional<DisquePlein> disque;
+        if (c.lieu == Lieu::disque_plein) {
+            disque.emplace(512);
+            if (!disque->pret()) {
+                std::cout << "sauté (aucun système de fichiers à remplir) : " << c.nom << '\n';
+                continue;
+            }
+        }
+        const QString dossier = disque ? disque->path() : temporaire.path();
+        const QString chemin = QDir(dossier).filePath(c.fichier);
+        c.fabriquer(dossier, chemin);
+        const QByteArray avant = contenu_fichier(chemin);
+
+        std::optional<dossier_protege> protege;
+        if (c.lieu == Lieu::lecture_seule) {
+            protege.emplace(dossier);
+            if (!protege->actif()) {
+                std::cout << "sauté (dossier inscriptible) : " << c.nom << '\n';
+                continue;
+            }
+        }
+        if (disque)
+            disque->remplir();
+        sqlite3 *autre = nullptr;
+        if (c.lieu == Lieu::tenu) {
+            sqlite3_open_v2(QFile::encodeName(chemin).constData(), &autre, SQLITE_OPEN_READWRITE, nullptr);
+            ASSERT_EQ(sqlite3_exec(autre, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+
+        int attentes = 0;
+        const Issue issue = c.essayer(dossier, chemin, &attentes);
+        if (autre) {
+            sqlite3_exec(autre, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(autre);
+        }
+        protege.reset();
+
+        EXPECT_EQ(issue.lu, c.lu);
+        if (c.cause.isEmpty()) {
+            EXPECT_EQ(issue.message, QString());
+        } else {
+            EXPECT_TRUE(issue.message.contains(c.cause)) << issue.message.toStdString();
+            EXPECT_TRUE(issue.message.contains(QStringLiteral("« %1 »").arg(QFileInfo(c.fichier).fileName())))
+                << issue.message.toStdString();
+        }
+        // Reading never waits for a writer, and never writes.
+        EXPECT_EQ(attentes, 0);
+        if (!c.ecrit) {
+            EXPECT_EQ(contenu_fichier(chemin), avant);
+        }
+    }
+}
