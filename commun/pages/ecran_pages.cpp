@@ -339,6 +339,7 @@ bool ecran_pages::ouvrir_livre_a_la_page(const QString &fichier, int page)
     if (page > 1) {
         appliquer(pages_.aller_a_page(page));
         montrer_numero(true);
+        liaison_->afficher();
         afficher_image();
     }
     return true;
@@ -376,6 +377,11 @@ void ecran_pages::deplacer(PagesLivre::Insertion (PagesLivre::*bouton)())
     if (pas_a_pas && pages_.page_courante() == avant)
         return;
     montrer_numero(true);
+    // The book could not be read: the page it was on stays shown.
+    if (!pages_.page_lue()) {
+        montrer_nombre();
+        return;
+    }
     apres_deplacement();
 }
 
@@ -449,6 +455,15 @@ const QString ecran_pages::message_echec_ecriture = QStringLiteral("La page n'a 
 const QString ecran_pages::question_dictionnaire =
     QStringLiteral("Voulez-vous ajouter les mots de ce texte au dictionnaire?");
 const QString ecran_pages::question_suppression = QStringLiteral("Supprimer le texte?");
+const QString ecran_pages::garder_page_changee =
+    QStringLiteral("votre texte remplace la page telle qu'elle est maintenant.");
+const QString ecran_pages::abandonner_page_changee =
+    QStringLiteral("votre texte est abandonné, et la page s'affiche telle qu'elle est maintenant.");
+const QString ecran_pages::garder_page_disparue =
+    QStringLiteral("votre texte est remis dans le livre comme une nouvelle page, à la place qu'avait cette page "
+                   "(à la fin du livre s'il a maintenant moins de pages).");
+const QString ecran_pages::abandonner_page_disparue =
+    QStringLiteral("votre texte est abandonné, et la page qui est maintenant à cette place s'affiche.");
 const QString ecran_pages::bulle_consultation =
     QStringLiteral("Pour saisir ou modifier une page, clic sur le bouton <modifier>");
 const QString ecran_pages::bulle_modification =
@@ -601,12 +616,14 @@ void ecran_pages::valider_modification()
     Text1->setPlainText(normaliser_ponctuation(tape));
     const int page = pages_.page_courante();
     // The bound controls write the text, the picture and the sound now.
-    if (!pages_.enregistrer_modification()) {
+    if (!pages_.enregistrer_modification() && !regler_refus()) {
         Text1->setPlainText(tape);
-        dire_echec();
         return;
     }
-    // Another program's insertion before the page moved it.
+    // The page as stored, where it now is (another program's insertion
+    // before it moves it).
+    liaison_->afficher();
+    afficher_image();
     if (pages_.page_courante() != page)
         montrer_numero(true);
     montrer_nombre();
@@ -615,6 +632,25 @@ void ecran_pages::valider_modification()
     Text1->setReadOnly(true);
     Text1->setEnabled(false);
     montrer_mode();
+}
+
+bool ecran_pages::regler_refus()
+{
+    const PagesLivre::Conflit refus = pages_.refus();
+    if (refus == PagesLivre::Conflit::aucun) {
+        dire_echec();
+        return false;
+    }
+    const bool disparue = refus == PagesLivre::Conflit::introuvable;
+    if (!garder_la_saisie(this, pages_.erreur(), disparue ? garder_page_disparue : garder_page_changee,
+                          disparue ? abandonner_page_disparue : abandonner_page_changee)) {
+        pages_.abandonner_saisie();
+        return true;
+    }
+    if (pages_.garder_saisie({en_crlf(Text1->toPlainText()), nom_image->text(), fic_son->text()}))
+        return true;
+    message_ok(this, message_echec_ecriture);
+    return false;
 }
 
 bool ecran_pages::ecriture_faite(PagesLivre::Resultat r)

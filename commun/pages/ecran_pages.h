@@ -93,6 +93,12 @@ public:
     static const QString message_echec_ecriture;
     static const QString question_dictionnaire;
     static const QString question_suppression;
+    // What keeping or dropping the text typed does, once another program has
+    // changed the page being modified or deleted it.
+    static const QString garder_page_changee;
+    static const QString abandonner_page_changee;
+    static const QString garder_page_disparue;
+    static const QString abandonner_page_disparue;
     static const QString bulle_consultation;
     static const QString bulle_modification;
 
@@ -125,6 +131,10 @@ private:
     void annuler();
     void modifier();
     void valider_modification();
+    // A modification refused: another program's change is the teacher's to
+    // settle (keep the text typed or drop it), any other refusal is told.
+    // True when the modification is over.
+    bool regler_refus();
     // True when the book was written; a failed write says so.
     bool ecriture_faite(PagesLivre::Resultat r);
     void dire_echec();
