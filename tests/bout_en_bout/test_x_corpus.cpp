@@ -43,6 +43,27 @@ class TestXCorpus : public QObject
         return choix;
     }
 
+    // The page screen of "Pompon le chat", once the chooser has left it.
+    std::optional<fenetre_x> voir_pompon(appli_lancee &appli)
+    {
+        const auto choix = choisir_pompon(appli);
+        if (!choix)
+            return std::nullopt;
+        x.cliquer(choix->cadre.topLeft() + QPoint(415, 81));  // "voir ce livre"
+        if (!attendre_disparition(x, *choix))
+            return std::nullopt;
+        std::optional<fenetre_x> pages;
+        attendre([&] {
+            for (const fenetre_x &f : x.fenetres())
+                if (f.nom.startsWith(QLatin1String("CORPUS")))
+                    pages = f;
+            return pages && x.parties_visibles(pages->id).size() > 10;
+        });
+        if (pages && !attendre_stable(x, pages->cadre))
+            return std::nullopt;
+        return pages;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -85,6 +106,64 @@ private slots:
         QVERIFY(attendre_disparition(x, *question));
         QVERIFY(centree);
         QVERIFY(QFile::exists(appli.chemin(QStringLiteral("Pompon le chat.bib"))));
+    }
+
+    // Another program changes page 3 while the teacher modifies it: the
+    // validation asks, Enter keeps the text typed over the page, and the
+    // screen goes on (">" moves again).
+    void page_changee_ailleurs_texte_garde()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto pages = voir_pompon(appli);
+        QVERIFY(pages);
+        QVERIFY(modifier_la_page_3(x, *pages));
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                     QStringLiteral("update textes set texte = 'ailleurs' where ordre = %1;").arg(cle_de_la_page(3)));
+        const auto question = valider_modification(x, *pages);
+        QVERIFY(question);
+        x.touche(0xff0d);  // Return
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY2(attendre([&] { return texte_pompon(appli, 3).endsWith(QLatin1String("xyz")); }, 20000),
+                 qPrintable(texte_pompon(appli, 3)));
+        QVERIFY(texte_pompon(appli, 3).startsWith(QLatin1String("L'oiseau s'envole.")));
+        QCOMPARE(pages_pompon(appli), QStringLiteral("5"));
+        QVERIFY2(cliquer_et_voir(x, *pages, ecran_pages_x::page_suivante, ecran_pages_x::numero_page),
+                 "la modification ne s'est pas terminée");
+    }
+
+    // Another program deletes page 3 while the teacher modifies it: kept,
+    // the text comes back as page 3; deleted again during the next
+    // modification and dropped, the book keeps its four pages, and the screen
+    // goes on.
+    void page_supprimee_ailleurs()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto pages = voir_pompon(appli);
+        QVERIFY(pages);
+        const QString suivante = texte_pompon(appli, 4);
+        QVERIFY(modifier_la_page_3(x, *pages));
+        const QString supprimer_la_page_3 =
+            QStringLiteral("delete from textes where ordre = %1;").arg(cle_de_la_page(3));
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"), supprimer_la_page_3);
+        auto question = valider_modification(x, *pages);
+        QVERIFY(question);
+        x.touche(0xff0d);  // Return: "Garder"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY2(attendre([&] { return texte_pompon(appli, 3).endsWith(QLatin1String("xyz")); }, 20000),
+                 qPrintable(texte_pompon(appli, 3)));
+        QCOMPARE(pages_pompon(appli), QStringLiteral("5"));
+        QCOMPARE(texte_pompon(appli, 4), suivante);
+
+        QVERIFY(modifier_la_page(x, *pages, QStringLiteral(" encore")));
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"), supprimer_la_page_3);
+        question = valider_modification(x, *pages);
+        QVERIFY(question);
+        x.cliquer(dernier_controle(x, *question).center());  // "Abandonner"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY2(cliquer_et_voir(x, *pages, ecran_pages_x::page_suivante, ecran_pages_x::numero_page),
+                 "la modification ne s'est pas terminée");
+        QCOMPARE(pages_pompon(appli), QStringLiteral("4"));
+        QCOMPARE(texte_pompon(appli, 3), suivante);
     }
 };
 
