@@ -602,3 +602,29 @@ TEST_F(Livre, DeplacementPendantQuUnAutreProgrammeTientLeLivre)
     EXPECT_EQ(pages.nb_pages(), 7);
     EXPECT_EQ(pages.texte(), QStringLiteral("p3"));
 }
+
+// An editor moves through a book while another program inserts pages: every
+// page shown holds a text, its number within the count.
+TEST_F(Livre, DeplacementsPendantDesInsertionsAilleurs)
+{
+    ouvrir(pages_numerotees(40));
+    std::atomic<bool> fini = false;
+    std::thread autre([&] {
+        AutreProgramme ailleurs(chemin);
+        for (int i = 0; !fini && i < 400; ++i)
+            ailleurs.inserer_apres(1 + i % 30, QStringLiteral("n%1").arg(i));
+        fini = true;
+    });
+    int vides = 0, deplacements = 0;
+    while (!fini || deplacements < 200) {
+        const auto bouton = deplacements % 7 == 0 ? &PagesLivre::premiere
+            : (deplacements / 25) % 2                  ? &PagesLivre::precedente
+                                                       : &PagesLivre::suivante;
+        (pages.*bouton)();
+        ++deplacements;
+        if (pages.texte().isEmpty() || pages.page_courante() < 1 || pages.page_courante() > pages.nb_pages())
+            ++vides;
+    }
+    autre.join();
+    EXPECT_EQ(vides, 0) << "sur " << deplacements << " déplacements";
+}
