@@ -1258,14 +1258,20 @@ bool JeuEnregistrements::ecrire_partout(const QString &champ, const QVariant &va
     });
 }
 
-bool JeuEnregistrements::inserer_apres(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs)
+bool JeuEnregistrements::insertion(const QList<QPair<QString, QVariant>> &valeurs,
+                                   const std::function<bool()> &ecritures)
 {
     if (base_ && !avant_ecriture())
         return false;
     return transaction([&] {
         QStringList colonnes, marques;
-        if (!colonnes_ecrites(valeurs, colonnes, marques))
-            return false;
+        return colonnes_ecrites(valeurs, colonnes, marques) && ecritures();
+    });
+}
+
+bool JeuEnregistrements::inserer_apres(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs)
+{
+    return insertion(valeurs, [&] {
         // The page the set holds may have been moved by another program.
         if (!retrouver_ou_refuser(
                 cle, "l'enregistrement après lequel insérer n'y a pas été retrouvé. Rien n'a été inséré."))
@@ -1372,12 +1378,7 @@ bool JeuEnregistrements::ecrire_valeurs(qint64 cle, const QList<QPair<QString, Q
 
 bool JeuEnregistrements::inserer_a_la_place(int rang, const QList<QPair<QString, QVariant>> &valeurs)
 {
-    if (base_ && !avant_ecriture())
-        return false;
-    return transaction([&] {
-        QStringList colonnes, marques;
-        if (!colonnes_ecrites(valeurs, colonnes, marques))
-            return false;
+    return insertion(valeurs, [&] {
         // The table as it stands, read under the write lock.
         if (!charger_cles())
             return false;

@@ -231,6 +231,9 @@ private:
     // Emits avant_enregistrement() when an open set may save pending values.
     void signaler_avant_enregistrement();
     bool transaction(const std::function<bool()> &ecritures);
+    // An insertion of `valeurs`: the file checked before its first write, the
+    // fields checked, then `ecritures` as one transaction.
+    bool insertion(const QList<QPair<QString, QVariant>> &valeurs, const std::function<bool()> &ecritures);
     // The writes under one write lock, nothing else: all or nothing.
     bool transaction_simple(const std::function<bool()> &ecritures);
     // One statement that adds the record unless one meets `doublon`; true

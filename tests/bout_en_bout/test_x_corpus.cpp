@@ -43,14 +43,12 @@ class TestXCorpus : public QObject
         return choix;
     }
 
-    // The page screen of "Pompon le chat", once the chooser has left it.
-    std::optional<fenetre_x> voir_pompon(appli_lancee &appli)
+    // "voir ce livre" clicked in the chooser: the page screen, the program's
+    // main window under the chooser until then, once drawn.
+    std::optional<fenetre_x> voir_le_livre(const fenetre_x &choix)
     {
-        const auto choix = choisir_pompon(appli);
-        if (!choix)
-            return std::nullopt;
-        x.cliquer(choix->cadre.topLeft() + QPoint(415, 81));  // "voir ce livre"
-        if (!attendre_disparition(x, *choix))
+        x.cliquer(choix.cadre.topLeft() + QPoint(415, 81));
+        if (!attendre_disparition(x, choix))
             return std::nullopt;
         std::optional<fenetre_x> pages;
         attendre([&] {
@@ -77,16 +75,8 @@ private slots:
         const auto choix = choisir_pompon(appli);
         QVERIFY(choix);
         QCOMPARE(controles_hors_cadre(x, *choix), QString());
-        x.cliquer(choix->cadre.topLeft() + QPoint(415, 81));  // "voir ce livre"
-        QVERIFY(attendre_disparition(x, *choix));
-        // The page screen is the program's main window, under the chooser until now.
-        std::optional<fenetre_x> pages;
-        QVERIFY(attendre([&] {
-            for (const fenetre_x &f : x.fenetres())
-                if (f.nom.startsWith(QLatin1String("CORPUS")))
-                    pages = f;
-            return pages && x.parties_visibles(pages->id).size() > 10;
-        }));
+        const auto pages = voir_le_livre(*choix);
+        QVERIFY(pages);
         QCOMPARE(controles_hors_cadre(x, *pages), QString());
     }
 
@@ -114,7 +104,9 @@ private slots:
     void page_changee_ailleurs_texte_garde()
     {
         appli_lancee appli(QStringLiteral("corpus"));
-        const auto pages = voir_pompon(appli);
+        const auto choix = choisir_pompon(appli);
+        QVERIFY(choix);
+        const auto pages = voir_le_livre(*choix);
         QVERIFY(pages);
         QVERIFY(modifier_la_page_3(x, *pages));
         appli.sqlite(QStringLiteral("Pompon le chat.bib"),
@@ -138,7 +130,9 @@ private slots:
     void page_supprimee_ailleurs()
     {
         appli_lancee appli(QStringLiteral("corpus"));
-        const auto pages = voir_pompon(appli);
+        const auto choix = choisir_pompon(appli);
+        QVERIFY(choix);
+        const auto pages = voir_le_livre(*choix);
         QVERIFY(pages);
         const QString suivante = texte_pompon(appli, 4);
         QVERIFY(modifier_la_page_3(x, *pages));

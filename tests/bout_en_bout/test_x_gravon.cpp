@@ -25,6 +25,17 @@ class TestXGravon : public QObject
         QVERIFY(attendre_disparition(x, *choix));
     }
 
+    // "chat" taken from the word list and put down on the empty part of the
+    // pupil's panel: `texte` is where it shows.
+    void poser_chat(QRect &texte)
+    {
+        x.cliquer(aire + QPoint(563, 176));  // "chat" taken from the word list
+        texte = QRect(aire + QPoint(104, 232), QSize(200, 36));
+        const QImage sans_mot = x.capture(texte);
+        x.cliquer(aire + QPoint(256, 378));  // put down below the text
+        QVERIFY2(attendre_changement(x, sans_mot, texte), "le mot n'est pas posé");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -39,11 +50,10 @@ private slots:
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
-        x.cliquer(aire + QPoint(563, 176));  // "chat" taken from the word list
-        const QRect texte(aire + QPoint(104, 232), QSize(200, 36));
-        const QImage sans_mot = x.capture(texte);
-        x.cliquer(aire + QPoint(256, 378));  // put down below the text
-        QVERIFY2(attendre_changement(x, sans_mot, texte), "le mot n'est pas posé");
+        QRect texte;
+        poser_chat(texte);
+        if (QTest::currentTestFailed())
+            return;
         // The word list gives way to the picture grid (away from the pointer's way).
         const QRect liste(aire + QPoint(545, 190), QSize(120, 150));
         const QImage mots = x.capture(liste);
@@ -91,11 +101,10 @@ private slots:
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
-        x.cliquer(aire + QPoint(563, 176));  // "chat" taken from the word list
-        const QRect texte(aire + QPoint(104, 232), QSize(200, 36));
-        const QImage sans_mot = x.capture(texte);
-        x.cliquer(aire + QPoint(256, 378));  // put down in the pupil's text
-        QVERIFY(attendre_changement(x, sans_mot, texte));
+        QRect texte;
+        poser_chat(texte);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(attendre_stable(x, texte));
         const QImage texte_eleve = x.capture(texte);
 

@@ -247,6 +247,19 @@ std::vector<Page> pages_numerotees(int n)
     return pages;
 }
 
+// Every page of the open book from page 1, as the page screen's moves show them.
+QStringList pages_parcourues(PagesLivre &pages)
+{
+    QStringList vues;
+    pages.premiere();
+    vues << pages.texte();
+    while (pages.page_courante() < pages.nb_pages()) {
+        pages.suivante();
+        vues << pages.texte();
+    }
+    return vues;
+}
+
 // The keys in the file and the texts in ascending key order, read as any
 // program reading the table in key order reads them.
 std::vector<std::pair<qint64, QString>> lignes_par_cle(const QString &chemin)
@@ -340,14 +353,7 @@ TEST_F(Livre, LecteurPendantInsertionEtSuppressionAilleurs)
     EXPECT_EQ(pages.page_courante(), 7);
     EXPECT_EQ(pages.nb_pages(), 11);
     EXPECT_EQ(pages.texte(), livre[6]);
-    QStringList vus;
-    pages.premiere();
-    vus << pages.texte();
-    while (pages.page_courante() < pages.nb_pages()) {
-        pages.suivante();
-        vus << pages.texte();
-    }
-    EXPECT_EQ(vus, livre);
+    EXPECT_EQ(pages_parcourues(pages), livre);
 
     // The shown page deleted by another program: the one that followed it.
     aller_a(4);
@@ -513,19 +519,6 @@ struct LecteurQuiTient
         fermer_connexion(base);
     }
 };
-
-// Every page of the open book from page 1, as the page screen's moves show them.
-QStringList pages_parcourues(PagesLivre &pages)
-{
-    QStringList vues;
-    pages.premiere();
-    vues << pages.texte();
-    while (pages.page_courante() < pages.nb_pages()) {
-        pages.suivante();
-        vues << pages.texte();
-    }
-    return vues;
-}
 
 } // namespace
 
