@@ -555,13 +555,8 @@ bool JeuEnregistrements::lire_courant()
         ligne_lue_ = false;
         ok = lire_ligne_de(cle);
     }
-    if (seul) {
-        const QString message = erreur_;
-        const Conflit conflit = conflit_;
+    if (seul)
         sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
-        erreur_ = message;
-        conflit_ = conflit;
-    }
     return ok;
 }
 

@@ -62,6 +62,17 @@ class TestXCorpus : public QObject
         return pages;
     }
 
+    // corpus started on "Pompon le chat", its page 3 being modified (" xyz"
+    // typed at its end): the page screen.
+    std::optional<fenetre_x> modifier_pompon(appli_lancee &appli)
+    {
+        const auto choix = choisir_pompon(appli);
+        const auto pages = choix ? voir_le_livre(*choix) : std::nullopt;
+        if (!pages || !modifier_la_page_3(x, *pages))
+            return std::nullopt;
+        return pages;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -104,11 +115,8 @@ private slots:
     void page_changee_ailleurs_texte_garde()
     {
         appli_lancee appli(QStringLiteral("corpus"));
-        const auto choix = choisir_pompon(appli);
-        QVERIFY(choix);
-        const auto pages = voir_le_livre(*choix);
+        const auto pages = modifier_pompon(appli);
         QVERIFY(pages);
-        QVERIFY(modifier_la_page_3(x, *pages));
         appli.sqlite(QStringLiteral("Pompon le chat.bib"),
                      QStringLiteral("update textes set texte = 'ailleurs' where ordre = %1;").arg(cle_de_la_page(3)));
         const auto question = valider_modification(x, *pages);
@@ -130,12 +138,9 @@ private slots:
     void page_supprimee_ailleurs()
     {
         appli_lancee appli(QStringLiteral("corpus"));
-        const auto choix = choisir_pompon(appli);
-        QVERIFY(choix);
-        const auto pages = voir_le_livre(*choix);
+        const auto pages = modifier_pompon(appli);
         QVERIFY(pages);
         const QString suivante = texte_pompon(appli, 4);
-        QVERIFY(modifier_la_page_3(x, *pages));
         const QString supprimer_la_page_3 =
             QStringLiteral("delete from textes where ordre = %1;").arg(cle_de_la_page(3));
         appli.sqlite(QStringLiteral("Pompon le chat.bib"), supprimer_la_page_3);

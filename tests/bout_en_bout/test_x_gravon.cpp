@@ -25,10 +25,14 @@ class TestXGravon : public QObject
         QVERIFY(attendre_disparition(x, *choix));
     }
 
-    // "chat" taken from the word list and put down on the empty part of the
-    // pupil's panel: `texte` is where it shows.
-    void poser_chat(QRect &texte)
+    // Gravon reading "Pompon le chat", then "chat" taken from the word list
+    // and put down on the empty part of the pupil's panel: `texte` is where
+    // it shows.
+    void poser_chat(appli_lancee &appli, QRect &texte)
     {
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
         x.cliquer(aire + QPoint(563, 176));  // "chat" taken from the word list
         texte = QRect(aire + QPoint(104, 232), QSize(200, 36));
         const QImage sans_mot = x.capture(texte);
@@ -47,11 +51,8 @@ private slots:
     void mot_pose_puis_clic()
     {
         appli_lancee appli(QStringLiteral("Gravon"));
-        lire_pompon(appli);
-        if (QTest::currentTestFailed())
-            return;
         QRect texte;
-        poser_chat(texte);
+        poser_chat(appli, texte);
         if (QTest::currentTestFailed())
             return;
         // The word list gives way to the picture grid (away from the pointer's way).
@@ -98,11 +99,8 @@ private slots:
     void editeur_de_pages_apres_une_page_changee_ailleurs()
     {
         appli_lancee appli(QStringLiteral("Gravon"));
-        lire_pompon(appli);
-        if (QTest::currentTestFailed())
-            return;
         QRect texte;
-        poser_chat(texte);
+        poser_chat(appli, texte);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(attendre_stable(x, texte));
