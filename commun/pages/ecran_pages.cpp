@@ -455,6 +455,10 @@ const QString ecran_pages::message_echec_ecriture = QStringLiteral("La page n'a 
 const QString ecran_pages::question_dictionnaire =
     QStringLiteral("Voulez-vous ajouter les mots de ce texte au dictionnaire?");
 const QString ecran_pages::question_suppression = QStringLiteral("Supprimer le texte?");
+const QString ecran_pages::garder_page_non_ecrite =
+    QStringLiteral("votre texte reste affiché, à valider à nouveau.");
+const QString ecran_pages::abandonner_page_non_ecrite =
+    QStringLiteral("votre texte est abandonné, et la page s'affiche telle qu'elle est enregistrée.");
 const QString ecran_pages::garder_page_changee =
     QStringLiteral("votre texte remplace la page telle qu'elle est maintenant.");
 const QString ecran_pages::abandonner_page_changee =
@@ -636,17 +640,21 @@ void ecran_pages::valider_modification()
 
 bool ecran_pages::regler_refus()
 {
+    // A page that the file refuses (held, full, read-only) can be dropped
+    // too: the modification has no other way out in an editor without its exit.
     const PagesLivre::Conflit refus = pages_.refus();
-    if (refus == PagesLivre::Conflit::aucun) {
-        dire_echec();
-        return false;
-    }
+    const bool ecrite = refus != PagesLivre::Conflit::aucun;
     const bool disparue = refus == PagesLivre::Conflit::introuvable;
-    if (!garder_la_saisie(this, pages_.erreur(), disparue ? garder_page_disparue : garder_page_changee,
-                          disparue ? abandonner_page_disparue : abandonner_page_changee)) {
+    const QString situation = ecrite ? pages_.erreur() : message_echec_ecriture + QStringLiteral("\n\n") + pages_.erreur();
+    if (!garder_la_saisie(this, situation,
+                          !ecrite ? garder_page_non_ecrite : disparue ? garder_page_disparue : garder_page_changee,
+                          !ecrite ? abandonner_page_non_ecrite
+                                  : disparue ? abandonner_page_disparue : abandonner_page_changee)) {
         pages_.abandonner_saisie();
         return true;
     }
+    if (!ecrite)
+        return false;
     if (pages_.garder_saisie({en_crlf(Text1->toPlainText()), nom_image->text(), fic_son->text()}))
         return true;
     message_ok(this, message_echec_ecriture);

@@ -93,8 +93,10 @@ public:
     static const QString message_echec_ecriture;
     static const QString question_dictionnaire;
     static const QString question_suppression;
-    // What keeping or dropping the text typed does, once another program has
-    // changed the page being modified or deleted it.
+    // What keeping or dropping the text typed does, once the file has refused
+    // the page being modified, or another program has changed or deleted it.
+    static const QString garder_page_non_ecrite;
+    static const QString abandonner_page_non_ecrite;
     static const QString garder_page_changee;
     static const QString abandonner_page_changee;
     static const QString garder_page_disparue;
@@ -131,9 +133,9 @@ private:
     void annuler();
     void modifier();
     void valider_modification();
-    // A modification refused: another program's change is the teacher's to
-    // settle (keep the text typed or drop it), any other refusal is told.
-    // True when the modification is over.
+    // A modification refused: the teacher keeps the text typed (over another
+    // program's change, or on screen for another try when the file refused
+    // it) or drops it. True when the modification is over.
     bool regler_refus();
     // True when the book was written; a failed write says so.
     bool ecriture_faite(PagesLivre::Resultat r);

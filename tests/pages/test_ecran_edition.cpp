@@ -495,6 +495,51 @@ private slots:
         QCOMPARE(r.messages.size(), 1);
     }
 
+    // A modification the file refuses (no other program in the way): the
+    // teacher keeps the text on screen for another try, or drops it and sees
+    // the page as stored; in an editor whose exit is hidden while modifying,
+    // the one way out.
+    void modification_refusee_par_le_fichier_data()
+    {
+        QTest::addColumn<bool>("garder");
+        QTest::newRow("gardée") << true;
+        QTest::newRow("abandonnée") << false;
+    }
+    void modification_refusee_par_le_fichier()
+    {
+        QFETCH(bool, garder);
+        ecran_pages::Options o;
+        o.sortie_en_modification = false;
+        ecran_pages e(appli(), o);
+        e.show();
+        QVERIFY(e.ouvrir_livre_a_la_page(QStringLiteral("l.bib"), 3));
+        repondeur r;
+        r.boutons = {garder ? QMessageBox::Yes : QMessageBox::No};
+        cliquer(&e, "Command6");
+        auto *texte = controle<QPlainTextEdit>(&e, "Text1");
+        texte->setPlainText(QStringLiteral("ici"));
+        QVERIFY(executer(livre(), "CREATE TRIGGER refus AFTER UPDATE OF texte ON textes WHEN NEW.texte = 'ici' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+        cliquer(&e, "Command8");
+        QCOMPARE(r.messages.size(), 1);
+        QVERIFY2(r.messages.first().startsWith(ecran_pages::message_echec_ecriture), qPrintable(r.messages.first()));
+        QCOMPARE(r.icones_messages.first(), QMessageBox::Question);
+        QCOMPARE(textes(pages_du_livre(livre())), textes(cinq));
+        if (!garder) {
+            QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+            QCOMPARE(texte->toPlainText(), QStringLiteral("trois"));
+            QVERIFY(montre(&e, "Command7"));
+            return;
+        }
+        QCOMPARE(e.mode(), ecran_pages::Mode::modification);
+        QCOMPARE(texte->toPlainText(), QStringLiteral("ici"));
+        QVERIFY(executer(livre(), "DROP TRIGGER refus"));
+        cliquer(&e, "Command8");
+        QCOMPARE(r.messages.size(), 1);
+        QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+        QCOMPARE(textes(pages_du_livre(livre()))[2], QStringLiteral("ici"));
+    }
+
     // The text kept cannot be written (the file refuses it): said so, the
     // modification and the text stay, and the next validation asks again.
     void texte_garde_refuse_par_le_fichier_data()
