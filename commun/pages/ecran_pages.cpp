@@ -642,18 +642,23 @@ bool ecran_pages::regler_refus()
 {
     // A page that the file refuses (held, full, read-only) can be dropped
     // too: the modification has no other way out in an editor without its exit.
-    const PagesLivre::Conflit refus = pages_.refus();
-    const bool ecrite = refus != PagesLivre::Conflit::aucun;
-    const bool disparue = refus == PagesLivre::Conflit::introuvable;
-    const QString situation = ecrite ? pages_.erreur() : message_echec_ecriture + QStringLiteral("\n\n") + pages_.erreur();
-    if (!garder_la_saisie(this, situation,
-                          !ecrite ? garder_page_non_ecrite : disparue ? garder_page_disparue : garder_page_changee,
-                          !ecrite ? abandonner_page_non_ecrite
-                                  : disparue ? abandonner_page_disparue : abandonner_page_changee)) {
+    using Conflit = PagesLivre::Conflit;
+    const Conflit refus = pages_.refus();
+    const QString situation = refus == Conflit::aucun
+        ? message_echec_ecriture + QStringLiteral("\n\n") + pages_.erreur()
+        : pages_.erreur();
+    const QString &si_garde = refus == Conflit::aucun ? garder_page_non_ecrite
+        : refus == Conflit::introuvable                ? garder_page_disparue
+                                                       : garder_page_changee;
+    const QString &si_abandonne = refus == Conflit::aucun ? abandonner_page_non_ecrite
+        : refus == Conflit::introuvable                    ? abandonner_page_disparue
+                                                           : abandonner_page_changee;
+    if (!garder_la_saisie(this, situation, si_garde, si_abandonne)) {
         pages_.abandonner_saisie();
         return true;
     }
-    if (!ecrite)
+    // Refused by the file: the text stays for another try.
+    if (refus == Conflit::aucun)
         return false;
     if (pages_.garder_saisie({en_crlf(Text1->toPlainText()), nom_image->text(), fic_son->text()}))
         return true;
