@@ -323,11 +323,13 @@ int suivre_cle(sqlite3 *base, const QString &table, qint64 marque, qint64 &cle)
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-qint64 marque_deplacements(sqlite3 *base)
+int marque_deplacements(sqlite3 *base, qint64 &marque)
 {
     int code;
-    qint64 marque = 0;
+    qint64 lue = 0;
     if (table_existe(base, "qb_deplacements", code))
-        lire_entier(base, "SELECT max(rowid) FROM qb_deplacements", {}, marque, 0);
-    return marque;
+        code = lire_entier(base, "SELECT max(rowid) FROM qb_deplacements", {}, lue, 0);
+    if (code == SQLITE_OK)
+        marque = lue;
+    return code;
 }

@@ -45,5 +45,6 @@ bool derniere_cle_atteinte(sqlite3 *base, const QString &table);
 int suivre_cle(sqlite3 *base, const QString &table, qint64 marque, qint64 &cle);
 
 // The last move written in the file, 0 before any: read before the keys, it
-// tells which moves came after them.
-qint64 marque_deplacements(sqlite3 *base);
+// tells which moves came after them. An engine result code; `marque` is left
+// as it was on a failure (taken as 0, every move would be followed again).
+int marque_deplacements(sqlite3 *base, qint64 &marque);

@@ -108,8 +108,9 @@ bool JeuEnregistrements::echec(const QString &message) const
 
 bool JeuEnregistrements::echec_sql(int code) const
 {
-    // A record added last past the largest key: the disk is not the cause.
-    if ((code & 0xFF) == SQLITE_FULL && base_ && derniere_cle_atteinte(base_, table_))
+    // No key left for the new record; or a record added last past the largest
+    // key: the disk is not the cause.
+    if (code == cles_epuisees || ((code & 0xFF) == SQLITE_FULL && base_ && derniere_cle_atteinte(base_, table_)))
         return echec(message_cles_epuisees());
     echec(message_erreur_base(base_, code, chemin_));
     occupe_ = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
@@ -287,18 +288,32 @@ bool JeuEnregistrements::charger_cles()
     if (!r)
         return false;
     Reinitialiser garde{r};
-    cles_.clear();
-    // Read before the keys: the moves after it may concern them, none before.
-    marque_ = marque_deplacements(base_);
-    version_ = version_donnees();
-    int code;
-    while ((code = sqlite3_step(r)) == SQLITE_ROW)
-        cles_.push_back(sqlite3_column_int64(r, 0));
-    if (code != SQLITE_DONE) {
-        cles_.clear();
+    // The keys, the last move written down and the file's version, from one
+    // read of the file: they agree.
+    const bool seul = sqlite3_get_autocommit(base_);
+    int code = seul ? sqlite3_exec(base_, "BEGIN", nullptr, nullptr, nullptr) : SQLITE_OK;
+    if (code != SQLITE_OK)
         return echec_sql(code);
+    std::vector<qint64> cles;
+    while ((code = sqlite3_step(r)) == SQLITE_ROW)
+        cles.push_back(sqlite3_column_int64(r, 0));
+    sqlite3_reset(r);
+    qint64 marque = 0;
+    if (code == SQLITE_DONE) {
+        const int lu = marque_deplacements(base_, marque);
+        if (lu != SQLITE_OK)
+            code = lu;
     }
-    std::sort(cles_.begin(), cles_.end());
+    const qint64 version = code == SQLITE_DONE ? version_donnees() : -1;
+    if (seul)
+        sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+    // A failed read leaves the set as it was, still knowing that it is behind the file.
+    if (code != SQLITE_DONE)
+        return echec_sql(code);
+    std::sort(cles.begin(), cles.end());
+    cles_ = std::move(cles);
+    marque_ = marque;
+    version_ = version;
     aller_a(0);
     return true;
 }
@@ -408,7 +423,7 @@ bool JeuEnregistrements::enregistrer_en_attente()
         en_attente_.clear();
         return true;
     }
-    return modifier_courant();
+    return modifier_courant(true);
 }
 
 bool JeuEnregistrements::retrouver(qint64 &cle, bool &trouve) const
@@ -473,8 +488,12 @@ bool JeuEnregistrements::relire_si_change()
         return true;
     Notice notice(*this);
     erreur_.clear();
-    if (courant_valide())
-        return recharger_sur(cles_[size_t(position_)]);
+    if (courant_valide()) {
+        // Followed where an insertion moved it; a deleted one gives way to the one after it.
+        qint64 cle = cles_[size_t(position_)];
+        bool trouve = false;
+        return retrouver(cle, trouve) && recharger_sur(cle);
+    }
     const int position = position_;
     if (!charger_cles())
         return false;
@@ -482,7 +501,7 @@ bool JeuEnregistrements::relire_si_change()
     return true;
 }
 
-bool JeuEnregistrements::modifier_courant()
+bool JeuEnregistrements::modifier_courant(bool comparer)
 {
     // The record is found and compared under the write lock, so that nobody
     // changes it between the check and the write.
@@ -506,7 +525,7 @@ bool JeuEnregistrements::modifier_courant()
     qint64 cle = lue;
     if (!retrouver_ou_refuser(cle, "cet enregistrement n'y a pas été retrouvé. Rien n'y a été écrit."))
         return abandon(false);
-    if (ligne_lue_) {
+    if (ligne_lue_ && comparer) {
         sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
                                       .arg(liste_colonnes_sql_, entre_guillemets(table_)));
         if (!r)
@@ -568,6 +587,41 @@ bool JeuEnregistrements::verifier()
         return echec(message);
     verifie_ = true;
     return true;
+}
+
+bool JeuEnregistrements::ecraser()
+{
+    Notice notice(*this);
+    erreur_.clear();
+    if (!base_)
+        return echec(tr_jeu("Aucune base n'est ouverte."));
+    signaler_avant_enregistrement();
+    if (en_ajout_ || en_attente_.empty() || !courant_valide())
+        return enregistrer_en_attente();
+    return avant_ecriture() && modifier_courant(false);
+}
+
+bool JeuEnregistrements::lire_courant()
+{
+    Notice notice(*this);
+    erreur_.clear();
+    if (!courant_valide())
+        return echec(tr_jeu("Aucun enregistrement courant."));
+    // One read of the file: the record found is the record read.
+    const bool seul = sqlite3_get_autocommit(base_);
+    if (seul && sqlite3_exec(base_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return echec_sql(sqlite3_errcode(base_));
+    const qint64 lue = cles_[size_t(position_)];
+    qint64 cle = lue;
+    bool ok = retrouver_ou_refuser(cle, "cet enregistrement n'y a pas été retrouvé.")
+        && (cle == lue || recharger_sur(cle));
+    if (ok) {
+        ligne_lue_ = false;
+        ok = lire_ligne_de(cle);
+    }
+    if (seul)
+        sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+    return ok;
 }
 
 bool JeuEnregistrements::avant_ecriture()
@@ -1210,9 +1264,11 @@ bool JeuEnregistrements::transaction(const std::function<bool()> &ecritures)
     int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
         return echec_sql(code);
+    // What the set knows of the file, given back whole when the writes are undone.
     const std::vector<qint64> cles = cles_;
     const int position = position_;
     const bool supprime = supprime_;
+    const qint64 marque = marque_, version = version_;
     bool ok = ecritures();
     if (ok) {
         code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
@@ -1224,6 +1280,9 @@ bool JeuEnregistrements::transaction(const std::function<bool()> &ecritures)
         cles_ = cles;
         position_ = position;
         supprime_ = supprime;
+        marque_ = marque;
+        version_ = version;
+        correspondances_.valide = false;
         en_ajout_ = false;
         en_attente_.clear();
         erreur_ = message;
@@ -1257,29 +1316,31 @@ bool JeuEnregistrements::ecrire_partout(const QString &champ, const QVariant &va
         const int c = colonne(champ);
         if (c < 0)
             return false;
-        if (cles_.empty())
-            return true;
-        sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2=? WHERE rowid>=? AND rowid<=?")
-                                      .arg(entre_guillemets(table_), entre_guillemets(champs_.at(c))));
+        sqlite3_stmt *r = requete(
+            QStringLiteral("UPDATE %1 SET %2=?").arg(entre_guillemets(table_), entre_guillemets(champs_.at(c))));
         if (!r)
             return false;
         Reinitialiser garde{r};
         lier_valeur(r, 1, valeur);
-        sqlite3_bind_int64(r, 2, cles_.front());
-        sqlite3_bind_int64(r, 3, cles_.back());
         const int code = sqlite3_step(r);
         return code == SQLITE_DONE || echec_sql(code);
     });
 }
 
-bool JeuEnregistrements::inserer_apres(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs)
+bool JeuEnregistrements::insertion(const QList<QPair<QString, QVariant>> &valeurs,
+                                   const std::function<bool()> &ecritures)
 {
     if (base_ && !avant_ecriture())
         return false;
     return transaction([&] {
         QStringList colonnes, marques;
-        if (!colonnes_ecrites(valeurs, colonnes, marques))
-            return false;
+        return colonnes_ecrites(valeurs, colonnes, marques) && ecritures();
+    });
+}
+
+bool JeuEnregistrements::inserer_apres(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs)
+{
+    return insertion(valeurs, [&] {
         // The page the set holds may have been moved by another program.
         if (!retrouver_ou_refuser(
                 cle, "l'enregistrement après lequel insérer n'y a pas été retrouvé. Rien n'a été inséré."))
@@ -1288,32 +1349,16 @@ bool JeuEnregistrements::inserer_apres(qint64 cle, const QList<QPair<QString, QV
         // moves instead of reading every key again.
         const bool a_jour = !change_ailleurs() && std::binary_search(cles_.begin(), cles_.end(), cle);
         CleInseree faite;
-        int code = inserer_cle_apres(base_, table_, cle, faite);
-        if (code == cles_epuisees)
-            return echec(message_cles_epuisees());
+        const int code = inserer_cle_apres(base_, table_, cle, faite);
         if (code != SQLITE_OK)
             return echec_sql(code);
-        if (!valeurs.isEmpty()) {
-            QStringList affectations;
-            for (const QString &c : std::as_const(colonnes))
-                affectations << c + QStringLiteral("=?");
-            sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
-                                          .arg(entre_guillemets(table_), affectations.join(u',')));
-            if (!r)
-                return false;
-            Reinitialiser garde{r};
-            int i = 1;
-            for (const auto &ajout : valeurs)
-                lier_valeur(r, i++, ajout.second);
-            sqlite3_bind_int64(r, i, faite.nouvelle);
-            code = sqlite3_step(r);
-            if (code != SQLITE_DONE)
-                return echec_sql(code);
-        }
+        if (!ecrire_valeurs(faite.nouvelle, valeurs, false))
+            return false;
         if (!a_jour)
             return recharger_sur(faite.nouvelle);
         correspondances_.valide = false;
-        marque_ = marque_deplacements(base_);
+        if (const int lu = marque_deplacements(base_, marque_); lu != SQLITE_OK)
+            return echec_sql(lu);
         const size_t place = size_t(std::lower_bound(cles_.begin(), cles_.end(), cle) - cles_.begin()) + 1;
         if (faite.avant_deplaces)
             for (size_t i = 0; i < place; ++i)
@@ -1370,5 +1415,77 @@ bool JeuEnregistrements::compter(const QString &champ, const QString &champ_comp
         }
         correspondances_.valide = false;
         return true;
+    });
+}
+
+bool JeuEnregistrements::ecrire_valeurs(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs, bool tous)
+{
+    QStringList affectations;
+    QVariantList liees;
+    for (int c = 0; c < champs_.size(); ++c) {
+        const auto donnee = std::find_if(valeurs.begin(), valeurs.end(), [&](const QPair<QString, QVariant> &v) {
+            return v.first.compare(champs_.at(c), Qt::CaseInsensitive) == 0;
+        });
+        if (donnee == valeurs.end() && !tous)
+            continue;
+        affectations << entre_guillemets(champs_.at(c)) + QStringLiteral("=?");
+        liees << (donnee == valeurs.end() ? QVariant() : donnee->second);
+    }
+    if (affectations.isEmpty())
+        return true;
+    sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+                                  .arg(entre_guillemets(table_), affectations.join(u',')));
+    if (!r)
+        return false;
+    Reinitialiser garde{r};
+    int i = 1;
+    for (const QVariant &v : std::as_const(liees))
+        lier_valeur(r, i++, v);
+    sqlite3_bind_int64(r, i, cle);
+    const int code = sqlite3_step(r);
+    return code == SQLITE_DONE || echec_sql(code);
+}
+
+bool JeuEnregistrements::inserer_a_la_place(int rang, const QList<QPair<QString, QVariant>> &valeurs)
+{
+    return insertion(valeurs, [&] {
+        // The table as it stands, read under the write lock.
+        if (!charger_cles())
+            return false;
+        correspondances_.valide = false;
+        if (size_t(std::max(rang, 1)) > cles_.size()) {
+            sqlite3_stmt *r = requete(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(entre_guillemets(table_)));
+            if (!r)
+                return false;
+            Reinitialiser garde{r};
+            const int code = sqlite3_step(r);
+            if (code != SQLITE_DONE)
+                return echec_sql(code);
+            const qint64 nouvelle = sqlite3_last_insert_rowid(base_);
+            return ecrire_valeurs(nouvelle, valeurs, false) && recharger_sur(nouvelle);
+        }
+        const qint64 apres = cles_[size_t(std::max(rang, 2) - 2)];
+        CleInseree faite;
+        const int code = inserer_cle_apres(base_, table_, apres, faite);
+        if (code != SQLITE_OK)
+            return echec_sql(code);
+        if (rang > 1)
+            return ecrire_valeurs(faite.nouvelle, valeurs, false) && recharger_sur(faite.nouvelle);
+        // Nothing goes before the first record: the new one after it takes its
+        // values, and it takes `valeurs`.
+        const qint64 premiere = faite.avant_deplaces ? faite.premiere : apres;
+        sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET (%2)=(SELECT %2 FROM %1 WHERE rowid=?) WHERE rowid=?")
+                                      .arg(entre_guillemets(table_), liste_colonnes_sql_));
+        if (!r)
+            return false;
+        {
+            Reinitialiser garde{r};
+            sqlite3_bind_int64(r, 1, premiere);
+            sqlite3_bind_int64(r, 2, faite.nouvelle);
+            const int copie = sqlite3_step(r);
+            if (copie != SQLITE_DONE)
+                return echec_sql(copie);
+        }
+        return ecrire_valeurs(premiere, valeurs, true) && recharger_sur(premiere);
     });
 }

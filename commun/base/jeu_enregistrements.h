@@ -128,6 +128,11 @@ public:
     bool ajouter_lot_si_absents(const QList<QList<QPair<QString, QVariant>>> &lignes, const QList<Critere> &doublons,
                                 QList<bool> *ajoutes);
     bool mettre_a_jour();
+    // Saves the pending values as mettre_a_jour() does, even into a record
+    // that another program changed since it was read: the user chose to keep
+    // what they typed over it. Refused (conflit() introuvable) when the record
+    // cannot be found again.
+    bool ecraser();
     // Drops the pending values and the pending new record.
     void annuler();
     // Deletes the current record at once; move before reading again.
@@ -173,17 +178,31 @@ public:
     // when the set lacks it.
     bool aller_a_cle(qint64 cle);
 
+    // Reads the current record from the file now, followed where another
+    // program's insertion moved it: what valeur() returns until the next move.
+    // False when it has gone (conflit() introuvable) or cannot be read.
+    bool lire_courant();
+
     // Bulk writes, each in one transaction: all or nothing, the current record
-    // staying current.
+    // staying current. A write undone leaves the set as it was before it:
+    // its keys, its position and what it knew of the file.
     // New records after the last, one per map (field name -> value).
     bool ajouter_lot(const QList<QVariantMap> &lignes);
-    // One field set to one value in every record of the set.
+    // One field set to one value in every record of the table, those another
+    // program added since the set was read included.
     bool ecrire_partout(const QString &champ, const QVariant &valeur);
     // A new record holding `valeurs`, placed right after the record of key
     // `cle` (the records on one side of it take new keys never given before:
     // see cles_ordre.h). Another program reads the table before or after,
     // never halfway. The set is read again, the new record current.
     bool inserer_apres(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs);
+    // A new record holding `valeurs` (its other fields empty) at place `rang`
+    // (from 1) of the table as it stands when it is written, or after the last
+    // record when the table holds fewer. Nothing goes before the first record:
+    // at place 1, the record placed after the first one takes the first one's
+    // values, and the first one takes `valeurs`. The set is read again, the
+    // record holding `valeurs` current.
+    bool inserer_a_la_place(int rang, const QList<QPair<QString, QVariant>> &valeurs);
     // For each value in order: adds 1 to the numeric `champ_compte` (no value
     // counts as 0) of the first record whose `champ` equals it (letter case
     // ignored), or adds a record holding the value and 1. The sums are made
@@ -192,8 +211,8 @@ public:
     bool compter(const QString &champ, const QString &champ_compte, const QStringList &valeurs);
 
     // Reads the keys again when another program changed the file since they
-    // were read, the current record staying current (a program's insertion
-    // may have moved it or added records before it).
+    // were read, the current record staying current (followed where a
+    // program's insertion moved it; when it was deleted, the record after it).
     bool relire_si_change();
     // Another program (another connection) changed the file since the keys were read.
     bool change_ailleurs() const;
@@ -226,6 +245,9 @@ private:
     // Emits avant_enregistrement() when an open set may save pending values.
     void signaler_avant_enregistrement();
     bool transaction(const std::function<bool()> &ecritures);
+    // An insertion of `valeurs`: the file checked before its first write, the
+    // fields checked, then `ecritures` as one transaction.
+    bool insertion(const QList<QPair<QString, QVariant>> &valeurs, const std::function<bool()> &ecritures);
     // The writes under one write lock, nothing else: all or nothing.
     bool transaction_simple(const std::function<bool()> &ecritures);
     // One statement that adds the record unless one meets `doublon`; true
@@ -247,8 +269,12 @@ private:
     bool charger_cles();
     bool enregistrer_en_attente();
     // Writes the pending values into the current record, found again if
-    // another program moved it, unless another program changed it since it was read.
-    bool modifier_courant();
+    // another program moved it, unless another program changed it since it
+    // was read and `comparer` is set.
+    bool modifier_courant(bool comparer);
+    // Writes `valeurs` into the record of key `cle`; with `tous`, its other
+    // fields emptied.
+    bool ecrire_valeurs(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs, bool tous);
     // The key of the record of key `cle` once the moves since the keys were
     // read are followed; `trouve` tells whether the table holds it.
     bool retrouver(qint64 &cle, bool &trouve) const;

@@ -350,6 +350,7 @@ bool ecran_pages::ouvrir_livre_a_la_page(const QString &fichier, int page)
     if (page > 1) {
         appliquer(pages_.aller_a_page(page));
         montrer_numero(true);
+        liaison_->afficher();
         afficher_image();
     }
     return true;
@@ -387,6 +388,11 @@ void ecran_pages::deplacer(PagesLivre::Insertion (PagesLivre::*bouton)())
     if (pas_a_pas && pages_.page_courante() == avant)
         return;
     montrer_numero(true);
+    // The book could not be read: the page it was on stays shown.
+    if (!pages_.page_lue()) {
+        montrer_nombre();
+        return;
+    }
     apres_deplacement();
 }
 
@@ -460,6 +466,19 @@ const QString ecran_pages::message_echec_ecriture = QStringLiteral("La page n'a 
 const QString ecran_pages::question_dictionnaire =
     QStringLiteral("Voulez-vous ajouter les mots de ce texte au dictionnaire?");
 const QString ecran_pages::question_suppression = QStringLiteral("Supprimer le texte?");
+const QString ecran_pages::garder_page_non_ecrite =
+    QStringLiteral("votre texte reste affiché, à valider à nouveau.");
+const QString ecran_pages::abandonner_page_non_ecrite =
+    QStringLiteral("votre texte est abandonné, et la page s'affiche telle qu'elle est enregistrée.");
+const QString ecran_pages::garder_page_changee =
+    QStringLiteral("votre texte remplace la page telle qu'elle est maintenant.");
+const QString ecran_pages::abandonner_page_changee =
+    QStringLiteral("votre texte est abandonné, et la page s'affiche telle qu'elle est maintenant.");
+const QString ecran_pages::garder_page_disparue =
+    QStringLiteral("votre texte est remis dans le livre comme une nouvelle page, à la place qu'avait cette page "
+                   "(à la fin du livre s'il a maintenant moins de pages).");
+const QString ecran_pages::abandonner_page_disparue =
+    QStringLiteral("votre texte est abandonné, et la page qui est maintenant à cette place s'affiche.");
 const QString ecran_pages::bulle_consultation =
     QStringLiteral("Pour saisir ou modifier une page, clic sur le bouton <modifier>");
 const QString ecran_pages::bulle_modification =
@@ -612,12 +631,14 @@ void ecran_pages::valider_modification()
     Text1->setPlainText(normaliser_ponctuation(tape));
     const int page = pages_.page_courante();
     // The bound controls write the text, the picture and the sound now.
-    if (!pages_.enregistrer_modification()) {
+    if (!pages_.enregistrer_modification() && !regler_refus()) {
         Text1->setPlainText(tape);
-        dire_echec();
         return;
     }
-    // Another program's insertion before the page moved it.
+    // The page as stored, where it now is (another program's insertion
+    // before it moves it).
+    liaison_->afficher();
+    afficher_image();
     if (pages_.page_courante() != page)
         montrer_numero(true);
     montrer_nombre();
@@ -626,6 +647,34 @@ void ecran_pages::valider_modification()
     Text1->setReadOnly(true);
     Text1->setEnabled(false);
     montrer_mode();
+}
+
+bool ecran_pages::regler_refus()
+{
+    // A page that the file refuses (held, full, read-only) can be dropped
+    // too: the modification has no other way out in an editor without its exit.
+    using Conflit = PagesLivre::Conflit;
+    const Conflit refus = pages_.refus();
+    const QString situation = refus == Conflit::aucun
+        ? message_echec_ecriture + QStringLiteral("\n\n") + pages_.erreur()
+        : pages_.erreur();
+    const QString &si_garde = refus == Conflit::aucun ? garder_page_non_ecrite
+        : refus == Conflit::introuvable                ? garder_page_disparue
+                                                       : garder_page_changee;
+    const QString &si_abandonne = refus == Conflit::aucun ? abandonner_page_non_ecrite
+        : refus == Conflit::introuvable                    ? abandonner_page_disparue
+                                                           : abandonner_page_changee;
+    if (!garder_la_saisie(this, situation, si_garde, si_abandonne)) {
+        pages_.abandonner_saisie();
+        return true;
+    }
+    // Refused by the file: the text stays for another try.
+    if (refus == Conflit::aucun)
+        return false;
+    if (pages_.garder_saisie({en_crlf(Text1->toPlainText()), nom_image->text(), fic_son->text()}))
+        return true;
+    message_ok(this, message_echec_ecriture);
+    return false;
 }
 
 bool ecran_pages::ecriture_faite(PagesLivre::Resultat r)

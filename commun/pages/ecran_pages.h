@@ -93,6 +93,14 @@ public:
     static const QString message_echec_ecriture;
     static const QString question_dictionnaire;
     static const QString question_suppression;
+    // What keeping or dropping the text typed does, once the file has refused
+    // the page being modified, or another program has changed or deleted it.
+    static const QString garder_page_non_ecrite;
+    static const QString abandonner_page_non_ecrite;
+    static const QString garder_page_changee;
+    static const QString abandonner_page_changee;
+    static const QString garder_page_disparue;
+    static const QString abandonner_page_disparue;
     static const QString bulle_consultation;
     static const QString bulle_modification;
 
@@ -125,6 +133,10 @@ private:
     void annuler();
     void modifier();
     void valider_modification();
+    // A modification refused: the teacher keeps the text typed (over another
+    // program's change, or on screen for another try when the file refused
+    // it) or drops it. True when the modification is over.
+    bool regler_refus();
     // True when the book was written; a failed write says so.
     bool ecriture_faite(PagesLivre::Resultat r);
     void dire_echec();

@@ -5,10 +5,12 @@
 #include "base/schemas.h"
 
 #include <QSignalBlocker>
+#include <QVariant>
 
 bool PagesLivre::ouvrir(const QString &chemin)
 {
     page_courante_ = nb_pages_ = 0;
+    refus_ = Conflit::aucun;
     message_.clear();
     // Opened to be written: a book damaged inside is refused now, not at its first page.
     if (!ouvrir_livre(jeu_, chemin))
@@ -28,6 +30,7 @@ bool PagesLivre::ouvrir(const QString &chemin)
 
 void PagesLivre::fermer()
 {
+    refus_ = Conflit::aucun;
     jeu_.fermer();
     page_courante_ = nb_pages_ = 0;
 }
@@ -41,9 +44,7 @@ PagesLivre::Insertion PagesLivre::premiere()
 {
     if (nb_pages_ == 0)
         return Insertion::inchangee;
-    page_courante_ = 1;
-    jeu_.premier();
-    suivre();
+    deplacer(1, [this] { jeu_.premier(); });
     return Insertion::montree;
 }
 
@@ -53,10 +54,10 @@ PagesLivre::Insertion PagesLivre::precedente()
         page_courante_ = qMin(1, nb_pages_);
         return Insertion::inchangee;
     }
-    --page_courante_;
-    if (!jeu_.precedent())
-        jeu_.premier();
-    suivre();
+    deplacer(page_courante_ - 1, [this] {
+        if (!jeu_.precedent())
+            jeu_.premier();
+    });
     return Insertion::montree;
 }
 
@@ -66,10 +67,10 @@ PagesLivre::Insertion PagesLivre::suivante()
         page_courante_ = nb_pages_;
         return nb_pages_ == 0 ? Insertion::inchangee : Insertion::cachee;
     }
-    ++page_courante_;
-    if (!jeu_.suivant())
-        jeu_.dernier();
-    suivre();
+    deplacer(page_courante_ + 1, [this] {
+        if (!jeu_.suivant())
+            jeu_.dernier();
+    });
     return page_courante_ >= nb_pages_ ? Insertion::cachee : Insertion::montree;
 }
 
@@ -77,9 +78,7 @@ PagesLivre::Insertion PagesLivre::derniere()
 {
     if (nb_pages_ == 0)
         return Insertion::inchangee;
-    page_courante_ = nb_pages_;
-    jeu_.dernier();
-    suivre();
+    deplacer(nb_pages_, [this] { jeu_.dernier(); });
     return Insertion::cachee;
 }
 
@@ -87,42 +86,62 @@ void PagesLivre::revenir_au_debut()
 {
     if (nb_pages_ == 0)
         return;
-    page_courante_ = 1;
-    jeu_.premier();
-    suivre();
+    deplacer(1, [this] { jeu_.premier(); });
 }
 
 PagesLivre::Insertion PagesLivre::aller_a_page(int page)
 {
     if (nb_pages_ == 0)
         return Insertion::inchangee;
-    page_courante_ = qBound(1, page, nb_pages_);
-    if (page_courante_ == 1) {
-        jeu_.premier();
-    } else {
-        {
-            // The bound controls show the page reached, not every page passed.
-            const QSignalBlocker silence(&jeu_);
-            aller_a_la_page(jeu_, page_courante_ - 1);
-        }
-        if (!jeu_.suivant())
-            jeu_.dernier();
-    }
-    suivre();
+    const int atteinte = qBound(1, page, nb_pages_);
+    deplacer(atteinte, [this, atteinte] { aller_a_la_page(jeu_, atteinte); });
     return page_courante_ < nb_pages_ ? Insertion::montree : Insertion::cachee;
 }
 
-void PagesLivre::suivre()
+PagesLivre::Place PagesLivre::place() const
 {
-    if (!jeu_.change_ailleurs())
-        return;
-    // The keys read may lead to pages moved or deleted meanwhile. The bound
-    // controls are shown the page reached by the screen, not each one passed.
+    return {page_courante_, jeu_.a_courant() ? std::optional(jeu_.cle_courante()) : std::nullopt};
+}
+
+void PagesLivre::deplacer(int page, const std::function<void()> &mouvement)
+{
+    // The bound controls are shown the page reached once it is read, not each one passed.
     const QSignalBlocker silence(&jeu_);
-    jeu_.rafraichir();
+    const Place avant = place();
+    page_courante_ = page;
+    mouvement();
+    suivre(avant);
+}
+
+void PagesLivre::suivre(const Place &avant)
+{
+    lue_ = true;
+    // A few turns: another program may write again between the keys read and the page read.
+    for (int tour = 0; tour < 3; ++tour) {
+        if (jeu_.change_ailleurs()) {
+            // The keys read may lead to pages moved or deleted meanwhile.
+            if (!jeu_.rafraichir())
+                break;
+            nb_pages_ = jeu_.nombre();
+            page_courante_ = qMin(page_courante_, nb_pages_);
+            aller_a_la_page(jeu_, page_courante_);
+        }
+        if (nb_pages_ == 0)
+            return;
+        // Read now, what the screen then shows: an insertion that moves it
+        // afterwards leaves it readable.
+        if (jeu_.lire_courant()) {
+            page_courante_ = jeu_.rang_courant();
+            nb_pages_ = jeu_.nombre();
+            return;
+        }
+    }
+    // The book cannot be read: back on the page the screen still shows.
+    lue_ = false;
+    if (!avant.cle || !jeu_.aller_a_cle(*avant.cle))
+        aller_a_la_page(jeu_, qMin(avant.page, jeu_.nombre()));
+    page_courante_ = jeu_.rang_courant();
     nb_pages_ = jeu_.nombre();
-    page_courante_ = qMin(page_courante_, nb_pages_);
-    aller_a_la_page(jeu_, page_courante_);
 }
 
 bool PagesLivre::page_correspond(const QString &texte, const QString &mot)
@@ -137,7 +156,10 @@ bool PagesLivre::correspond(const QString &mot) const
 
 bool PagesLivre::chercher(const QString &mot)
 {
-    suivre();
+    {
+        const QSignalBlocker silence(&jeu_);
+        suivre(place());
+    }
     const int depart = page_courante_;
     if (nb_pages_ == 0 || mot.isEmpty())
         return false;
@@ -156,7 +178,10 @@ bool PagesLivre::chercher(const QString &mot)
 
 bool PagesLivre::suite_recherche(const QString &mot)
 {
-    suivre();
+    {
+        const QSignalBlocker silence(&jeu_);
+        suivre(place());
+    }
     const int depart = page_courante_;
     if (depart + 1 > nb_pages_)
         return false;
@@ -231,41 +256,97 @@ void PagesLivre::annuler_ajout()
 
 bool PagesLivre::enregistrer_modification()
 {
-    if (!jeu_.mettre_a_jour())
+    // The page has gone and the text kept for it is not written yet: the
+    // teacher is asked again.
+    if (refus_ == Conflit::introuvable)
         return false;
+    if (!jeu_.mettre_a_jour()) {
+        refus_ = jeu_.conflit();
+        return false;
+    }
+    refus_ = Conflit::aucun;
+    suivre_la_page();
+    return true;
+}
+
+void PagesLivre::suivre_la_page()
+{
     // Another program may have inserted or removed pages: the page's place now.
     jeu_.relire_si_change();
+    if (!jeu_.a_courant() && jeu_.nombre() > 0)
+        jeu_.dernier();
     nb_pages_ = jeu_.nombre();
     if (jeu_.rang_courant() > 0)
         page_courante_ = jeu_.rang_courant();
+}
+
+bool PagesLivre::garder_saisie(const ContenuPage &contenu)
+{
+    if (refus_ == Conflit::aucun)
+        return false;
+    if (refus_ == Conflit::change && jeu_.ecraser()) {
+        refus_ = Conflit::aucun;
+        suivre_la_page();
+        return true;
+    }
+    if (refus_ == Conflit::change && jeu_.conflit() != Conflit::introuvable)
+        return false;
+    // Gone: a new page at its place. The controls keep the text meanwhile, so
+    // that a write refused leaves the modification as it was.
+    const QSignalBlocker silence(&jeu_);
+    jeu_.annuler();
+    const auto valeur = [](const QString &texte) { return texte.isEmpty() ? QVariant() : QVariant(texte); };
+    if (!jeu_.inserer_a_la_place(page_courante_, {{champs_livre::texte, valeur(contenu.texte)},
+                                                  {champs_livre::fichier_image, valeur(contenu.image)},
+                                                  {champs_livre::fichier_wav, valeur(contenu.son)}})) {
+        refus_ = Conflit::introuvable;
+        return false;
+    }
+    refus_ = Conflit::aucun;
+    nb_pages_ = jeu_.nombre();
+    page_courante_ = jeu_.rang_courant();
     return true;
+}
+
+void PagesLivre::abandonner_saisie()
+{
+    const QSignalBlocker silence(&jeu_);
+    jeu_.annuler();
+    refus_ = Conflit::aucun;
+    suivre_la_page();
+    suivre(place());
 }
 
 bool PagesLivre::change_ailleurs() const
 {
-    return jeu_.conflit() != JeuEnregistrements::Conflit::aucun;
+    return refus_ != Conflit::aucun || jeu_.conflit() != Conflit::aucun;
 }
 
 QString PagesLivre::erreur() const
 {
     if (!message_.isEmpty())
         return message_;
-    switch (jeu_.conflit()) {
-    case JeuEnregistrements::Conflit::change:
+    switch (refus_ != Conflit::aucun ? refus_ : jeu_.conflit()) {
+    case Conflit::change:
         return QStringLiteral("Un autre programme a changé cette page depuis que vous l'avez affichée : votre texte "
-                              "n'a pas été enregistré. Copiez-le, quittez la modification pour voir la page "
-                              "actuelle, puis modifiez-la à nouveau.");
-    case JeuEnregistrements::Conflit::introuvable:
+                              "n'a pas été enregistré.");
+    case Conflit::introuvable:
         return QStringLiteral("Un autre programme a changé le livre : cette page n'y a pas été retrouvée, votre "
                               "texte n'a pas été enregistré.");
-    case JeuEnregistrements::Conflit::aucun:
+    case Conflit::aucun:
         break;
     }
     return jeu_.erreur();
 }
 
+PagesLivre::Conflit PagesLivre::refus() const
+{
+    return refus_;
+}
+
 void PagesLivre::abandonner_modification()
 {
+    refus_ = Conflit::aucun;
     jeu_.annuler();
 }
 

@@ -1,15 +1,27 @@
 #pragma once
 
+#include "base/jeu_enregistrements.h"
+
 #include <QString>
 
-class JeuEnregistrements;
+#include <functional>
+#include <optional>
+
+// What the page screen shows of a page: its text (lines ending CR LF), the
+// file names of its picture and of its sound.
+struct ContenuPage {
+    QString texte, image, son;
+};
 
 // The page counters of a page screen over a book's record set, and the moves
 // and searches of its buttons. The screen keeps its own page number and count
 // (page_courante, nb_pages); the book may be changed by another program
 // meanwhile: a move then reads the book again and shows the page now at the
-// place reached, counted again. A book without any page stays on page 0 of 0,
-// where nothing moves.
+// place reached, counted again. The page reached is read by the move itself
+// (the bound controls stay silent until the screen shows it); when the book
+// cannot be read, the move goes back to the page it started from, which the
+// screen still shows. A book without any page stays on page 0 of 0, where
+// nothing moves.
 class PagesLivre
 {
 public:
@@ -26,6 +38,9 @@ public:
 
     int page_courante() const { return page_courante_; }
     int nb_pages() const { return nb_pages_; }
+    // The last move read the page it reached; false when it went back to the
+    // page it started from.
+    bool page_lue() const { return lue_; }
 
     Insertion premiere();
     Insertion precedente();
@@ -55,6 +70,10 @@ public:
     QString erreur() const;
     // The last write was refused because another program changed the page or the book.
     bool change_ailleurs() const;
+    using Conflit = JeuEnregistrements::Conflit;
+    // Why the last "VALIDER MODIFICATION" was refused by another program's
+    // change: the page changed, or gone from the book (introuvable).
+    Conflit refus() const;
 
     // Editing. Every write goes through the book's record set; a write that
     // fails (file locked past the wait, read-only, disk full, the page changed
@@ -78,6 +97,17 @@ public:
     // Drops what was written into the current page and not saved (a
     // modification left by closing the screen).
     void abandonner_modification();
+    // After a modification refused by another program's change (refus()),
+    // the teacher's choice; either ends the modification.
+    // Keeps what was typed: the fields changed written over the page as it now
+    // stands, or, the page gone, `contenu` added as a new page at its place
+    // (last when the book now has fewer pages); that page current. False with
+    // its message when the file refuses the write: the modification stays as
+    // it was, and its next validation is refused in the same way.
+    bool garder_saisie(const ContenuPage &contenu);
+    // Drops what was typed: the page as it now stands is current, or, gone,
+    // the one now at its place.
+    void abandonner_saisie();
 
     enum class Resultat { fait, rien, echec };
     // "insérer 1 page": one record holding a single space, no picture and no
@@ -89,18 +119,31 @@ public:
     Resultat supprimer_page();
 
 private:
+    // Where a move starts from.
+    struct Place {
+        int page;
+        std::optional<qint64> cle;
+    };
+    Place place() const;
     // The record of page `page` becomes current (first record, then moves).
     void aller_a(int page);
     bool correspond(const QString &mot) const;
     // Counts the pages again from the book; the last one current.
     void recompter();
-    // After a move: when another program changed the book, it is read again
-    // and the page now at that place is current (a deleted page: the next
-    // one), the pages counted again. Silent: the screen shows the page reached.
-    void suivre();
+    // Page `page` reached by `mouvement` of the record set, then followed.
+    void deplacer(int page, const std::function<void()> &mouvement);
+    // After a move from `avant`: when another program changed the book, it is
+    // read again and the page now at that place is current (a deleted page:
+    // the next one), the pages counted again; the page is read. When the book
+    // cannot be read, back to `avant`.
+    void suivre(const Place &avant);
+    // After a write into the current page: its place and the count now.
+    void suivre_la_page();
 
     JeuEnregistrements &jeu_;
     int page_courante_ = 0;
     int nb_pages_ = 0;
+    bool lue_ = true;
+    Conflit refus_ = Conflit::aucun;
     QString message_;  // of a failed opening, once the set is closed
 };

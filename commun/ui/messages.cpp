@@ -3,7 +3,10 @@
 #include "titre_vide.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -81,6 +84,24 @@ private:
     QPointer<QWidget> parent_;
 };
 
+// A question the user must answer with one of its buttons.
+class question_imposee : public boite_centree<QMessageBox>
+{
+public:
+    using boite_centree<QMessageBox>::boite_centree;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        boite_centree<QMessageBox>::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent *e) override { e->ignore(); }
+};
+
 QMessageBox::Icon icone_qt(icone_message icone)
 {
     switch (icone) {
@@ -118,6 +139,19 @@ bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone,
                                      QMessageBox::Yes | QMessageBox::No);
     boite.setDefaultButton(defaut == reponse_defaut::non ? QMessageBox::No : QMessageBox::Yes);
     boite.setEscapeButton(QMessageBox::No);
+    fixer(boite);
+    return boite.exec() == QMessageBox::Yes;
+}
+
+bool garder_la_saisie(QWidget *parent, const QString &situation, const QString &si_garde,
+                      const QString &si_abandonne)
+{
+    const QString texte = situation + QStringLiteral("\n\nQue voulez-vous faire de ce que vous avez tapé ?\n\n")
+        + QStringLiteral("« Garder » : ") + si_garde + QStringLiteral("\n« Abandonner » : ") + si_abandonne;
+    question_imposee boite(parent, QMessageBox::Question, titre_boite(), texte, QMessageBox::Yes | QMessageBox::No);
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("Garder"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("Abandonner"));
+    boite.setDefaultButton(QMessageBox::Yes);
     fixer(boite);
     return boite.exec() == QMessageBox::Yes;
 }

@@ -25,6 +25,14 @@ enum class reponse_defaut { oui, non };
 bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone = icone_message::question,
                      reponse_defaut defaut = reponse_defaut::oui, const std::optional<QString> &titre = std::nullopt);
 
+// After a write refused because another program changed or deleted what the
+// user was editing: `situation` says what happened, `si_garde` and
+// `si_abandonne` what each answer does (each a sentence that ends with a
+// full stop). "Garder" (Enter) or "Abandonner": true to keep. Escape and the
+// close box answer nothing, so that nothing typed goes by a slip.
+bool garder_la_saisie(QWidget *parent, const QString &situation, const QString &si_garde,
+                      const QString &si_abandonne);
+
 // A line to type, with "OK" and "Annuler". Cancelling gives an empty string
 // and *ok false.
 QString boite_saisie(QWidget *parent, const QString &invite, const QString &defaut = {}, bool *ok = nullptr);

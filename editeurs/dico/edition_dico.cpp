@@ -6,6 +6,8 @@
 #include "base/image_enregistrement.h"
 #include "base/schemas.h"
 
+#include <QFileInfo>
+
 using namespace champs_dico;
 
 namespace {
@@ -102,17 +104,50 @@ QList<QPair<QString, QVariant>> EditionDico::valeurs_ajout(const FicheDico &f)
             {categorie, f.categorie.isEmpty() ? QVariant() : QVariant(f.categorie.toLongLong())}};
 }
 
-bool EditionDico::modifier_fiche(const FicheDico &f)
+IssueDico EditionDico::ecrire_fiche(const FicheDico &f, bool ecraser)
 {
     // categorie is left alone: a page update in another program may be
     // counting it meanwhile.
     const bool ok = jeu_.ecrire(mot, f.mot) && jeu_.ecrire(determinant, texte_ou_vide(f.determinant))
         && jeu_.ecrire(theme, texte_ou_vide(f.theme))
         && jeu_.ecrire(icone_integree, f.icone.isEmpty() ? QVariant() : QVariant(f.icone))
-        && jeu_.ecrire(mot_marque, texte_ou_vide(f.marque)) && jeu_.mettre_a_jour();
-    if (!ok)
-        jeu_.annuler();
-    return ok;
+        && jeu_.ecrire(mot_marque, texte_ou_vide(f.marque)) && (ecraser ? jeu_.ecraser() : jeu_.mettre_a_jour());
+    if (ok)
+        return IssueDico::fait;
+    const JeuEnregistrements::Conflit conflit = jeu_.conflit();
+    jeu_.annuler();
+    switch (conflit) {
+    case JeuEnregistrements::Conflit::change:
+        mot_en_cause_ = sauvegarde_.mot;
+        return IssueDico::change_ailleurs;
+    case JeuEnregistrements::Conflit::introuvable:
+        mot_en_cause_ = sauvegarde_.mot;
+        return IssueDico::supprime_ailleurs;
+    case JeuEnregistrements::Conflit::aucun:
+        break;
+    }
+    return IssueDico::echec;
+}
+
+void EditionDico::oublier_fiche(const QString &m)
+{
+    retirer_du_liste(m);
+    jeu_.rafraichir();
+    nbre_mots_ = jeu_.nombre();
+    lire_fiche();
+}
+
+QString EditionDico::situation(IssueDico issue) const
+{
+    const QString fichier = QFileInfo(jeu_.chemin()).fileName();
+    if (issue == IssueDico::change_ailleurs)
+        return QStringLiteral("Un autre programme a changé le mot « %1 » dans le fichier « %2 » depuis que vous "
+                              "l'avez affiché : ce que vous avez tapé n'y a pas été enregistré.")
+            .arg(mot_en_cause_, fichier);
+    if (issue == IssueDico::supprime_ailleurs)
+        return QStringLiteral("Un autre programme a supprimé le mot « %1 » du fichier « %2 ».")
+            .arg(mot_en_cause_, fichier);
+    return {};
 }
 
 void EditionDico::ajouter_au_liste(const QString &m)
@@ -173,25 +208,28 @@ void EditionDico::annuler_ajout()
     lire_fiche();
 }
 
-bool EditionDico::modifier()
+IssueDico EditionDico::modifier()
 {
     if (mode_ != ModeDico::consultation || !jeu_.cle_courante())
-        return false;
+        return IssueDico::rien;
+    // Read again: what the modification starts from, and compares with when it is written.
+    if (!jeu_.lire_courant()) {
+        if (jeu_.conflit() != JeuEnregistrements::Conflit::introuvable)
+            return IssueDico::echec;
+        mot_en_cause_ = fiche_.mot;
+        oublier_fiche(fiche_.mot);
+        return IssueDico::supprime_ailleurs;
+    }
     lire_fiche();
     mode_ = ModeDico::modification;
     sauvegarde_ = fiche_;
-    return true;
+    return IssueDico::fait;
 }
 
-IssueDico EditionDico::valider_modification()
+FicheDico EditionDico::fiche_a_ecrire(bool &doublon) const
 {
-    if (mode_ != ModeDico::modification)
-        return IssueDico::rien;
     FicheDico f = fiche_;
-    if (mot_vide(f.mot))
-        return IssueDico::mot_vide;
-    const bool change = f.mot != sauvegarde_.mot;
-    const bool doublon = change && liste_.contient(f.mot);
+    doublon = f.mot != sauvegarde_.mot && liste_.contient(f.mot);
     if (doublon) {
         // The old word and what goes with it come back; the mark stays as set.
         f.determinant = sauvegarde_.determinant;
@@ -199,32 +237,91 @@ IssueDico EditionDico::valider_modification()
         f.icone = sauvegarde_.icone;
         f.theme = sauvegarde_.theme;
     }
-    if (!modifier_fiche(f))
-        return IssueDico::echec;
-    if (change && !doublon) {
+    return f;
+}
+
+IssueDico EditionDico::fin_modification(const FicheDico &ecrite, bool doublon)
+{
+    if (ecrite.mot != sauvegarde_.mot) {
         retirer_du_liste(sauvegarde_.mot);
-        ajouter_au_liste(f.mot);
+        ajouter_au_liste(ecrite.mot);
     }
     mode_ = ModeDico::consultation;
     lire_fiche();
     return doublon ? IssueDico::doublon : IssueDico::fait;
 }
 
+IssueDico EditionDico::valider_modification()
+{
+    if (mode_ != ModeDico::modification)
+        return IssueDico::rien;
+    if (mot_vide(fiche_.mot))
+        return IssueDico::mot_vide;
+    bool doublon = false;
+    const FicheDico f = fiche_a_ecrire(doublon);
+    const IssueDico ecrite = ecrire_fiche(f, false);
+    return ecrite == IssueDico::fait ? fin_modification(f, doublon) : ecrite;
+}
+
+IssueDico EditionDico::garder_modification()
+{
+    if (mode_ != ModeDico::modification)
+        return IssueDico::rien;
+    bool doublon = false;
+    const FicheDico f = fiche_a_ecrire(doublon);
+    const IssueDico ecrite = ecrire_fiche(f, true);
+    if (ecrite == IssueDico::fait)
+        return fin_modification(f, doublon);
+    if (ecrite != IssueDico::supprime_ailleurs)
+        return ecrite;
+    // Gone: added back, unless another program has put the same word back meanwhile.
+    QList<QPair<QString, QVariant>> valeurs = valeurs_ajout(f);
+    valeurs.append({mot_marque, texte_ou_vide(f.marque)});
+    bool existait = false;
+    if (!jeu_.ajouter_si_absent(valeurs, Critere::identique(mot, f.mot), &existait) && !existait)
+        return IssueDico::echec;
+    retirer_du_liste(sauvegarde_.mot);
+    if (!liste_.contient(f.mot))
+        ajouter_au_liste(f.mot);
+    mode_ = ModeDico::consultation;
+    jeu_.rafraichir();
+    nbre_mots_ = jeu_.nombre();
+    choisir(f.mot);
+    return doublon || existait ? IssueDico::doublon : IssueDico::fait;
+}
+
 void EditionDico::annuler_modification()
 {
     if (mode_ != ModeDico::modification)
         return;
-    fiche_ = sauvegarde_;
     mode_ = ModeDico::consultation;
+    jeu_.annuler();
+    if (jeu_.lire_courant()) {
+        lire_fiche();
+        // Another program may have changed the word: the list follows it.
+        if (fiche_.mot != sauvegarde_.mot) {
+            retirer_du_liste(sauvegarde_.mot);
+            ajouter_au_liste(fiche_.mot);
+        }
+    } else if (jeu_.conflit() == JeuEnregistrements::Conflit::introuvable) {
+        oublier_fiche(sauvegarde_.mot);
+    } else {
+        fiche_ = sauvegarde_;
+    }
 }
 
 IssueDico EditionDico::supprimer()
 {
     if (mode_ != ModeDico::consultation || !jeu_.cle_courante())
         return IssueDico::rien;
-    const QString m = jeu_.valeur(mot).toString();
-    if (!jeu_.supprimer())
-        return IssueDico::echec;
+    const QString m = fiche_.mot;
+    if (!jeu_.supprimer()) {
+        if (jeu_.conflit() != JeuEnregistrements::Conflit::introuvable)
+            return IssueDico::echec;
+        // Deleted by another program already.
+        oublier_fiche(m);
+        return IssueDico::fait;
+    }
     retirer_du_liste(m);
     // Counted again: words other programs added meanwhile are counted too.
     jeu_.rafraichir();
@@ -269,6 +366,8 @@ IssueDico EditionDico::raz()
         return IssueDico::rien;
     if (!jeu_.ecrire_partout(mot_marque, QStringLiteral("N")))
         return IssueDico::echec;
+    // The last record of the table, one another program added included.
+    jeu_.relire_si_change();
     jeu_.dernier();
     lire_fiche();
     return IssueDico::fait;

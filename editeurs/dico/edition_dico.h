@@ -32,6 +32,9 @@ enum class IssueDico {
     mot_vide,    // "La zone mot est vide!"
     doublon,     // "Ce mot est déjà dans le dictionnaire!"
     echec,       // "L'enregistrement dans le dictionnaire a échoué!"
+    // Another program changed the word shown since it was read, or deleted it.
+    change_ailleurs,
+    supprime_ailleurs,
 };
 
 namespace messages_dico {
@@ -44,6 +47,15 @@ inline const QString supprimer_mot = QStringLiteral("Supprimer le mot? ");
 inline const QString supprimer_icone = QStringLiteral("Supprimer l'icône de ce mot?");
 inline const QString raz = QStringLiteral("Décocher tous les mots marqués?");
 inline const QString importer = QStringLiteral("Ajouter les mots du fichier <listemot.txt> au dictionnaire?");
+// What keeping or dropping the values typed does, once another program has
+// changed or deleted the word being modified.
+inline const QString garder_mot_change = QStringLiteral("ce que vous avez tapé remplace le mot tel qu'il est maintenant.");
+inline const QString abandonner_mot_change =
+    QStringLiteral("ce que vous avez tapé est abandonné, et le mot s'affiche tel qu'il est maintenant.");
+inline const QString garder_mot_supprime =
+    QStringLiteral("le mot tel que vous l'avez tapé est remis dans le dictionnaire.");
+inline const QString abandonner_mot_supprime =
+    QStringLiteral("ce que vous avez tapé est abandonné, et le mot n'est plus dans le dictionnaire.");
 }
 
 // The dictionary editor without its window: the word list, the record shown,
@@ -74,9 +86,25 @@ public:
     void nouveau();
     IssueDico valider_ajout();
     void annuler_ajout();
-    bool modifier();
+    // The record shown, read again, is modified (supprime_ailleurs when
+    // another program deleted it meanwhile: the list loses its word, the first
+    // record is shown).
+    IssueDico modifier();
+    // Writes the values typed; refused with change_ailleurs or
+    // supprime_ailleurs when another program changed or deleted the word
+    // meanwhile, the modification staying until garder_modification() or
+    // annuler_modification().
     IssueDico valider_modification();
+    // The values typed kept after such a refusal: written over the word as it
+    // now stands, or, the word gone, added back as a new record holding
+    // what the view shows. Ends the modification unless the file refuses.
+    IssueDico garder_modification();
+    // Ends the modification, nothing written: the word as it now stands is
+    // shown (the list following its word), or, gone, the first record.
     void annuler_modification();
+    // What another program did, in the teacher's words, naming the word and
+    // the file, after change_ailleurs or supprime_ailleurs.
+    QString situation(IssueDico issue) const;
     IssueDico supprimer();
     void basculer_marque();
 
@@ -102,7 +130,14 @@ signals:
 private:
     void lire_fiche();
     static QList<QPair<QString, QVariant>> valeurs_ajout(const FicheDico &fiche);
-    bool modifier_fiche(const FicheDico &fiche);
+    // The view's values to write; a word changed into one of the list gives
+    // way to the values saved (`doublon`).
+    FicheDico fiche_a_ecrire(bool &doublon) const;
+    // Writes into the shown record, over another program's change with `ecraser`.
+    IssueDico ecrire_fiche(const FicheDico &fiche, bool ecraser);
+    IssueDico fin_modification(const FicheDico &ecrite, bool doublon);
+    // The shown record has gone: its word leaves the list, the first record is shown.
+    void oublier_fiche(const QString &mot);
     void retirer_du_liste(const QString &mot);
     void ajouter_au_liste(const QString &mot);
 
@@ -111,4 +146,5 @@ private:
     int nbre_mots_ = 0;
     ModeDico mode_ = ModeDico::consultation;
     FicheDico fiche_, sauvegarde_;
+    QString mot_en_cause_;  // the word another program changed or deleted
 };

@@ -425,6 +425,8 @@ void Form1::signaler(IssueDico issue)
     case IssueDico::mot_vide: message_ok(this, messages_dico::mot_vide); break;
     case IssueDico::doublon: message_ok(this, messages_dico::doublon); break;
     case IssueDico::echec: message_ok(this, messages_dico::echec); break;
+    case IssueDico::change_ailleurs:
+    case IssueDico::supprime_ailleurs: message_ok(this, edition_.situation(issue)); break;
     case IssueDico::fait:
     case IssueDico::rien: break;
     }
@@ -467,8 +469,14 @@ void Form1::annuler_ajout()
 
 void Form1::modifier()
 {
-    if (!edition_.modifier())
+    const IssueDico issue = edition_.modifier();
+    if (issue != IssueDico::fait) {
+        // The word may have gone meanwhile: the list and the view as the file now is.
+        afficher_fiche();
+        marquer_fiche_dans_liste();
+        signaler(issue);
         return;
+    }
     afficher_fiche();
     appliquer_mode();
     montrer_navigateur(false);
@@ -478,8 +486,20 @@ void Form1::modifier()
 void Form1::valider_modification()
 {
     saisir();
-    const IssueDico issue = edition_.valider_modification();
-    if (issue == IssueDico::fait || issue == IssueDico::doublon) {
+    IssueDico issue = edition_.valider_modification();
+    if (issue == IssueDico::change_ailleurs || issue == IssueDico::supprime_ailleurs) {
+        // Another program's change: the teacher keeps what they typed or drops it.
+        const bool supprime = issue == IssueDico::supprime_ailleurs;
+        if (garder_la_saisie(this, edition_.situation(issue),
+                             supprime ? messages_dico::garder_mot_supprime : messages_dico::garder_mot_change,
+                             supprime ? messages_dico::abandonner_mot_supprime : messages_dico::abandonner_mot_change)) {
+            issue = edition_.garder_modification();
+        } else {
+            edition_.annuler_modification();
+            issue = IssueDico::fait;
+        }
+    }
+    if (edition_.mode() == ModeDico::consultation) {
         montrer_navigateur(false);
         montrer_themes(false);
         afficher_fiche();

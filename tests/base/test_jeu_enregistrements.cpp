@@ -3,6 +3,7 @@
 #include "base/connexion_sqlite.h"
 #include "base/critere.h"
 #include "base/image_enregistrement.h"
+#include "base/livre.h"
 
 #include <QFile>
 #include <QBuffer>
@@ -251,6 +252,40 @@ TEST_F(JeuLivre, ValeursDUnChampEnUneLecture)
     EXPECT_FALSE(jeu.valeurs_correspondantes(Critere::comme(champs_livre::texte, QStringLiteral("[a")), champs_livre::texte));
 }
 
+// A record put at a place of the table as it now stands (another program's
+// record counted): at place 1 the first record's values go to the record
+// placed after it; past the end, last. The record holding the values is
+// current, its other fields empty.
+TEST_F(JeuLivre, InsertionAUnePlace)
+{
+    const struct {
+        int rang;
+        L attendus;
+    } cas[] = {
+        {1, {"x", "un", "deux", "trois", "quatre"}}, {0, {"x", "un", "deux", "trois", "quatre"}},
+        {3, {"un", "deux", "x", "trois", "quatre"}}, {5, {"un", "deux", "trois", "quatre", "x"}},
+        {9, {"un", "deux", "trois", "quatre", "x"}},
+    };
+    for (const auto &c : cas) {
+        jeu.fermer();
+        QFile::remove(chemin);
+        chemin = creer_livre(dossier, QStringLiteral("livre.bib"), {"un", "deux", "trois"});
+        ASSERT_TRUE(jeu.ouvrir(chemin, champs_livre::table));
+        ASSERT_TRUE(jeu.ecrire(champs_livre::fichier_image, QStringLiteral("un.jpg")));
+        ASSERT_TRUE(jeu.mettre_a_jour());
+        remplir(chemin, champs_livre::table, {QVariantMap{{champs_livre::texte, QStringLiteral("quatre")}}});
+        ASSERT_TRUE(jeu.inserer_a_la_place(c.rang, {{champs_livre::texte, QStringLiteral("x")}}))
+            << jeu.erreur().toStdString();
+        EXPECT_EQ(textes_du_livre(chemin), c.attendus) << c.rang;
+        EXPECT_EQ(jeu.nombre(), 5);
+        EXPECT_EQ(texte(), "x");
+        EXPECT_EQ(jeu.rang_courant(), c.attendus.indexOf("x") + 1);
+        EXPECT_FALSE(jeu.valeur(champs_livre::fichier_image).isValid()) << c.rang;
+        ASSERT_TRUE(aller_a_la_page(jeu, c.attendus.indexOf("un") + 1));
+        EXPECT_EQ(jeu.valeur(champs_livre::fichier_image).toString(), "un.jpg") << c.rang;
+    }
+}
+
 TEST_F(JeuLivre, ChampInconnuEtMotifIncorrect)
 {
     EXPECT_FALSE(jeu.ecrire(QStringLiteral("titre"), QStringLiteral("x")));
@@ -279,6 +314,10 @@ TEST(JeuEnregistrements, TableVide)
     EXPECT_FALSE(jeu.trouver_premier(Critere::non_vide(champs_livre::texte)));
     EXPECT_TRUE(jeu.sans_correspondance());
     EXPECT_FALSE(jeu.supprimer());
+    // A record put at place 1 of an empty table is its only one.
+    ASSERT_TRUE(jeu.inserer_a_la_place(1, {{champs_livre::texte, QStringLiteral("seule")}})) << jeu.erreur().toStdString();
+    EXPECT_EQ(jeu.rang_courant(), 1);
+    EXPECT_EQ(textes_du_livre(chemin), QStringList{"seule"});
 }
 
 // Criteria over a small dictionary, as the programs use them.

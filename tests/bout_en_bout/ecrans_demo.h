@@ -6,12 +6,15 @@
 #include "appli_lancee.h"
 #include "pilote_x.h"
 
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTest>
 
 #include <X11/keysym.h>
+#include <optional>
 
 // A maximised screen centres its play area: its top-left corner on a screen of `ecran`.
 inline QPoint coin_aire(QSize ecran, QSize aire_twips)
@@ -56,6 +59,82 @@ inline std::optional<fenetre_x> choix_apres_accueil(pilote_x &x, appli_lancee &a
         return f && f->cadre.size() != x.taille_ecran() && (choix = f);
     });
     return choix;
+}
+
+// The page editors' screen (corpus's and Gravon's page editor), from its
+// window's corner.
+namespace ecran_pages_x {
+inline const QPoint page_suivante{298, 192};          // ">"
+inline const QPoint modifier{452, 69};                // "modifier"
+inline const QPoint valider_modification{452, 34};    // "VALIDER MODIFICATION"
+inline const QPoint fin_du_texte{300, 162};           // in the page text, below its last line
+inline const QRect numero_page{184, 179, 53, 20};     // "page 3"
+inline const QPoint revenir_a_l_atelier{452, 373};    // Gravon's "Revenir à l'Ouvrane"
+}
+
+// Plain letters and spaces typed on the keyboard, one key each.
+inline void taper(pilote_x &x, const QString &texte)
+{
+    for (const QChar c : texte)
+        x.touche(c.unicode());
+}
+
+// A click whose effect is drawn in `zone` of the window `f`: whether it came.
+inline bool cliquer_et_voir(pilote_x &x, const fenetre_x &f, QPoint bouton, QRect zone, int ms = 20000)
+{
+    zone.translate(f.cadre.topLeft());
+    const QImage avant = x.capture(zone);
+    x.cliquer(f.cadre.topLeft() + bouton);
+    return attendre_changement(x, avant, zone, ms);
+}
+
+// On a page editor's screen: "modifier" clicked, then `ajout` typed at the
+// end of the page's text.
+inline bool modifier_la_page(pilote_x &x, const fenetre_x &pages, const QString &ajout)
+{
+    using namespace ecran_pages_x;
+    if (!cliquer_et_voir(x, pages, modifier, QRect(valider_modification - QPoint(40, 10), QSize(80, 20))))
+        return false;
+    x.cliquer(pages.cadre.topLeft() + fin_du_texte);
+    taper(x, ajout);
+    return true;
+}
+
+// The same from page 1, on page 3, " xyz" typed.
+inline bool modifier_la_page_3(pilote_x &x, const fenetre_x &pages)
+{
+    using namespace ecran_pages_x;
+    return cliquer_et_voir(x, pages, page_suivante, numero_page) && cliquer_et_voir(x, pages, page_suivante, numero_page)
+        && modifier_la_page(x, pages, QStringLiteral(" xyz"));
+}
+
+// "VALIDER MODIFICATION" clicked: the window it opens, once drawn.
+inline std::optional<fenetre_x> valider_modification(pilote_x &x, const fenetre_x &pages)
+{
+    const QList<fenetre_x> avant = x.fenetres();
+    x.cliquer(pages.cadre.topLeft() + ecran_pages_x::valider_modification);
+    const auto boite = attendre_nouvelle_fenetre(x, avant);
+    if (boite && !attendre_stable(x, boite->cadre))
+        return std::nullopt;
+    return boite;
+}
+
+// The key of page `page` of a book, in SQL: "... where ordre = " + it.
+inline QString cle_de_la_page(int page)
+{
+    return QStringLiteral("(select ordre from textes order by ordre limit 1 offset %1)").arg(page - 1);
+}
+
+// Page `page` of the demo book "Pompon le chat" and its number of pages, as
+// another program reads them.
+inline QString texte_pompon(const appli_lancee &appli, int page)
+{
+    return appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                        QStringLiteral("select texte from textes where ordre = %1;").arg(cle_de_la_page(page)));
+}
+inline QString pages_pompon(const appli_lancee &appli)
+{
+    return appli.sqlite(QStringLiteral("Pompon le chat.bib"), QStringLiteral("select count(*) from textes;"));
 }
 
 // A page text of a thousand characters: more than the reading screen's panel

@@ -32,13 +32,13 @@ class TestXCorpus : public QObject
         return choix;
     }
 
-    // "voir ce livre" clicked in the chooser `choix`: the page screen, drawn.
-    std::optional<fenetre_x> voir_livre(const fenetre_x &choix)
+    // "voir ce livre" clicked in the chooser: the page screen, the program's
+    // main window under the chooser until then, once drawn.
+    std::optional<fenetre_x> voir_le_livre(const fenetre_x &choix)
     {
-        x.cliquer(choix.cadre.topLeft() + QPoint(415, 81));  // "voir ce livre"
+        x.cliquer(choix.cadre.topLeft() + QPoint(415, 81));
         if (!attendre_disparition(x, choix))
             return std::nullopt;
-        // The page screen is the program's main window, under the chooser until now.
         std::optional<fenetre_x> pages;
         const bool dessine = attendre([&] {
             for (const fenetre_x &f : x.fenetres())
@@ -46,7 +46,20 @@ class TestXCorpus : public QObject
                     pages = f;
             return pages && x.parties_visibles(pages->id).size() > 10;
         });
-        return dessine ? pages : std::nullopt;
+        if (!dessine || !attendre_stable(x, pages->cadre))
+            return std::nullopt;
+        return pages;
+    }
+
+    // corpus started on "Pompon le chat", its page 3 being modified (" xyz"
+    // typed at its end): the page screen.
+    std::optional<fenetre_x> modifier_pompon(appli_lancee &appli)
+    {
+        const auto choix = choisir_pompon(appli);
+        const auto pages = choix ? voir_le_livre(*choix) : std::nullopt;
+        if (!pages || !modifier_la_page_3(x, *pages))
+            return std::nullopt;
+        return pages;
     }
 
 private slots:
@@ -62,7 +75,7 @@ private slots:
         const auto choix = choisir_pompon(appli);
         QVERIFY(choix);
         QCOMPARE(controles_hors_cadre(x, *choix), QString());
-        const auto pages = voir_livre(*choix);
+        const auto pages = voir_le_livre(*choix);
         QVERIFY(pages);
         QCOMPARE(controles_hors_cadre(x, *pages), QString());
     }
@@ -75,7 +88,7 @@ private slots:
         appli_lancee appli(QStringLiteral("corpus"));
         const auto choix = choisir_pompon(appli);
         QVERIFY(choix);
-        const auto pages = voir_livre(*choix);
+        const auto pages = voir_le_livre(*choix);
         QVERIFY(pages);
         QCOMPARE(ajouter_page_sans_rien_a_coller(x, appli, *pages, QPoint(452, 104)),  // "ajouter page"
                  QStringLiteral("le chat dort"));
@@ -104,6 +117,62 @@ private slots:
         QVERIFY(attendre_disparition(x, *question));
         QVERIFY(centree);
         QVERIFY(QFile::exists(appli.chemin(QStringLiteral("Pompon le chat.bib"))));
+    }
+
+    // Another program changes page 3 while the teacher modifies it: the
+    // validation asks, Enter keeps the text typed over the page, and the
+    // screen goes on (">" moves again).
+    void page_changee_ailleurs_texte_garde()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto pages = modifier_pompon(appli);
+        QVERIFY(pages);
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                     QStringLiteral("update textes set texte = 'ailleurs' where ordre = %1;").arg(cle_de_la_page(3)));
+        const auto question = valider_modification(x, *pages);
+        QVERIFY(question);
+        x.touche(0xff0d);  // Return
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY2(attendre([&] { return texte_pompon(appli, 3).endsWith(QLatin1String("xyz")); }, 20000),
+                 qPrintable(texte_pompon(appli, 3)));
+        QVERIFY(texte_pompon(appli, 3).startsWith(QLatin1String("L'oiseau s'envole.")));
+        QCOMPARE(pages_pompon(appli), QStringLiteral("5"));
+        QVERIFY2(cliquer_et_voir(x, *pages, ecran_pages_x::page_suivante, ecran_pages_x::numero_page),
+                 "la modification ne s'est pas terminée");
+    }
+
+    // Another program deletes page 3 while the teacher modifies it: kept,
+    // the text comes back as page 3; deleted again during the next
+    // modification and dropped, the book keeps its four pages, and the screen
+    // goes on.
+    void page_supprimee_ailleurs()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto pages = modifier_pompon(appli);
+        QVERIFY(pages);
+        const QString suivante = texte_pompon(appli, 4);
+        const QString supprimer_la_page_3 =
+            QStringLiteral("delete from textes where ordre = %1;").arg(cle_de_la_page(3));
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"), supprimer_la_page_3);
+        auto question = valider_modification(x, *pages);
+        QVERIFY(question);
+        x.touche(0xff0d);  // Return: "Garder"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY2(attendre([&] { return texte_pompon(appli, 3).endsWith(QLatin1String("xyz")); }, 20000),
+                 qPrintable(texte_pompon(appli, 3)));
+        QCOMPARE(pages_pompon(appli), QStringLiteral("5"));
+        QCOMPARE(texte_pompon(appli, 4), suivante);
+
+        QVERIFY(modifier_la_page(x, *pages, QStringLiteral(" encore")));
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"), supprimer_la_page_3);
+        question = valider_modification(x, *pages);
+        QVERIFY(question);
+        x.cliquer(dernier_controle(x, *question).center());  // "Abandonner"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY2(cliquer_et_voir(x, *pages, ecran_pages_x::page_suivante, ecran_pages_x::numero_page),
+                 "la modification ne s'est pas terminée");
+        QCOMPARE(pages_pompon(appli), QStringLiteral("4"));
+        QCOMPARE(texte_pompon(appli, 3), suivante);
     }
 };
 

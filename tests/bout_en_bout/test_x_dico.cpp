@@ -110,6 +110,52 @@ private slots:
         QVERIFY(centree);
         QCOMPARE(appli.sqlite(QStringLiteral("DICO.MDB"), QStringLiteral("select count(*) from dico;")), mots);
     }
+
+    // A word deleted by another program while the teacher modifies it:
+    // "Valider modification" asks, Enter puts the word typed back in the
+    // dictionary, and the editor is back to browsing ("suppr" asks again).
+    void mot_supprime_ailleurs_pendant_la_modification()
+    {
+        appli_lancee appli(QStringLiteral("dico"));
+        const auto editeur = demarrer(appli);
+        QVERIFY(editeur);
+        const QRect mot(editeur->cadre.topLeft() + QPoint(248, 24), QSize(160, 26));
+        QVERIFY(attendre([&] { return mot_montre(x.capture(mot)); }));
+        const QPoint aigle = editeur->cadre.topLeft() + QPoint(50, 35);  // the second word
+        const QImage abeille = x.capture(mot);
+        x.cliquer(aigle);
+        QVERIFY(attendre_changement(x, abeille, mot));
+        // A double-click: "modifier" (with the click before, or the one after).
+        x.cliquer(aigle);
+        x.cliquer(aigle);
+        QVERIFY(attendre_stable(x, editeur->cadre));
+        x.cliquer(editeur->cadre.topLeft() + QPoint(400, 37));  // the word's box, after the word
+        taper(x, QStringLiteral("s"));
+        const auto compte = [&](const char *m) {
+            return appli.sqlite(QStringLiteral("DICO.MDB"),
+                                QStringLiteral("select count(*) from dico where mot = '%1';").arg(QLatin1String(m)));
+        };
+        QCOMPARE(compte("aigle"), QStringLiteral("1"));
+        appli.sqlite(QStringLiteral("DICO.MDB"), QStringLiteral("delete from dico where mot = 'aigle';"));
+        QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(editeur->cadre.topLeft() + QPoint(426, 240));  // "Valider modification"
+        const auto question = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(question);
+        QVERIFY(attendre_stable(x, question->cadre));
+        x.touche(0xff0d);  // Return: "Garder"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY2(attendre([&] { return compte("aigles") == u"1"; }, 20000), "le mot tapé n'a pas été gardé");
+        QCOMPARE(compte("aigle"), QStringLiteral("0"));
+
+        avant = x.fenetres();
+        x.cliquer(editeur->cadre.topLeft() + QPoint(457, 293));  // "suppr"
+        const auto suppression = attendre_nouvelle_fenetre(x, avant, 20000);
+        QVERIFY2(suppression, "la modification ne s'est pas terminée");
+        QVERIFY(attendre_stable(x, suppression->cadre));
+        x.cliquer(dernier_controle(x, *suppression).center());  // "Non"
+        QVERIFY(attendre_disparition(x, *suppression));
+        QCOMPARE(compte("aigles"), QStringLiteral("1"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestXDico)

@@ -27,6 +27,21 @@ class TestXGravon : public QObject
         QVERIFY(attendre_disparition(x, *choix));
     }
 
+    // Gravon reading "Pompon le chat", then "chat" taken from the word list
+    // and put down on the empty part of the pupil's panel: `texte` is where
+    // it shows.
+    void poser_chat(appli_lancee &appli, QRect &texte)
+    {
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        x.cliquer(aire + QPoint(563, 176));  // "chat" taken from the word list
+        texte = QRect(aire + QPoint(104, 232), QSize(200, 36));
+        const QImage sans_mot = x.capture(texte);
+        x.cliquer(aire + QPoint(256, 378));  // put down below the text
+        QVERIFY2(attendre_changement(x, sans_mot, texte), "le mot n'est pas posé");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -38,14 +53,10 @@ private slots:
     void mot_pose_puis_clic()
     {
         appli_lancee appli(QStringLiteral("Gravon"));
-        lire_pompon(appli);
+        QRect texte;
+        poser_chat(appli, texte);
         if (QTest::currentTestFailed())
             return;
-        x.cliquer(aire + QPoint(563, 176));  // "chat" taken from the word list
-        const QRect texte(aire + QPoint(104, 232), QSize(200, 36));
-        const QImage sans_mot = x.capture(texte);
-        x.cliquer(aire + QPoint(256, 378));  // put down below the text
-        QVERIFY2(attendre_changement(x, sans_mot, texte), "le mot n'est pas posé");
         // The word list gives way to the picture grid (away from the pointer's way).
         const QRect liste(aire + QPoint(545, 190), QSize(120, 150));
         const QImage mots = x.capture(liste);
@@ -151,6 +162,49 @@ private slots:
         const auto boite = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(boite);
         QVERIFY(attendre_centree(x, *boite, ecran));
+    }
+
+    // The page editor opened over the workshop (the right button on the book
+    // button, then the teacher's password), page 3 changed by another program
+    // while the teacher modifies it: the validation asks, Enter keeps the text,
+    // "Revenir à l'Ouvrane" is offered again and leaves; the pupil's text is
+    // as it was.
+    void editeur_de_pages_apres_une_page_changee_ailleurs()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        QRect texte;
+        poser_chat(appli, texte);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(attendre_stable(x, texte));
+        const QImage texte_eleve = x.capture(texte);
+
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(aire + QPoint(80, 194), 3);  // the book button, right button
+        const auto mot_de_passe = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(mot_de_passe);
+        QVERIFY(attendre_stable(x, mot_de_passe->cadre));
+        taper(x, QStringLiteral("ecole"));
+        x.touche(0xff0d);  // Return
+        const auto editeur = attendre_fenetre(x, QStringLiteral("Uniquement pour modifier ou ajouter une page! Pour le "
+                                                                "reste, utilisez l' Editeur de textes!"));
+        QVERIFY(editeur);
+        QVERIFY(attendre_stable(x, editeur->cadre));
+
+        QVERIFY(modifier_la_page_3(x, *editeur));
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                     QStringLiteral("update textes set texte = 'ailleurs' where ordre = %1;").arg(cle_de_la_page(3)));
+        const auto question = valider_modification(x, *editeur);
+        QVERIFY(question);
+        x.touche(0xff0d);  // Return: "Garder"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY2(attendre([&] { return texte_pompon(appli, 3).endsWith(QLatin1String("xyz")); }, 20000),
+                 qPrintable(texte_pompon(appli, 3)));
+        QVERIFY(attendre_stable(x, editeur->cadre));
+        x.cliquer(editeur->cadre.topLeft() + ecran_pages_x::revenir_a_l_atelier);
+        QVERIFY2(attendre_disparition(x, *editeur, 20000), "l'éditeur de pages ne se quitte pas");
+        QVERIFY(attendre_stable(x, texte));
+        QVERIFY2(x.capture(texte) == texte_eleve, "le texte de l'élève a changé");
     }
 };
 

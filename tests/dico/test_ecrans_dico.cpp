@@ -250,6 +250,53 @@ private slots:
         QCOMPARE(colonne(categorie).first().toLongLong(), 3);
     }
 
+    // A word another program deletes while it is modified: "Valider
+    // modification" asks, in one question naming the word and the file,
+    // whether to keep what was typed; either answer ends the modification,
+    // the list and the view holding words of the file.
+    void mot_supprime_ailleurs_pendant_la_modification_data()
+    {
+        QTest::addColumn<bool>("garder");
+        QTest::addColumn<QStringList>("liste");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("gardé") << true << QStringList({"chaton", "chien"}) << "chaton";
+        QTest::newRow("abandonné") << false << QStringList({"chien"}) << "chien";
+    }
+    void mot_supprime_ailleurs_pendant_la_modification()
+    {
+        QFETCH(bool, garder);
+        QFETCH(QStringList, liste);
+        QFETCH(QString, montre);
+        demarrer({{"chat", "le", {}, 3, "N"}, {"chien", "le"}}, {"/a/"});
+        cliquer_entree(form.get(), "List1", "chat", true);
+        controle<QLineEdit>(form.get(), "Text1")->clear();
+        QTest::keyClicks(controle<QLineEdit>(form.get(), "Text1"), "chaton");
+        {
+            JeuEnregistrements autre;
+            QVERIFY(ouvrir_dico(autre, chemin()));
+            QVERIFY(trouver_mot(autre, "chat"));
+            QVERIFY(autre.supprimer());
+        }
+        reponses->boutons = {garder ? QMessageBox::Yes : QMessageBox::No};
+        cliquer(form.get(), "Command8");
+        QCOMPARE(reponses->messages.size(), 1);
+        const QString question = reponses->messages.first();
+        QVERIFY2(question.contains("« chat »") && question.contains("« DICO.MDB »"), qPrintable(question));
+        QVERIFY(controle<QPushButton>(form.get(), "Command6")->isVisible());
+        QVERIFY(!controle<QPushButton>(form.get(), "Command8")->isVisible());
+        QCOMPARE(controle<QStringListModel>(form.get(), "modele_List1")->stringList(), liste);
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), montre);
+        QCOMPARE(controle<QLabel>(form.get(), "nbre_enr")->text(), QString::number(liste.size()));
+        QStringList fichier = mots_dico(chemin());
+        fichier.sort();
+        QCOMPARE(fichier, liste);
+        // "modifier" then shows a word of the file, not empty fields.
+        cliquer(form.get(), "Command6");
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), montre);
+        QCOMPARE(controle<QLineEdit>(form.get(), "deter")->text(), "le");
+        QCOMPARE(reponses->messages.size(), 1);
+    }
+
     void suppression_au_demarrage()
     {
         demarrer({{"zèbre"}, {"âne"}});

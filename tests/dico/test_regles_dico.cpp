@@ -161,7 +161,7 @@ TEST_F(EditionEssai, TableVide)
     EXPECT_EQ(edition.nbre_mots(), 0);
     EXPECT_EQ(edition.liste().taille(), 0);
     EXPECT_FALSE(edition.fiche_presente());
-    EXPECT_FALSE(edition.modifier());
+    EXPECT_EQ(edition.modifier(), IssueDico::rien);
     EXPECT_EQ(edition.supprimer(), IssueDico::rien);
     EXPECT_EQ(edition.raz(), IssueDico::fait);
     EXPECT_EQ(edition.nbre_mots(), 0);
@@ -195,7 +195,7 @@ TEST_F(EditionEssai, ChaqueCasseMontreSonEnregistrement)
     // A word no record holds exactly leaves the view where it was.
     EXPECT_FALSE(edition.choisir("CHAT"));
     EXPECT_EQ(edition.fiche().determinant, "le");
-    ASSERT_TRUE(edition.modifier());
+    ASSERT_EQ(edition.modifier(), IssueDico::fait);
     EXPECT_EQ(edition.fiche().mot, "Chat");
 }
 
@@ -256,7 +256,7 @@ TEST_F(EditionEssai, ModificationDeLaCasseSeule)
 {
     ouvrir({{"chat"}, {"chien"}});
     ASSERT_TRUE(edition.choisir("chat"));
-    ASSERT_TRUE(edition.modifier());
+    ASSERT_EQ(edition.modifier(), IssueDico::fait);
     taper_mot("Chat");
     ASSERT_EQ(edition.valider_modification(), IssueDico::fait);
     EXPECT_EQ(edition.liste().entrees(), QStringList({"Chat", "chien"}));
@@ -267,7 +267,7 @@ TEST_F(EditionEssai, ModificationVersUnMotListe)
 {
     const QByteArray ancienne = icone_ico({16}, Qt::blue);
     ouvrir({{"chat", "le", "/a/", 3, "N", ancienne}, {"chien", "le"}});
-    ASSERT_TRUE(edition.modifier());
+    ASSERT_EQ(edition.modifier(), IssueDico::fait);
     FicheDico f = edition.fiche();
     f.mot = "chien";
     f.determinant = "un";
@@ -292,7 +292,7 @@ TEST_F(EditionEssai, ModificationVersUnMotListe)
 TEST_F(EditionEssai, ModificationAvecMotVideRefusee)
 {
     ouvrir({{"chat", "le"}});
-    ASSERT_TRUE(edition.modifier());
+    ASSERT_EQ(edition.modifier(), IssueDico::fait);
     FicheDico f = edition.fiche();
     f.mot.clear();
     f.determinant = "un";
@@ -308,7 +308,7 @@ TEST_F(EditionEssai, AnnulerModificationNEcritRien)
 {
     const QByteArray icone = icone_ico({16});
     ouvrir({{"chat", "le", "/a/", 3, "N", icone}});
-    ASSERT_TRUE(edition.modifier());
+    ASSERT_EQ(edition.modifier(), IssueDico::fait);
     FicheDico f = edition.fiche();
     f.determinant = "un";
     f.icone = icone_ico({48}, Qt::green);
@@ -328,7 +328,7 @@ TEST_F(EditionEssai, AnnulerModificationNEcritRien)
 TEST_F(EditionEssai, LaFrequenceComptéeAilleursSurvitALaModification)
 {
     ouvrir({{"chat", "le", {}, 3}});
-    ASSERT_TRUE(edition.modifier());
+    ASSERT_EQ(edition.modifier(), IssueDico::fait);
     {
         // A page update in another program counts the word meanwhile.
         JeuEnregistrements autre;
@@ -353,7 +353,7 @@ TEST_F(EditionEssai, MarqueBasculee)
     for (const auto &[mot_, attendue] : cas) {
         ASSERT_TRUE(edition.choisir(mot_));
         edition.basculer_marque();  // no effect outside a modification
-        ASSERT_TRUE(edition.modifier());
+        ASSERT_EQ(edition.modifier(), IssueDico::fait);
         edition.basculer_marque();
         ASSERT_EQ(edition.valider_modification(), IssueDico::fait);
         EXPECT_EQ(edition.fiche().marque, attendue) << mot_.toStdString();
@@ -382,7 +382,7 @@ TEST_F(EditionEssai, Icones)
     // Consultation: no picture is taken from a file.
     EXPECT_FALSE(edition.prendre_icone(icone_ico({32})));
 
-    ASSERT_TRUE(edition.modifier());
+    ASSERT_EQ(edition.modifier(), IssueDico::fait);
     EXPECT_FALSE(edition.prendre_icone("pas une icône"));
     EXPECT_EQ(edition.fiche().icone, ancienne);
     const QByteArray plusieurs = icone_ico({16, 48, 32}, Qt::green);
@@ -390,7 +390,7 @@ TEST_F(EditionEssai, Icones)
     edition.annuler_modification();
     EXPECT_EQ(colonne(icone_integree).first().toByteArray(), ancienne);
 
-    ASSERT_TRUE(edition.modifier());
+    ASSERT_EQ(edition.modifier(), IssueDico::fait);
     ASSERT_TRUE(edition.prendre_icone(plusieurs));
     ASSERT_EQ(edition.valider_modification(), IssueDico::fait);
     // Stored as the file's bytes; every reader decodes its largest picture.
@@ -406,19 +406,26 @@ TEST_F(EditionEssai, Icones)
     EXPECT_EQ(edition.vider_icone(), IssueDico::rien);  // nothing left to empty
     // While editing it is a change like any other.
     ASSERT_TRUE(edition.choisir("chien"));
-    ASSERT_TRUE(edition.modifier());
+    ASSERT_EQ(edition.modifier(), IssueDico::fait);
     ASSERT_TRUE(edition.prendre_icone(plusieurs));
     ASSERT_EQ(edition.vider_icone(), IssueDico::fait);
     EXPECT_TRUE(edition.fiche().icone.isEmpty());
     EXPECT_FALSE(colonne(icone_integree).last().isValid());
 }
 
+// Every word loses its mark, those another program added since the
+// dictionary was read included; the view on the last record of the table.
 TEST_F(EditionEssai, RazEnUneEcriture)
 {
     ouvrir({{"a", {}, {}, {}, "O"}, {"b"}, {"c", {}, {}, {}, "O"}});
+    {
+        JeuEnregistrements autre;
+        ASSERT_TRUE(ouvrir_dico(autre, dossier.path()));
+        ASSERT_TRUE(autre.ajouter_lot({{{mot, "d"}, {mot_marque, "O"}}, {{mot, "e"}}}));
+    }
     ASSERT_EQ(edition.raz(), IssueDico::fait);
-    EXPECT_EQ(colonne(mot_marque), QVariantList({"N", "N", "N"}));
-    EXPECT_EQ(edition.fiche().mot, "c");  // the last record
+    EXPECT_EQ(colonne(mot_marque), QVariantList({"N", "N", "N", "N", "N"}));
+    EXPECT_EQ(edition.fiche().mot, "e");
     EXPECT_EQ(edition.fiche().marque, "N");
 }
 
@@ -467,6 +474,100 @@ TEST_F(EditionEssai, MotAjouteAilleursEntreTempsPasEnDouble)
     EXPECT_EQ(edition.liste().entrees(), QStringList({"chat", "lapin", "loup", "Loup", "renard", "souris"}));
 }
 
+// Another program deletes or changes the word being modified: the refusal
+// says so, naming the word and the file; the teacher keeps what was typed or
+// drops it, and the list and the record shown then hold words of the file.
+TEST_F(EditionEssai, MotSupprimeOuChangeAilleursPendantUneModification)
+{
+    const struct {
+        const char *nom;
+        bool supprime, garder;
+        QStringList fichier, liste;
+        const char *montre, *article;
+    } cas[] = {
+        {"supprimé, gardé", true, true, {"chien", "chaton"}, {"chaton", "chien"}, "chaton", "un"},
+        {"supprimé, abandonné", true, false, {"chien"}, {"chien"}, "chien", ""},
+        {"changé, gardé", false, true, {"chaton", "chien"}, {"chaton", "chien"}, "chaton", "un"},
+        {"changé, abandonné", false, false, {"matou", "chien"}, {"chien", "matou"}, "matou", "la"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(dossier.filePath(nom_base_dico));
+        ouvrir({{"chat", "le", "/a/", 3, "O"}, {"chien"}});
+        ASSERT_TRUE(edition.choisir("chat"));
+        ASSERT_EQ(edition.modifier(), IssueDico::fait);
+        FicheDico f = edition.fiche();
+        f.mot = "chaton";
+        f.determinant = "un";
+        edition.saisir(f);
+        {
+            JeuEnregistrements autre;
+            ASSERT_TRUE(ouvrir_dico(autre, dossier.path()));
+            ASSERT_TRUE(trouver_mot(autre, "chat"));
+            if (c.supprime) {
+                ASSERT_TRUE(autre.supprimer());
+            } else {
+                ASSERT_TRUE(autre.ecrire(mot, QStringLiteral("matou")));
+                ASSERT_TRUE(autre.ecrire(determinant, QStringLiteral("la")));
+                ASSERT_TRUE(autre.mettre_a_jour());
+            }
+        }
+        const IssueDico refus = c.supprime ? IssueDico::supprime_ailleurs : IssueDico::change_ailleurs;
+        ASSERT_EQ(edition.valider_modification(), refus);
+        EXPECT_EQ(edition.mode(), ModeDico::modification);
+        EXPECT_EQ(edition.fiche().mot, "chaton");
+        const QString situation = edition.situation(refus);
+        EXPECT_TRUE(situation.contains(QStringLiteral("« chat »")) && situation.contains(QStringLiteral("« DICO.MDB »")))
+            << situation.toStdString();
+        if (c.garder)
+            EXPECT_EQ(edition.garder_modification(), IssueDico::fait);
+        else
+            edition.annuler_modification();
+        EXPECT_EQ(edition.mode(), ModeDico::consultation);
+        EXPECT_EQ(mots_dico(dossier.path()), c.fichier);
+        EXPECT_EQ(edition.liste().entrees(), c.liste);
+        EXPECT_EQ(edition.nbre_mots(), c.fichier.size());
+        EXPECT_EQ(edition.fiche().mot, c.montre);
+        EXPECT_EQ(edition.fiche().determinant, c.article);
+        // The word kept back holds what the record held besides what was typed.
+        if (c.supprime && c.garder) {
+            EXPECT_EQ(edition.fiche().theme, "/a/");
+            EXPECT_EQ(edition.fiche().categorie, "3");
+            EXPECT_EQ(edition.fiche().marque, "O");
+        }
+        // The record shown is one the file holds: it can be modified again.
+        ASSERT_EQ(edition.modifier(), IssueDico::fait);
+        EXPECT_EQ(edition.fiche().mot, c.montre);
+        edition.annuler_modification();
+    }
+}
+
+// The word shown deleted by another program before "modifier" or "suppr":
+// no empty record to modify, and the list loses the word.
+TEST_F(EditionEssai, MotSupprimeAilleursAvantModifierOuSupprimer)
+{
+    ouvrir({{"chat"}, {"chien"}, {"zèbre"}});
+    const auto supprime_ailleurs = [&](const QString &m) {
+        JeuEnregistrements autre;
+        ASSERT_TRUE(ouvrir_dico(autre, dossier.path()));
+        ASSERT_TRUE(trouver_mot(autre, m));
+        ASSERT_TRUE(autre.supprimer());
+    };
+    ASSERT_TRUE(edition.choisir("chat"));
+    supprime_ailleurs("chat");
+    EXPECT_EQ(edition.modifier(), IssueDico::supprime_ailleurs);
+    EXPECT_TRUE(edition.situation(IssueDico::supprime_ailleurs).contains(QStringLiteral("« chat »")));
+    EXPECT_EQ(edition.mode(), ModeDico::consultation);
+    EXPECT_EQ(edition.fiche().mot, "chien");
+
+    ASSERT_TRUE(edition.choisir("zèbre"));
+    supprime_ailleurs("zèbre");
+    EXPECT_EQ(edition.supprimer(), IssueDico::fait);
+    EXPECT_EQ(edition.liste().entrees(), QStringList({"chien"}));
+    EXPECT_EQ(edition.nbre_mots(), 1);
+    EXPECT_EQ(edition.fiche().mot, "chien");
+}
+
 // Writes refused by the file: nothing half done, the mode and view as they were.
 TEST_F(EditionEssai, EcrituresEchoueesSansEffet)
 {
@@ -501,7 +602,7 @@ TEST_F(EditionEssai, EcrituresEchoueesSansEffet)
     taper_mot("souris");
     ASSERT_EQ(edition.valider_ajout(), IssueDico::fait);
     ASSERT_TRUE(edition.choisir("chien"));
-    ASSERT_TRUE(edition.modifier());
+    ASSERT_EQ(edition.modifier(), IssueDico::fait);
     edition.basculer_marque();
     EXPECT_EQ(edition.valider_modification(), IssueDico::echec);
     EXPECT_EQ(edition.mode(), ModeDico::modification);

@@ -5,6 +5,7 @@
 #include "livre_essai.h"
 #include "repondeur.h"
 
+#include "base/connexion_sqlite.h"
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
 #include "base/schemas.h"
@@ -54,6 +55,16 @@ QList<page_essai> pages_du_livre(const QString &chemin)
     for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
         pages << page_essai{texte_page(jeu), image_page(jeu), jeu.valeur(champs_livre::fichier_wav).toString()};
     return pages;
+}
+
+// A statement run on a file by a connection of its own.
+bool executer(const QString &chemin, const char *sql)
+{
+    QString erreur;
+    sqlite3 *base = ouvrir_connexion(chemin, false, &erreur);
+    const bool ok = base && executer_sql(base, sql, chemin, &erreur);
+    fermer_connexion(base);
+    return ok;
 }
 
 QStringList textes(const QList<page_essai> &pages)
@@ -379,9 +390,7 @@ private slots:
     }
 
     // Another program inserts, deletes and modifies pages of the book open on
-    // the screen: each move shows the page now at that place, and a
-    // modification of a page changed meanwhile is refused with the reason,
-    // the text typed kept.
+    // the screen: each move shows the page now at that place.
     void pages_changees_par_un_autre_programme()
     {
         ecran_pages e(appli(), {});
@@ -406,21 +415,177 @@ private slots:
         QCOMPARE(texte->toPlainText(), QStringLiteral("trois"));
         cliquer(&e, "Command2");
         QCOMPARE(texte->toPlainText(), QStringLiteral("cinq"));
+        QVERIFY(r.messages.isEmpty());
+    }
 
+    // A modification refused because another program changed the page or
+    // deleted it: the teacher keeps the text typed or drops it, in one
+    // question; either ends the modification, nothing else in the book changes.
+    void modification_refusee_par_un_autre_programme_data()
+    {
+        QTest::addColumn<bool>("supprimee");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("garder");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QStringList>("livre_apres");
+        QTest::addColumn<int>("page_apres");
+        QTest::addColumn<QString>("montree");
+        const QString changee = QStringLiteral("autre programme a changé cette page");
+        const QString perdue = QStringLiteral("cette page n'y a pas été retrouvée");
+        QTest::newRow("changée, gardée") << false << 3 << true << changee
+                                         << QStringList{"un", "deux", "ici", "quatre", "cinq"} << 3 << "ici";
+        QTest::newRow("changée, abandonnée") << false << 3 << false << changee
+                                             << QStringList{"un", "deux", "ailleurs", "quatre", "cinq"} << 3
+                                             << "ailleurs";
+        QTest::newRow("supprimée, gardée") << true << 3 << true << perdue
+                                           << QStringList{"un", "deux", "ici", "quatre", "cinq"} << 3 << "ici";
+        QTest::newRow("supprimée, abandonnée") << true << 3 << false << perdue
+                                               << QStringList{"un", "deux", "quatre", "cinq"} << 3 << "quatre";
+        QTest::newRow("première supprimée, gardée") << true << 1 << true << perdue
+                                                    << QStringList{"ici", "deux", "trois", "quatre", "cinq"} << 1
+                                                    << "ici";
+        QTest::newRow("dernière supprimée, abandonnée") << true << 5 << false << perdue
+                                                        << QStringList{"un", "deux", "trois", "quatre"} << 4
+                                                        << "quatre";
+    }
+    void modification_refusee_par_un_autre_programme()
+    {
+        QFETCH(bool, supprimee);
+        QFETCH(int, page);
+        QFETCH(bool, garder);
+        QFETCH(QString, situation);
+        QFETCH(QStringList, livre_apres);
+        QFETCH(int, page_apres);
+        QFETCH(QString, montree);
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre_a_la_page(QStringLiteral("l.bib"), page));
+        repondeur r;
+        r.boutons = {garder ? QMessageBox::Yes : QMessageBox::No};
         cliquer(&e, "Command6");
+        auto *texte = controle<QPlainTextEdit>(&e, "Text1");
         texte->setPlainText(QStringLiteral("ici"));
-        QVERIFY(aller_a_la_page(autre, 5));
-        QVERIFY(autre.ecrire(champs_livre::texte, QStringLiteral("ailleurs")));
-        QVERIFY(autre.mettre_a_jour());
+        {
+            JeuEnregistrements autre;
+            QVERIFY(ouvrir_livre(autre, livre()));
+            QVERIFY(aller_a_la_page(autre, page));
+            if (supprimee) {
+                QVERIFY(autre.supprimer());
+            } else {
+                QVERIFY(autre.ecrire(champs_livre::texte, QStringLiteral("ailleurs")));
+                QVERIFY(autre.mettre_a_jour());
+            }
+        }
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 1);
-        QVERIFY2(r.messages.last().startsWith(QStringLiteral("La page n'a pas pu être enregistrée!")),
-                 qPrintable(r.messages.last()));
-        QVERIFY2(r.messages.last().contains(QStringLiteral("autre programme a changé cette page")),
-                 qPrintable(r.messages.last()));
+        QVERIFY2(r.messages.last().contains(situation), qPrintable(r.messages.last()));
+        QCOMPARE(r.icones_messages.last(), QMessageBox::Question);
+        QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+        QVERIFY(montre(&e, "Command6") && montre(&e, "Command7") && !montre(&e, "Command8"));
+        QCOMPARE(texte->toPlainText(), montree);
+        QCOMPARE(numero(&e), QStringLiteral("page %1").arg(page_apres));
+        QCOMPARE(nombre(&e), QString::number(livre_apres.size()));
+        QCOMPARE(textes(pages_du_livre(livre())), livre_apres);
+        // The page kept takes the picture and sound the page showed.
+        if (supprimee && garder)
+            QCOMPARE(pages_du_livre(livre())[page - 1].image, cinq[page - 1].image);
+        // The screen goes on as after any validation.
+        cliquer(&e, "der_enr");
+        QCOMPARE(numero(&e), QStringLiteral("page %1").arg(livre_apres.size()));
+        QCOMPARE(texte->toPlainText(), livre_apres.last());
+        QCOMPARE(r.messages.size(), 1);
+    }
+
+    // A modification the file refuses (no other program in the way): the
+    // teacher keeps the text on screen for another try, or drops it and sees
+    // the page as stored; in an editor whose exit is hidden while modifying,
+    // the one way out.
+    void modification_refusee_par_le_fichier_data()
+    {
+        QTest::addColumn<bool>("garder");
+        QTest::newRow("gardée") << true;
+        QTest::newRow("abandonnée") << false;
+    }
+    void modification_refusee_par_le_fichier()
+    {
+        QFETCH(bool, garder);
+        ecran_pages::Options o;
+        o.sortie_en_modification = false;
+        ecran_pages e(appli(), o);
+        e.show();
+        QVERIFY(e.ouvrir_livre_a_la_page(QStringLiteral("l.bib"), 3));
+        repondeur r;
+        r.boutons = {garder ? QMessageBox::Yes : QMessageBox::No};
+        cliquer(&e, "Command6");
+        auto *texte = controle<QPlainTextEdit>(&e, "Text1");
+        texte->setPlainText(QStringLiteral("ici"));
+        QVERIFY(executer(livre(), "CREATE TRIGGER refus AFTER UPDATE OF texte ON textes WHEN NEW.texte = 'ici' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+        cliquer(&e, "Command8");
+        QCOMPARE(r.messages.size(), 1);
+        QVERIFY2(r.messages.first().startsWith(QStringLiteral("La page n'a pas pu être enregistrée!")), qPrintable(r.messages.first()));
+        QCOMPARE(r.icones_messages.first(), QMessageBox::Question);
+        QCOMPARE(textes(pages_du_livre(livre())), textes(cinq));
+        if (!garder) {
+            QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+            QCOMPARE(texte->toPlainText(), QStringLiteral("trois"));
+            QVERIFY(montre(&e, "Command7"));
+            return;
+        }
         QCOMPARE(e.mode(), ecran_pages::Mode::modification);
         QCOMPARE(texte->toPlainText(), QStringLiteral("ici"));
-        QCOMPARE(textes(pages_du_livre(livre())), (QStringList{"un", "nouvelle", "deux", "trois", "ailleurs"}));
+        QVERIFY(executer(livre(), "DROP TRIGGER refus"));
+        cliquer(&e, "Command8");
+        QCOMPARE(r.messages.size(), 1);
+        QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+        QCOMPARE(textes(pages_du_livre(livre()))[2], QStringLiteral("ici"));
+    }
+
+    // The text kept cannot be written (the file refuses it): said so, the
+    // modification and the text stay, and the next validation asks again.
+    void texte_garde_refuse_par_le_fichier_data()
+    {
+        QTest::addColumn<bool>("supprimee");
+        QTest::newRow("page changée") << false;
+        QTest::newRow("page supprimée") << true;
+    }
+    void texte_garde_refuse_par_le_fichier()
+    {
+        QFETCH(bool, supprimee);
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre_a_la_page(QStringLiteral("l.bib"), 3));
+        repondeur r;
+        cliquer(&e, "Command6");
+        auto *texte = controle<QPlainTextEdit>(&e, "Text1");
+        texte->setPlainText(QStringLiteral("ici"));
+        {
+            JeuEnregistrements autre;
+            QVERIFY(ouvrir_livre(autre, livre()));
+            QVERIFY(aller_a_la_page(autre, 3));
+            if (supprimee) {
+                QVERIFY(autre.supprimer());
+            } else {
+                QVERIFY(autre.ecrire(champs_livre::texte, QStringLiteral("ailleurs")));
+                QVERIFY(autre.mettre_a_jour());
+            }
+        }
+        QVERIFY(executer(livre(), "CREATE TRIGGER refus AFTER UPDATE OF texte ON textes WHEN NEW.texte = 'ici' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+        const QStringList avant = textes(pages_du_livre(livre()));
+        cliquer(&e, "Command8");
+        QCOMPARE(r.messages.size(), 2);
+        QCOMPARE(r.messages.last(), QStringLiteral("La page n'a pas pu être enregistrée!"));
+        QCOMPARE(e.mode(), ecran_pages::Mode::modification);
+        QCOMPARE(texte->toPlainText(), QStringLiteral("ici"));
+        QCOMPARE(textes(pages_du_livre(livre())), avant);
+
+        QVERIFY(executer(livre(), "DROP TRIGGER refus"));
+        cliquer(&e, "Command8");
+        QCOMPARE(r.messages.size(), 3);
+        QCOMPARE(r.messages.last(), r.messages.first());
+        QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+        QCOMPARE(textes(pages_du_livre(livre())), (QStringList{"un", "deux", "ici", "quatre", "cinq"}));
     }
 
     void image_et_son()

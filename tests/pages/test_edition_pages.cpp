@@ -8,6 +8,8 @@
 #include "base/livre.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 
 #include <atomic>
 #include <set>
@@ -245,6 +247,19 @@ std::vector<Page> pages_numerotees(int n)
     return pages;
 }
 
+// Every page of the open book from page 1, as the page screen's moves show them.
+QStringList pages_parcourues(PagesLivre &pages)
+{
+    QStringList vues;
+    pages.premiere();
+    vues << pages.texte();
+    while (pages.page_courante() < pages.nb_pages()) {
+        pages.suivante();
+        vues << pages.texte();
+    }
+    return vues;
+}
+
 // The keys in the file and the texts in ascending key order, read as any
 // program reading the table in key order reads them.
 std::vector<std::pair<qint64, QString>> lignes_par_cle(const QString &chemin)
@@ -338,14 +353,7 @@ TEST_F(Livre, LecteurPendantInsertionEtSuppressionAilleurs)
     EXPECT_EQ(pages.page_courante(), 7);
     EXPECT_EQ(pages.nb_pages(), 11);
     EXPECT_EQ(pages.texte(), livre[6]);
-    QStringList vus;
-    pages.premiere();
-    vus << pages.texte();
-    while (pages.page_courante() < pages.nb_pages()) {
-        pages.suivante();
-        vus << pages.texte();
-    }
-    EXPECT_EQ(vus, livre);
+    EXPECT_EQ(pages_parcourues(pages), livre);
 
     // The shown page deleted by another program: the one that followed it.
     aller_a(4);
@@ -489,4 +497,127 @@ TEST_F(Livre, LivreEndommageALInterieur)
     lecteur.ecrire(champs_livre::texte, QStringLiteral("nouvelle"));
     EXPECT_FALSE(lecteur.mettre_a_jour());
     EXPECT_TRUE(lecteur.erreur().contains(QStringLiteral("endommagé"))) << lecteur.erreur().toStdString();
+}
+
+namespace {
+
+// A third program that has read the book and keeps its read open: a write
+// can begin, never be committed while it lasts.
+struct LecteurQuiTient
+{
+    sqlite3 *base = nullptr;
+    explicit LecteurQuiTient(const QString &chemin)
+    {
+        QString erreur;
+        base = ouvrir_connexion(chemin, true, &erreur);
+        EXPECT_TRUE(base) << erreur.toStdString();
+        EXPECT_EQ(sqlite3_exec(base, "BEGIN; SELECT count(*) FROM textes;", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~LecteurQuiTient()
+    {
+        sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
+        fermer_connexion(base);
+    }
+};
+
+} // namespace
+
+// Another program inserts a page; this one's insertion is then refused (the
+// file held by a reader past the wait): the book as it stands is shown, every
+// page of it, and a page modified afterwards is saved where it is.
+TEST_F(Livre, InsertionRefuseeApresUneInsertionAilleurs)
+{
+    ouvrir(pages_numerotees(10));
+    aller_a(5);
+    AutreProgramme(chemin).inserer_apres(3, QStringLiteral("de l'autre"));  // moves pages 1 to 3
+    {
+        LecteurQuiTient lecteur(chemin);
+        ASSERT_EQ(pages.inserer_page(), Resultat::echec);
+        EXPECT_TRUE(jeu.occupe()) << jeu.erreur().toStdString();
+    }
+    const QStringList livre = textes_du_livre(chemin);
+    ASSERT_EQ(livre.size(), 11);
+    EXPECT_EQ(pages_parcourues(pages), livre);
+    EXPECT_EQ(pages.nb_pages(), 11);
+    aller_a(2);
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("deux")));
+    ASSERT_TRUE(pages.enregistrer_modification()) << pages.erreur().toStdString();
+    EXPECT_EQ(textes_du_livre(chemin).mid(0, 4), (QStringList{"p1", "deux", "p3", "de l'autre"}));
+}
+
+// Another program inserts a page right after a move, before the screen reads
+// the page reached (the insertion gives that page another key): the page the
+// move reached is shown, whichever move it was.
+TEST_F(Livre, PageAtteinteLueMalgreUneInsertionAussitotApres)
+{
+    const struct {
+        const char *bouton;
+        PagesLivre::Insertion (PagesLivre::*deplacer)();
+        int depart, atteinte, insertion_apres;
+    } cas[] = {
+        {">", &PagesLivre::suivante, 3, 4, 4},    // pages 1 to 4 move
+        {"<", &PagesLivre::precedente, 5, 4, 4},
+        {"l<", &PagesLivre::premiere, 6, 1, 1},
+        {">l", &PagesLivre::derniere, 2, 10, 9},  // pages 10 and on move
+    };
+    for (const auto &c : cas) {
+        pages.fermer();
+        QFile::remove(dossier.filePath(QStringLiteral("l.bib")));
+        ouvrir(pages_numerotees(10));
+        aller_a(c.depart);
+        (pages.*c.deplacer)();
+        AutreProgramme(chemin).inserer_apres(c.insertion_apres, QStringLiteral("ailleurs"));
+        EXPECT_EQ(pages.page_courante(), c.atteinte) << c.bouton;
+        EXPECT_EQ(pages.texte(), QStringLiteral("p%1").arg(c.atteinte)) << c.bouton;
+    }
+}
+
+// The book held by another program past the wait just when a move must read
+// it again: the page shown stays the one it was on, with its number and the
+// count, and the next move once the file is free reads the book as it stands.
+TEST_F(Livre, DeplacementPendantQuUnAutreProgrammeTientLeLivre)
+{
+    ouvrir(pages_numerotees(6));
+    aller_a(3);
+    AutreProgramme(chemin).inserer_apres(2, QStringLiteral("ailleurs"));  // pages 1 and 2 move
+    QProcess verrou;
+    verrou.start(QStringLiteral(AIDE_BASE), {QStringLiteral("verrouiller"), chemin});
+    ASSERT_TRUE(verrou.waitForReadyRead(10000));
+    ASSERT_EQ(verrou.readLine().trimmed(), QByteArray("pret"));
+    pages.suivante();
+    verrou.closeWriteChannel();
+    ASSERT_TRUE(verrou.waitForFinished(10000));
+    EXPECT_EQ(pages.page_courante(), 3);
+    EXPECT_EQ(pages.nb_pages(), 6);
+    EXPECT_EQ(pages.texte(), QStringLiteral("p3"));
+    pages.suivante();
+    EXPECT_EQ(pages.page_courante(), 4);
+    EXPECT_EQ(pages.nb_pages(), 7);
+    EXPECT_EQ(pages.texte(), QStringLiteral("p3"));
+}
+
+// An editor moves through a book while another program inserts pages: every
+// page shown holds a text, its number within the count.
+TEST_F(Livre, DeplacementsPendantDesInsertionsAilleurs)
+{
+    ouvrir(pages_numerotees(40));
+    std::atomic<bool> fini = false;
+    std::thread autre([&] {
+        AutreProgramme ailleurs(chemin);
+        for (int i = 0; !fini && i < 400; ++i)
+            ailleurs.inserer_apres(1 + i % 30, QStringLiteral("n%1").arg(i));
+        fini = true;
+    });
+    int vides = 0, deplacements = 0;
+    while (!fini || deplacements < 200) {
+        const auto bouton = deplacements % 7 == 0 ? &PagesLivre::premiere
+            : (deplacements / 25) % 2                  ? &PagesLivre::precedente
+                                                       : &PagesLivre::suivante;
+        (pages.*bouton)();
+        ++deplacements;
+        if (pages.texte().isEmpty() || pages.page_courante() < 1 || pages.page_courante() > pages.nb_pages())
+            ++vides;
+    }
+    autre.join();
+    EXPECT_EQ(vides, 0) << "sur " << deplacements << " déplacements";
 }
