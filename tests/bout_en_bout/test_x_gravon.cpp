@@ -203,8 +203,8 @@ private slots:
         QVERIFY(attendre_stable(x, editeur->cadre));
         x.cliquer(editeur->cadre.topLeft() + ecran_pages_x::revenir_a_l_atelier);
         QVERIFY2(attendre_disparition(x, *editeur, 20000), "l'éditeur de pages ne se quitte pas");
-        QVERIFY(attendre_stable(x, texte));
-        QVERIFY2(x.capture(texte) == texte_eleve, "le texte de l'élève a changé");
+        // Its caret may blink: the text as it was shows again within a blink.
+        QVERIFY2(attendre([&] { return x.capture(texte) == texte_eleve; }, 5000), "le texte de l'élève a changé");
     }
 };
 
