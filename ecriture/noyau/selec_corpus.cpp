@@ -73,16 +73,16 @@ selec_corpus::selec_corpus(const EtatGravon &etat, std::function<void(const QStr
 void selec_corpus::charger()
 {
     livre_choisi_.reset();
-    File2 = fichiers_livres(etat_.dossier_appli);
+    livres_ = fichiers_livres(etat_.dossier_appli);
     // The first opening cannot be closed without a choice, unless no book can be
     // chosen at all: the pupil is never trapped.
-    const bool fermable = !premiere_ouverture_ || !livre_acceptable_parmi(etat_.dossier_appli, File2, but_);
+    const bool fermable = !premiere_ouverture_ || !livre_acceptable_parmi(etat_.dossier_appli, livres_, but_);
     Command1->setEnabled(fermable);
     const bool lecture = but_ == but_choix::lire;
     Label2->setText(lecture ? consigne_lecture : consigne_ajout);
     Command3d7->setVisible(lecture);
     QStringList titres;
-    for (const QString &f : std::as_const(File2))
+    for (const QString &f : std::as_const(livres_))
         titres << titre_liste(f);
     remplir_sans_choix(List1, titres);
 }
@@ -106,10 +106,10 @@ std::optional<QString> selec_corpus::choisir(but_choix but)
 
 void selec_corpus::choisir_livre(int position)
 {
-    if (position < 0 || position >= File2.size())
+    if (position < 0 || position >= livres_.size())
         return;
     premiere_ouverture_ = false;
-    const QString fichier = File2.at(position);
+    const QString fichier = livres_.at(position);
     // A refused book is never opened: the book shown stays the open one.
     QString raison;
     switch (examiner_livre(etat_.chemin(fichier), but_, &raison)) {

@@ -171,7 +171,7 @@ void panneau_texte_eleve::clic_zone()
     if (porte.isEmpty())
         return;
     hote_.ecrire.setText(porte);
-    hote_.porteur.porter(&hote_.ecrire, hote_.main);
+    hote_.porteur.porter(&hote_.ecrire, hote_.curseur_porte);
 }
 
 void panneau_texte_eleve::clic_mot(int k)
@@ -181,7 +181,7 @@ void panneau_texte_eleve::clic_mot(int k)
     texte_.prise_mot(k);
     // The label keeps no caption of its own once the text has moved on: the
     // carrier takes it as source, the word travels as legende_reprise.
-    hote_.porteur.porter(etiquette2->etiquette(k), hote_.main);
+    hote_.porteur.porter(etiquette2->etiquette(k), hote_.curseur_porte);
     disposer_texte_eleve();
 }
 
