@@ -5,6 +5,7 @@
 #include "base/liste_livres.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/liste_sans_choix.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -40,17 +41,16 @@ selec_corpus::selec_corpus(const EtatGravon &etat, std::function<void(const QStr
     couleurs(this, Qt::white);
 
     const QColor vert = couleur_vb(0x00C0FFC0);
-    Label1 = new QLabel(this);
-    Label1->setGeometry(px_rect(0, 0, 6555, 825));
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    couleurs(Label1, vert);
-
-    Label2 = new QLabel(this);
-    Label2->setGeometry(px_rect(900, 90, 4770, 690));
-    Label2->setFont(police(police_comic, 12));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    couleurs(Label2, vert);
+    Allure bandeau;
+    bandeau.fond = vert;
+    bandeau.couleur = Qt::black;
+    bandeau.cadre = true;
+    Label1 = nouvelle_etiquette(this, QString(), px_rect(0, 0, 6555, 825), bandeau);
+    bandeau.cadre = false;
+    bandeau.police = police(police_comic, 12);
+    bandeau.alignement = Qt::AlignCenter;
+    bandeau.retour_ligne = true;
+    Label2 = nouvelle_etiquette(this, QString(), px_rect(900, 90, 4770, 690), bandeau);
 
     Command3d7 = new bouton_image(this, QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 30);
     Command3d7->placer(105, 90, 555, 555);
