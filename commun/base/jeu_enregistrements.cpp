@@ -167,9 +167,10 @@ void JeuEnregistrements::liberer()
     champs_.clear();
     champs_plies_.clear();
     liste_colonnes_sql_.clear();
+    absents_.clear();
     cles_.clear();
     position_ = -1;
-    supprime_ = sans_correspondance_ = en_ajout_ = verifie_ = cles_a_niveau_ = false;
+    supprime_ = sans_correspondance_ = en_ajout_ = verifie_ = a_niveau_ = false;
     marque_ = 0;
     en_attente_.clear();
     ligne_.clear();
@@ -221,12 +222,15 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table, con
     if (champs_.isEmpty())
         return echec_ouverture(
             tr_jeu("La table « %1 » est absente du fichier « %2 ».").arg(table, QFileInfo(chemin_).fileName()));
+    // A field of the suite's schema that a file of an older build lacks reads
+    // empty until the first write adds it.
+    for (const QString &champ : champs_schema(table))
+        if (!champs_.contains(champ, Qt::CaseInsensitive))
+            absents_ << champ;
     if (!verifier_forme(forme))
         return echec_ouverture(erreur_);
-    QStringList colonnes;
-    for (const QString &c : std::as_const(champs_))
-        colonnes << entre_guillemets(c);
-    liste_colonnes_sql_ = colonnes.join(u',');
+    champs_ << absents_;
+    composer_colonnes();
     champs_plies_ = champs_indexes_plies(base_, table_, champs_);
     if (!charger_cles())
         return echec_ouverture(erreur_);
@@ -252,11 +256,18 @@ bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
         if (code != SQLITE_ROW)
             return echec_sql(code);
     }
+    // An older form of the suite's table holds none but the suite's fields;
+    // a table with fields of its own and without one needed is another's.
+    const QStringList schema = champs_schema(table_);
+    const bool forme_ancienne = std::all_of(champs_.cbegin(), champs_.cend(), [&](const QString &c) {
+        return schema.contains(c, Qt::CaseInsensitive);
+    });
     QStringList lus;
     for (const QString &champ : forme.champs) {
-        if (!champs_.contains(champ, Qt::CaseInsensitive))
+        if (champs_.contains(champ, Qt::CaseInsensitive))
+            lus << QStringLiteral("length(CAST(%1 AS BLOB))").arg(entre_guillemets(champ));
+        else if (!forme_ancienne || !absents_.contains(champ, Qt::CaseInsensitive))
             return echec(etranger.arg(fichier, tr_jeu("sa table « %1 » n'a pas de champ « %2 ».").arg(table_, champ)));
-        lus << QStringLiteral("length(CAST(%1 AS BLOB))").arg(entre_guillemets(champ));
     }
     if (forme.octets_max <= 0 || lus.isEmpty())
         return true;
@@ -630,13 +641,29 @@ bool JeuEnregistrements::avant_ecriture()
         return false;
     // Not at opening: a program that only reads opens the file as it is, in
     // a read-only folder, on a full disk or while another program writes it.
-    if (!cles_a_niveau_) {
-        const int code = mettre_a_niveau_cles(base_);
+    if (!a_niveau_) {
+        const int code = mettre_a_niveau_base(base_);
         if (code != SQLITE_OK)
             return echec_sql(code);
-        cles_a_niveau_ = true;
+        a_niveau_ = true;
+        // The fields the file lacked are in it now.
+        absents_.clear();
+        composer_colonnes();
     }
     return true;
+}
+
+void JeuEnregistrements::composer_colonnes()
+{
+    QStringList colonnes;
+    for (int c = 0; c < champs_.size(); ++c)
+        colonnes << colonne_lue(c);
+    liste_colonnes_sql_ = colonnes.join(u',');
+}
+
+QString JeuEnregistrements::colonne_lue(int c) const
+{
+    return absents_.contains(champs_.at(c)) ? QStringLiteral("NULL") : entre_guillemets(champs_.at(c));
 }
 
 bool JeuEnregistrements::premier()
@@ -804,7 +831,7 @@ std::optional<QVariantList> JeuEnregistrements::valeurs_correspondantes(const Cr
     if (cles_.empty())
         return trouvees;
     sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid>=? AND rowid<=? AND (%3) ORDER BY rowid LIMIT ?")
-                                  .arg(entre_guillemets(champs_.at(c)), entre_guillemets(table_), condition));
+                                  .arg(colonne_lue(c), entre_guillemets(table_), condition));
     if (!r)
         return std::nullopt;
     Reinitialiser garde{r};
@@ -873,7 +900,7 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
     const int c = colonne(critere.champ);
     if (c < 0)
         return false;
-    const QString champ = entre_guillemets(champs_.at(c));
+    const QString champ = colonne_lue(c);
     switch (critere.operateur) {
     case Op::egal: {
         const QVariant &v = critere.valeur;

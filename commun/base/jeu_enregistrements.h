@@ -286,6 +286,9 @@ private:
     // Before the first write: a book is checked, and a table whose keys
     // could be given again is changed so that they are not.
     bool avant_ecriture();
+    // The SELECT list of every field; NULL for a field the file lacks.
+    void composer_colonnes();
+    QString colonne_lue(int c) const;
     // The engine's count of other connections' commits to the file.
     qint64 version_donnees() const;
     // Binds the pending values from the first parameter on, in en_attente_'s
@@ -316,12 +319,13 @@ private:
     QStringList champs_;
     QSet<QString> champs_plies_;  // fields with a case-folding index
     QString liste_colonnes_sql_;
+    QStringList absents_;  // fields of the suite's schema the file lacks
     std::vector<qint64> cles_;
     // The last key move written in the file when the keys were read.
     qint64 marque_ = 0;
     qint64 version_ = -1;  // version_donnees() when the keys were read
     bool verifie_ = false;
-    bool cles_a_niveau_ = false;
+    bool a_niveau_ = false;  // the file brought to the suite's form
     mutable Conflit conflit_ = Conflit::aucun;
     // -1 before the first record, cles_.size() after the last.
     int position_ = -1;

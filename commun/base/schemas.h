@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The suite's four kinds of database files. Only the data tool (and tests)
 // create them: the programs open existing files.
@@ -10,11 +11,16 @@ enum class SorteBase { livre, dico, themes, eleves };
 bool creer_base(const QString &chemin, SorteBase sorte, QString *erreur = nullptr);
 
 struct sqlite3;
-// Files made before keys were never given twice (or by another tool) are
-// changed in place before their first write, keeping every record and its
-// key: in the caller's write transaction, or in one of its own. An engine
-// result code.
-int mettre_a_niveau_cles(sqlite3 *base);
+// A file made by an older build (or another tool) is changed in place before
+// its first write, keeping every record and its key: its tables' keys made
+// never to be given twice, and every field the suite's schema gives a known
+// table and the file's table lacks added, empty. In the caller's write
+// transaction, or in one of its own. An engine result code.
+int mettre_a_niveau_base(sqlite3 *base);
+
+// The fields the suite's schema gives `table` (whatever its letter case), in
+// their order; empty for a table the suite does not know.
+QStringList champs_schema(const QString &table);
 
 // Table names and the fields the programs use.
 namespace champs_livre {

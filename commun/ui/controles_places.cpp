@@ -1,6 +1,9 @@
 #include "controles_places.h"
 
+#include "dessins.h"
+
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -50,7 +53,25 @@ QLabel *nouvelle_etiquette(QWidget *parent, const QString &texte, const QRect &p
     if (allure.alignement)
         l->setAlignment(*allure.alignement);
     l->setWordWrap(allure.retour_ligne);
+    if (allure.cadre)
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setScaledContents(allure.image_etiree);
     return l;
+}
+
+QLabel *nouvelle_image(QWidget *parent, const QRect &place, const QPixmap &image, const Allure &allure)
+{
+    QLabel *l = nouvelle_etiquette(parent, QString(), place, allure);
+    if (!image.isNull())
+        l->setPixmap(image);
+    return l;
+}
+
+QLabel *nouveau_dessin(QWidget *parent, const QString &dessin, int gauche, int haut, int largeur, int hauteur,
+                       const Allure &allure)
+{
+    return nouvelle_image(parent, px_rect(gauche, haut, largeur, hauteur), dessin_twips(dessin, largeur, hauteur),
+                          allure);
 }
 
 QPushButton *nouveau_bouton(QWidget *parent, const QString &texte, const QRect &place, const Allure &allure)

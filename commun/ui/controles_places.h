@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -24,6 +25,8 @@ struct Allure {
     bool retour_ligne = false;        // a label's long text wraps
     bool bouton_par_defaut = true;    // false: Enter in a text box of a dialog never presses it
     bool legende_repliee = false;     // a button's caption too wide for it goes on several lines
+    bool cadre = false;               // a label's plain box frame
+    bool image_etiree = false;        // a picture label stretches its picture over its place
 };
 
 // A control laid out at a rectangle in twips, as the screens are drawn.
@@ -36,4 +39,9 @@ W *placer(W *w, int gauche, int haut, int largeur, int hauteur)
 
 // A label or a push button at `place` (pixels; px_rect for twips).
 QLabel *nouvelle_etiquette(QWidget *parent, const QString &texte, const QRect &place, const Allure &allure = {});
+// A label that shows a picture (none yet when `image` is null) at `place`.
+QLabel *nouvelle_image(QWidget *parent, const QRect &place, const QPixmap &image = {}, const Allure &allure = {});
+// The suite's drawing `dessin` shown over a place in twips.
+QLabel *nouveau_dessin(QWidget *parent, const QString &dessin, int gauche, int haut, int largeur, int hauteur,
+                       const Allure &allure = {});
 QPushButton *nouveau_bouton(QWidget *parent, const QString &texte, const QRect &place, const Allure &allure = {});

@@ -1,5 +1,6 @@
 #include "ecran_maximise.h"
 
+#include "controles_places.h"
 #include "dessins.h"
 #include "mesures.h"
 
@@ -30,9 +31,7 @@ ecran_maximise::ecran_maximise(QWidget *parent, int largeur_aire_twips, int haut
     fond_->setPalette(p);
     fond_->resize(px_taille(largeur_aire_twips, hauteur_aire_twips));
 
-    image_aire_ = new QLabel(fond_);
-    image_aire_->setObjectName(QStringLiteral("Image2"));
-    image_aire_->setGeometry(fond_->rect());
+    image_aire_ = nouvelle_image(fond_, fond_->rect(), {}, {.nom = "Image2"});
     image_aire_->hide();
 }
 

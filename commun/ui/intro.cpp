@@ -64,12 +64,8 @@ intro::intro(const QString &programme, const QString &sous_titre, const QString 
                        {.police = police(police_arial, 12, false, true), .couleur = Qt::black,
                         .alignement = Qt::AlignCenter});
 
-    if (!icone.isEmpty()) {
-        auto *image = new QLabel(fond);
-        image->setObjectName(QStringLiteral("icone"));
-        image->setGeometry(px_rect(5640 - 150 - 480, 150, 480, 480));
-        image->setPixmap(dessin(icone, image->size()));
-    }
+    if (!icone.isEmpty())
+        nouveau_dessin(fond, icone, 5640 - 150 - 480, 150, 480, 480, {.nom = "icone"});
 
     Label4 = nouvelle_etiquette(fond, texte_version_programme(), px_rect(300, 1620, 5040, 300),
                                 {.nom = "Label4", .police = police(police_comic, 9), .couleur = QColor(0, 0, 255),
@@ -83,9 +79,7 @@ intro::intro(const QString &programme, const QString &sous_titre, const QString 
     QPalette pk = kit->palette();
     pk.setColor(QPalette::Window, Qt::white);
     kit->setPalette(pk);
-    auto *logo = new QLabel(kit);
-    logo->setGeometry(px_rect(90, 90, 720, 720));
-    logo->setPixmap(dessin(QStringLiteral("logo_parole"), px_taille(720, 720)));
+    nouveau_dessin(kit, QStringLiteral("logo_parole"), 90, 90, 720, 720);
     nouvelle_etiquette(kit, credit_parole(), px_rect(900, 60, 4050, 780),
                        {.police = police(police_arial, 8), .couleur = Qt::black,
                         .alignement = Qt::AlignLeft | Qt::AlignVCenter, .retour_ligne = true});

@@ -2,6 +2,7 @@
 
 #include "appli/etat_appli.h"
 #include "motdepasse/code_maitre.h"
+#include "controles_places.h"
 #include "dessins.h"
 #include "mesures.h"
 #include "messages.h"
@@ -46,12 +47,9 @@ motpasse::motpasse(EtatAppli &etat, variante_mot_de_passe variante, QWidget *par
     mp->setEchoMode(QLineEdit::Password);
     mp->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
 
-    auto *aide_image = new QLabel(this);
-    aide_image->setGeometry(px_rect(3105, 180, 480, 480));
-    aide_image->setObjectName(variante == variante_mot_de_passe::lecture ? QStringLiteral("Image1")
-                                                                          : QStringLiteral("Image10"));
-    aide_image->setPixmap(dessin(QStringLiteral("aide"), aide_image->size()));
-    aide_image->setScaledContents(true);
+    QLabel *aide_image = nouveau_dessin(this, QStringLiteral("aide"), 3105, 180, 480, 480,
+                                        {.nom = variante == variante_mot_de_passe::lecture ? "Image1" : "Image10",
+                                         .image_etiree = true});
     aide_image->setCursor(Qt::PointingHandCursor);
     aide_image->installEventFilter(this);
     aide_ = aide_image;

@@ -5,6 +5,7 @@
 #include "base/liste_livres.h"
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/liste_sans_choix.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -40,17 +41,16 @@ selec_corpus::selec_corpus(const EtatGravon &etat, std::function<void(const QStr
     couleurs(this, Qt::white);
 
     const QColor vert = couleur_vb(0x00C0FFC0);
-    Label1 = new QLabel(this);
-    Label1->setGeometry(px_rect(0, 0, 6555, 825));
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    couleurs(Label1, vert);
-
-    Label2 = new QLabel(this);
-    Label2->setGeometry(px_rect(900, 90, 4770, 690));
-    Label2->setFont(police(police_comic, 12));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    couleurs(Label2, vert);
+    Allure bandeau;
+    bandeau.fond = vert;
+    bandeau.couleur = Qt::black;
+    bandeau.cadre = true;
+    Label1 = nouvelle_etiquette(this, QString(), px_rect(0, 0, 6555, 825), bandeau);
+    bandeau.cadre = false;
+    bandeau.police = police(police_comic, 12);
+    bandeau.alignement = Qt::AlignCenter;
+    bandeau.retour_ligne = true;
+    Label2 = nouvelle_etiquette(this, QString(), px_rect(900, 90, 4770, 690), bandeau);
 
     Command3d7 = new bouton_image(this, QStringLiteral("ecouter"), QStringLiteral("écouter le texte ci-dessus"), 30);
     Command3d7->placer(105, 90, 555, 555);
@@ -73,16 +73,16 @@ selec_corpus::selec_corpus(const EtatGravon &etat, std::function<void(const QStr
 void selec_corpus::charger()
 {
     livre_choisi_.reset();
-    File2 = fichiers_livres(etat_.dossier_appli);
+    livres_ = fichiers_livres(etat_.dossier_appli);
     // The first opening cannot be closed without a choice, unless no book can be
     // chosen at all: the pupil is never trapped.
-    const bool fermable = !premiere_ouverture_ || !livre_acceptable_parmi(etat_.dossier_appli, File2, but_);
+    const bool fermable = !premiere_ouverture_ || !livre_acceptable_parmi(etat_.dossier_appli, livres_, but_);
     Command1->setEnabled(fermable);
     const bool lecture = but_ == but_choix::lire;
     Label2->setText(lecture ? consigne_lecture : consigne_ajout);
     Command3d7->setVisible(lecture);
     QStringList titres;
-    for (const QString &f : std::as_const(File2))
+    for (const QString &f : std::as_const(livres_))
         titres << titre_liste(f);
     remplir_sans_choix(List1, titres);
 }
@@ -106,10 +106,10 @@ std::optional<QString> selec_corpus::choisir(but_choix but)
 
 void selec_corpus::choisir_livre(int position)
 {
-    if (position < 0 || position >= File2.size())
+    if (position < 0 || position >= livres_.size())
         return;
     premiere_ouverture_ = false;
-    const QString fichier = File2.at(position);
+    const QString fichier = livres_.at(position);
     // A refused book is never opened: the book shown stays the open one.
     QString raison;
     switch (examiner_livre(etat_.chemin(fichier), but_, &raison)) {

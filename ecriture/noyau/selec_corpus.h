@@ -44,7 +44,7 @@ private:
     bouton_image *Command3d7 = nullptr;  // says the instruction (read mode only)
     bouton_image *Command1 = nullptr;    // closes without a choice
     QListWidget *List1 = nullptr;    // the books by title
-    QStringList File2;               // the book files, in the order of List1
+    QStringList livres_;               // the book files, in the order of List1
 
     const EtatGravon &etat_;
     std::function<void(const QString &)> ouvrir_;

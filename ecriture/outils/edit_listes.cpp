@@ -68,9 +68,9 @@ edit_listes::edit_listes(const QString &dossier_appli, QWidget *parent)
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     nouvelle_etiquette(this, QStringLiteral("fichier correspondant à l'intitulé cliqué"), px_rect(3510, 75, 2175, 525),
                        legende(true));
-    nom_liste = new QLabel(this);
-    nom_liste->setGeometry(px_rect(5715, 90, 1020, 315));
-    nom_liste->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Allure nom;
+    nom.cadre = true;
+    nom_liste = nouvelle_etiquette(this, QString(), px_rect(5715, 90, 1020, 315), nom);
     nom_liste->setStyleSheet(QStringLiteral("background-color: white;"));
     Command2 = nouveau_bouton(this, QStringLiteral("vider liste"), px_rect(5700, 495, 1035, 315), sans_defaut);
     nouvelle_etiquette(this, QStringLiteral("mots de ce fichier"), px_rect(3510, 615, 3285, 315), legende());

@@ -143,11 +143,11 @@ panneau_outils::panneau_outils(EtatAppli &etat, JeuEnregistrements &dico, QLineE
     Liste_outils->setToolTip(QStringLiteral("clique sur un mot pour voir la liste"));
     Liste_outils->hide();
 
-    th = new QLabel(QStringLiteral("  "), this);
-    th->setGeometry(px_rect(120, 3990, 3360, 315));
-    th->setAlignment(Qt::AlignCenter);
-    th->setFont(police_sans_serif(9.75, true));
-    th->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Allure theme;
+    theme.police = police_sans_serif(9.75, true);
+    theme.alignement = Qt::AlignCenter;
+    theme.cadre = true;
+    th = nouvelle_etiquette(this, QStringLiteral("  "), px_rect(120, 3990, 3360, 315), theme);
     th->setAutoFillBackground(true);
     th->setStyleSheet(QStringLiteral("background-color: white; color: blue;"));
     th->installEventFilter(this);

@@ -4,6 +4,7 @@
 
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/dessins.h"
 #include "ui/etiquettes_mots.h"
 #include "ui/mesures.h"
@@ -56,11 +57,11 @@ panneau_texte_eleve::panneau_texte_eleve(const hote_texte_eleve &hote)
     etiquette2 = new etiquettes_mots(&panneau, apparence);
     connect(etiquette2, &etiquettes_mots::cliquee, this, &panneau_texte_eleve::clic_mot);
 
-    Picture6 = new QLabel(&panneau);
-    Picture6->setGeometry(px_rect(6765 - 195, 3540 - 210, 165, 180));
-    Picture6->setFrameShape(QFrame::Box);
+    Allure bascule;
+    bascule.fond = gris;
+    bascule.cadre = true;
+    Picture6 = nouvelle_etiquette(&panneau, QString(), px_rect(6765 - 195, 3540 - 210, 165, 180), bascule);
     Picture6->setToolTip(QStringLiteral("active la lecture mot à mot"));
-    peindre_fond(Picture6, gris);
     Picture6->installEventFilter(this);
 
     QWidget &barre = hote_.barre_b;
@@ -69,9 +70,7 @@ panneau_texte_eleve::panneau_texte_eleve(const hote_texte_eleve &hote)
     Panel3D7->setFrameShadow(QFrame::Raised);
     Panel3D7->setGeometry(px_rect(45, 45, 660, 720));
     peindre_fond(Panel3D7, gris);
-    Image2 = new QLabel(Panel3D7);
-    Image2->setGeometry(px_rect(60, 60, 540, 600));
-    Image2->setPixmap(dessin_twips(QStringLiteral("corbeille"), 540, 600));
+    Image2 = nouveau_dessin(Panel3D7, QStringLiteral("corbeille"), 60, 60, 540, 600);
     Image2->setToolTip(QStringLiteral("effacer le mot déposé"));
     Image2->installEventFilter(this);
 
@@ -171,7 +170,7 @@ void panneau_texte_eleve::clic_zone()
     if (porte.isEmpty())
         return;
     hote_.ecrire.setText(porte);
-    hote_.porteur.porter(&hote_.ecrire, hote_.main);
+    hote_.porteur.porter(&hote_.ecrire, hote_.curseur_porte);
 }
 
 void panneau_texte_eleve::clic_mot(int k)
@@ -181,7 +180,7 @@ void panneau_texte_eleve::clic_mot(int k)
     texte_.prise_mot(k);
     // The label keeps no caption of its own once the text has moved on: the
     // carrier takes it as source, the word travels as legende_reprise.
-    hote_.porteur.porter(etiquette2->etiquette(k), hote_.main);
+    hote_.porteur.porter(etiquette2->etiquette(k), hote_.curseur_porte);
     disposer_texte_eleve();
 }
 

@@ -26,7 +26,7 @@ struct hote_texte_eleve {
     QWidget &barre_b;      // lower bar, 6765 x 810 twips
     QLineEdit &ecrire;     // the writing zone
     PorteurMot &porteur;   // the screen's one word carrier
-    QPixmap main;          // the pointer while a word is carried
+    QPixmap curseur_porte; // the pointer while a word is carried
     std::function<bool()> parole_absente = [] { return false; };
     choisir_police police = police_du_dialogue;
     fournir_imprimante imprimante = imprimante_pour;

@@ -144,12 +144,10 @@ void Form1::construire()
     for (QLineEdit *e : {deter, Text1})
         e->setFont(police(police_comic, 12));
     nouvelle_etiquette(fond, QStringLiteral("icône"), px_rect(6165, 30, 690, 240), legende);
-    image1 = placer(new QLabel(fond), 6150, 225, 555, 555);
+    image1 = nouvelle_image(fond, px_rect(6150, 225, 555, 555), {}, {.alignement = Qt::AlignCenter});
     image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    image1->setAlignment(Qt::AlignCenter);
     image1->setToolTip(QStringLiteral("icône"));
-    Image4 = placer(new QLabel(fond), 6915, 270, 480, 480);
-    Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image4 = nouvelle_image(fond, px_rect(6915, 270, 480, 480), {}, {.alignement = Qt::AlignLeft | Qt::AlignTop});
 
     Dir1 = placer(new QListWidget(fond), 5760, 810, 1695, 930);
     File1 = placer(new QListWidget(fond), 5865, 1755, 1590, 1005);
@@ -162,10 +160,9 @@ void Form1::construire()
     nouvelle_etiquette(fond, QStringLiteral("thème"), px_rect(2970, 2475, 690, 240), legende);
     theme = placer(new QLineEdit(fond), 2970, 2790, 3795, 375);
     nouvelle_etiquette(fond, QStringLiteral("mot marqué"), px_rect(4035, 2475, 930, 240), legende);
-    mot_marque = placer(new QLabel(fond), 4905, 2445, 345, 285);
-    mot_marque->setAlignment(Qt::AlignCenter);
-    mot_marque->setFrameStyle(QFrame::Box | QFrame::Plain);  // one black line
-    mot_marque->setFont(sans_serif(9.75, true));
+    // One black line around it.
+    mot_marque = nouvelle_etiquette(fond, QString(), px_rect(4905, 2445, 345, 285),
+                                    {.police = sans_serif(9.75, true), .alignement = Qt::AlignCenter, .cadre = true});
     Command11 = nouveau_bouton(fond, QStringLiteral("raz"), px_rect(5265, 2430, 450, 300), sans_defaut);
     List2 = placer(new QListWidget(fond), 2985, 3285, 1905, 1005);
     List2->hide();
@@ -186,13 +183,12 @@ void Form1::construire()
     Command5 = nouveau_bouton(fond, QStringLiteral("nouveau"), px_rect(6345, 4590, 960, 435), sans_defaut);
     Command7 = nouveau_bouton(fond, QStringLiteral("Fin"), px_rect(6345, 5460, 1290, 690), sans_defaut);
 
-    auto *label6 = placer(new QLabel(QStringLiteral("Le dictionnaire contient:"), fond), 810, 4995, 1740, 240);
-    label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nbre_enr = placer(new QLabel(fond), 1590, 5250, 555, 270);
-    nbre_enr->setAlignment(Qt::AlignCenter);
-    auto *label7 = placer(new QLabel(QStringLiteral("mots"), fond), 2220, 5235, 375, 240);
-    for (QLabel *l : {label6, nbre_enr, label7})
-        l->setFont(sans_serif(8.25, false));
+    Allure compte{.police = sans_serif(8.25, false), .alignement = Qt::AlignRight | Qt::AlignVCenter};
+    nouvelle_etiquette(fond, QStringLiteral("Le dictionnaire contient:"), px_rect(810, 4995, 1740, 240), compte);
+    compte.alignement = Qt::AlignCenter;
+    nbre_enr = nouvelle_etiquette(fond, QString(), px_rect(1590, 5250, 555, 270), compte);
+    compte.alignement.reset();
+    nouvelle_etiquette(fond, QStringLiteral("mots"), px_rect(2220, 5235, 375, 240), compte);
     // Browsing shows the record read-only, yet as legible as while it is edited.
     for (QWidget *w : {static_cast<QWidget *>(deter), static_cast<QWidget *>(Text1), static_cast<QWidget *>(theme),
                        static_cast<QWidget *>(cat), static_cast<QWidget *>(mot_marque)})

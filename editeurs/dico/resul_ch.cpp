@@ -48,17 +48,17 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
     nouvelle_etiquette(panneau, QStringLiteral("extraire les mots *"), px_rect(165, 2655, 1800, 330), bleu);
     // A white box: a click opens the themes.
     theme = nouvelle_etiquette(panneau, {}, px_rect(2430, 2985, 2040, 390),
-                               {.police = police(police_comic, 12), .fond = Qt::white, .alignement = Qt::AlignCenter});
-    theme->setFrameStyle(QFrame::Box | QFrame::Plain);
+                               {.police = police(police_comic, 12), .fond = Qt::white, .alignement = Qt::AlignCenter,
+                                .cadre = true});
     theme->setCursor(Qt::PointingHandCursor);
     nouvelle_etiquette(panneau, QStringLiteral("* uniquement à partir du dictionnaire"), px_rect(180, 3435, 1875, 390),
                        {.couleur = QColor(0, 0, 255), .retour_ligne = true});
     // Only a caption: it takes no click.
-    Label6 = placer(new QLabel(QStringLiteral("au format TXT pour mise"), panneau), 2250, 4035, 2205, 210);
+    Label6 = nouvelle_etiquette(panneau, QStringLiteral("au format TXT pour mise"), px_rect(2250, 4035, 2205, 210));
     // Wider than drawn, as far as the panel: the free font is wider than the
     // one the layout was drawn for.
-    placer(new QLabel(QStringLiteral(" en forme et impression avec un traitement de texte"), panneau), 150, 4425,
-           4455, 240);
+    nouvelle_etiquette(panneau, QStringLiteral(" en forme et impression avec un traitement de texte"),
+                       px_rect(150, 4425, 4455, 240));
 
     commence = nouveau_bouton(this, QStringLiteral("qui commencent par..."),
                               px_rect(3045, 1125, 2000, 360), sans_defaut);
@@ -83,11 +83,10 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
                               px_rect(3045, 4305, 2000, 360), sans_defaut);
 
     // Grown to the left for the same reason, against the count it names.
-    placer(new QLabel(QStringLiteral("nombre de mots trouvés"), this), 135, 5475, 2040, 360)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nouvelle_etiquette(this, QStringLiteral("nombre de mots trouvés"), px_rect(135, 5475, 2040, 360),
+                       {.alignement = Qt::AlignRight | Qt::AlignVCenter});
     nb_tr = nouvelle_etiquette(this, QStringLiteral("0"), px_rect(2235, 5460, 600, 285),
-                               {.fond = Qt::white, .alignement = Qt::AlignRight | Qt::AlignVCenter});
-    nb_tr->setFrameStyle(QFrame::Box | QFrame::Plain);
+                               {.fond = Qt::white, .alignement = Qt::AlignRight | Qt::AlignVCenter, .cadre = true});
     Command1 = nouveau_bouton(this, QStringLiteral("Ok"), px_rect(6855, 5745, 645, 420), sans_defaut);
 
     nommer({{resul_cherch, "resul_cherch"}, {List2, "List2"}, {extrac_liste, "extrac_liste"}, {Option2, "Option2"},

@@ -25,18 +25,27 @@ void charger_dessins_exercices()
     RESSOURCE_UNE_FOIS(dessins_exercices);
 }
 
+Allure allure_score()
+{
+    Allure score;
+    score.police = police(police_arial, 13.5, true);
+    score.alignement = Qt::AlignCenter;
+    return score;
+}
+
+Allure allure_score_encadre()
+{
+    Allure score;
+    score.police = police(police_comic, 9.75);
+    score.alignement = Qt::AlignCenter;
+    score.cadre = true;
+    return score;
+}
+
 namespace {
 
 constexpr int gauches_bonus[] = {1485, 2175, 2970, 3750, 4530, 5310, 6090, 6855};
 constexpr int taille_bonus = 570;
-
-QLabel *image_fixe(QWidget *parent, const QString &nom, int gauche, int haut, int largeur, int hauteur)
-{
-    auto *image = new QLabel(parent);
-    image->setGeometry(px_rect(gauche, haut, largeur, hauteur));
-    image->setPixmap(dessin_twips(nom, largeur, hauteur));
-    return image;
-}
 
 } // namespace
 
@@ -56,13 +65,11 @@ cadre_exercice::cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fon
     image_aire()->setPixmap(dessin(QStringLiteral("exo_fond"), fond()->size()));
     image_aire()->show();
 
-    nom_eleve = new QLabel(fond());
-    nom_eleve->setGeometry(px_rect(3690, 270, 1815, 360));
-    nom_eleve->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nom_eleve->setFont(police(police_arial, 13.5, true));
-    QPalette p = nom_eleve->palette();
-    p.setColor(QPalette::WindowText, Qt::blue);
-    nom_eleve->setPalette(p);
+    Allure nom;
+    nom.police = police(police_arial, 13.5, true);
+    nom.couleur = Qt::blue;
+    nom.alignement = Qt::AlignRight | Qt::AlignVCenter;
+    nom_eleve = nouvelle_etiquette(fond(), QString(), px_rect(3690, 270, 1815, 360), nom);
 
     Panel3D1 = new QFrame(fond());
     Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -70,7 +77,7 @@ cadre_exercice::cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fon
     Panel3D1->setAutoFillBackground(true);
     Panel3D1->setGeometry(px_rect(6300, 270, 2895, 465));
     for (int k = 0; k < nb_voyants_max; ++k) {
-        Image2.append(image_fixe(Panel3D1, QStringLiteral("voyant_gris"), 90 + 270 * k, 90, 255, 285));
+        Image2.append(nouveau_dessin(Panel3D1, QStringLiteral("voyant_gris"), 90 + 270 * k, 90, 255, 285));
         Image2.last()->setObjectName(QStringLiteral("Image2_%1").arg(k));
     }
 
@@ -85,8 +92,8 @@ cadre_exercice::cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fon
     sound->placer(1320, 240, 480, 480);
     sound->hide();
     for (int k = 0; k < 8; ++k) {
-        QLabel *b = image_fixe(fond(), QStringLiteral("exo_bonus"), gauches_bonus[k], 5550 + (k % 2) * 60,
-                               taille_bonus, taille_bonus);
+        QLabel *b = nouveau_dessin(fond(), QStringLiteral("exo_bonus"), gauches_bonus[k], 5550 + (k % 2) * 60,
+                                   taille_bonus, taille_bonus);
         b->hide();
         b->setObjectName(QStringLiteral("bonus_%1").arg(k));
         bonus.append(b);
@@ -252,8 +259,8 @@ void cadre_exercice::regler_cadre(const reglages_cadre &r)
         qDeleteAll(bonus);
         bonus.clear();
         const QRect &place = *r.figures_creees;
-        QLabel *b0 = image_fixe(fond(), QStringLiteral("exo_figure"), place.left(), place.top(), place.width(),
-                                place.height());
+        QLabel *b0 = nouveau_dessin(fond(), QStringLiteral("exo_figure"), place.left(), place.top(), place.width(),
+                                    place.height());
         b0->hide();
         b0->setObjectName(QStringLiteral("bonus_0"));
         bonus.append(b0);
@@ -268,7 +275,7 @@ void cadre_exercice::montrer_bonus(int k)
         if (!f)
             return;
         if (k >= bonus.size()) {
-            bonus.append(new QLabel(fond()));
+            bonus.append(nouvelle_image(fond(), {}));
             bonus.last()->setObjectName(QStringLiteral("bonus_%1").arg(bonus.size() - 1));
         }
         QLabel *b = bonus.at(k);

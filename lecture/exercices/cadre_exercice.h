@@ -4,6 +4,7 @@
 #include "fiche_exercice.h"
 #include "figures_bonus.h"
 #include "noyau/etat_sorbel.h"
+#include "ui/controles_places.h"
 #include "ui/ecran_maximise.h"
 
 #include <QColor>
@@ -106,6 +107,11 @@ private:
 
 // Pictures of the exercise screens, in the forms kit's artwork.
 void charger_dessins_exercices();
+
+// The score counter of the exercises, top right: large bold figures; or
+// small ones in a box, beside the pupil's answer.
+Allure allure_score();
+Allure allure_score_encadre();
 
 // An exercise screen opened over the exercise page without waiting; it goes
 // when the pupil leaves it.

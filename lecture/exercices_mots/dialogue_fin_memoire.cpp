@@ -25,10 +25,11 @@ dialogue_fin_memoire::dialogue_fin_memoire(FinMemoire fin, int n, QWidget *paren
     // The fixed single border.
     setStyleSheet(QStringLiteral("dialogue_fin_memoire { border: 1px solid black; }"));
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Allure cadre;
+    cadre.nom = "Label1";
+    Label1 = nouvelle_etiquette(this, QString(), px_rect(t.cadre.x(), t.cadre.y(), t.cadre.width(), t.cadre.height()),
+                                cadre);
     Label1->setStyleSheet(QStringLiteral("background: white; border: 1px solid black;"));
-    Label1->setGeometry(px_rect(t.cadre.x(), t.cadre.y(), t.cadre.width(), t.cadre.height()));
 
     Allure gras;
     gras.police = QFont(QStringLiteral("Arial"));

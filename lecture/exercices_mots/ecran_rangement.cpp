@@ -17,12 +17,12 @@ namespace {
 
 QLabel *modele(QWidget *parent, bool bordure)
 {
-    auto *l = new QLabel(parent);
+    Allure a;
+    a.cadre = bordure;
+    QLabel *l = nouvelle_etiquette(parent, QString(), QRect(), a);
     l->setTextFormat(Qt::PlainText);
     l->setMargin(0);
     l->setIndent(0);
-    if (bordure)
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->hide();
     return l;
 }
@@ -44,11 +44,9 @@ ecran_rangement::ecran_rangement(EtatSorbel &etat, int num_exo, const regles_ran
     Q_INIT_RESOURCE(dessins_mots);
     de->placer(8280, 3120, 480, 480);
     Image6->placer(8505, 5340, 480, 480);
-    score_phmel = new QLabel(QStringLiteral("0"), fond());
-    score_phmel->setObjectName(QStringLiteral("score_phmel"));
-    score_phmel->setGeometry(px_rect(9255, 315, 405, 420));
-    score_phmel->setAlignment(Qt::AlignCenter);
-    score_phmel->setFont(police(police_arial, 13.5, true));
+    Allure score = allure_score();
+    score.nom = "score_phmel";
+    score_phmel = ::nouvelle_etiquette(fond(), QStringLiteral("0"), px_rect(9255, 315, 405, 420), score);
     main_ = dessin(QStringLiteral("exo_main"), QSize(32, 32));
     modele_etiquette_ = modele(fond(), style.bordure_etiquette);
     modele_case_ = modele(fond(), true);

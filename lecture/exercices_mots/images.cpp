@@ -46,11 +46,13 @@ protected:
 
 namespace {
 
-QLabel *etiquette(QWidget *parent, const QString &nom)
+QLabel *etiquette(QWidget *parent, const char *nom, const QColor &couleur)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setAlignment(Qt::AlignCenter);
+    Allure a;
+    a.nom = nom;
+    a.couleur = couleur;
+    a.alignement = Qt::AlignCenter;
+    QLabel *l = nouvelle_etiquette(parent, QString(), QRect(), a);
     l->hide();
     return l;
 }
@@ -94,15 +96,16 @@ images::images(EtatSorbel &etat, QWidget *parent, std::function<double()> hasard
     colorer(grille, QPalette::Window, Qt::yellow);
     grille->setGeometry(px_rect(1125, 855, 7080, 4725));
 
-    Label3 = new QLabel(QStringLiteral("Tu peux cliquer les images pour voir leur étiquette. Quand tu veux "
-                                       "commencer le test, clique sur le bouton "),
-                        grille);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setFont(police(police_comic, 9.75));
-    colorer(Label3, QPalette::WindowText, Qt::red);
-    Label3->setGeometry(px_rect(1350, 2115, 3960, 1305));
+    Allure consigne;
+    consigne.nom = "Label3";
+    consigne.police = police(police_comic, 9.75);
+    consigne.couleur = Qt::red;
+    consigne.alignement = Qt::AlignLeft | Qt::AlignTop;
+    consigne.retour_ligne = true;
+    Label3 = nouvelle_etiquette(grille,
+                                QStringLiteral("Tu peux cliquer les images pour voir leur étiquette. Quand tu veux "
+                                               "commencer le test, clique sur le bouton "),
+                                px_rect(1350, 2115, 3960, 1305), consigne);
 
     Image3 = new bouton_image(grille, QStringLiteral("images_depart"), QString(), 0);
     Image3->setObjectName(QStringLiteral("Image3"));
@@ -115,20 +118,15 @@ images::images(EtatSorbel &etat, QWidget *parent, std::function<double()> hasard
             [this] { Image3->changer_dessin(QStringLiteral("images_depart")); });
     connect(Image3, &bouton_image::clique, this, &images::commencer_test);
 
-    Label1 = etiquette(grille, QStringLiteral("Label1"));
-    colorer(Label1, QPalette::WindowText, Qt::gray);
-    Label2 = etiquette(grille, QStringLiteral("Label2"));
-    colorer(Label2, QPalette::WindowText, Qt::blue);
+    Label1 = etiquette(grille, "Label1", Qt::gray);
+    Label2 = etiquette(grille, "Label2", Qt::blue);
 
     fleche_ = new fleche_images(grille);
     fleche_->setGeometry(grille->rect());
 
-    score_images = new QLabel(QStringLiteral("0"), fond());
-    score_images->setObjectName(QStringLiteral("score_images"));
-    score_images->setFrameStyle(QFrame::Box | QFrame::Plain);
-    score_images->setAlignment(Qt::AlignCenter);
-    score_images->setFont(police(police_comic, 9.75));
-    score_images->setGeometry(px_rect(8730, 900, 450, 420));
+    Allure score = allure_score_encadre();
+    score.nom = "score_images";
+    score_images = nouvelle_etiquette(fond(), QStringLiteral("0"), px_rect(8730, 900, 450, 420), score);
 
     ouvrir_exercice(Qt::lightGray);
 }
@@ -153,12 +151,11 @@ void images::preparer_partie()
     for (int i = 0; i < grille_lue->size(); ++i) {
         const ImageGrille &g = grille_lue->at(i);
         textes << g.texte;
-        auto *l = new QLabel(grille);
-        l->setObjectName(QStringLiteral("icone_%1").arg(i));
-        l->setPixmap(QPixmap::fromImage(g.image));
         const QPoint place = place_image(i);
         // Each at the natural size of its picture.
-        l->setGeometry(QRect(px(place.x(), place.y()), g.image.isNull() ? QSize(32, 32) : g.image.size()));
+        QLabel *l = nouvelle_image(grille, QRect(px(place.x(), place.y()), g.image.isNull() ? QSize(32, 32) : g.image.size()),
+                                   QPixmap::fromImage(g.image));
+        l->setObjectName(QStringLiteral("icone_%1").arg(i));
         l->installEventFilter(this);
         icone << l;
     }

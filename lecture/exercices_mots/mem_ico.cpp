@@ -50,10 +50,9 @@ QFrame *panneau(QWidget *parent, const QString &nom, int haut, QLabel *&image, c
     f->setLineWidth(2);
     f->setAutoFillBackground(true);
     f->setGeometry(px_rect(8490, haut, 900, 1005));
-    image = new QLabel(f);
-    image->setAlignment(Qt::AlignCenter);
-    image->setPixmap(QPixmap(QStringLiteral(":/memoire/") + dessin));
-    image->setGeometry(f->rect());
+    Allure centre;
+    centre.alignement = Qt::AlignCenter;
+    image = nouvelle_image(f, f->rect(), QPixmap(QStringLiteral(":/memoire/") + dessin), centre);
     return f;
 }
 
@@ -92,21 +91,22 @@ mem_ico::mem_ico(const QPixmap &fond2, QWidget *parent, std::function<double()> 
     changer_image_aire(QStringLiteral("memoire_fond"));
 
     for (int k = 0; k < nb_cartes; ++k) {
-        auto *carte = new QLabel(fond());
+        Allure cadre;
+        cadre.cadre = true;
+        QLabel *carte = nouvelle_etiquette(fond(), QString(), px_rect(855 + 1560 * (k / 4), 420 + 1440 * (k % 4), 1395, 1215),
+                                           cadre);
         carte->setObjectName(QStringLiteral("Etiquette1_%1").arg(k));
-        carte->setFrameStyle(QFrame::Box | QFrame::Plain);
         carte->setAutoFillBackground(true);
-        carte->setGeometry(px_rect(855 + 1560 * (k / 4), 420 + 1440 * (k % 4), 1395, 1215));
         carte->installEventFilter(this);
         Etiquette1 << carte;
 
-        auto *image = new QLabel(fond());
+        Allure centre;
+        centre.alignement = Qt::AlignCenter;
+        QLabel *image = nouvelle_image(fond(), px_rect(855 + 1560 * (k / 4) + 450, 420 + 1440 * (k % 4) + 360, 735, 615),
+                                       dessin_carte(partie_.cartes()[size_t(k)].dessin), centre);
         image->setObjectName(QStringLiteral("Dessin4_%1").arg(k));
-        image->setAlignment(Qt::AlignCenter);
         // A click anywhere on a card reaches the card.
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        image->setGeometry(px_rect(855 + 1560 * (k / 4) + 450, 420 + 1440 * (k % 4) + 360, 735, 615));
-        image->setPixmap(dessin_carte(partie_.cartes()[size_t(k)].dessin));
         Dessin4 << image;
     }
 

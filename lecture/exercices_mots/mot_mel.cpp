@@ -39,19 +39,15 @@ mot_mel::mot_mel(EtatSorbel &etat, QWidget *parent)
                        QStringLiteral("clique pour entendre le mot"), jaune_clair},
                       parent)
 {
-    Image3 = new QLabel(fond());
-    Image3->setGeometry(px_rect(540, 360, 4095, 2370));
-    Image3->setPixmap(dessin_twips(QStringLiteral("mots_decor"), 4095, 2370));
+    Image3 = nouveau_dessin(fond(), QStringLiteral("mots_decor"), 540, 360, 4095, 2370);
     Image3->lower();
     image_aire()->lower();
 
-    Label1 = new QLabel(fond());
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Allure chargement;
+    chargement.cadre = true;
+    Label1 = ::nouvelle_etiquette(fond(), QString(), px_rect(gauche_chargement, 3300, 3360, 1200), chargement);
     appliquer_apparence(Label1, {jaune_clair, Qt::black, true});
-    Label1->setGeometry(px_rect(gauche_chargement, 3300, 3360, 1200));
-    camion = new QLabel(fond());
-    camion->setGeometry(px_rect(3675, 3495, 2025, 1560));
-    camion->setPixmap(dessin_twips(QStringLiteral("mots_camion"), 2025, 1560));
+    camion = nouveau_dessin(fond(), QStringLiteral("mots_camion"), 3675, 3495, 2025, 1560);
 
     Image5 = new bouton_image(fond(), QStringLiteral("mots_syllabes"), QStringLiteral("écouter les syllabes"), 30);
     Image5->placer(570, 4485, 1155, 570);

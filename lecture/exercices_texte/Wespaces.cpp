@@ -35,8 +35,7 @@ Wespaces::Wespaces(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
     Image6->placer(8505, 5340, 480, 480);
     de->placer(8325, 2985, 480, 480);
 
-    dessin_correction = new QLabel(fond());
-    dessin_correction->setGeometry(px_rect(900, 870, 6765, 4335));
+    dessin_correction = nouvelle_image(fond(), px_rect(900, 870, 6765, 4335));
     dessin_correction->hide();
 
     Texte1 = new zone_texte(fond());

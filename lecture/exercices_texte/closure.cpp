@@ -44,10 +44,7 @@ closure::closure(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
         r->setObjectName(QStringLiteral("reponse_%1").arg(k));
         reponse.append(r);
     }
-    score_closure = new QLabel(QStringLiteral("0"), fond());
-    score_closure->setGeometry(px_rect(9240, 300, 420, 525));
-    score_closure->setAlignment(Qt::AlignCenter);
-    score_closure->setFont(police(police_arial, 13.5, true));
+    score_closure = nouvelle_etiquette(fond(), QStringLiteral("0"), px_rect(9240, 300, 420, 525), allure_score());
     Image5 = new bouton_image(fond(), QStringLiteral("ecouter"), QStringLiteral("écouter le texte"), 50);
     Image5->placer(2250, 240, 480, 480);
     main_ = dessin(QStringLiteral("exo_main"), QSize(32, 32));

@@ -35,10 +35,7 @@ closureB::closureB(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent
 
     saisie = new zone_saisie(fond(), image_aire(), partie_, QColor(0, 255, 0));
 
-    score_closb = new QLabel(QStringLiteral("0"), fond());
-    score_closb->setGeometry(px_rect(9270, 315, 420, 525));
-    score_closb->setAlignment(Qt::AlignCenter);
-    score_closb->setFont(police(police_arial, 13.5, true));
+    score_closb = nouvelle_etiquette(fond(), QStringLiteral("0"), px_rect(9270, 315, 420, 525), allure_score());
     Image5 = new bouton_image(fond(), QStringLiteral("ecouter"), QStringLiteral("écouter le texte"), 50);
     Image5->placer(2220, 240, 480, 480);
     de->placer(8160, 3000, 480, 480);

@@ -60,9 +60,10 @@ QLineEdit *boite(QWidget *parent, int gauche, int haut, const QColor &fond)
 defile::defile(EtatSorbel &etat, const QString &theme, QWidget *parent)
     : cadre_exercice(etat, 7, QPixmap(), parent), theme_(theme)
 {
-    Label5 = new QLabel(QStringLiteral("faire l'exercice avec les mots:"), fond());
-    Label5->setGeometry(px_rect(555, 75, 3330, 300));
-    Label5->setFont(police(police_comic, 8.25, true));
+    Allure consigne;
+    consigne.police = police(police_comic, 8.25, true);
+    Label5 = nouvelle_etiquette(fond(), QStringLiteral("faire l'exercice avec les mots:"), px_rect(555, 75, 3330, 300),
+                                consigne);
 
     Frame1 = new QFrame(fond());
     Frame1->setGeometry(px_rect(570, 345, 3360, 1365));
@@ -89,19 +90,18 @@ defile::defile(EtatSorbel &etat, const QString &theme, QWidget *parent)
                        static_cast<QWidget *>(Image8)})
         w->hide();
 
-    Label6 = new QLabel(fond());
-    Label6->setGeometry(px_rect(4125, 1395, 5280, 285));
-    Label6->setAlignment(Qt::AlignCenter);
-    Label6->setFont(police(police_comic, 9.75, true));
+    Allure liste;
+    liste.police = police(police_comic, 9.75, true);
+    liste.alignement = Qt::AlignCenter;
+    Label6 = nouvelle_etiquette(fond(), QString(), px_rect(4125, 1395, 5280, 285), liste);
 
     nom_eleve->setGeometry(px_rect(5685, 795, 3525, 375));
-    score_defile = new QLabel(QStringLiteral("0"), fond());
-    score_defile->setGeometry(px_rect(9240, 300, 405, 435));
-    score_defile->setAlignment(Qt::AlignCenter);
-    score_defile->setFont(police(police_arial, 13.5));
+    Allure score = allure_score();
+    score.police->setBold(false);
+    score_defile = nouvelle_etiquette(fond(), QStringLiteral("0"), px_rect(9240, 300, 405, 435), score);
 
     for (int i = 0; i < nb_lignes_max; ++i) {
-        auto *image = new QLabel(fond());
+        QLabel *image = nouvelle_image(fond(), {});
         image->setToolTip(QStringLiteral("clique pour écouter"));
         image->installEventFilter(this);
         image->setObjectName(QStringLiteral("icone_%1").arg(i));

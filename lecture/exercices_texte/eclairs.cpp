@@ -33,14 +33,6 @@ void colorer(QWidget *w, QPalette::ColorRole role, const QColor &c)
     w->setPalette(p);
 }
 
-QLabel *image(QWidget *parent, const QString &dessin, int g, int h)
-{
-    auto *i = new QLabel(parent);
-    i->setGeometry(px_rect(g, h, 480, 480));
-    i->setPixmap(dessin_twips(dessin, 480, 480));
-    return i;
-}
-
 } // namespace
 
 eclairs::eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
@@ -86,18 +78,15 @@ eclairs::eclairs(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     connect(flash, &etiquette_mot::relachee, this, [this] { flasher_mot(true); });
     connect(Label1, &etiquette_mot::relachee, this, [this] { flasher_mot(true); });
 
-    Image1bas = image(fond(), QStringLiteral("exo_eclair_attente"), 6480, 5310);
-    Image2haut = image(fond(), QStringLiteral("exo_eclair_reponse"), 6660, 5190);
+    Image1bas = nouveau_dessin(fond(), QStringLiteral("exo_eclair_attente"), 6480, 5310, 480, 480);
+    Image2haut = nouveau_dessin(fond(), QStringLiteral("exo_eclair_reponse"), 6660, 5190, 480, 480);
     Image2haut->hide();
-    Image3 = image(fond(), QStringLiteral("exo_eclair_faux"), 1500, 300);
+    Image3 = nouveau_dessin(fond(), QStringLiteral("exo_eclair_faux"), 1500, 300, 480, 480);
     Image3->hide();
-    Image4 = image(fond(), QStringLiteral("exo_eclair_juste"), 1485, 300);
+    Image4 = nouveau_dessin(fond(), QStringLiteral("exo_eclair_juste"), 1485, 300, 480, 480);
     Image4->hide();
 
-    flashscore = new QLabel(QStringLiteral("0"), fond());
-    flashscore->setGeometry(px_rect(9225, 315, 420, 525));
-    flashscore->setAlignment(Qt::AlignCenter);
-    flashscore->setFont(police(police_arial, 13.5, true));
+    flashscore = nouvelle_etiquette(fond(), QStringLiteral("0"), px_rect(9225, 315, 420, 525), allure_score());
 
     nommer({{flash, "flash"}, {Label1, "Label1"}, {Image1bas, "Image1bas"}, {Image2haut, "Image2haut"},
             {Image3, "Image3"}, {Image4, "Image4"}, {flashscore, "flashscore"}});

@@ -37,9 +37,11 @@ edit_zone::edit_zone(EtatSorbel &etat, QWidget *parent)
     // A button's own text never wraps: its caption is a label laid over it.
     sauver_liste = new QPushButton(this);
     sauver_liste->setGeometry(px_rect(5010, 450, 3360, 630));
-    auto *legende = new QLabel(QStringLiteral("remplacer le contenu du fichier par la liste affichée"), sauver_liste);
-    legende->setWordWrap(true);
-    legende->setAlignment(Qt::AlignCenter);
+    Allure centre;
+    centre.alignement = Qt::AlignCenter;
+    centre.retour_ligne = true;
+    QLabel *legende = nouvelle_etiquette(sauver_liste, QStringLiteral("remplacer le contenu du fichier par la liste affichée"),
+                                         QRect(), centre);
     legende->setAttribute(Qt::WA_TransparentForMouseEvents);
     (new QVBoxLayout(sauver_liste))->addWidget(legende);
     sauver_liste->setAccessibleName(legende->text());

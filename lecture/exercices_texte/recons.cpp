@@ -21,11 +21,7 @@ recons::recons(EtatSorbel &etat, const TexteExercice &texte, QWidget *parent)
     saisie = new zone_saisie(fond(), image_aire(), partie_, QColor(255, 255, 0),
                               QStringLiteral("saisie au clavier puis Entrée"));
 
-    score_recons = new QLabel(QStringLiteral("0"), fond());
-    score_recons->setGeometry(px_rect(8760, 900, 465, 435));
-    score_recons->setFrameStyle(QFrame::Box | QFrame::Plain);
-    score_recons->setAlignment(Qt::AlignCenter);
-    score_recons->setFont(police(police_comic, 9.75));
+    score_recons = nouvelle_etiquette(fond(), QStringLiteral("0"), px_rect(8760, 900, 465, 435), allure_score_encadre());
 
     nommer({{etiquette1, "etiquette1"}, {saisie, "saisie"}, {score_recons, "score_recons"}});
     connect(etiquette1, &etiquettes_mots::cliquee, this, &recons::cliquer_mot);

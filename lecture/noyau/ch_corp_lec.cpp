@@ -64,7 +64,7 @@ ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *rea
     // A keyboard move chooses as a click does; the focus arriving chooses nothing
     // (it makes a book current without selecting it).
     connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item && item->isSelected() && List1->hasFocus() && File1.value(List1->row(item)) != livre_choisi_)
+        if (item && item->isSelected() && List1->hasFocus() && livres_.value(List1->row(item)) != livre_choisi_)
             choisir_livre(List1->row(item));
     });
     List1->installEventFilter(this);
@@ -105,9 +105,9 @@ void ch_corp_lec::lister_livres()
 
     setGeometry(lecteur_.place_choix());
 
-    File1 = fichiers_livres(etat_.dossier_appli);
+    livres_ = fichiers_livres(etat_.dossier_appli);
     QStringList noms;
-    for (const QString &fichier : std::as_const(File1))
+    for (const QString &fichier : std::as_const(livres_))
         noms.append(fichier.left(fichier.size() - 4));
     // Nothing is chosen yet: nothing looks chosen, even once the list has the focus.
     remplir_sans_choix(List1, noms);
@@ -144,9 +144,9 @@ void ch_corp_lec::dire_consigne_livre()
 
 void ch_corp_lec::choisir_livre(int position)
 {
-    if (position < 0 || position >= File1.size())
+    if (position < 0 || position >= livres_.size())
         return;
-    livre_choisi_ = File1.at(position);
+    livre_choisi_ = livres_.at(position);
     Label1->setText(livre_choisi_);
     command1->show();
     vide->hide();

@@ -39,7 +39,7 @@ public:
     void choisir_livre(int position);
     void valider_livre();
 
-    const QStringList &livres() const { return File1; }  // as listed, in name order
+    const QStringList &livres() const { return livres_; }  // as listed, in name order
 
 protected:
     // Enter in the list validates once a book is chosen.
@@ -49,7 +49,7 @@ private:
     EtatSorbel &etat_;
     lecteur_livres &lecteur_;
     QString livre_choisi_;  // file name of the book last clicked
-    QStringList File1;      // the ".bib" files, in name order
+    QStringList livres_;      // the ".bib" files, in name order
 
     QLabel *Label1 = nullptr;          // the chosen book's name
     QListWidget *List1 = nullptr;      // the books, without ".bib"

@@ -75,11 +75,11 @@ void exo::construire()
 
     etiquette1 = new etiquettes_mots(aire, {QApplication::palette().color(QPalette::WindowText), true, {}, {}});
 
-    Image1 = new QLabel(aire);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(px_rect(place_image));
-    Image1->setScaledContents(true);
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Allure image;
+    image.nom = "Image1";
+    image.cadre = true;
+    image.image_etiree = true;
+    Image1 = nouvelle_image(aire, px_rect(place_image), {}, image);
     Image1->hide();
 
     // Pick panels, hidden until asked for.

@@ -1,9 +1,14 @@
 #include "base_essai.h"
+#include "dossier_protege.h"
+#include "fichier_essai.h"
 
 #include "base/connexion_sqlite.h"
 #include "base/critere.h"
+#include "base/dico.h"
+#include "base/eleves.h"
 #include "base/image_enregistrement.h"
 #include "base/livre.h"
+#include "base/themes.h"
 
 #include <QFile>
 #include <QBuffer>
@@ -607,4 +612,102 @@ TEST(JeuEnregistrements, AncienFichierMisANiveauSansReemploiDesCles)
     jeu.fermer();
     ASSERT_TRUE(jeu.ouvrir(chemin, champs_dico::table));
     EXPECT_EQ(jeu.nombre(), 3);
+}
+
+// Files made by an older build, whose table lacks fields the suite's schema
+// gives it now: read as they are (the missing fields empty, even in a folder
+// nothing can be written into), and given the fields at the first write with
+// every record and key kept.
+TEST(JeuEnregistrements, AncienFichierRecoitLesChampsDuSchema)
+{
+    QByteArray eleves_anciens = "CREATE TABLE eleves (ordre INTEGER PRIMARY KEY AUTOINCREMENT, groupe TEXT, \"élève\" TEXT";
+    for (int n = 1; n < champs_eleves::nb_cases; ++n)
+        eleves_anciens += ", exo" + QByteArray::number(n) + " INTEGER, freq" + QByteArray::number(n) + " INTEGER";
+    eleves_anciens += ");INSERT INTO eleves (groupe, \"élève\") VALUES ('CP', 'Léa');";
+    const struct {
+        const char *nom;
+        QString fichier, table;
+        QByteArray creation;
+        QString champ_lu;  // a field the file has
+        QStringList manquants;
+        QStringList lignes;  // "ordre|champ_lu", in record order
+    } cas[] = {
+        {"livre sans « fichier wav », clé redonnée", QStringLiteral("ancien.bib"), champs_livre::table,
+         "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT);"
+         "INSERT INTO textes (ordre, texte) VALUES (3, 'un'), (8, 'deux');",
+         champs_livre::texte, {champs_livre::fichier_wav}, {"3|un", "8|deux"}},
+        {"dictionnaire sans image ni son", nom_base_dico, champs_dico::table,
+         "CREATE TABLE dico (ordre INTEGER PRIMARY KEY AUTOINCREMENT, mot TEXT, determinant TEXT, theme TEXT, "
+         "categorie INTEGER, \"mot marque\" TEXT);"
+         "INSERT INTO dico (ordre, mot) VALUES (5, 'chat'), (6, 'arbre');",
+         champs_dico::mot, {champs_dico::icone_integree, champs_dico::fichier_son_associe}, {"5|chat", "6|arbre"}},
+        {"thèmes sans icône", nom_base_themes, champs_themes::table,
+         "CREATE TABLE THEMES (ordre INTEGER PRIMARY KEY AUTOINCREMENT, theme TEXT);"
+         "INSERT INTO THEMES (theme) VALUES ('animaux');",
+         champs_themes::theme, {champs_themes::icone}, {"1|animaux"}},
+        {"élèves sans la quinzième case", nom_base_eleves, champs_eleves::table,
+         eleves_anciens,
+         champs_eleves::eleve, {champs_eleves::exo(15), champs_eleves::freq(15)}, {"1|Léa"}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(c.fichier);
+        {
+            sqlite3 *base = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(chemin).constData(), &base), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(base, c.creation.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+            sqlite3_close(base);
+        }
+        const QByteArray avant = contenu_fichier(chemin);
+        const QByteArray lecture = "SELECT ordre, \"" + c.champ_lu.toUtf8() + "\" FROM " + c.table.toUtf8()
+            + " ORDER BY ordre";
+        // What a reader finds, every field the caller needs included.
+        const auto lire = [&] {
+            JeuEnregistrements jeu;
+            QStringList lu;
+            if (!jeu.ouvrir(chemin, c.table, {champs_schema(c.table)}))
+                return QStringList{jeu.erreur()};
+            for (bool ok = jeu.premier(); ok; ok = jeu.suivant()) {
+                lu << jeu.valeur(c.champ_lu).toString();
+                for (const QString &m : c.manquants)
+                    if (!jeu.valeur(m).isNull() || !jeu.erreur().isEmpty())
+                        lu << m + QStringLiteral(" lu: ") + jeu.erreur();
+            }
+            return lu;
+        };
+        QStringList attendus;
+        for (const QString &l : c.lignes)
+            attendus << l.section(u'|', 1);
+        EXPECT_EQ(lire(), attendus);
+        {
+            dossier_protege protege(dossier.path());
+            if (protege.actif()) {
+                EXPECT_EQ(lire(), attendus);
+            }
+        }
+        EXPECT_EQ(contenu_fichier(chemin), avant) << "a reader leaves the file as it is";
+
+        JeuEnregistrements jeu;
+        ASSERT_TRUE(jeu.ouvrir(chemin, c.table)) << jeu.erreur().toStdString();
+        ASSERT_TRUE(jeu.dernier());
+        ASSERT_TRUE(jeu.ecrire(c.manquants.constFirst(), QStringLiteral("nouveau")));
+        ASSERT_TRUE(jeu.mettre_a_jour()) << jeu.erreur().toStdString();
+        EXPECT_EQ(jeu.valeur(c.manquants.constFirst()).toString(), QStringLiteral("nouveau"));
+        jeu.fermer();
+
+        EXPECT_EQ(lignes_sql(chemin, lecture.constData()), c.lignes);
+        const QString colonnes = lignes_sql(chemin, "SELECT group_concat(name, '|') FROM pragma_table_info('"
+                                                        + c.table.toUtf8() + "')")
+                                     .value(0);
+        for (const QString &m : c.manquants)
+            EXPECT_TRUE(colonnes.split(u'|').contains(m)) << colonnes.toStdString();
+        EXPECT_TRUE(lignes_sql(chemin, "SELECT sql FROM sqlite_master WHERE type='table' AND name='"
+                                           + c.table.toUtf8() + "' COLLATE NOCASE")
+                        .value(0)
+                        .contains("AUTOINCREMENT"));
+        const QByteArray ecrit = "SELECT \"" + c.manquants.constFirst().toUtf8() + "\" FROM " + c.table.toUtf8()
+            + " ORDER BY ordre";
+        EXPECT_EQ(lignes_sql(chemin, ecrit.constData()).constLast(), QStringLiteral("nouveau"));
+    }
 }
