@@ -37,6 +37,14 @@
 
 namespace {
 
+// A demo book's columns, as the books' door stores a page.
+namespace champs_livre {
+const QString table = QStringLiteral("textes");
+const QString texte = QStringLiteral("texte");
+const QString fichier_image = QStringLiteral("fichier image");
+const QString fichier_wav = QStringLiteral("fichier wav");
+}
+
 QTextStream erreurs(stderr);
 
 bool echec(const QString &message)

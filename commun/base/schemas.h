@@ -16,14 +16,7 @@ struct sqlite3;
 // result code.
 int mettre_a_niveau_cles(sqlite3 *base);
 
-// Table names and the fields the programs use.
-namespace champs_livre {
-inline const QString table = QStringLiteral("textes");
-inline const QString texte = QStringLiteral("texte");
-inline const QString fichier_image = QStringLiteral("fichier image");
-inline const QString fichier_wav = QStringLiteral("fichier wav");
-}
-
+// Table names and the fields the programs use (a book's are its door's own, livre.h).
 namespace champs_dico {
 inline const QString table = QStringLiteral("dico");
 inline const QString mot = QStringLiteral("mot");

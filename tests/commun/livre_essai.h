@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
 #include "base/schemas.h"
 
 #include <QFile>
@@ -8,10 +8,9 @@
 #include <QString>
 #include <QtTest>
 
-// A page of a test book: its text, picture and sound file names.
-struct page_essai {
-    QString texte, image, son = {};  // most test pages have no sound
-};
+// A page of a test book: its text, picture and sound file names (most test
+// pages have no sound).
+using page_essai = ContenuPage;
 
 // Makes the book at `chemin` anew, holding these pages in order; false when a
 // step fails (for a GoogleTest test or a program).
@@ -20,19 +19,8 @@ inline bool creer_livre_essai(const QString &chemin, const QList<page_essai> &pa
     QFile::remove(chemin);
     if (!creer_base(chemin, SorteBase::livre))
         return false;
-    JeuEnregistrements jeu;
-    if (!jeu.ouvrir(chemin, champs_livre::table))
-        return false;
-    for (const page_essai &p : pages) {
-        if (!jeu.ajouter())
-            return false;
-        jeu.ecrire(champs_livre::texte, p.texte);
-        jeu.ecrire(champs_livre::fichier_image, p.image);
-        jeu.ecrire(champs_livre::fichier_wav, p.son);
-        if (!jeu.mettre_a_jour())
-            return false;
-    }
-    return jeu.fermer();
+    Livre livre;
+    return livre.ouvrir(chemin) && livre.ajouter_pages(pages);
 }
 
 // The same in a QtTest test, which fails where the book cannot be made.
@@ -47,9 +35,9 @@ inline void creer_grand_livre(const QString &chemin, int n)
 {
     QFile::remove(chemin);
     QVERIFY(creer_base(chemin, SorteBase::livre));
-    QList<QVariantMap> pages;
+    QList<ContenuPage> pages;
     for (int k = 1; k <= n; ++k)
-        pages << QVariantMap{{champs_livre::texte, QStringLiteral("page %1").arg(k)}};
-    JeuEnregistrements jeu;
-    QVERIFY(jeu.ouvrir(chemin, champs_livre::table) && jeu.ajouter_lot(pages) && jeu.fermer());
+        pages << ContenuPage{QStringLiteral("page %1").arg(k)};
+    Livre livre;
+    QVERIFY(livre.ouvrir(chemin) && livre.ajouter_pages(pages));
 }
