@@ -1,5 +1,7 @@
 #pragma once
 
+#include "champs_livre_essai.h"
+
 #include "base/livre.h"
 #include "base/schemas.h"
 
@@ -13,14 +15,26 @@
 using page_essai = ContenuPage;
 
 // Makes the book at `chemin` anew, holding these pages in order; false when a
-// step fails (for a GoogleTest test or a program).
+// step fails (for a GoogleTest test or a program). Written as any tool may
+// write a book, pages past the bound the door keeps included.
 inline bool creer_livre_essai(const QString &chemin, const QList<page_essai> &pages)
 {
     QFile::remove(chemin);
     if (!creer_base(chemin, SorteBase::livre))
         return false;
-    Livre livre;
-    return livre.ouvrir(chemin) && livre.ajouter_pages(pages);
+    JeuEnregistrements jeu;
+    if (!jeu.ouvrir(chemin, champs_livre::table))
+        return false;
+    for (const page_essai &p : pages) {
+        if (!jeu.ajouter())
+            return false;
+        jeu.ecrire(champs_livre::texte, p.texte);
+        jeu.ecrire(champs_livre::fichier_image, p.image);
+        jeu.ecrire(champs_livre::fichier_wav, p.son);
+        if (!jeu.mettre_a_jour())
+            return false;
+    }
+    return jeu.fermer();
 }
 
 // The same in a QtTest test, which fails where the book cannot be made.

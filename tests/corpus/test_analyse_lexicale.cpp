@@ -102,7 +102,7 @@ TEST(AnalyseLexicale, LivreCompteToutesSesPages)
     ASSERT_EQ(livre.aller_a_page(3), 3);
     // Every page, the page shown staying.
     const AnalyseLexicale tout = analyser_livre(livre);
-    EXPECT_EQ(tout.nombre_mots(), 7);
+    EXPECT_EQ(tout.nombre_mots(), 6);
     EXPECT_EQ(tout.compte(QStringLiteral("un")), 2);
     EXPECT_EQ(tout.compte(QStringLiteral("quatre")), 1);
     EXPECT_EQ(livre.texte(), QStringLiteral("trois chats"));

@@ -118,10 +118,11 @@ TEST_F(NavigationLivre, PagesSupprimeesParUnAutreProgramme)
     const QString reste = data.texte();
     EXPECT_TRUE(reste.isEmpty() || reste == "Page 3.");
     data.image();
-    // The next move settles on what is left.
-    EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::texte_change);
+    // The next move settles on what is left, counted again.
+    EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::nombre_change);
     EXPECT_EQ(data.texte(), "Page 2.");
-    EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::nombre_change);
+    EXPECT_EQ(nb, 2);
+    EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::aucun);
     EXPECT_EQ(nb, 2);
     EXPECT_EQ(num, 2);
     EXPECT_EQ(data.texte(), "Page 2.");

@@ -14,6 +14,7 @@
 #include "pages/mise_a_jour_dico.h"
 #include "parole/kit_parole.h"
 #include "son/fichier_wav.h"
+#include "champs_livre_essai.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -48,12 +49,14 @@ bool montre(QWidget *e, const char *nom)
 
 QList<page_essai> pages_du_livre(const QString &chemin)
 {
-    Livre livre;
+    // As stored: a sound switched off is a single space.
+    JeuEnregistrements jeu;
     QList<page_essai> pages;
-    if (!livre.ouvrir(chemin))
+    if (!jeu.ouvrir(chemin, champs_livre::table))
         return pages;
-    for (int p = 1; p <= livre.nb_pages(); ++p)
-        pages << livre.page(p);
+    for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
+        pages << page_essai{jeu.valeur(champs_livre::texte).toString(), jeu.valeur(champs_livre::fichier_image).toString(),
+                            jeu.valeur(champs_livre::fichier_wav).toString()};
     return pages;
 }
 
