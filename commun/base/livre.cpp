@@ -216,8 +216,10 @@ void Livre::suivre(const Place &avant)
             return;
         }
     }
-    // The book cannot be read: back on the page the screen still shows.
+    // The book cannot be read: back on the page the screen still shows, the
+    // cause kept past the moves back.
     lue_ = false;
+    echec_ = jeu_.erreur();
     if (!avant.cle || !jeu_.aller_a_cle(*avant.cle))
         aller_au_rang(qMin(avant.page, jeu_.nombre()));
     page_courante_ = jeu_.rang_courant();
@@ -341,7 +343,8 @@ void Livre::annuler_ajout()
 bool Livre::echec_ecriture()
 {
     // Its message outlives the moves back to the first page.
-    echec_ = jeu_.erreur();
+    if (!jeu_.erreur().isEmpty())
+        echec_ = jeu_.erreur();
     jeu_.annuler();
     jeu_.premier();
     page_courante_ = nb_pages_ > 0 ? 1 : 0;
@@ -452,8 +455,6 @@ QString Livre::erreur() const
 {
     if (!message_.isEmpty())
         return message_;
-    if (!echec_.isEmpty())
-        return echec_;
     switch (refus_ != Conflit::aucun ? refus_ : jeu_.conflit()) {
     case Conflit::change:
         return QStringLiteral("Un autre programme a changé cette page depuis que vous l'avez affichée : votre texte "
@@ -464,7 +465,8 @@ QString Livre::erreur() const
     case Conflit::aucun:
         break;
     }
-    return jeu_.erreur();
+    // A failure whose record set has since moved back keeps its cause here.
+    return jeu_.erreur().isEmpty() ? echec_ : jeu_.erreur();
 }
 
 Livre::Conflit Livre::refus() const

@@ -191,7 +191,7 @@ private:
     bool lue_ = true;
     Conflit refus_ = Conflit::aucun;
     QString message_;  // of a failed opening, once the set is closed
-    QString echec_;    // of a failed write of a whole page, until the next move or write
+    QString echec_;    // of a failed read or write of a whole page, until the next move or write
 };
 
 // The page's picture: the file of that name in the folder "images" of the

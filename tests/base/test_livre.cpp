@@ -105,6 +105,73 @@ TEST(Livre, PagesEtLivreVide)
     EXPECT_EQ(titre_livre(QStringLiteral("Contes.du.soir.bib")), "Contes");
 }
 
+// Each move answers the page it reached; nothing moves past the bounds, nor in
+// a book without any page.
+TEST(Livre, DeplacementsRendentLaPageAtteinte)
+{
+    QTemporaryDir dossier;
+    Livre livre;
+    ASSERT_TRUE(livre.ouvrir(creer_livre(dossier, QStringLiteral("l.bib"), {"p1", "p2", "p3", "p4", "p5"})));
+    EXPECT_EQ(livre.page_courante(), 1);
+    const struct { const char *nom; std::function<int()> deplacer; int page; } etapes[] = {
+        {"précédente sur la première", [&] { return livre.precedente(); }, 1},
+        {"suivante", [&] { return livre.suivante(); }, 2},
+        {"dernière", [&] { return livre.derniere(); }, 5},
+        {"suivante sur la dernière", [&] { return livre.suivante(); }, 5},
+        {"précédente", [&] { return livre.precedente(); }, 4},
+        {"page 3", [&] { return livre.aller_a_page(3); }, 3},
+        {"page 0", [&] { return livre.aller_a_page(0); }, 1},
+        {"page 9", [&] { return livre.aller_a_page(9); }, 5},
+        {"première", [&] { return livre.premiere(); }, 1},
+        {"relire", [&] { livre.relire(); return livre.page_courante(); }, 1},
+    };
+    for (const auto &e : etapes) {
+        EXPECT_EQ(e.deplacer(), e.page) << e.nom;
+        EXPECT_EQ(livre.page_courante(), e.page) << e.nom;
+        EXPECT_EQ(livre.texte(), QStringLiteral("p%1").arg(e.page)) << e.nom;
+    }
+
+    Livre vide;
+    ASSERT_TRUE(vide.ouvrir(creer_livre(dossier, QStringLiteral("vide.bib"), {})));
+    for (int page : {vide.premiere(), vide.precedente(), vide.suivante(), vide.derniere(), vide.aller_a_page(2),
+                     vide.relire()})
+        EXPECT_EQ(page, 0);
+    EXPECT_EQ(vide.page(), ContenuPage());
+    EXPECT_TRUE(vide.textes().isEmpty());
+    EXPECT_TRUE(vide.vide());
+}
+
+// A whole page the file refuses (held by another program past the wait):
+// nothing stored, nothing left pending, the first page current, and the cause
+// told.
+TEST(Livre, PageEntiereRefusee)
+{
+    QTemporaryDir dossier;
+    const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"a", "b"});
+    {
+        Livre livre;
+        ASSERT_TRUE(livre.ouvrir(chemin));
+        livre.derniere();
+        QProcess verrou;
+        verrou.start(QStringLiteral(AIDE_BASE), {QStringLiteral("verrouiller"), chemin});
+        ASSERT_TRUE(verrou.waitForReadyRead(10000));
+        ASSERT_EQ(verrou.readLine().trimmed(), QByteArray("pret"));
+        EXPECT_FALSE(livre.ajouter_page(QStringLiteral("c")));
+        EXPECT_FALSE(livre.erreur().isEmpty());
+        EXPECT_EQ(livre.page_courante(), 1);
+        EXPECT_FALSE(livre.remplacer_texte(2, QStringLiteral("d")));
+        EXPECT_FALSE(livre.erreur().isEmpty());
+        EXPECT_EQ(livre.page_courante(), 1);
+        verrou.closeWriteChannel();
+        ASSERT_TRUE(verrou.waitForFinished(10000));
+        EXPECT_EQ(livre.texte(), QStringLiteral("a"));
+        // A move afterwards: its own outcome, no message left over.
+        EXPECT_EQ(livre.suivante(), 2);
+        EXPECT_EQ(livre.erreur(), QString());
+    }
+    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"a", "b"}));
+}
+
 TEST_F(LivreOuvert, InsertionApresLaPageDeux)
 {
     ouvrir(quatre);
