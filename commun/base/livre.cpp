@@ -45,33 +45,17 @@ QString Livre::champ(Champ c)
     return champs_livre::fichier_wav;
 }
 
-bool Livre::ouvrir_jeu(const QString &chemin)
+bool Livre::ouvrir_jeu(const QString &chemin, bool verifie)
 {
     page_courante_ = nb_pages_ = 0;
     refus_ = Conflit::aucun;
     message_.clear();
     echec_.clear();
     lue_ = true;
-    return jeu_.ouvrir(chemin, champs_livre::table,
-                       {{champs_livre::texte, champs_livre::fichier_image, champs_livre::fichier_wav}, taille_page_max});
-}
-
-bool Livre::ouvrir(const QString &chemin)
-{
-    if (!ouvrir_jeu(chemin))
+    if (!jeu_.ouvrir(chemin, champs_livre::table,
+                     {{champs_livre::texte, champs_livre::fichier_image, champs_livre::fichier_wav}, taille_page_max}))
         return false;
-    jeu_.dernier();
-    jeu_.premier();
-    nb_pages_ = jeu_.nombre();
-    page_courante_ = nb_pages_ > 0 ? 1 : 0;
-    return true;
-}
-
-bool Livre::ouvrir_pour_ecrire(const QString &chemin)
-{
-    if (!ouvrir_jeu(chemin))
-        return false;
-    if (!jeu_.verifier()) {
+    if (verifie && !jeu_.verifier()) {
         const QString message = jeu_.erreur();
         jeu_.fermer();
         message_ = message;
@@ -82,6 +66,16 @@ bool Livre::ouvrir_pour_ecrire(const QString &chemin)
     nb_pages_ = jeu_.nombre();
     page_courante_ = nb_pages_ > 0 ? 1 : 0;
     return true;
+}
+
+bool Livre::ouvrir(const QString &chemin)
+{
+    return ouvrir_jeu(chemin, false);
+}
+
+bool Livre::ouvrir_pour_ecrire(const QString &chemin)
+{
+    return ouvrir_jeu(chemin, true);
 }
 
 void Livre::fermer()

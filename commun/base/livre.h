@@ -168,7 +168,8 @@ private:
         std::optional<qint64> cle;
     };
     Place place() const;
-    bool ouvrir_jeu(const QString &chemin);
+    // `verifie`: the whole file checked, a book damaged inside refused.
+    bool ouvrir_jeu(const QString &chemin, bool verifie);
     // The record of page `page` becomes current (first record, then moves).
     bool aller_au_rang(int page);
     // Counts the pages again from the book; the last one current.
