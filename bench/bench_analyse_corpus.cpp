@@ -37,21 +37,18 @@ void creer_livres(const QString &dossier, const QList<QPair<QString, int>> &livr
     const QStringList mots = mots_generes(350000);
     for (const auto &[fichier, nb_pages] : livres) {
         const QString chemin = QDir(dossier).filePath(fichier);
-        creer_base(chemin, SorteBase::livre);
         std::mt19937 alea(3);
         std::uniform_real_distribution<double> u(0, 1);
-        QList<QVariantMap> pages;
+        QList<ContenuPage> pages;
         for (int p = 0; p < nb_pages; ++p) {
             QString texte;
             for (int m = 0; m < 90; ++m) {
                 texte += mots[int(std::pow(u(alea), 2.0) * mots.size()) % mots.size()];
                 texte += (m % 12 == 11) ? QStringLiteral(".\r\n") : QStringLiteral(" ");
             }
-            pages.append({{champs_livre::texte, texte}});
+            pages << ContenuPage{texte};
         }
-        JeuEnregistrements jeu;
-        jeu.ouvrir(chemin, champs_livre::table);
-        jeu.ajouter_lot(pages);
+        creer_livre_pages(chemin, pages);
     }
 }
 

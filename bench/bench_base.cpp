@@ -6,6 +6,7 @@
 #include "base/eleves.h"
 #include "base/livre.h"
 #include "base/schemas.h"
+#include "livres_banc.h"
 #include "outils_bench.h"
 
 #include <QElapsedTimer>
@@ -169,33 +170,29 @@ void bench_dico(const QTemporaryDir &dossier)
 void bench_livre(const QTemporaryDir &dossier)
 {
     const QString chemin = dossier.filePath(QStringLiteral("Mille pages.bib"));
-    creer_base(chemin, SorteBase::livre);
     const QString texte = QStringLiteral("Le petit chat gris dort au soleil, près de l'arbre du jardin.\r\n").repeated(6);
-    inserer(chemin, "INSERT INTO textes (texte, \"fichier image\", \"fichier wav\") VALUES (?, 'chat.jpg', '')", 1000,
-            [&](sqlite3_stmt *r, int) { lier_valeur(r, 1, texte); });
+    creer_livre_pages(chemin, QList<ContenuPage>(1000, ContenuPage{texte, QStringLiteral("chat.jpg")}));
 
     std::vector<qint64> mesures, avec_textes;
     QElapsedTimer t;
     for (int essai = 0; essai < 21; ++essai) {
         t.start();
-        JeuEnregistrements jeu;
-        ouvrir_livre(jeu, chemin);
-        jeu.dernier();
-        const int n = jeu.nombre();
-        jeu.premier();
+        Livre livre;
+        livre.ouvrir(chemin);
+        const int n = livre.nb_pages();
         for (int i = 1; i < n; ++i)
-            jeu.suivant();
+            livre.suivante();
         mesures.push_back(t.nsecsElapsed());
 
         t.start();
         qsizetype taille = 0;
-        for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
-            taille += texte_page(jeu).size();
+        for (int p = 1; p <= n; ++p)
+            taille += livre.page(p).texte.size();
         avec_textes.push_back(t.nsecsElapsed());
         if (n != 1000 || taille != 1000 * texte.size())
             sortie << "livre incomplet\n";
     }
-    rapport("Livre de 1 000 pages, ouvrir + dernier + nombre + premier + 999 suivant", mesures, 20);
+    rapport("Livre de 1 000 pages, ouvrir + nombre + 999 pages suivantes", mesures, 20);
     rapport("  même parcours en lisant le texte de chaque page (référence)", avec_textes, -1);
 }
 

@@ -5,6 +5,7 @@
 // nothing, and sorting and saving a 50,000-line list. Run on an X server.
 
 #include "application_banc.h"
+#include "livres_banc.h"
 #include "outils_bench.h"
 
 #include "corpus/analyse_lexicale.h"
@@ -63,10 +64,7 @@ QString creer_livre_bench(const QString &dossier)
 {
     const QStringList mots = vocabulaire(30000);
     const QString chemin = dossier + QStringLiteral("/gros.bib");
-    QString erreur;
-    creer_base(chemin, SorteBase::livre, &erreur);
-    JeuEnregistrements jeu;
-    jeu.ouvrir(chemin, champs_livre::table);
+    QList<ContenuPage> pages;
     std::mt19937 alea(3);
     // Words drawn with a skew, as in real texts: a few frequent, many rare.
     std::uniform_real_distribution<double> u(0, 1);
@@ -77,10 +75,9 @@ QString creer_livre_bench(const QString &dossier)
             texte += mots[i];
             texte += (m % 12 == 11) ? QStringLiteral(".\r\n") : QStringLiteral(" ");
         }
-        jeu.ajouter();
-        jeu.ecrire(champs_livre::texte, texte);
-        jeu.mettre_a_jour();
+        pages << ContenuPage{texte};
     }
+    creer_livre_pages(chemin, pages);
     return chemin;
 }
 
@@ -95,11 +92,11 @@ int main(int argc, char **argv)
     const QString chemin = creer_livre_bench(dossier.path());
     const QString appli = dossier.path() + u'/';
 
-    JeuEnregistrements jeu;
-    ouvrir_livre(jeu, chemin);
+    Livre livre;
+    livre.ouvrir(chemin);
     int distincts = 0;
     rapport("comptage et trois vues triées (1 000 pages, calcul seul)", mesurer(15, {}, [&] {
-                const AnalyseLexicale a = analyser_livre(jeu, 1000);
+                const AnalyseLexicale a = analyser_livre(livre);
                 distincts = a.nombre_mots();
                 a.vue_alphabetique();
                 a.vue_frequence();
@@ -126,8 +123,9 @@ int main(int argc, char **argv)
             mesurer_ecran(20, [&] { ecran.fermer_livre(); },
                           [&] { ecran.ouvrir_livre(QStringLiteral("gros.bib"), true); }), 100);
 
-    PagesLivre pages(jeu);
-    pages.ouvrir(chemin);
+    Livre editeur;
+    editeur.ouvrir_pour_ecrire(chemin);
+    PagesLivre pages(editeur);
     rapport("chercher sans résultat, retour à la page 500 (calcul seul)", mesurer(20, [&] {
                 pages.premiere();
                 for (int i = 1; i < 500; ++i)

@@ -5,6 +5,7 @@
 // against a 50,000-word dictionary, written durably. Run on an X server.
 
 #include "application_banc.h"
+#include "livres_banc.h"
 #include "outils_bench.h"
 
 #include "base/comptage_dico.h"
@@ -57,13 +58,7 @@ int main(int argc, char **argv)
 
     // The book.
     const QString livre = appli + QStringLiteral("gros.bib");
-    creer_base(livre, SorteBase::livre);
-    const QString texte = page;
-    inserer(livre, "INSERT INTO textes (texte, \"fichier image\") VALUES (?, 'image.jpg')", 1000,
-            [&](sqlite3_stmt *r, int) {
-                const QByteArray t = texte.toUtf8();
-                sqlite3_bind_text(r, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            });
+    creer_livre_pages(livre, QList<ContenuPage>(1000, ContenuPage{page, QStringLiteral("image.jpg")}));
 
     ecran_pages ecran(appli, {});
     ecran.show();

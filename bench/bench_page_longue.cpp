@@ -37,17 +37,11 @@ int main(int argc, char **argv)
     // Short page, long page, for each length.
     const int longueurs[] = {2000, 20000, 100000};
     const QString livre = dossier.filePath(QStringLiteral("long.bib"));
-    creer_base(livre, SorteBase::livre);
     {
-        JeuEnregistrements jeu;
-        jeu.ouvrir(livre, champs_livre::table);
-        for (const int n : longueurs) {
-            for (const QString &texte : {page(10, 0), page(n, 1)}) {
-                jeu.ajouter();
-                jeu.ecrire(champs_livre::texte, texte);
-                jeu.mettre_a_jour();
-            }
-        }
+        QList<ContenuPage> pages;
+        for (const int n : longueurs)
+            pages << ContenuPage{page(10, 0)} << ContenuPage{page(n, 1)};
+        creer_livre_pages(livre, pages);
     }
 
     const auto sorbel = demarrer_sorbel(exercices_sorbel(), dossier.path());

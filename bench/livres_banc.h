@@ -5,7 +5,7 @@
 
 #include "outils_bench.h"
 
-#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
 #include "base/schemas.h"
 
 #include <QColor>
@@ -70,18 +70,22 @@ inline void preparer_dossier_banc(const QString &dossier)
     }
 }
 
-// A book of `nb_pages` pages of `mots_par_page` words, each with a picture.
-inline void creer_livre_de_banc(const QString &chemin, int mots_par_page, int nb_pages)
+// The book at `chemin` made anew with these pages, in one write.
+inline void creer_livre_pages(const QString &chemin, const QList<ContenuPage> &pages)
 {
     QFile::remove(chemin);
     creer_base(chemin, SorteBase::livre);
-    JeuEnregistrements jeu;
-    jeu.ouvrir(chemin, champs_livre::table);
-    for (int i = 0; i < nb_pages; ++i) {
-        jeu.ajouter();
-        jeu.ecrire(champs_livre::texte, page(mots_par_page, i));
-        jeu.ecrire(champs_livre::fichier_image, QStringLiteral("banc%1.jpg").arg(i % 4));
-        jeu.mettre_a_jour();
-    }
+    Livre livre;
+    if (!livre.ouvrir(chemin) || !livre.ajouter_pages(pages))
+        sortie << "livre non écrit : " << chemin << '\n';
+}
+
+// A book of `nb_pages` pages of `mots_par_page` words, each with a picture.
+inline void creer_livre_de_banc(const QString &chemin, int mots_par_page, int nb_pages)
+{
+    QList<ContenuPage> pages;
+    for (int i = 0; i < nb_pages; ++i)
+        pages << ContenuPage{page(mots_par_page, i), QStringLiteral("banc%1.jpg").arg(i % 4)};
+    creer_livre_pages(chemin, pages);
 }
 

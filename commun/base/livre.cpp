@@ -1,49 +1,495 @@
 #include "livre.h"
 
+#include "champs_livre.h"
+#include "critere.h"
 #include "image_enregistrement.h"
 #include "resoudre_nom.h"
-#include "schemas.h"
 
+#include <QSignalBlocker>
+#include <QVariant>
 
-bool ouvrir_livre(JeuEnregistrements &jeu, const QString &chemin)
+namespace {
+
+// An empty field is stored unset.
+QVariant valeur(const QString &texte)
 {
-    using namespace champs_livre;
-    return jeu.ouvrir(chemin, table, {{texte, fichier_image, fichier_wav}, taille_page_max});
+    return texte.isEmpty() ? QVariant() : QVariant(texte);
 }
 
-bool aller_a_la_page(JeuEnregistrements &jeu, int page)
+QList<QPair<QString, QVariant>> champs_de(const ContenuPage &contenu)
 {
-    if (page < 1 || page > jeu.nombre())
+    return {{champs_livre::texte, valeur(contenu.texte)},
+            {champs_livre::fichier_image, valeur(contenu.image)},
+            {champs_livre::fichier_wav, valeur(contenu.son)}};
+}
+
+} // namespace
+
+QString Livre::champ(Champ c)
+{
+    switch (c) {
+    case Champ::texte:
+        return champs_livre::texte;
+    case Champ::image:
+        return champs_livre::fichier_image;
+    case Champ::son:
+        break;
+    }
+    return champs_livre::fichier_wav;
+}
+
+bool Livre::ouvrir_jeu(const QString &chemin, bool verifie)
+{
+    page_courante_ = nb_pages_ = 0;
+    refus_ = Conflit::aucun;
+    message_.clear();
+    echec_.clear();
+    lue_ = true;
+    if (!jeu_.ouvrir(chemin, champs_livre::table,
+                     {{champs_livre::texte, champs_livre::fichier_image, champs_livre::fichier_wav}, taille_page_max}))
         return false;
-    if (!jeu.premier())
+    if (verifie && !jeu_.verifier()) {
+        const QString message = jeu_.erreur();
+        jeu_.fermer();
+        message_ = message;
+        return false;
+    }
+    jeu_.dernier();
+    jeu_.premier();
+    nb_pages_ = jeu_.nombre();
+    page_courante_ = nb_pages_ > 0 ? 1 : 0;
+    return true;
+}
+
+bool Livre::ouvrir(const QString &chemin)
+{
+    return ouvrir_jeu(chemin, false);
+}
+
+bool Livre::ouvrir_pour_ecrire(const QString &chemin)
+{
+    return ouvrir_jeu(chemin, true);
+}
+
+void Livre::fermer()
+{
+    refus_ = Conflit::aucun;
+    jeu_.fermer();
+    page_courante_ = nb_pages_ = 0;
+}
+
+bool Livre::ouvert() const
+{
+    return jeu_.est_ouvert();
+}
+
+QString Livre::chemin() const
+{
+    return jeu_.chemin();
+}
+
+int Livre::premiere()
+{
+    if (nb_pages_ == 0)
+        return 0;
+    return deplacer(1, [this] { jeu_.premier(); });
+}
+
+int Livre::precedente()
+{
+    if (nb_pages_ == 0 || page_courante_ <= 1) {
+        page_courante_ = qMin(1, nb_pages_);
+        return page_courante_;
+    }
+    return deplacer(page_courante_ - 1, [this] {
+        if (!jeu_.precedent())
+            jeu_.premier();
+    });
+}
+
+int Livre::suivante()
+{
+    if (page_courante_ + 1 > nb_pages_) {
+        page_courante_ = nb_pages_;
+        return page_courante_;
+    }
+    return deplacer(page_courante_ + 1, [this] {
+        if (!jeu_.suivant())
+            jeu_.dernier();
+    });
+}
+
+int Livre::derniere()
+{
+    if (nb_pages_ == 0)
+        return 0;
+    return deplacer(nb_pages_, [this] { jeu_.dernier(); });
+}
+
+int Livre::aller_a_page(int page)
+{
+    if (nb_pages_ == 0)
+        return 0;
+    const int atteinte = qBound(1, page, nb_pages_);
+    return deplacer(atteinte, [this, atteinte] { aller_au_rang(atteinte); });
+}
+
+int Livre::relire()
+{
+    if (!jeu_.est_ouvert())
+        return nb_pages_;
+    {
+        const QSignalBlocker silence(&jeu_);
+        if (jeu_.rafraichir())
+            nb_pages_ = jeu_.nombre();
+    }
+    if (nb_pages_ == 0) {
+        page_courante_ = 0;
+        return 0;
+    }
+    aller_a_page(qMax(1, page_courante_));
+    return nb_pages_;
+}
+
+Livre::Place Livre::place() const
+{
+    return {page_courante_, jeu_.a_courant() ? std::optional(jeu_.cle_courante()) : std::nullopt};
+}
+
+bool Livre::aller_au_rang(int page)
+{
+    if (page < 1 || page > jeu_.nombre())
+        return false;
+    if (!jeu_.premier())
         return false;
     for (int i = 1; i < page; ++i)
-        if (!jeu.suivant())
+        if (!jeu_.suivant())
             return false;
     return true;
 }
 
-QString texte_page(const JeuEnregistrements &jeu)
+int Livre::deplacer(int page, const std::function<void()> &mouvement)
 {
-    return jeu.valeur(champs_livre::texte).toString();
+    // The bound controls are shown the page reached once it is read, not each one passed.
+    const QSignalBlocker silence(&jeu_);
+    echec_.clear();
+    const Place avant = place();
+    page_courante_ = page;
+    mouvement();
+    suivre(avant);
+    return page_courante_;
 }
 
-QString image_page(const JeuEnregistrements &jeu)
+void Livre::suivre(const Place &avant)
 {
-    return jeu.valeur(champs_livre::fichier_image).toString();
+    lue_ = true;
+    // A few turns: another program may write again between the keys read and the page read.
+    for (int tour = 0; tour < 3; ++tour) {
+        if (jeu_.change_ailleurs()) {
+            // The keys read may lead to pages moved or deleted meanwhile.
+            if (!jeu_.rafraichir())
+                break;
+            nb_pages_ = jeu_.nombre();
+            page_courante_ = qMin(page_courante_, nb_pages_);
+            aller_au_rang(page_courante_);
+        }
+        if (nb_pages_ == 0)
+            return;
+        // Read now, what the screen then shows: an insertion that moves it
+        // afterwards leaves it readable.
+        if (jeu_.lire_courant()) {
+            page_courante_ = jeu_.rang_courant();
+            nb_pages_ = jeu_.nombre();
+            return;
+        }
+    }
+    // The book cannot be read: back on the page the screen still shows, the
+    // cause kept past the moves back.
+    lue_ = false;
+    echec_ = jeu_.erreur();
+    if (!avant.cle || !jeu_.aller_a_cle(*avant.cle))
+        aller_au_rang(qMin(avant.page, jeu_.nombre()));
+    page_courante_ = jeu_.rang_courant();
+    nb_pages_ = jeu_.nombre();
 }
 
-QString son_page(const JeuEnregistrements &jeu)
+ContenuPage Livre::page() const
 {
-    const QString son = jeu.valeur(champs_livre::fichier_wav).toString();
+    if (!jeu_.a_courant())
+        return {};
+    return {texte(), image(), son()};
+}
+
+QString Livre::texte() const
+{
+    return jeu_.valeur(champs_livre::texte).toString();
+}
+
+QString Livre::image() const
+{
+    return jeu_.valeur(champs_livre::fichier_image).toString();
+}
+
+QString Livre::son() const
+{
+    const QString son = jeu_.valeur(champs_livre::fichier_wav).toString();
     return son == u" " ? QString() : son;
 }
 
-bool livre_vide(JeuEnregistrements &jeu)
+ContenuPage Livre::page(int numero)
 {
-    if (!jeu.premier())
+    aller_a_page(numero);
+    return page();
+}
+
+bool Livre::vide()
+{
+    if (premiere() != 1)
         return true;
-    return texte_page(jeu).isEmpty();
+    return texte().isEmpty();
+}
+
+QStringList Livre::textes()
+{
+    const int n = nb_pages_;
+    // In one pass; page by page when another program removed pages since the
+    // book was read (the pass would skip them).
+    const auto valeurs = jeu_.valeurs_correspondantes(Critere::et({}), champs_livre::texte, n);
+    QStringList textes;
+    textes.reserve(n);
+    if (valeurs && valeurs->size() == n && jeu_.nombre() >= n) {
+        for (const QVariant &v : *valeurs)
+            textes << v.toString();
+        return textes;
+    }
+    const QSignalBlocker silence(&jeu_);
+    const Place avant = place();
+    jeu_.premier();
+    for (int i = 0; i < n; ++i) {
+        textes << (jeu_.a_courant() ? texte() : QString());
+        jeu_.suivant();
+    }
+    if (!avant.cle || !jeu_.aller_a_cle(*avant.cle))
+        aller_au_rang(qMin(avant.page, jeu_.nombre()));
+    return textes;
+}
+
+std::optional<JeuEnregistrements::Marque> Livre::marque()
+{
+    return jeu_.marque();
+}
+
+std::optional<Livre::TextesMarques> Livre::textes_marques()
+{
+    std::optional<JeuEnregistrements::Marque> m = jeu_.marque();
+    const auto valeurs = jeu_.valeurs_correspondantes(Critere::et({}), champs_livre::texte);
+    if (!m || !valeurs || valeurs->size() != jeu_.nombre())
+        return std::nullopt;
+    TextesMarques lus{std::move(*m), {}};
+    lus.textes.reserve(valeurs->size());
+    for (const QVariant &v : *valeurs)
+        lus.textes << v.toString();
+    return lus;
+}
+
+void Livre::recompter()
+{
+    jeu_.rafraichir();
+    nb_pages_ = jeu_.nombre();
+    page_courante_ = nb_pages_;
+    jeu_.dernier();
+}
+
+bool Livre::commencer_ajout()
+{
+    if (!jeu_.ajouter())
+        return false;
+    page_courante_ = ++nb_pages_;
+    return true;
+}
+
+bool Livre::en_ajout() const
+{
+    return jeu_.en_ajout();
+}
+
+bool Livre::enregistrer_ajout(const QString &texte)
+{
+    if (!jeu_.en_ajout() || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
+        return false;
+    recompter();
+    return true;
+}
+
+void Livre::annuler_ajout()
+{
+    jeu_.annuler();
+    recompter();
+}
+
+bool Livre::echec_ecriture()
+{
+    // Its message outlives the moves back to the first page.
+    if (!jeu_.erreur().isEmpty())
+        echec_ = jeu_.erreur();
+    jeu_.annuler();
+    jeu_.premier();
+    page_courante_ = nb_pages_ > 0 ? 1 : 0;
+    return false;
+}
+
+bool Livre::ajouter_page(const QString &texte)
+{
+    echec_.clear();
+    if (!jeu_.ajouter() || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
+        return echec_ecriture();
+    recompter();
+    return true;
+}
+
+bool Livre::remplacer_texte(int numero, const QString &texte)
+{
+    echec_.clear();
+    if (aller_a_page(numero) != numero || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
+        return echec_ecriture();
+    suivre_la_page();
+    return true;
+}
+
+bool Livre::ajouter_pages(const QList<ContenuPage> &pages)
+{
+    QList<QVariantMap> lignes;
+    lignes.reserve(pages.size());
+    for (const ContenuPage &p : pages) {
+        QVariantMap ligne;
+        for (const auto &[champ, v] : champs_de(p))
+            if (v.isValid())
+                ligne.insert(champ, v);
+        lignes << ligne;
+    }
+    if (!jeu_.ajouter_lot(lignes))
+        return false;
+    recompter();
+    return true;
+}
+
+bool Livre::enregistrer_modification()
+{
+    // The page has gone and the text kept for it is not written yet: the
+    // teacher is asked again.
+    if (refus_ == Conflit::introuvable)
+        return false;
+    if (!jeu_.mettre_a_jour()) {
+        refus_ = jeu_.conflit();
+        return false;
+    }
+    refus_ = Conflit::aucun;
+    suivre_la_page();
+    return true;
+}
+
+void Livre::suivre_la_page()
+{
+    // Another program may have inserted or removed pages: the page's place now.
+    jeu_.relire_si_change();
+    if (!jeu_.a_courant() && jeu_.nombre() > 0)
+        jeu_.dernier();
+    nb_pages_ = jeu_.nombre();
+    if (jeu_.rang_courant() > 0)
+        page_courante_ = jeu_.rang_courant();
+}
+
+bool Livre::garder_saisie(const ContenuPage &contenu)
+{
+    if (refus_ == Conflit::aucun)
+        return false;
+    if (refus_ == Conflit::change && jeu_.ecraser()) {
+        refus_ = Conflit::aucun;
+        suivre_la_page();
+        return true;
+    }
+    if (refus_ == Conflit::change && jeu_.conflit() != Conflit::introuvable)
+        return false;
+    // Gone: a new page at its place. The controls keep the text meanwhile, so
+    // that a write refused leaves the modification as it was.
+    const QSignalBlocker silence(&jeu_);
+    jeu_.annuler();
+    if (!jeu_.inserer_a_la_place(page_courante_, champs_de(contenu))) {
+        refus_ = Conflit::introuvable;
+        return false;
+    }
+    refus_ = Conflit::aucun;
+    nb_pages_ = jeu_.nombre();
+    page_courante_ = jeu_.rang_courant();
+    return true;
+}
+
+void Livre::abandonner_saisie()
+{
+    const QSignalBlocker silence(&jeu_);
+    jeu_.annuler();
+    refus_ = Conflit::aucun;
+    suivre_la_page();
+    suivre(place());
+}
+
+bool Livre::change_ailleurs() const
+{
+    return refus_ != Conflit::aucun || jeu_.conflit() != Conflit::aucun;
+}
+
+QString Livre::erreur() const
+{
+    if (!message_.isEmpty())
+        return message_;
+    switch (refus_ != Conflit::aucun ? refus_ : jeu_.conflit()) {
+    case Conflit::change:
+        return QStringLiteral("Un autre programme a changé cette page depuis que vous l'avez affichée : votre texte "
+                              "n'a pas été enregistré.");
+    case Conflit::introuvable:
+        return QStringLiteral("Un autre programme a changé le livre : cette page n'y a pas été retrouvée, votre "
+                              "texte n'a pas été enregistré.");
+    case Conflit::aucun:
+        break;
+    }
+    // A failure whose record set has since moved back keeps its cause here.
+    return jeu_.erreur().isEmpty() ? echec_ : jeu_.erreur();
+}
+
+Livre::Conflit Livre::refus() const
+{
+    return refus_;
+}
+
+void Livre::abandonner_modification()
+{
+    refus_ = Conflit::aucun;
+    jeu_.annuler();
+}
+
+Livre::Resultat Livre::inserer_page()
+{
+    if (page_courante_ < 1 || page_courante_ >= nb_pages_)
+        return Resultat::rien;
+    const int page = page_courante_;
+    const std::optional<qint64> cle = jeu_.cle_courante();
+    if (!cle || !jeu_.inserer_apres(*cle, {{champs_livre::texte, QStringLiteral(" ")},
+                                           {champs_livre::fichier_image, QString()},
+                                           {champs_livre::fichier_wav, QString()}}))
+        return Resultat::echec;
+    nb_pages_ = jeu_.nombre();
+    page_courante_ = jeu_.rang_courant() > 0 ? jeu_.rang_courant() : page + 1;
+    return Resultat::fait;
+}
+
+Livre::Resultat Livre::supprimer_page()
+{
+    if (nb_pages_ <= 1)
+        return Resultat::rien;
+    if (!jeu_.supprimer())
+        return Resultat::echec;
+    recompter();
+    return Resultat::fait;
 }
 
 QString titre_livre(const QString &nom_fichier)

@@ -22,14 +22,7 @@ int mettre_a_niveau_base(sqlite3 *base);
 // their order; empty for a table the suite does not know.
 QStringList champs_schema(const QString &table);
 
-// Table names and the fields the programs use.
-namespace champs_livre {
-inline const QString table = QStringLiteral("textes");
-inline const QString texte = QStringLiteral("texte");
-inline const QString fichier_image = QStringLiteral("fichier image");
-inline const QString fichier_wav = QStringLiteral("fichier wav");
-}
-
+// Table names and the fields the programs use (a book's are its door's own, livre.h).
 namespace champs_dico {
 inline const QString table = QStringLiteral("dico");
 inline const QString mot = QStringLiteral("mot");

@@ -2,7 +2,6 @@
 
 #include "fichiers_page.h"
 #include "base/image_enregistrement.h"
-#include "base/schemas.h"
 #include "ui/controles_places.h"
 #include "ui/liaison_champs.h"
 #include "ui/lisible.h"
@@ -266,10 +265,11 @@ void ecran_pages::construire_controles()
                                         "Leur nom ne doit pas dépasser 16 caractères!"));
     });
 
-    liaison_ = new LiaisonChamps(livre_, this);
-    liaison_->lier(Text1, champs_livre::texte);
-    liaison_->lier(nom_image, champs_livre::fichier_image);
-    liaison_->lier(fic_son, champs_livre::fichier_wav);
+    // The one place a screen reaches a book's record set: its fields bound.
+    liaison_ = new LiaisonChamps(livre_.jeu_pour_liaison(), this);
+    liaison_->lier(Text1, Livre::champ(Livre::Champ::texte));
+    liaison_->lier(nom_image, Livre::champ(Livre::Champ::image));
+    liaison_->lier(fic_son, Livre::champ(Livre::Champ::son));
 
     montrer_mode();
     // Children made after their window was shown wait for their own show.
@@ -334,7 +334,7 @@ void ecran_pages::changer_titre(const QString &titre)
 bool ecran_pages::ouvrir_livre(const QString &fichier, bool avec_mot_page)
 {
     base_courante_ = fichier;
-    const bool ouvert = pages_.ouvrir(dossier_appli_ + fichier);
+    const bool ouvert = livre_.ouvrir_pour_ecrire(dossier_appli_ + fichier);
     if (!ouvert)
         base_courante_.clear();
     montrer_nombre();
@@ -359,13 +359,13 @@ bool ecran_pages::ouvrir_livre_a_la_page(const QString &fichier, int page)
 void ecran_pages::fermer_livre()
 {
     abandonner_brouillon();
-    pages_.fermer();
+    livre_.fermer();
     base_courante_.clear();
 }
 
 void ecran_pages::montrer_numero(bool avec_mot_page)
 {
-    const QString n = QString::number(pages_.page_courante());
+    const QString n = QString::number(livre_.page_courante());
     montrer_compteur(enr_cour, avec_mot_page ? QStringLiteral("page ") + n : n);
 }
 
@@ -380,16 +380,16 @@ void ecran_pages::appliquer(PagesLivre::Insertion effet)
 
 void ecran_pages::deplacer(PagesLivre::Insertion (PagesLivre::*bouton)())
 {
-    const int avant = pages_.page_courante();
+    const int avant = livre_.page_courante();
     const PagesLivre::Insertion effet = (pages_.*bouton)();
     appliquer(effet);
     // "<" on page 1 and ">" on the last page move nothing, the label included.
     const bool pas_a_pas = bouton == &PagesLivre::precedente || bouton == &PagesLivre::suivante;
-    if (pas_a_pas && pages_.page_courante() == avant)
+    if (pas_a_pas && livre_.page_courante() == avant)
         return;
     montrer_numero(true);
     // The book could not be read: the page it was on stays shown.
-    if (!pages_.page_lue()) {
+    if (!livre_.page_lue()) {
         montrer_nombre();
         return;
     }
@@ -409,12 +409,12 @@ void ecran_pages::apres_deplacement()
 
 void ecran_pages::montrer_nombre()
 {
-    montrer_compteur(nbre_enr, QString::number(pages_.nb_pages()));
+    montrer_compteur(nbre_enr, QString::number(livre_.nb_pages()));
 }
 
 void ecran_pages::revenir_au_debut()
 {
-    pages_.revenir_au_debut();
+    livre_.premiere();
     montrer_numero(false);
     apres_deplacement();
 }
@@ -553,9 +553,9 @@ bool ecran_pages::refuser(RefusPage refus)
 
 void ecran_pages::ajouter_page()
 {
-    if (mode_ != Mode::consultation || !pages_.ouvert())
+    if (mode_ != Mode::consultation || !livre_.ouvert())
         return;
-    if (!pages_.commencer_ajout()) {
+    if (!livre_.commencer_ajout()) {
         message_ok(this, message_echec_ecriture);
         return;
     }
@@ -566,7 +566,7 @@ void ecran_pages::ajouter_page()
     montrer_mode();
     Text2->clear();
     Text2->setFocus();
-    montrer_compteur(enr_cour, QString::number(pages_.nb_pages()));
+    montrer_compteur(enr_cour, QString::number(livre_.nb_pages()));
 }
 
 void ecran_pages::valider()
@@ -578,7 +578,7 @@ void ecran_pages::valider()
         return;
     const QString texte = normaliser_ponctuation(tape);
     Text2->setPlainText(texte);
-    if (!pages_.enregistrer_ajout(en_crlf(texte))) {
+    if (!livre_.enregistrer_ajout(en_crlf(texte))) {
         Text2->setPlainText(tape);
         message_ok(this, message_echec_ecriture);
         return;
@@ -598,7 +598,7 @@ void ecran_pages::annuler()
 {
     if (mode_ != Mode::ajout)
         return;
-    pages_.annuler_ajout();
+    livre_.annuler_ajout();
     mode_ = Mode::consultation;
     suite_offerte_ = false;
     montrer_mode();
@@ -608,7 +608,7 @@ void ecran_pages::annuler()
 
 void ecran_pages::modifier()
 {
-    if (mode_ != Mode::consultation || pages_.page_courante() < 1)
+    if (mode_ != Mode::consultation || livre_.page_courante() < 1)
         return;
     mode_ = Mode::modification;
     Text1->setEnabled(true);
@@ -629,9 +629,9 @@ void ecran_pages::valider_modification()
     if (refuser(verifier_page_modifiee(tape)))
         return;
     Text1->setPlainText(normaliser_ponctuation(tape));
-    const int page = pages_.page_courante();
+    const int page = livre_.page_courante();
     // The bound controls write the text, the picture and the sound now.
-    if (!pages_.enregistrer_modification() && !regler_refus()) {
+    if (!livre_.enregistrer_modification() && !regler_refus()) {
         Text1->setPlainText(tape);
         return;
     }
@@ -639,7 +639,7 @@ void ecran_pages::valider_modification()
     // before it moves it).
     liaison_->afficher();
     afficher_image();
-    if (pages_.page_courante() != page)
+    if (livre_.page_courante() != page)
         montrer_numero(true);
     montrer_nombre();
     mode_ = Mode::consultation;
@@ -653,11 +653,11 @@ bool ecran_pages::regler_refus()
 {
     // A page that the file refuses (held, full, read-only) can be dropped
     // too: the modification has no other way out in an editor without its exit.
-    using Conflit = PagesLivre::Conflit;
-    const Conflit refus = pages_.refus();
+    using Conflit = Livre::Conflit;
+    const Conflit refus = livre_.refus();
     const QString situation = refus == Conflit::aucun
-        ? message_echec_ecriture + QStringLiteral("\n\n") + pages_.erreur()
-        : pages_.erreur();
+        ? message_echec_ecriture + QStringLiteral("\n\n") + livre_.erreur()
+        : livre_.erreur();
     const QString &si_garde = refus == Conflit::aucun ? garder_page_non_ecrite
         : refus == Conflit::introuvable                ? garder_page_disparue
                                                        : garder_page_changee;
@@ -665,29 +665,29 @@ bool ecran_pages::regler_refus()
         : refus == Conflit::introuvable                    ? abandonner_page_disparue
                                                            : abandonner_page_changee;
     if (!garder_la_saisie(this, situation, si_garde, si_abandonne)) {
-        pages_.abandonner_saisie();
+        livre_.abandonner_saisie();
         return true;
     }
     // Refused by the file: the text stays for another try.
     if (refus == Conflit::aucun)
         return false;
-    if (pages_.garder_saisie({en_crlf(Text1->toPlainText()), nom_image->text(), fic_son->text()}))
+    if (livre_.garder_saisie({en_crlf(Text1->toPlainText()), nom_image->text(), fic_son->text()}))
         return true;
     message_ok(this, message_echec_ecriture);
     return false;
 }
 
-bool ecran_pages::ecriture_faite(PagesLivre::Resultat r)
+bool ecran_pages::ecriture_faite(Livre::Resultat r)
 {
-    if (r == PagesLivre::Resultat::echec)
+    if (r == Livre::Resultat::echec)
         dire_echec();
-    return r == PagesLivre::Resultat::fait;
+    return r == Livre::Resultat::fait;
 }
 
 void ecran_pages::dire_echec()
 {
     // Another program's change is told as such: the teacher knows what to do.
-    message_ok(this, pages_.change_ailleurs() ? message_echec_ecriture + QStringLiteral("\n\n") + pages_.erreur()
+    message_ok(this, livre_.change_ailleurs() ? message_echec_ecriture + QStringLiteral("\n\n") + livre_.erreur()
                                               : message_echec_ecriture);
 }
 
@@ -695,7 +695,7 @@ void ecran_pages::inserer_page()
 {
     if (mode_ != Mode::consultation)
         return;
-    if (!ecriture_faite(pages_.inserer_page()))
+    if (!ecriture_faite(livre_.inserer_page()))
         return;
     montrer_nombre();
     montrer_numero(false);
@@ -708,7 +708,7 @@ void ecran_pages::supprimer_page()
     if (mode_ != Mode::consultation
         || !message_oui_non(this, question_suppression, icone_message::avertissement, reponse_defaut::non))
         return;
-    if (!ecriture_faite(pages_.supprimer_page()))
+    if (!ecriture_faite(livre_.supprimer_page()))
         return;
     montrer_nombre();
     deplacer(&PagesLivre::premiere);
@@ -739,9 +739,9 @@ void ecran_pages::abandonner_brouillon()
     if (mode_ == Mode::consultation)
         return;
     if (mode_ == Mode::ajout)
-        pages_.annuler_ajout();
+        livre_.annuler_ajout();
     else
-        pages_.abandonner_modification();
+        livre_.abandonner_modification();
     // The controls show the stored page again: nothing of the draft is left to write.
     liaison_->afficher();
     mode_ = Mode::consultation;

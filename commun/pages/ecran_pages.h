@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pages_livre.h"
-#include "base/jeu_enregistrements.h"
 #include "texte/regles_page.h"
 
 #include <QColor>
@@ -75,8 +74,7 @@ public:
     const QString &base_courante() const { return base_courante_; }
     void changer_titre(const QString &titre);
 
-    JeuEnregistrements &livre() { return livre_; }
-    const PagesLivre &pages() const { return pages_; }
+    Livre &livre() { return livre_; }
     Mode mode() const { return mode_; }
     // Back on page 1, as after the word count.
     void revenir_au_debut();
@@ -138,7 +136,7 @@ private:
     // it) or drops it. True when the modification is over.
     bool regler_refus();
     // True when the book was written; a failed write says so.
-    bool ecriture_faite(PagesLivre::Resultat r);
+    bool ecriture_faite(Livre::Resultat r);
     void dire_echec();
     void inserer_page();
     void supprimer_page();
@@ -160,7 +158,7 @@ private:
 
     QString dossier_appli_;
     Options options_;
-    JeuEnregistrements livre_;
+    Livre livre_;
     PagesLivre pages_{livre_};
     LiaisonChamps *liaison_ = nullptr;
     QString base_courante_;

@@ -1,17 +1,16 @@
 #include "choix_livres.h"
 
-#include "base/jeu_enregistrements.h"
 #include "base/livre.h"
 
 accueil_livre examiner_livre(const QString &chemin, but_choix but, QString *raison)
 {
-    JeuEnregistrements essai;
-    if (!ouvrir_livre(essai, chemin)) {
+    Livre essai;
+    if (!essai.ouvrir(chemin)) {
         if (raison)
             *raison = essai.erreur();
         return accueil_livre::illisible;
     }
-    if (but == but_choix::lire && livre_vide(essai))
+    if (but == but_choix::lire && essai.vide())
         return accueil_livre::vide;
     return accueil_livre::accepte;
 }

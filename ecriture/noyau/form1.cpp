@@ -153,7 +153,7 @@ void Form1::construire()
     connect(etiquette1, &etiquettes_mots::cliquee, this, [this](int i) {
         if (texte_de_l_eleve)
             texte_de_l_eleve->mot_pris_ailleurs();
-        porteur->porter(etiquette1->etiquette(i), main);
+        porteur->porter(etiquette1->etiquette(i), pointeur_porte_);
     });
 
     Command3d9 = new QLabel(Panel3D1);
@@ -232,7 +232,7 @@ void Form1::construire()
     connect(Command3d1, &bouton_image::clique, this, &Form1::enregistrer_texte_eleve);
 
     porteur = new PorteurMot(this);
-    main = dessin(QStringLiteral("exo_main"), QSize(32, 32));
+    pointeur_porte_ = dessin(QStringLiteral("exo_main"), QSize(32, 32));
     connect(porteur, &PorteurMot::entre, this, [this](QWidget *cible) {
         if (cible == Image5 || cible == Panel3D4)
             colorer(Panel3D4, jaune_survol);
@@ -244,9 +244,9 @@ void Form1::construire()
     connect(porteur, &PorteurMot::depose, this, &Form1::deposer);
 
     // The word tools, beside the pupil's text; their binoculars and search
-    // buttons go on the lower bar. They read the dictionary through Data2.
+    // buttons go on the lower bar. They read the dictionary through dico_.
     parole_outils_ = std::make_unique<parole_gravon>(etat_);
-    SSPanel1 = new panneau_outils(etat_, Data2, *ecrire, *porteur, *parole_outils_, this);
+    SSPanel1 = new panneau_outils(etat_, dico_, *ecrire, *porteur, *parole_outils_, this);
     colorer(SSPanel1, gris_panneau);
     connect(SSPanel1, &panneau_outils::mot_pris, this, [this](bool depuis_liste) {
         if (!texte_de_l_eleve)
@@ -287,25 +287,25 @@ void Form1::charger(intro *splash)
 
     // The template book, the dictionary and the themes; each missing one is told over the splash.
     etat_.base_courante = QStringLiteral("nouveau.mdbase");
-    if (ouvrir_livre_lu_gravon(Data1, etat_)) {
-        Text1 = texte_page_courante(Data1);
-        nom_image = image_page_courante(Data1);
+    if (ouvrir_livre_lu_gravon(livre_, etat_)) {
+        texte_ = livre_.texte();
+        nom_image_ = livre_.image();
     } else {
         message_ok(splash, QStringLiteral("Le livre modèle « nouveau.mdbase » est introuvable ou illisible!"),
                    icone_message::avertissement);
     }
     etat_.page_courante = 1;
     afficher_image();
-    if (!ouvrir_dico(Data2, etat_.dossier_appli))
+    if (!ouvrir_dico(dico_, etat_.dossier_appli))
         message_ok(splash, message_dico_absent, icone_message::avertissement);
-    if (!ouvrir_themes(Data3, etat_.dossier_appli))
+    if (!ouvrir_themes(themes_, etat_.dossier_appli))
         message_ok(splash, message_themes_absents, icone_message::avertissement);
 
     // The working area laid out, and the themes grid filled: THEME.MDB is read once.
     limite_droite_ = 7000;
     placer();
-    SSPanel1->remplir_themes(Data3);
-    Data3.fermer();
+    SSPanel1->remplir_themes(themes_);
+    themes_.fermer();
 
     // The template's page shown, no search under way, the sounding click off.
     nbre_enr->setText(QString::number(etat_.nb_pages));
@@ -313,7 +313,7 @@ void Form1::charger(intro *splash)
     etat_.clic_sonore = false;
     etat_.mot_cherche.reset();
     montrer_indicateur();
-    listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
+    liste_mots_ = decouper_texte(texte_, ModeFinDeLigne::ecriture);
     creer_texte_eleve();
     afficher_mots();
     afficher_image();
@@ -328,7 +328,7 @@ void Form1::charger(intro *splash)
 
 void Form1::creer_texte_eleve()
 {
-    hote_texte_eleve hote{*Panel3D2, *barre_b, *ecrire, *porteur, main};
+    hote_texte_eleve hote{*Panel3D2, *barre_b, *ecrire, *porteur, pointeur_porte_};
     hote.parole_absente = [this] { return !etat_.parole_disponible(); };
     // Read at each print: tests choose the font and the printer after the load.
     hote.police = branchements_.choix_police;
@@ -423,9 +423,9 @@ bool Form1::eventFilter(QObject *objet, QEvent *e)
 
 void Form1::afficher_page()
 {
-    Text1 = texte_page_courante(Data1);
-    nom_image = image_page_courante(Data1);
-    listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
+    texte_ = livre_.texte();
+    nom_image_ = livre_.image();
+    liste_mots_ = decouper_texte(texte_, ModeFinDeLigne::ecriture);
     effacer_mots();
     afficher_image();
     afficher_mots();
@@ -443,10 +443,10 @@ void Form1::afficher_mots()
     variante_disposition v = variante_ecriture(limite_droite_);
     if (etat_.mot_cherche)
         v.motif_surligne = *etat_.mot_cherche;
-    etiquette1->disposer(listemot, int(Text1.size()), v);
+    etiquette1->disposer(liste_mots_, int(texte_.size()), v);
     Command3d9->raise();
     nbre_enr->setText(QString::number(etat_.nb_pages));
-    const QString son = Data2.a_courant() ? Data2.valeur(QStringLiteral("fichier son associe")).toString() : QString();
+    const QString son = dico_.a_courant() ? dico_.valeur(QStringLiteral("fichier son associe")).toString() : QString();
     fic_son->setText(son);
     fic_son->adjustSize();
     fic_son->setVisible(son.size() > 4);
@@ -455,7 +455,7 @@ void Form1::afficher_mots()
 void Form1::afficher_image()
 {
     const int hauteur = 2355;
-    if (nom_image.isEmpty()) {
+    if (nom_image_.isEmpty()) {
         Image1->clear();
         Panel3D1->resize(px_taille(10435, hauteur));
         Panel3D1->raise();
@@ -463,7 +463,7 @@ void Form1::afficher_image()
         return;
     }
     // A name leading out of the pictures folder is a picture that cannot be loaded, shown empty.
-    const QImage image = lire_image_page(etat_.dossier_appli, nom_image);
+    const QImage image = lire_image_page(etat_.dossier_appli, nom_image_);
     if (image.isNull())
         Image1->clear();
     else
@@ -483,7 +483,7 @@ void Form1::montrer_indicateur()
 void Form1::page_precedente()
 {
     arreter_parole();
-    if (!::page_precedente(Data1, etat_))
+    if (!::page_precedente(livre_, etat_))
         return;
     montrer_indicateur();
     afficher_page();
@@ -492,7 +492,7 @@ void Form1::page_precedente()
 void Form1::page_suivante()
 {
     arreter_parole();
-    if (!::page_suivante(Data1, etat_))
+    if (!::page_suivante(livre_, etat_))
         return;
     nbre_enr->setText(QString::number(etat_.nb_pages));
     montrer_indicateur();
@@ -506,7 +506,7 @@ void Form1::aller_a_la_page()
     const std::optional<int> page = page_demandee(reponse, etat_.nb_pages);
     if (!ok || !page)
         return;
-    aller_a_page(Data1, etat_, *page);
+    aller_a_page(livre_, etat_, *page);
     montrer_indicateur();
     afficher_page();
 }
@@ -515,7 +515,7 @@ void Form1::ouvrir_livre(const QString &fichier)
 {
     Command3->setText(QStringLiteral("???"));
     etat_.base_courante = fichier;
-    if (!ouvrir_livre_lu_gravon(Data1, etat_))
+    if (!ouvrir_livre_lu_gravon(livre_, etat_))
         etat_.nb_pages = 0;
     nbre_enr->setText(QString::number(etat_.nb_pages));
     etat_.page_courante = 1;
@@ -523,7 +523,7 @@ void Form1::ouvrir_livre(const QString &fichier)
     afficher_page();
     montrer_livre();
     montrer_indicateur();
-    lire_textes_a_l_avance(Data1, etat_);
+    lire_textes_a_l_avance(livre_, etat_);
 }
 
 void Form1::montrer_livre()
@@ -535,7 +535,7 @@ void Form1::montrer_livre()
 
 void Form1::relire_apres_editeur()
 {
-    relire_livre(Data1, etat_);
+    relire_livre(livre_, etat_);
     nbre_enr->setText(QString::number(etat_.nb_pages));
     montrer_indicateur();
     afficher_page();
@@ -587,7 +587,7 @@ void Form1::deposer_sur_recherche(QWidget *source)
     const QString texte = mot_porte_par(source);
     if (texte.isEmpty())
         return;
-    if (!chercher_page_mot(Data1, etat_, sans_espaces_autour(texte)))
+    if (!chercher_page_mot(livre_, etat_, sans_espaces_autour(texte)))
         return;
     afficher_page();
     montrer_indicateur();
@@ -597,11 +597,11 @@ void Form1::cliquer_recherche()
 {
     colorer(Panel3D4, gris_panneau);
     if (!etat_.mot_cherche)
-        placer_page(Data1, etat_);  // no search under way: the page shown again
+        placer_page(livre_, etat_);  // no search under way: the page shown again
     else if (etat_.mot_cherche->isEmpty())
         return;
     else
-        chercher_page_mot(Data1, etat_, *etat_.mot_cherche);
+        chercher_page_mot(livre_, etat_, *etat_.mot_cherche);
     afficher_page();
     montrer_indicateur();
 }

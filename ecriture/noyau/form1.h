@@ -3,6 +3,7 @@
 #include "branchements_gravon.h"
 #include "etat_gravon.h"
 #include "base/jeu_enregistrements.h"
+#include "base/livre.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -112,11 +113,11 @@ private:
 
     EtatGravon &etat_;
     branchements_gravon branchements_;
-    JeuEnregistrements Data1;        // the open book
-    JeuEnregistrements Data2;        // the dictionary, read by the tools too
-    JeuEnregistrements Data3;        // the themes, read once at the load
-    QString Text1, nom_image;        // the page shown: its text and picture file
-    QStringList listemot;            // its text cut into labels
+    Livre livre_;                    // the open book
+    JeuEnregistrements dico_;        // the dictionary, read by the tools too
+    JeuEnregistrements themes_;      // the themes, read once at the load
+    QString texte_, nom_image_;      // the page shown: its text and picture file
+    QStringList liste_mots_;         // its text cut into labels
     int limite_droite_ = 7000;
 
     QLabel *fond = nullptr;          // the background picture
@@ -145,7 +146,7 @@ private:
     QLabel *fic_son = nullptr;       // the dictionary's sound file name (hidden)
     QTimer *Timer1 = nullptr;        // the chooser, 200 ms after the screen
     PorteurMot *porteur = nullptr;
-    QPixmap main;                    // the pointer while a word is carried
+    QPixmap pointeur_porte_;         // the pointer while a word is carried
     panneau_outils *SSPanel1 = nullptr;                 // the word tools
     panneau_texte_eleve *texte_de_l_eleve = nullptr;    // on Panel3D2, built by the load
     selec_corpus *selec_corpus_ = nullptr;

@@ -48,18 +48,18 @@ void Form1::sauver_texte_eleve()
     }
     // Asked while the chooser's first page is still shown.
     if (message_oui_non(this, question_mots_du_texte, icone_message::avertissement))
-        mettre_a_jour_dico(this, etat_.dossier_appli, listemot);
+        mettre_a_jour_dico(this, etat_.dossier_appli, liste_mots_);
     montrer_page_ajoutee();
     vider_texte_eleve();
 }
 
 bool Form1::stocker_page(const QString &texte)
 {
-    if (!ajouter_page(Data1, etat_, texte))
+    if (!ajouter_page(livre_, etat_, texte))
         return false;
-    Text1 = texte_page_courante(Data1);
-    nom_image = image_page_courante(Data1);
-    listemot = decouper_texte(Text1, ModeFinDeLigne::ecriture);
+    texte_ = livre_.texte();
+    nom_image_ = livre_.image();
+    liste_mots_ = decouper_texte(texte_, ModeFinDeLigne::ecriture);
     return true;
 }
 

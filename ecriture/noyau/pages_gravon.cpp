@@ -1,7 +1,6 @@
 #include "pages_gravon.h"
 
 #include "etat_gravon.h"
-#include "base/jeu_enregistrements.h"
 #include "base/livre.h"
 
 #include <QRegularExpression>
@@ -9,88 +8,65 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The current record has gone (removed by another program) when it cannot be read.
-bool page_lisible(const JeuEnregistrements &data)
+bool ouvrir_livre_lu_gravon(Livre &livre, EtatGravon &etat)
 {
-    if (!data.a_courant())
-        return false;
-    texte_page(data);
-    return data.erreur().isEmpty();
-}
-
-void aller(JeuEnregistrements &data, EtatGravon &etat)
-{
-    etat.page_courante = std::clamp(etat.page_courante, 1, std::max(1, data.nombre()));
-    aller_a_la_page(data, etat.page_courante);
-}
-
-} // namespace
-
-bool ouvrir_livre_lu_gravon(JeuEnregistrements &data, EtatGravon &etat)
-{
-    if (!ouvrir_livre(data, etat.chemin(etat.base_courante))) {
+    if (!livre.ouvrir(etat.chemin(etat.base_courante))) {
         etat.nb_pages = 0;
         return false;
     }
-    data.dernier();
-    data.premier();
-    etat.nb_pages = data.nombre();
+    etat.nb_pages = livre.nb_pages();
     return true;
 }
 
-void placer_page(JeuEnregistrements &data, EtatGravon &etat)
+void placer_page(Livre &livre, EtatGravon &etat)
 {
-    aller(data, etat);
-    if (data.nombre() == 0 || page_lisible(data))
-        return;
-    data.rafraichir();
-    etat.nb_pages = data.nombre();
-    aller(data, etat);
+    const int avant = livre.nb_pages();
+    etat.page_courante = std::max(1, livre.aller_a_page(etat.page_courante));
+    // The book followed another program's change: its count now.
+    if (livre.nb_pages() != avant)
+        etat.nb_pages = livre.nb_pages();
 }
 
-bool page_precedente(JeuEnregistrements &data, EtatGravon &etat)
+bool page_precedente(Livre &livre, EtatGravon &etat)
 {
     if (etat.page_courante <= 1) {
         etat.page_courante = 1;
         return false;
     }
     --etat.page_courante;
-    placer_page(data, etat);
+    placer_page(livre, etat);
     return true;
 }
 
-bool page_suivante(JeuEnregistrements &data, EtatGravon &etat)
+bool page_suivante(Livre &livre, EtatGravon &etat)
 {
-    if (etat.page_courante + 1 <= std::min(etat.nb_pages, data.nombre())) {
+    if (etat.page_courante + 1 <= std::min(etat.nb_pages, livre.nb_pages())) {
         ++etat.page_courante;
-        placer_page(data, etat);
+        placer_page(livre, etat);
         return true;
     }
     // Past the last page: pages may have been added or removed meanwhile.
     const int avant = etat.nb_pages;
-    data.rafraichir();
-    data.dernier();
-    etat.nb_pages = data.nombre();
+    etat.nb_pages = livre.relire();
     etat.page_courante = std::max(1, etat.nb_pages);
-    if (etat.nb_pages == avant)
+    if (etat.nb_pages == avant) {
+        livre.aller_a_page(etat.page_courante);
         return false;
-    placer_page(data, etat);
+    }
+    placer_page(livre, etat);
     return true;
 }
 
-void aller_a_page(JeuEnregistrements &data, EtatGravon &etat, int page)
+void aller_a_page(Livre &livre, EtatGravon &etat, int page)
 {
-    data.rafraichir();
-    etat.nb_pages = data.nombre();
+    etat.nb_pages = livre.relire();
     etat.page_courante = page;
-    placer_page(data, etat);
+    placer_page(livre, etat);
 }
 
-void relire_livre(JeuEnregistrements &data, EtatGravon &etat)
+void relire_livre(Livre &livre, EtatGravon &etat)
 {
-    aller_a_page(data, etat, etat.page_courante);
+    aller_a_page(livre, etat, etat.page_courante);
 }
 
 std::optional<int> page_demandee(const QString &reponse, int nb_pages)
@@ -110,14 +86,4 @@ std::optional<int> page_demandee(const QString &reponse, int nb_pages)
 QString indicateur_page(const EtatGravon &etat)
 {
     return QString::number(etat.page_courante) + QLatin1Char('/') + QString::number(etat.nb_pages);
-}
-
-QString texte_page_courante(const JeuEnregistrements &data)
-{
-    return data.a_courant() ? texte_page(data) : QString();
-}
-
-QString image_page_courante(const JeuEnregistrements &data)
-{
-    return data.a_courant() ? image_page(data) : QString();
 }

@@ -2,10 +2,7 @@
 
 #include "etat_gravon.h"
 #include "pages_gravon.h"
-#include "base/critere.h"
-#include "base/jeu_enregistrements.h"
 #include "base/livre.h"
-#include "base/schemas.h"
 #include "texte/espaces.h"
 #include "texte/majuscules.h"
 
@@ -15,41 +12,22 @@
 
 namespace {
 
-// The upper-cased text of pages 1 to n, read in one pass; nothing when another
-// program removed pages since the book was read (the pass would skip them).
-std::optional<QStringList> textes_en_un_passage(JeuEnregistrements &data, int n)
+// The upper-cased texts of pages 1 to n.
+QStringList textes_des_pages(Livre &livre, int n)
 {
-    const auto valeurs = data.valeurs_correspondantes(Critere::et({}), champs_livre::texte);
-    if (!valeurs || valeurs->size() != data.nombre())
-        return std::nullopt;
-    QStringList textes;
-    textes.reserve(n);
-    for (int i = 0; i < n; ++i)
-        textes << majuscules(valeurs->at(i).toString());
-    return textes;
-}
-
-// The same, record by record when the pass cannot serve.
-QStringList textes_des_pages(JeuEnregistrements &data, int n)
-{
-    if (std::optional<QStringList> textes = textes_en_un_passage(data, n))
-        return std::move(*textes);
-    QStringList textes;
-    textes.reserve(n);
-    data.premier();
-    for (int i = 0; i < n; ++i) {
-        textes << (data.a_courant() ? majuscules(texte_page(data)) : QString());
-        data.suivant();
-    }
+    QStringList textes = livre.textes().mid(0, n);
+    for (QString &t : textes)
+        t = majuscules(t);
+    textes.resize(n);
     return textes;
 }
 
 // The same, kept from the last search while the book is unchanged.
-const QStringList &textes_a_parcourir(JeuEnregistrements &data, EtatGravon &etat, int n)
+const QStringList &textes_a_parcourir(Livre &livre, EtatGravon &etat, int n)
 {
     TextesRecherche &memo = etat.textes_recherche;
     // Marked before the read: a write landing in between makes the next search read again.
-    std::optional<JeuEnregistrements::Marque> marque = data.marque();
+    std::optional<JeuEnregistrements::Marque> marque = livre.marque();
     if (memo.a_l_avance) {
         // Read since the book was opened: as good as a read now when the marks agree.
         TextesRecherche lus = memo.a_l_avance->lecture.get();
@@ -60,35 +38,35 @@ const QStringList &textes_a_parcourir(JeuEnregistrements &data, EtatGravon &etat
         }
     }
     if (!marque || marque != memo.marque || memo.textes.size() != n) {
-        memo.textes = textes_des_pages(data, n);
+        memo.textes = textes_des_pages(livre, n);
         memo.marque = std::move(marque);
     }
     return memo.textes;
 }
 
 // Pages the walks may visit: never past the last record.
-int pages_parcourues(const JeuEnregistrements &data, const EtatGravon &etat)
+int pages_parcourues(const Livre &livre, const EtatGravon &etat)
 {
-    return std::min(etat.nb_pages, data.nombre());
+    return std::min(etat.nb_pages, livre.nb_pages());
 }
 
 } // namespace
 
-void lire_textes_a_l_avance(const JeuEnregistrements &data, EtatGravon &etat)
+void lire_textes_a_l_avance(const Livre &livre, EtatGravon &etat)
 {
     auto a_l_avance = std::make_shared<LectureAnticipee>();
     // A set of its own on the book, read on that thread only; marked before the
     // read as the search marks its own.
-    auto lire = [chemin = data.chemin()] {
+    auto lire = [chemin = livre.chemin()] {
         TextesRecherche lus;
-        JeuEnregistrements livre;
-        if (!ouvrir_livre(livre, chemin))
+        Livre sur_le_fil;
+        if (!sur_le_fil.ouvrir(chemin))
             return lus;
-        std::optional<JeuEnregistrements::Marque> marque = livre.marque();
-        std::optional<QStringList> textes = textes_en_un_passage(livre, livre.nombre());
-        if (marque && textes) {
-            lus.marque = std::move(marque);
-            lus.textes = std::move(*textes);
+        if (std::optional<Livre::TextesMarques> textes = sur_le_fil.textes_marques()) {
+            lus.marque = std::move(textes->marque);
+            lus.textes = std::move(textes->textes);
+            for (QString &t : lus.textes)
+                t = majuscules(t);
         }
         return lus;
     };
@@ -118,33 +96,33 @@ std::optional<QString> motif_recherche(const QString &mot)
     return motif.toUpper();
 }
 
-bool chercher_page_mot(JeuEnregistrements &data, EtatGravon &etat, const QString &mot)
+bool chercher_page_mot(Livre &livre, EtatGravon &etat, const QString &mot)
 {
     const std::optional<QString> motif = motif_recherche(mot);
     if (!motif)
         return false;
     if (motif == etat.mot_cherche) {
-        chercher_page_suivante(data, etat);
+        chercher_page_suivante(livre, etat);
         return true;
     }
     etat.mot_cherche = motif;
-    const int trouvee = premiere_page_contenant(textes_a_parcourir(data, etat, pages_parcourues(data, etat)), *motif,
+    const int trouvee = premiere_page_contenant(textes_a_parcourir(livre, etat, pages_parcourues(livre, etat)), *motif,
                                                 etat.page_courante);
     if (trouvee)
         etat.page_courante = trouvee;
-    placer_page(data, etat);
+    placer_page(livre, etat);
     return true;
 }
 
-void chercher_page_suivante(JeuEnregistrements &data, EtatGravon &etat)
+void chercher_page_suivante(Livre &livre, EtatGravon &etat)
 {
     if (!etat.mot_cherche)
         return;
-    const int trouvee = page_suivante_contenant(textes_a_parcourir(data, etat, pages_parcourues(data, etat)),
+    const int trouvee = page_suivante_contenant(textes_a_parcourir(livre, etat, pages_parcourues(livre, etat)),
                                                 *etat.mot_cherche, etat.page_courante);
     if (trouvee)
         etat.page_courante = trouvee;
-    placer_page(data, etat);
+    placer_page(livre, etat);
 }
 
 int premiere_page_contenant(const QStringList &textes, const QString &motif, int sauf)

@@ -8,7 +8,7 @@
 #include <future>
 #include <optional>
 
-class JeuEnregistrements;
+class Livre;
 
 // Searching the open book's pages for a carried word.
 
@@ -21,12 +21,12 @@ std::optional<QString> motif_recherche(const QString &mot);
 // current pattern goes on to the next page holding it. Leaves the page found
 // (or the page shown before, when none) current. False when the word has no
 // pattern and nothing was done.
-bool chercher_page_mot(JeuEnregistrements &data, EtatGravon &etat, const QString &mot);
+bool chercher_page_mot(Livre &livre, EtatGravon &etat, const QString &mot);
 
 // The next page holding mot_cherche, going round from the page after the one
 // shown and coming back to it last; the same page when none holds it (or when
 // no search is under way).
-void chercher_page_suivante(JeuEnregistrements &data, EtatGravon &etat);
+void chercher_page_suivante(Livre &livre, EtatGravon &etat);
 
 // The walks on the pages' upper-cased texts (page n is textes[n − 1]); 0 when
 // no page holds the pattern.
@@ -38,7 +38,7 @@ int page_suivante_contenant(const QStringList &textes, const QString &motif, int
 // The open book's page texts read for the searches on a thread of their own,
 // called once the book is opened: the first search does not wait for them (it
 // reads them again if the book changed meanwhile).
-void lire_textes_a_l_avance(const JeuEnregistrements &data, EtatGravon &etat);
+void lire_textes_a_l_avance(const Livre &livre, EtatGravon &etat);
 // That read, until a search takes it.
 struct LectureAnticipee {
     std::future<TextesRecherche> lecture;

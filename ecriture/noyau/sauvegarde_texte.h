@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class JeuEnregistrements;
+class Livre;
 struct EtatGravon;
 
 // Saving the pupil's text as a page of a book.
@@ -12,11 +12,11 @@ struct EtatGravon;
 // the blank caption (12 spaces) left out. Empty when there is nothing to save.
 QString texte_a_sauver(const QStringList &legendes);
 
-// Stores `texte`, after the spacing rule, into the open book `data`: into its
+// Stores `texte`, after the spacing rule, into the open book: into its
 // only page when that one is empty, otherwise as a new last page; only the
 // text field is written. The book is counted again after the write, since
 // another program may have added pages meanwhile: nb_pages and page_courante
 // then name the new page, which is current. False when the
 // write failed (book locked, read-only, damaged or gone): the book is
 // unchanged and its first page current.
-bool ajouter_page(JeuEnregistrements &data, EtatGravon &etat, const QString &texte);
+bool ajouter_page(Livre &livre, EtatGravon &etat, const QString &texte);

@@ -1,9 +1,6 @@
 #include "analyse_lexicale.h"
 
-#include "base/jeu_enregistrements.h"
-#include "base/critere.h"
 #include "base/livre.h"
-#include "base/schemas.h"
 #include "texte/decoupage.h"
 #include "texte/tri.h"
 
@@ -144,20 +141,10 @@ AnalyseLexicale::Vues AnalyseLexicale::vues() const
     return v;
 }
 
-AnalyseLexicale analyser_livre(JeuEnregistrements &livre, int nb_pages)
+AnalyseLexicale analyser_livre(Livre &livre)
 {
     AnalyseLexicale analyse;
-    if (!livre.premier())
-        return analyse;
-    // The texts read in one pass; record by record when another program removed
-    // pages since the book was read (the pass would skip them).
-    const int attendus = std::min(nb_pages, livre.nombre());
-    const auto textes = livre.valeurs_correspondantes(Critere::et({}), champs_livre::texte, attendus);
-    const bool d_un_coup = textes && textes->size() == attendus;
-    for (int i = 1; i <= nb_pages; ++i) {
-        analyse.compter_mots(d_un_coup ? textes->at(i - 1).toString() : texte_page(livre));
-        if (i < nb_pages && !livre.suivant())
-            break;
-    }
+    for (const QString &texte : livre.textes())
+        analyse.compter_mots(texte);
     return analyse;
 }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class JeuEnregistrements;
+class Livre;
 
 // Counts the distinct words of a book, page after page, and gives the three
 // sorted views the teacher reads: alphabetical, by frequency, by length.
@@ -53,6 +53,5 @@ private:
     std::vector<int> nouveaux_page_;  // words added on the current page, in order
 };
 
-// Counts every page of the open book, from the first record on, one page after
-// another up to `nb_pages`; the record set is left on the last page counted.
-AnalyseLexicale analyser_livre(JeuEnregistrements &livre, int nb_pages);
+// Counts every page of the open book, from the first on; the page shown stays.
+AnalyseLexicale analyser_livre(Livre &livre);

@@ -68,7 +68,7 @@ void Corpus::choisir_livre(bool demarrage)
         if (ecran_->ouvrir_livre(fichier, demarrage))
             return;
         // Why, as the book's record set tells it (damaged, not a book, a page too long…).
-        message_ok(ecran_.get(), message_livre_illisible + u'\n' + ecran_->pages().erreur());
+        message_ok(ecran_.get(), message_livre_illisible + u'\n' + ecran_->livre().erreur());
     }
     quitter();
 }
@@ -97,11 +97,7 @@ void Corpus::analyser()
     montrer_sablier();
     {
         AnalyseLexicale analyse;
-        {
-            // The page screen need not show every page read: it goes back to page 1 after.
-            const QSignalBlocker sans_affichage(&ecran_->livre());
-            analyse = analyser_livre(ecran_->livre(), ecran_->pages().nb_pages());
-        }
+        analyse = analyser_livre(ecran_->livre());
         Form2 fenetre(analyse, *ecran_);
         pointeur_normal();
         montrer_modal(fenetre);

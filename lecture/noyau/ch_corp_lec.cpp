@@ -3,7 +3,6 @@
 #include "quitter.h"
 #include "base/liste_livres.h"
 #include "etat_sorbel.h"
-#include "base/navigation_livre.h"
 #include "base/livre.h"
 #include "parole/parole.h"
 #include "texte/tri.h"
@@ -152,8 +151,8 @@ void ch_corp_lec::choisir_livre(int position)
     vide->hide();
 
     // A file that is not a readable book leaves the open book as it was.
-    JeuEnregistrements essai;
-    if (!ouvrir_livre(essai, etat_.chemin(livre_choisi_))) {
+    Livre essai;
+    if (!essai.ouvrir(etat_.chemin(livre_choisi_))) {
         const QString raison = essai.erreur();
         Label1->clear();
         command1->hide();

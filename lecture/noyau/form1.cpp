@@ -7,7 +7,7 @@
 #include "ui/intro.h"
 #include "etat_sorbel.h"
 #include "base/livre.h"
-#include "base/navigation_livre.h"
+#include "navigation_livre.h"
 #include "base/resoudre_nom.h"
 #include "motdepasse/code_maitre.h"
 #include "parole/configuration_kit.h"
@@ -156,7 +156,7 @@ void Form1::charger(intro *splash)
     // The placeholder book until the pupil chooses one: its first page.
     etat_.base_courante = QStringLiteral("nouveau.mdbase");
     int nb = 0;
-    ouvrir_livre_lu(Data1, etat_.chemin(etat_.base_courante), nb);
+    ouvrir_livre_lu(livre_, etat_.chemin(etat_.base_courante), nb);
     etat_.nb_textes = nb;
     lire_page_courante();
     montrer_nombre();
@@ -214,14 +214,14 @@ bool Form1::eventFilter(QObject *objet, QEvent *e)
 
 void Form1::lire_page_courante()
 {
-    Text1 = texte_courant(Data1);
-    nom_image = image_courante(Data1);
+    texte_ = livre_.texte();
+    nom_image_ = livre_.image();
 }
 
 void Form1::decouper()
 {
     montrer_sablier();
-    listemot_ = decouper_texte(Text1, ModeFinDeLigne::lecture);
+    listemot_ = decouper_texte(texte_, ModeFinDeLigne::lecture);
     pointeur_normal();
 }
 
@@ -242,16 +242,16 @@ void Form1::effacer_mots()
 
 void Form1::afficher_mots()
 {
-    if (Text1.isEmpty())
+    if (texte_.isEmpty())
         return;
     // The words stop above the command bar: one under it, or between its
     // pictures, would be seen but never answer a click.
-    etiquette1->disposer_au_dessus(listemot_, int(Text1.size()), variante_disposition{}, haut_barre);
+    etiquette1->disposer_au_dessus(listemot_, int(texte_.size()), variante_disposition{}, haut_barre);
 }
 
 void Form1::afficher_image()
 {
-    if (nom_image.isEmpty()) {
+    if (nom_image_.isEmpty()) {
         Image1->clear();
         image_page_ = {};
         Image1->setFrameStyle(QFrame::NoFrame);
@@ -259,7 +259,7 @@ void Form1::afficher_image()
         return;
     }
     etat_.sans_image = false;
-    image_page_ = QPixmap::fromImage(lire_image_page(etat_.dossier_appli, nom_image));
+    image_page_ = QPixmap::fromImage(lire_image_page(etat_.dossier_appli, nom_image_));
     if (image_page_.isNull()) {
         etat_.sans_image = true;
         Image1->clear();
@@ -318,18 +318,18 @@ void Form1::aller_texte_precedent()
 {
     montrer_sablier();
     Image1->show();
-    apres_deplacement(int(texte_precedent(Data1, etat_.num_texte, etat_.nb_textes)));
+    apres_deplacement(int(texte_precedent(livre_, etat_.num_texte, etat_.nb_textes)));
 }
 
 void Form1::aller_texte_suivant()
 {
     montrer_sablier();
-    apres_deplacement(int(texte_suivant(Data1, etat_.num_texte, etat_.nb_textes)));
+    apres_deplacement(int(texte_suivant(livre_, etat_.num_texte, etat_.nb_textes)));
 }
 
 void Form1::aller_au_texte(int numero)
 {
-    const auto e = ::aller_au_texte(Data1, numero, etat_.num_texte, etat_.nb_textes);
+    const auto e = ::aller_au_texte(livre_, numero, etat_.num_texte, etat_.nb_textes);
     if (e == effet_deplacement::nombre_change) {
         montrer_nombre();
         remplir_liste_t();
@@ -434,7 +434,7 @@ void Form1::essayer_livre(const QString &fichier)
 {
     etat_.base_courante = fichier;
     int nb = 0;
-    ouvrir_livre_lu(Data1, etat_.chemin(etat_.base_courante), nb);
+    ouvrir_livre_lu(livre_, etat_.chemin(etat_.base_courante), nb);
     lire_page_courante();
 }
 
@@ -443,13 +443,13 @@ lecteur_livres::ouverture Form1::valider_livre(const QString &fichier, QString &
     fond()->hide();
     etat_.base_courante = fichier;
     int nb = 0;
-    if (!ouvrir_livre_lu(Data1, etat_.chemin(etat_.base_courante), nb)) {
-        raison = Data1.erreur();
+    if (!ouvrir_livre_lu(livre_, etat_.chemin(etat_.base_courante), nb)) {
+        raison = livre_.erreur();
         fond()->show();
         return ouverture::illisible;
     }
     lire_page_courante();
-    if (Text1.isEmpty()) {
+    if (texte_.isEmpty()) {
         fond()->show();
         return ouverture::vide;
     }
@@ -480,7 +480,7 @@ int Form1::nb_etiquettes() const
 
 exo::PageLue Form1::page_lue() const
 {
-    return {Text1, listemot_, image_montree(), image_fond2()};
+    return {texte_, listemot_, image_montree(), image_fond2()};
 }
 
 void Form1::regler_impression(choisir_police choix_police, fournir_imprimante imprimante)

@@ -3,7 +3,7 @@
 #include "ch_corp_lec.h"
 #include "etat_sorbel.h"
 #include "exo.h"
-#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
 #include "ui/ecran_maximise.h"
 #include "ui/impression_texte.h"
 
@@ -66,9 +66,9 @@ private:
     void montrer_image_a_sa_taille();
     QPixmap image_montree() const;   // the page picture while the page shows one, else null
 
-    void lire_page_courante();       // Text1 and nom_image from Data1
+    void lire_page_courante();       // texte_ and nom_image_ from the book
     void montrer_texte_courant();
-    void decouper();                 // Text1 cut into listemot_
+    void decouper();                 // texte_ cut into listemot_
     void effacer_mots();
     void afficher_mots();
     void afficher_image();
@@ -86,10 +86,10 @@ private:
     void montrer_nombre();           // nbre_enr shows nb_textes
 
     EtatSorbel &etat_;
-    JeuEnregistrements Data1;        // the open book, table textes
-    QString Text1;                   // the current page's text
-    QString nom_image;               // the current page's picture file name
-    QStringList listemot_;           // Text1's tokens
+    Livre livre_;                    // the open book
+    QString texte_;                  // the current page's text
+    QString nom_image_;              // the current page's picture file name
+    QStringList listemot_;           // texte_'s tokens
     QPixmap image_page_;             // the page picture, full size
     choisir_police choix_police_ = police_du_dialogue;
     fournir_imprimante imprimante_ = imprimante_pour;

@@ -45,10 +45,10 @@ TEST(AppliDemo, SchemasDesQuatreBases)
 
 TEST(AppliDemo, ModeleEtLivres)
 {
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_livre(jeu, appli + u'/' + nom_modele_livre));
-    EXPECT_EQ(nombre_pages(jeu), 1);
-    EXPECT_TRUE(livre_vide(jeu));
+    Livre jeu;
+    ASSERT_TRUE(jeu.ouvrir(appli + u'/' + nom_modele_livre));
+    EXPECT_EQ(jeu.nb_pages(), 1);
+    EXPECT_TRUE(jeu.vide());
 
     const QStringList livres = QDir(appli).entryList({QStringLiteral("*.bib")}, QDir::Files);
     EXPECT_GE(livres.size(), 3);
@@ -56,26 +56,27 @@ TEST(AppliDemo, ModeleEtLivres)
     bool mot_sur_deux_pages = false;
     static const QRegularExpression mot(QStringLiteral("[\\w'-]+"));
     for (const QString &livre : livres) {
-        ASSERT_TRUE(ouvrir_livre(jeu, appli + u'/' + livre)) << livre.toStdString();
-        EXPECT_FALSE(livre_vide(jeu)) << livre.toStdString();
+        ASSERT_TRUE(jeu.ouvrir(appli + u'/' + livre)) << livre.toStdString();
+        EXPECT_FALSE(jeu.vide()) << livre.toStdString();
         QHash<QString, QSet<int>> pages_du_mot;
-        for (bool ok = jeu.premier(); ok; ok = jeu.suivant()) {
+        for (int p = 1; p <= jeu.nb_pages(); ++p) {
+            const ContenuPage page = jeu.page(p);
             ++pages;
-            const QString texte = texte_page(jeu);
+            const QString texte = page.texte;
             int mots = 0;
             for (auto it = mot.globalMatch(texte); it.hasNext(); ++mots)
                 pages_du_mot[it.next().captured().toLower()].insert(pages);
             EXPECT_LE(mots, 90) << livre.toStdString();
             EXPECT_FALSE(texte.contains(u'#'));
             EXPECT_FALSE(texte.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));  // CR LF
-            if (!image_page(jeu).isEmpty()) {
+            if (!page.image.isEmpty()) {
                 ++avec_image;
-                EXPECT_FALSE(QImage(appli + QStringLiteral("/images/") + image_page(jeu)).isNull())
-                    << image_page(jeu).toStdString();
+                EXPECT_FALSE(QImage(appli + QStringLiteral("/images/") + page.image).isNull())
+                    << page.image.toStdString();
             }
-            if (!son_page(jeu).isEmpty()) {
+            if (!page.son.isEmpty()) {
                 ++avec_son;
-                EXPECT_TRUE(QFile::exists(appli + QStringLiteral("/sons/") + son_page(jeu)));
+                EXPECT_TRUE(QFile::exists(appli + QStringLiteral("/sons/") + page.son));
             }
         }
         // A pictured word of the dictionary on two pages ("l'arbre").

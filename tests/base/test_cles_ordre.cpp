@@ -5,6 +5,7 @@
 
 #include "base/connexion_sqlite.h"
 #include "base/livre.h"
+#include "champs_livre_essai.h"
 
 #include <sqlite3.h>
 
@@ -74,8 +75,8 @@ TEST(ClesOrdre, InsertionsAuxBornesDesCles)
         ASSERT_EQ(avant, c.cles);
 
         JeuEnregistrements jeu;
-        ASSERT_TRUE(ouvrir_livre(jeu, chemin)) << jeu.erreur().toStdString();
-        ASSERT_TRUE(aller_a_la_page(jeu, c.apres + 1));
+        ASSERT_TRUE(jeu.ouvrir(chemin, champs_livre::table)) << jeu.erreur().toStdString();
+        ASSERT_TRUE(aller_au_rang(jeu, c.apres + 1));
         const bool fait = jeu.inserer_apres(*jeu.cle_courante(), {{champs_livre::texte, QStringLiteral("x")}});
         EXPECT_EQ(fait, c.possible) << jeu.erreur().toStdString();
         QStringList attendu = {"a", "b", "c", "d"};

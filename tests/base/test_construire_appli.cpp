@@ -3,6 +3,7 @@
 #include "base_essai.h"
 
 #include "base/eleves.h"
+#include "base/livre.h"
 #include "texte/fichier_texte.h"
 
 #include <QDir>
@@ -35,10 +36,9 @@ TEST(ConstruireAppli, NeRemplaceJamaisLesFichiersDuMaitre)
     }
     ASSERT_TRUE(ecrire_lignes(appli + QStringLiteral("/outils.txt"), {QStringLiteral("mes mots")}));
     {
-        JeuEnregistrements livre;
-        ASSERT_TRUE(livre.ouvrir(appli + QStringLiteral("/Pompon le chat.bib"), champs_livre::table));
-        ASSERT_TRUE(livre.ecrire(champs_livre::texte, QStringLiteral("Ma page.")));
-        ASSERT_TRUE(livre.fermer());
+        Livre livre;
+        ASSERT_TRUE(livre.ouvrir(appli + QStringLiteral("/Pompon le chat.bib")));
+        ASSERT_TRUE(livre.remplacer_texte(1, QStringLiteral("Ma page.")));
     }
     ASSERT_TRUE(QFile::remove(appli + QStringLiteral("/images/pompon2.jpg")));
     ASSERT_TRUE(QFile::remove(appli + QStringLiteral("/DICO.MDB")));

@@ -16,10 +16,10 @@
 #include "dico/edition_dico.h"
 #include "dico/listemot.h"
 #include "motdepasse/code_maitre.h"
-#include "pages/pages_livre.h"
 #include "parole/configuration_kit.h"
 #include "texte/lecture_bornee.h"
 #include "texte/texte_importe.h"
+#include "champs_livre_essai.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -99,28 +99,24 @@ struct Issue
 // The book's pages as a reader opening it finds them.
 Issue lire_livre(const QString &chemin, int *attentes = nullptr)
 {
-    JeuEnregistrements jeu;
+    Livre livre;
     if (attentes)
-        jeu.pendant_attente([attentes] { ++*attentes; });
-    if (!ouvrir_livre(jeu, chemin))
-        return {{}, jeu.erreur()};
-    Issue issue;
-    for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
-        issue.lu << texte_page(jeu);
-    return issue;
+        livre.pendant_attente([attentes] { ++*attentes; });
+    if (!livre.ouvrir(chemin))
+        return {{}, livre.erreur()};
+    return {livre.textes(), {}};
 }
 
 // "insérer 1 page" after page `page` of the page editors, then "ajouter page"
 // with the text "fin"; the book's pages as they are afterwards.
 Issue inserer_puis_ajouter(const QString &chemin, int page)
 {
-    JeuEnregistrements jeu;
-    PagesLivre livre(jeu);
-    if (!livre.ouvrir(chemin))
+    Livre livre;
+    if (!livre.ouvrir_pour_ecrire(chemin))
         return {{}, livre.erreur()};
     livre.aller_a_page(page);
     Issue issue;
-    if (livre.inserer_page() != PagesLivre::Resultat::fait)
+    if (livre.inserer_page() != Livre::Resultat::fait)
         issue.message = livre.erreur();
     else if (!livre.commencer_ajout() || !livre.enregistrer_ajout(QStringLiteral("fin")))
         issue.message = livre.erreur();
@@ -132,9 +128,8 @@ Issue inserer_puis_ajouter(const QString &chemin, int page)
 // "ajouter page" with the text "fin"; the book's pages as they are afterwards.
 Issue ajouter_page(const QString &chemin)
 {
-    JeuEnregistrements jeu;
-    PagesLivre livre(jeu);
-    if (!livre.ouvrir(chemin))
+    Livre livre;
+    if (!livre.ouvrir_pour_ecrire(chemin))
         return {{}, livre.erreur()};
     Issue issue;
     if (!livre.commencer_ajout() || !livre.enregistrer_ajout(QStringLiteral("fin")))

@@ -9,6 +9,7 @@
 #include "base/image_enregistrement.h"
 #include "base/livre.h"
 #include "base/themes.h"
+#include "champs_livre_essai.h"
 
 #include <QFile>
 #include <QBuffer>
@@ -286,7 +287,7 @@ TEST_F(JeuLivre, InsertionAUnePlace)
         EXPECT_EQ(texte(), "x");
         EXPECT_EQ(jeu.rang_courant(), c.attendus.indexOf("x") + 1);
         EXPECT_FALSE(jeu.valeur(champs_livre::fichier_image).isValid()) << c.rang;
-        ASSERT_TRUE(aller_a_la_page(jeu, c.attendus.indexOf("un") + 1));
+        ASSERT_TRUE(aller_au_rang(jeu, c.attendus.indexOf("un") + 1));
         EXPECT_EQ(jeu.valeur(champs_livre::fichier_image).toString(), "un.jpg") << c.rang;
     }
 }

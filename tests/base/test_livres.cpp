@@ -43,10 +43,10 @@ TEST(CopieModele, NouveauLivreVide)
         << erreur.toStdString();
     EXPECT_EQ(fichiers(dossier), QStringList({"Le chat vert (Tavelin).bib", "nouveau.mdbase"}));
 
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_livre(jeu, dossier.filePath(QStringLiteral("Le chat vert (Tavelin).bib"))));
-    EXPECT_EQ(nombre_pages(jeu), 1);
-    EXPECT_TRUE(livre_vide(jeu));
+    Livre livre;
+    ASSERT_TRUE(livre.ouvrir(dossier.filePath(QStringLiteral("Le chat vert (Tavelin).bib"))));
+    EXPECT_EQ(livre.nb_pages(), 1);
+    EXPECT_TRUE(livre.vide());
 }
 
 TEST(CopieModele, Refus)
@@ -194,32 +194,6 @@ TEST(ResoudreNom, FichierDuDossier)
         EXPECT_TRUE(fichier_du_dossier(images, QString::fromUtf8(nom)).isEmpty()) << nom;
 }
 
-TEST(Livre, PagesEtLivreVide)
-{
-    QTemporaryDir dossier;
-    const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"", "deuxième"});
-    remplir(chemin, champs_livre::table,
-            {{{champs_livre::texte, "troisième"}, {champs_livre::fichier_image, "chat.jpg"}, {champs_livre::fichier_wav, " "}},
-             {{champs_livre::texte, "quatrième"}, {champs_livre::fichier_wav, "page.wav"}}});
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_livre(jeu, chemin));
-    EXPECT_EQ(nombre_pages(jeu), 4);
-    EXPECT_TRUE(livre_vide(jeu));  // the first page has no text, whatever follows
-    ASSERT_TRUE(aller_a_la_page(jeu, 3));
-    EXPECT_EQ(texte_page(jeu), "troisième");
-    EXPECT_EQ(image_page(jeu), "chat.jpg");
-    EXPECT_EQ(son_page(jeu), "");
-    ASSERT_TRUE(aller_a_la_page(jeu, 4));
-    EXPECT_EQ(son_page(jeu), "page.wav");
-    EXPECT_FALSE(aller_a_la_page(jeu, 5));
-
-    ASSERT_TRUE(jeu.premier());
-    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("première")));
-    EXPECT_FALSE(livre_vide(jeu));
-
-    EXPECT_EQ(titre_livre(QStringLiteral("Contes.du.soir.bib")), "Contes");
-}
-
 // The second program holds the book open for as long as its stdin stays open.
 class Detenteur
 {
@@ -263,10 +237,10 @@ TEST(VerrouLivre, LivreOuvertDansCeProgramme)
 {
     QTemporaryDir dossier;
     const QString chemin = creer_livre(dossier, QStringLiteral("a.bib"), {"x"});
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_livre(jeu, chemin));
+    Livre livre;
+    ASSERT_TRUE(livre.ouvrir(chemin));
     EXPECT_EQ(supprimer_livre(dossier.path(), QStringLiteral("a.bib")), ResultatSuppression::en_service);
-    jeu.fermer();  // closing the book frees it, as the editor does before its chooser
+    livre.fermer();  // closing the book frees it, as the editor does before its chooser
     EXPECT_EQ(supprimer_livre(dossier.path(), QStringLiteral("a.bib")), ResultatSuppression::supprime);
 }
 

@@ -22,9 +22,9 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     QTextStream sortie(stdout);
     if (args.size() == 3 && args[1] == u"tenir") {
-        JeuEnregistrements jeu;
-        if (!ouvrir_livre(jeu, args[2])) {
-            sortie << "erreur " << jeu.erreur() << Qt::endl;
+        Livre livre;
+        if (!livre.ouvrir(args[2])) {
+            sortie << "erreur " << livre.erreur() << Qt::endl;
             return 1;
         }
         sortie << "pret" << Qt::endl;

@@ -4,6 +4,7 @@
 // through the record set itself.
 
 #include "base/jeu_enregistrements.h"
+#include "base/livre.h"
 #include "base/schemas.h"
 
 #include <QList>
@@ -45,26 +46,31 @@ inline void remplir(const QString &chemin, const QString &table, const QList<QVa
     }
 }
 
+// Pages holding these texts added at the end of the book, as another program adds them.
+inline void ajouter_pages(const QString &chemin, const QStringList &textes)
+{
+    QList<ContenuPage> pages;
+    for (const QString &t : textes)
+        pages << ContenuPage{t};
+    Livre livre;
+    ASSERT_TRUE(livre.ouvrir(chemin)) << livre.erreur().toStdString();
+    ASSERT_TRUE(livre.ajouter_pages(pages)) << livre.erreur().toStdString();
+}
+
 inline QString creer_livre(const QTemporaryDir &dossier, const QString &nom, const QStringList &pages)
 {
     const QString chemin = dossier.filePath(nom);
     QString erreur;
     EXPECT_TRUE(creer_base(chemin, SorteBase::livre, &erreur)) << erreur.toStdString();
-    QList<QVariantMap> lignes;
-    for (const QString &p : pages)
-        lignes << QVariantMap{{champs_livre::texte, p}};
-    remplir(chemin, champs_livre::table, lignes);
+    ajouter_pages(chemin, pages);
     return chemin;
 }
 
-// The `texte` of every record, in record order, as a fresh record set sees them.
+// The text of every page, in order, as a fresh opening sees them.
 inline QStringList textes_du_livre(const QString &chemin)
 {
-    JeuEnregistrements jeu;
-    QStringList textes;
-    if (!jeu.ouvrir(chemin, champs_livre::table))
+    Livre livre;
+    if (!livre.ouvrir(chemin))
         return {QStringLiteral("<erreur>")};
-    for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
-        textes << jeu.valeur(champs_livre::texte).toString();
-    return textes;
+    return livre.textes();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "base/jeu_enregistrements.h"
+#include "champs_livre_essai.h"
+
+#include "base/livre.h"
 #include "base/schemas.h"
 
 #include <QFile>
@@ -8,13 +10,13 @@
 #include <QString>
 #include <QtTest>
 
-// A page of a test book: its text, picture and sound file names.
-struct page_essai {
-    QString texte, image, son = {};  // most test pages have no sound
-};
+// A page of a test book: its text, picture and sound file names (most test
+// pages have no sound).
+using page_essai = ContenuPage;
 
 // Makes the book at `chemin` anew, holding these pages in order; false when a
-// step fails (for a GoogleTest test or a program).
+// step fails (for a GoogleTest test or a program). Written as any tool may
+// write a book, pages past the bound the door keeps included.
 inline bool creer_livre_essai(const QString &chemin, const QList<page_essai> &pages)
 {
     QFile::remove(chemin);
@@ -47,9 +49,9 @@ inline void creer_grand_livre(const QString &chemin, int n)
 {
     QFile::remove(chemin);
     QVERIFY(creer_base(chemin, SorteBase::livre));
-    QList<QVariantMap> pages;
+    QList<ContenuPage> pages;
     for (int k = 1; k <= n; ++k)
-        pages << QVariantMap{{champs_livre::texte, QStringLiteral("page %1").arg(k)}};
-    JeuEnregistrements jeu;
-    QVERIFY(jeu.ouvrir(chemin, champs_livre::table) && jeu.ajouter_lot(pages) && jeu.fermer());
+        pages << ContenuPage{QStringLiteral("page %1").arg(k)};
+    Livre livre;
+    QVERIFY(livre.ouvrir(chemin) && livre.ajouter_pages(pages));
 }

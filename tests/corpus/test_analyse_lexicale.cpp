@@ -91,31 +91,30 @@ TEST(AnalyseLexicale, MotsQuiNeDifferentQueParLaCasse)
                                               QStringLiteral("   1-LE")}));
 }
 
-TEST(AnalyseLexicale, LivreCompteJusquALaDernierePageDemandee)
+TEST(AnalyseLexicale, LivreCompteToutesSesPages)
 {
     QTemporaryDir dossier;
     const QString chemin = creer_livre(dossier, QStringLiteral("a.bib"),
                                        {QStringLiteral("un chat"), QStringLiteral("un chien"),
                                         QStringLiteral("trois chats"), QStringLiteral("quatre")});
-    JeuEnregistrements livre;
-    ASSERT_TRUE(ouvrir_livre(livre, chemin));
-    // The first three pages, the set left on the third.
-    const AnalyseLexicale trois = analyser_livre(livre, 3);
-    EXPECT_EQ(trois.nombre_mots(), 5);
-    EXPECT_EQ(trois.compte(QStringLiteral("un")), 2);
-    EXPECT_EQ(trois.compte(QStringLiteral("quatre")), 0);
-    EXPECT_EQ(texte_page(livre), QStringLiteral("trois chats"));
-    // More pages asked than there are: every page.
-    EXPECT_EQ(analyser_livre(livre, 9).compte(QStringLiteral("quatre")), 1);
+    Livre livre;
+    ASSERT_TRUE(livre.ouvrir(chemin));
+    ASSERT_EQ(livre.aller_a_page(3), 3);
+    // Every page, the page shown staying.
+    const AnalyseLexicale tout = analyser_livre(livre);
+    EXPECT_EQ(tout.nombre_mots(), 6);
+    EXPECT_EQ(tout.compte(QStringLiteral("un")), 2);
+    EXPECT_EQ(tout.compte(QStringLiteral("quatre")), 1);
+    EXPECT_EQ(livre.texte(), QStringLiteral("trois chats"));
 
     // A page removed by another program since the book was read: the others counted.
     {
-        JeuEnregistrements autre;
-        ASSERT_TRUE(ouvrir_livre(autre, chemin));
-        ASSERT_TRUE(autre.suivant());
-        ASSERT_TRUE(autre.supprimer());
+        Livre autre;
+        ASSERT_TRUE(autre.ouvrir(chemin));
+        ASSERT_EQ(autre.suivante(), 2);
+        ASSERT_EQ(autre.supprimer_page(), Livre::Resultat::fait);
     }
-    const AnalyseLexicale reste = analyser_livre(livre, 4);
+    const AnalyseLexicale reste = analyser_livre(livre);
     EXPECT_EQ(reste.compte(QStringLiteral("chien")), 0);
     EXPECT_EQ(reste.compte(QStringLiteral("un")), 1);
     EXPECT_EQ(reste.compte(QStringLiteral("quatre")), 1);

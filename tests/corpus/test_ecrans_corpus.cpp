@@ -49,14 +49,11 @@ void creer_livre_pages(const QString &chemin, const QList<QPair<QString, QString
 {
     QString erreur;
     QVERIFY(creer_base(chemin, SorteBase::livre, &erreur));
-    JeuEnregistrements jeu;
-    QVERIFY(jeu.ouvrir(chemin, champs_livre::table));
-    for (const auto &[texte, image] : pages) {
-        QVERIFY(jeu.ajouter());
-        jeu.ecrire(champs_livre::texte, texte);
-        jeu.ecrire(champs_livre::fichier_image, image);
-        QVERIFY(jeu.mettre_a_jour());
-    }
+    QList<ContenuPage> contenu;
+    for (const auto &[texte, image] : pages)
+        contenu << ContenuPage{texte, image};
+    Livre livre;
+    QVERIFY(livre.ouvrir(chemin) && livre.ajouter_pages(contenu));
 }
 
 // The chooser's state as the teacher sees it: the chosen name and its two buttons.
@@ -299,16 +296,14 @@ private slots:
         QCOMPARE(numero(e), QStringLiteral("page 6"));
         corpus.ecran().fermer_livre();
 
-        JeuEnregistrements pages;
-        QVERIFY(ouvrir_livre(pages, appli + livre));
-        pages.dernier();
-        QCOMPARE(pages.nombre(), 6);
-        QCOMPARE(image_page(pages), QStringLiteral("pompon5.jpg"));
-        QCOMPARE(son_page(pages), son);
-        QVERIFY(texte_page(pages).startsWith(QStringLiteral("Pompon saute sur le mur, puis il regarde la lune. \r\n")));
-        pages.premier();
-        pages.suivant();
-        QVERIFY(texte_page(pages) != u" ");  // the inserted page was the one deleted
+        Livre pages;
+        QVERIFY(pages.ouvrir(appli + livre));
+        QCOMPARE(pages.nb_pages(), 6);
+        const ContenuPage derniere = pages.page(6);
+        QCOMPARE(derniere.image, QStringLiteral("pompon5.jpg"));
+        QCOMPARE(derniere.son, son);
+        QVERIFY(derniere.texte.startsWith(QStringLiteral("Pompon saute sur le mur, puis il regarde la lune. \r\n")));
+        QVERIFY(pages.page(2).texte != u" ");  // the inserted page was the one deleted
     }
 
     // The road of a teacher on the demo folder: a new book, a demo book paged
@@ -359,9 +354,9 @@ private slots:
         const QString sauvegarde = d.filePath(QStringLiteral("mots pompon.txt"));
         QStringList attendu;
         {
-            JeuEnregistrements jeu;
-            QVERIFY(ouvrir_livre(jeu, appli + livre));
-            attendu = analyser_livre(jeu, 5).vue_alphabetique();
+            Livre pompon;
+            QVERIFY(pompon.ouvrir(appli + livre));
+            attendu = analyser_livre(pompon).vue_alphabetique();
         }
         r.actions.push_back([&](QWidget *f) {
             QCOMPARE(QString::fromLatin1(f->metaObject()->className()), QStringLiteral("Form2"));

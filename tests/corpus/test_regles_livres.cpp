@@ -58,11 +58,11 @@ TEST_F(Choix, CreationDepuisUnTitre)
                                                    "Le chat vert (Tavelin).bib", "Le loup.bib", "x.bib.bib"}));
     EXPECT_EQ(octets(dossier.filePath(QStringLiteral("Chat.bib"))), chat);
     // A new book is a copy of the template; nothing else was left anywhere.
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_livre(jeu, dossier.filePath(QStringLiteral("Le chat vert (Tavelin).bib"))));
-    EXPECT_EQ(jeu.nombre(), 1);
-    EXPECT_EQ(texte_page(jeu), QStringLiteral(" "));
-    jeu.fermer();
+    Livre livre;
+    ASSERT_TRUE(livre.ouvrir(dossier.filePath(QStringLiteral("Le chat vert (Tavelin).bib"))));
+    EXPECT_EQ(livre.nb_pages(), 1);
+    EXPECT_EQ(livre.texte(), QStringLiteral(" "));
+    livre.fermer();
     EXPECT_EQ(fichiers().filter(QStringLiteral(".tmp")), QStringList());
     EXPECT_TRUE(QDir(d()).entryList({QStringLiteral("b*")}).isEmpty());
     EXPECT_FALSE(QFile::exists(QDir(d()).absoluteFilePath(QStringLiteral("../x.bib"))));

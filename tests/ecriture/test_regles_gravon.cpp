@@ -60,7 +60,7 @@ class LivreGravon : public ::testing::Test
 protected:
     QTemporaryDir dossier;
     EtatGravon etat;
-    JeuEnregistrements data;
+    Livre data;
 
     void ouvrir(const QString &nom, const QStringList &pages)
     {
@@ -70,23 +70,18 @@ protected:
         ASSERT_TRUE(ouvrir_livre_lu_gravon(data, etat));
         etat.page_courante = 1;
     }
-    QString montree() const { return texte_page_courante(data); }
+    QString montree() const { return data.texte(); }
     // Another program's connection to the same book.
     void ajouter_pages(const QStringList &pages)
     {
-        remplir(etat.chemin(etat.base_courante), champs_livre::table, [&] {
-            QList<QVariantMap> l;
-            for (const QString &p : pages)
-                l << QVariantMap{{champs_livre::texte, p}};
-            return l;
-        }());
+        ::ajouter_pages(etat.chemin(etat.base_courante), pages);
     }
     void supprimer_derniere_page()
     {
-        JeuEnregistrements autre;
-        ASSERT_TRUE(ouvrir_livre(autre, etat.chemin(etat.base_courante)));
-        ASSERT_TRUE(autre.dernier());
-        ASSERT_TRUE(autre.supprimer());
+        Livre autre;
+        ASSERT_TRUE(autre.ouvrir(etat.chemin(etat.base_courante)));
+        autre.derniere();
+        ASSERT_EQ(autre.supprimer_page(), Livre::Resultat::fait);
     }
 };
 
@@ -228,17 +223,15 @@ TEST_F(LivreGravon, LaRechercheLitLesPagesRecrites)
     EXPECT_EQ(etat.page_courante, 1);
     // Page 3 rewritten by another program: the next search reads it again.
     {
-        JeuEnregistrements autre;
-        ASSERT_TRUE(ouvrir_livre(autre, etat.chemin(etat.base_courante)));
-        ASSERT_TRUE(autre.dernier());
-        autre.ecrire(champs_livre::texte, QStringLiteral("le chat"));
-        ASSERT_TRUE(autre.mettre_a_jour());
+        Livre autre;
+        ASSERT_TRUE(autre.ouvrir(etat.chemin(etat.base_courante)));
+        ASSERT_TRUE(autre.remplacer_texte(autre.nb_pages(), QStringLiteral("le chat")));
     }
     chercher_page_suivante(data, etat);
     EXPECT_EQ(etat.page_courante, 3);
-    // Page 2 rewritten here, the write pending when the search starts.
+    // Page 2 rewritten here.
     aller_a_page(data, etat, 2);
-    data.ecrire(champs_livre::texte, QStringLiteral("un chat"));
+    ASSERT_TRUE(data.remplacer_texte(2, QStringLiteral("un chat")));
     chercher_page_suivante(data, etat);
     EXPECT_EQ(etat.page_courante, 3);
     chercher_page_suivante(data, etat);
@@ -253,11 +246,9 @@ TEST_F(LivreGravon, LaLectureAnticipeeCedeAuLivreRecrit)
     etat.textes_recherche.a_l_avance->lecture.wait();
     // Page 3 rewritten by another program once the pages were read ahead.
     {
-        JeuEnregistrements autre;
-        ASSERT_TRUE(ouvrir_livre(autre, etat.chemin(etat.base_courante)));
-        ASSERT_TRUE(autre.dernier());
-        autre.ecrire(champs_livre::texte, QStringLiteral("le chat"));
-        ASSERT_TRUE(autre.mettre_a_jour());
+        Livre autre;
+        ASSERT_TRUE(autre.ouvrir(etat.chemin(etat.base_courante)));
+        ASSERT_TRUE(autre.remplacer_texte(autre.nb_pages(), QStringLiteral("le chat")));
     }
     chercher_page_mot(data, etat, QStringLiteral("chat"));
     EXPECT_EQ(etat.page_courante, 3);

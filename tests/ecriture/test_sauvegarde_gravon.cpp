@@ -21,6 +21,7 @@
 #include "texte_eleve/texte_eleve.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
+#include "champs_livre_essai.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,7 @@ QStringList enregistrements(const QString &chemin)
 {
     JeuEnregistrements jeu;
     QStringList l;
-    if (!ouvrir_livre(jeu, chemin))
+    if (!jeu.ouvrir(chemin, champs_livre::table))
         return {QStringLiteral("<erreur>")};
     for (bool ok = jeu.premier(); ok; ok = jeu.suivant()) {
         QStringList champs;

@@ -45,7 +45,7 @@ class SauvegardeLivre : public ::testing::Test
 protected:
     QTemporaryDir dossier;
     EtatGravon etat;
-    JeuEnregistrements data;
+    Livre data;
 
     // The book as the chooser leaves it: open on its first page.
     void ouvrir(const QStringList &pages)
@@ -71,7 +71,7 @@ TEST_F(SauvegardeLivre, TexteStockeApresLaRegleDesEspaces)
     for (const auto &c : cas) {
         ASSERT_TRUE(ajouter_page(data, etat, texte_a_sauver(c.legendes)));
         EXPECT_EQ(livre().last(), QString::fromUtf8(c.stocke));
-        EXPECT_EQ(texte_page_courante(data), QString::fromUtf8(c.stocke));
+        EXPECT_EQ(data.texte(), QString::fromUtf8(c.stocke));
     }
 }
 
@@ -93,10 +93,9 @@ TEST_F(SauvegardeLivre, PageAjouteeOuSeulePageVideRemplie)
         ASSERT_TRUE(ajouter_page(data, etat, QStringLiteral(" chat ")));
         EXPECT_EQ(livre(), c.apres) << c.avant.join(u'|').toStdString();
         EXPECT_EQ(indicateur_page(etat), QString::number(c.page) + u'/' + QString::number(c.page));
-        EXPECT_EQ(texte_page_courante(data), QStringLiteral(" chat "));
+        EXPECT_EQ(data.texte(), QStringLiteral(" chat "));
         // The new page has neither picture nor sound.
-        EXPECT_TRUE(data.valeur(champs_livre::fichier_image).isNull());
-        EXPECT_TRUE(data.valeur(champs_livre::fichier_wav).isNull());
+        EXPECT_EQ(data.page(), (ContenuPage{QStringLiteral(" chat ")}));
         data.fermer();
     }
 }
@@ -104,8 +103,7 @@ TEST_F(SauvegardeLivre, PageAjouteeOuSeulePageVideRemplie)
 TEST_F(SauvegardeLivre, PagesAjouteesParUnAutreProgrammeComptees)
 {
     ouvrir({QStringLiteral("a"), QStringLiteral("b")});
-    remplir(dossier.filePath(QStringLiteral("l.bib")), champs_livre::table,
-            {QVariantMap{{champs_livre::texte, QStringLiteral("c")}}, QVariantMap{{champs_livre::texte, QStringLiteral("d")}}});
+    ajouter_pages(dossier.filePath(QStringLiteral("l.bib")), {QStringLiteral("c"), QStringLiteral("d")});
     ASSERT_TRUE(ajouter_page(data, etat, QStringLiteral(" chat ")));
     EXPECT_EQ(etat.nb_pages, 5);
     EXPECT_EQ(etat.page_courante, 5);
@@ -124,7 +122,7 @@ TEST_F(SauvegardeLivre, EcritureImpossibleLivreInchange)
     EXPECT_EQ(etat.page_courante, 1);
     verrou.closeWriteChannel();
     ASSERT_TRUE(verrou.waitForFinished(10000));
-    EXPECT_EQ(texte_page_courante(data), QStringLiteral("a"));
+    EXPECT_EQ(data.texte(), QStringLiteral("a"));
     EXPECT_EQ(livre(), (QStringList{"a", "b"}));
     // Nothing was left pending to be written later.
     data.fermer();

@@ -1,5 +1,7 @@
 #include "appli_essai.h"
-#include "base/navigation_livre.h"
+#include "base_essai.h"
+#include "champs_livre_essai.h"
+#include "noyau/navigation_livre.h"
 
 #include "base/livre.h"
 
@@ -32,29 +34,27 @@ protected:
     // Another program writing the same book.
     void ajouter_pages(int n)
     {
-        JeuEnregistrements autre;
-        ASSERT_TRUE(ouvrir_livre(autre, chemin));
-        const int depart = autre.nombre();
-        for (int i = 1; i <= n; ++i) {
-            autre.ajouter();
-            autre.ecrire(champs_livre::texte, QStringLiteral("Page %1.").arg(depart + i));
-            ASSERT_TRUE(autre.mettre_a_jour());
-        }
+        Livre autre;
+        ASSERT_TRUE(autre.ouvrir(chemin));
+        const int depart = autre.nb_pages();
+        for (int i = 1; i <= n; ++i)
+            ASSERT_TRUE(autre.ajouter_page(QStringLiteral("Page %1.").arg(depart + i)));
     }
     void supprimer_pages(QList<int> numeros)
     {
+        // Down to no page at all, which no program of the suite does.
         JeuEnregistrements autre;
-        ASSERT_TRUE(ouvrir_livre(autre, chemin));
+        ASSERT_TRUE(autre.ouvrir(chemin, champs_livre::table));
         std::sort(numeros.rbegin(), numeros.rend());
         for (int n : numeros) {
-            ASSERT_TRUE(aller_a_la_page(autre, n));
+            ASSERT_TRUE(aller_au_rang(autre, n));
             ASSERT_TRUE(autre.supprimer());
         }
     }
 
     QTemporaryDir dossier;
     QString chemin;
-    JeuEnregistrements data;
+    Livre data;
     int num = 1, nb = 0;
 };
 
@@ -62,28 +62,28 @@ protected:
 
 TEST_F(NavigationLivre, AvanceEtReculeDansLesBornes)
 {
-    EXPECT_EQ(texte_courant(data), "Page 1.");
+    EXPECT_EQ(data.texte(), "Page 1.");
     EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::aucun);
     EXPECT_EQ(num, 1);
-    EXPECT_EQ(texte_courant(data), "Page 1.");
+    EXPECT_EQ(data.texte(), "Page 1.");
 
     for (int attendu = 2; attendu <= 4; ++attendu) {
         EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::texte_change);
         EXPECT_EQ(num, attendu);
-        EXPECT_EQ(texte_courant(data), QStringLiteral("Page %1.").arg(attendu));
+        EXPECT_EQ(data.texte(), QStringLiteral("Page %1.").arg(attendu));
     }
     // The last page of a book nobody changed: nothing moves.
     EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::aucun);
     EXPECT_EQ(num, 4);
     EXPECT_EQ(nb, 4);
-    EXPECT_EQ(texte_courant(data), "Page 4.");
+    EXPECT_EQ(data.texte(), "Page 4.");
 
     EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::texte_change);
-    EXPECT_EQ(texte_courant(data), "Page 3.");
+    EXPECT_EQ(data.texte(), "Page 3.");
 
     EXPECT_EQ(aller_au_texte(data, 2, num, nb), effet_deplacement::texte_change);
     EXPECT_EQ(num, 2);
-    EXPECT_EQ(texte_courant(data), "Page 2.");
+    EXPECT_EQ(data.texte(), "Page 2.");
 }
 
 TEST_F(NavigationLivre, PagesAjouteesParUnAutreProgramme)
@@ -94,11 +94,11 @@ TEST_F(NavigationLivre, PagesAjouteesParUnAutreProgramme)
     EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::nombre_change);
     EXPECT_EQ(num, 5);
     EXPECT_EQ(nb, 6);
-    EXPECT_EQ(texte_courant(data), "Page 5.");
+    EXPECT_EQ(data.texte(), "Page 5.");
     EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::texte_change);
-    EXPECT_EQ(texte_courant(data), "Page 6.");
+    EXPECT_EQ(data.texte(), "Page 6.");
     EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::texte_change);
-    EXPECT_EQ(texte_courant(data), "Page 5.");
+    EXPECT_EQ(data.texte(), "Page 5.");
 }
 
 TEST_F(NavigationLivre, PagesSupprimeesParUnAutreProgramme)
@@ -109,34 +109,35 @@ TEST_F(NavigationLivre, PagesSupprimeesParUnAutreProgramme)
     EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::nombre_change);
     EXPECT_EQ(nb, 3);
     EXPECT_EQ(num, 3);
-    EXPECT_EQ(texte_courant(data), "Page 3.");
-    EXPECT_FALSE(data.fin());
+    EXPECT_EQ(data.texte(), "Page 3.");
+    EXPECT_EQ(data.page_courante(), 3);
 
     // The page shown is removed: reading it again never crashes (the set may keep
     // what it had read).
     supprimer_pages({3});
-    const QString reste = texte_courant(data);
+    const QString reste = data.texte();
     EXPECT_TRUE(reste.isEmpty() || reste == "Page 3.");
-    image_courante(data);
-    // The next move settles on what is left.
-    EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::texte_change);
-    EXPECT_EQ(texte_courant(data), "Page 2.");
-    EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::nombre_change);
+    data.image();
+    // The next move settles on what is left, counted again.
+    EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::nombre_change);
+    EXPECT_EQ(data.texte(), "Page 2.");
+    EXPECT_EQ(nb, 2);
+    EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::aucun);
     EXPECT_EQ(nb, 2);
     EXPECT_EQ(num, 2);
-    EXPECT_EQ(texte_courant(data), "Page 2.");
+    EXPECT_EQ(data.texte(), "Page 2.");
 
     // A jump past what is left lands on the last page.
     supprimer_pages({2});
     EXPECT_EQ(aller_au_texte(data, 2, num, nb), effet_deplacement::nombre_change);
     EXPECT_EQ(num, 1);
     EXPECT_EQ(nb, 1);
-    EXPECT_EQ(texte_courant(data), "Page 1.");
+    EXPECT_EQ(data.texte(), "Page 1.");
 
     // Every page gone.
     supprimer_pages({1});
     texte_suivant(data, num, nb);
     texte_precedent(data, num, nb);
     EXPECT_EQ(num, 1);
-    EXPECT_EQ(texte_courant(data), QString());
+    EXPECT_EQ(data.texte(), QString());
 }

@@ -15,7 +15,7 @@
 #include "noyau/etat_sorbel.h"
 
 #include "base/livre.h"
-#include "base/navigation_livre.h"
+#include "noyau/navigation_livre.h"
 #include "parole/parole.h"
 #include "son/fichier_wav.h"
 #include "texte/decoupage.h"
@@ -68,10 +68,10 @@ private slots:
         int position = -1;
         QString premiere_page;
         for (int i = 0; i < choix->livres().size() && position < 0; ++i) {
-            JeuEnregistrements essai;
-            if (ouvrir_livre(essai, dossier.filePath(choix->livres().at(i))) && !livre_vide(essai)) {
+            Livre essai;
+            if (essai.ouvrir(dossier.filePath(choix->livres().at(i))) && !essai.vide()) {
                 position = i;
-                premiere_page = texte_page(essai);
+                premiere_page = essai.texte();
             }
         }
         QVERIFY2(position >= 0, "the demo folder holds a book to read");
@@ -138,12 +138,12 @@ private:
     // The book's second page, read on its own.
     static QString deuxieme_page(const QString &livre)
     {
-        JeuEnregistrements l;
+        Livre l;
         int nb = 0, num = 1;
         if (!ouvrir_livre_lu(l, livre, nb))
             return {};
         texte_suivant(l, num, nb);
-        return texte_page(l);
+        return l.texte();
     }
 };
 

@@ -14,6 +14,7 @@
 #include "pages/mise_a_jour_dico.h"
 #include "parole/kit_parole.h"
 #include "son/fichier_wav.h"
+#include "champs_livre_essai.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -48,12 +49,14 @@ bool montre(QWidget *e, const char *nom)
 
 QList<page_essai> pages_du_livre(const QString &chemin)
 {
+    // As stored: a sound switched off is a single space.
     JeuEnregistrements jeu;
     QList<page_essai> pages;
-    if (!ouvrir_livre(jeu, chemin))
+    if (!jeu.ouvrir(chemin, champs_livre::table))
         return pages;
     for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
-        pages << page_essai{texte_page(jeu), image_page(jeu), jeu.valeur(champs_livre::fichier_wav).toString()};
+        pages << page_essai{jeu.valeur(champs_livre::texte).toString(), jeu.valeur(champs_livre::fichier_image).toString(),
+                            jeu.valeur(champs_livre::fichier_wav).toString()};
     return pages;
 }
 
@@ -401,12 +404,13 @@ private slots:
         auto *texte = controle<QPlainTextEdit>(&e, "Text1");
         QCOMPARE(texte->toPlainText(), QStringLiteral("deux"));
 
-        JeuEnregistrements autre;
-        QVERIFY(ouvrir_livre(autre, livre()));
-        QVERIFY(aller_a_la_page(autre, 1));
-        QVERIFY(autre.inserer_apres(*autre.cle_courante(), {{champs_livre::texte, QStringLiteral("nouvelle")}}));
-        QVERIFY(aller_a_la_page(autre, 5));
-        QVERIFY(autre.supprimer());
+        Livre autre;
+        QVERIFY(autre.ouvrir_pour_ecrire(livre()));
+        QCOMPARE(autre.aller_a_page(1), 1);
+        QCOMPARE(autre.inserer_page(), Livre::Resultat::fait);
+        QVERIFY(autre.remplacer_texte(2, QStringLiteral("nouvelle")));
+        QCOMPARE(autre.aller_a_page(5), 5);
+        QCOMPARE(autre.supprimer_page(), Livre::Resultat::fait);
         cliquer(&e, "Command2");
         QCOMPARE(numero(&e), QStringLiteral("page 3"));
         QCOMPARE(nombre(&e), QStringLiteral("5"));
@@ -466,15 +470,13 @@ private slots:
         auto *texte = controle<QPlainTextEdit>(&e, "Text1");
         texte->setPlainText(QStringLiteral("ici"));
         {
-            JeuEnregistrements autre;
-            QVERIFY(ouvrir_livre(autre, livre()));
-            QVERIFY(aller_a_la_page(autre, page));
-            if (supprimee) {
-                QVERIFY(autre.supprimer());
-            } else {
-                QVERIFY(autre.ecrire(champs_livre::texte, QStringLiteral("ailleurs")));
-                QVERIFY(autre.mettre_a_jour());
-            }
+            Livre autre;
+            QVERIFY(autre.ouvrir(livre()));
+            QCOMPARE(autre.aller_a_page(page), page);
+            if (supprimee)
+                QCOMPARE(autre.supprimer_page(), Livre::Resultat::fait);
+            else
+                QVERIFY(autre.remplacer_texte(page, QStringLiteral("ailleurs")));
         }
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 1);
@@ -560,15 +562,13 @@ private slots:
         auto *texte = controle<QPlainTextEdit>(&e, "Text1");
         texte->setPlainText(QStringLiteral("ici"));
         {
-            JeuEnregistrements autre;
-            QVERIFY(ouvrir_livre(autre, livre()));
-            QVERIFY(aller_a_la_page(autre, 3));
-            if (supprimee) {
-                QVERIFY(autre.supprimer());
-            } else {
-                QVERIFY(autre.ecrire(champs_livre::texte, QStringLiteral("ailleurs")));
-                QVERIFY(autre.mettre_a_jour());
-            }
+            Livre autre;
+            QVERIFY(autre.ouvrir(livre()));
+            QCOMPARE(autre.aller_a_page(3), 3);
+            if (supprimee)
+                QCOMPARE(autre.supprimer_page(), Livre::Resultat::fait);
+            else
+                QVERIFY(autre.remplacer_texte(3, QStringLiteral("ailleurs")));
         }
         QVERIFY(executer(livre(), "CREATE TRIGGER refus AFTER UPDATE OF texte ON textes WHEN NEW.texte = 'ici' "
                                   "BEGIN SELECT RAISE(ABORT, 'refus'); END"));

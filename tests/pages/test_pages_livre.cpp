@@ -12,23 +12,25 @@ using Insertion = PagesLivre::Insertion;
 
 namespace {
 
-struct Livre : DossierEtJeu
+struct PagesEditeur : ::testing::Test
 {
-    PagesLivre pages{jeu};
+    QTemporaryDir dossier;
+    Livre livre;
+    PagesLivre pages{livre};
     void ouvrir(const QStringList &textes)
     {
         const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), textes);
-        ASSERT_TRUE(pages.ouvrir(chemin)) << jeu.erreur().toStdString();
+        ASSERT_TRUE(livre.ouvrir_pour_ecrire(chemin)) << livre.erreur().toStdString();
     }
 };
 
 } // namespace
 
-TEST_F(Livre, DeplacementsSurCinqPages)
+TEST_F(PagesEditeur, DeplacementsSurCinqPages)
 {
     ouvrir({"p1", "p2", "p3", "p4", "p5"});
-    EXPECT_EQ(pages.nb_pages(), 5);
-    EXPECT_EQ(pages.page_courante(), 1);
+    EXPECT_EQ(livre.nb_pages(), 5);
+    EXPECT_EQ(livre.page_courante(), 1);
     // Each step: a move, the page afterwards, its text, what "insert" becomes.
     const struct { Insertion (PagesLivre::*bouton)(); int page; const char *texte; Insertion insertion; } etapes[] = {
         {&PagesLivre::precedente, 1, "p1", Insertion::inchangee},  // nothing at the start
@@ -41,86 +43,86 @@ TEST_F(Livre, DeplacementsSurCinqPages)
     };
     for (const auto &e : etapes) {
         EXPECT_EQ((pages.*e.bouton)(), e.insertion) << e.texte;
-        EXPECT_EQ(pages.page_courante(), e.page);
-        EXPECT_EQ(pages.texte(), QString::fromUtf8(e.texte));
+        EXPECT_EQ(livre.page_courante(), e.page);
+        EXPECT_EQ(livre.texte(), QString::fromUtf8(e.texte));
     }
 }
 
-TEST_F(Livre, DeplacementsSurUnePage)
+TEST_F(PagesEditeur, DeplacementsSurUnePage)
 {
     ouvrir({"seule"});
     EXPECT_EQ(pages.premiere(), Insertion::montree);  // shown although it is also the last page
     EXPECT_EQ(pages.suivante(), Insertion::cachee);
     EXPECT_EQ(pages.precedente(), Insertion::inchangee);
-    EXPECT_EQ(pages.page_courante(), 1);
-    EXPECT_EQ(pages.texte(), QStringLiteral("seule"));
+    EXPECT_EQ(livre.page_courante(), 1);
+    EXPECT_EQ(livre.texte(), QStringLiteral("seule"));
 }
 
-TEST_F(Livre, LivreSansPage)
+TEST_F(PagesEditeur, LivreSansPage)
 {
     ouvrir({});
-    EXPECT_EQ(pages.nb_pages(), 0);
-    EXPECT_EQ(pages.page_courante(), 0);
+    EXPECT_EQ(livre.nb_pages(), 0);
+    EXPECT_EQ(livre.page_courante(), 0);
     for (auto bouton : {&PagesLivre::premiere, &PagesLivre::precedente, &PagesLivre::suivante, &PagesLivre::derniere})
         EXPECT_EQ((pages.*bouton)(), Insertion::inchangee);
     EXPECT_FALSE(pages.chercher(QStringLiteral("a")));
     EXPECT_FALSE(pages.suite_recherche(QString()));
-    EXPECT_EQ(pages.page_courante(), 0);
-    EXPECT_TRUE(pages.texte().isEmpty());
+    EXPECT_EQ(livre.page_courante(), 0);
+    EXPECT_TRUE(livre.texte().isEmpty());
 }
 
-TEST_F(Livre, PagesRetireesParUnAutreProgramme)
+TEST_F(PagesEditeur, PagesRetireesParUnAutreProgramme)
 {
     ouvrir({"p1", "p2", "p3"});
     {
-        JeuEnregistrements autre;
-        ASSERT_TRUE(ouvrir_livre(autre, jeu.chemin()));
-        ASSERT_TRUE(autre.dernier());
-        ASSERT_TRUE(autre.supprimer());
-        ASSERT_TRUE(autre.premier());
-        ASSERT_TRUE(autre.supprimer());
+        Livre autre;
+        ASSERT_TRUE(autre.ouvrir(livre.chemin()));
+        autre.derniere();
+        ASSERT_EQ(autre.supprimer_page(), Livre::Resultat::fait);
+        autre.premiere();
+        ASSERT_EQ(autre.supprimer_page(), Livre::Resultat::fait);
     }
     // A move reads the book again: the page now at the place reached, counted again.
     pages.derniere();
-    EXPECT_EQ(pages.page_courante(), 1);
-    EXPECT_EQ(pages.nb_pages(), 1);
-    EXPECT_EQ(pages.texte(), QStringLiteral("p2"));
+    EXPECT_EQ(livre.page_courante(), 1);
+    EXPECT_EQ(livre.nb_pages(), 1);
+    EXPECT_EQ(livre.texte(), QStringLiteral("p2"));
     EXPECT_FALSE(pages.chercher(QStringLiteral("p1")));
     EXPECT_TRUE(pages.chercher(QStringLiteral("p2")));
-    EXPECT_EQ(pages.page_courante(), 1);
+    EXPECT_EQ(livre.page_courante(), 1);
 }
 
-TEST_F(Livre, Recherche)
+TEST_F(PagesEditeur, Recherche)
 {
     ouvrir({"un chien", "le chat dort", "", "un chien", "un chaton"});
     pages.derniere();
     pages.precedente();  // page 4
     EXPECT_TRUE(pages.chercher(QStringLiteral("chat")));
-    EXPECT_EQ(pages.page_courante(), 2);
+    EXPECT_EQ(livre.page_courante(), 2);
     EXPECT_TRUE(pages.suite_recherche(QStringLiteral("chat")));  // "chaton" holds it
-    EXPECT_EQ(pages.page_courante(), 5);
-    EXPECT_EQ(pages.texte(), QStringLiteral("un chaton"));
+    EXPECT_EQ(livre.page_courante(), 5);
+    EXPECT_EQ(livre.texte(), QStringLiteral("un chaton"));
     EXPECT_FALSE(pages.suite_recherche(QStringLiteral("chat")));  // from the last page: nothing
-    EXPECT_EQ(pages.page_courante(), 5);
+    EXPECT_EQ(livre.page_courante(), 5);
 
     // No match: back on the starting page.
     pages.precedente();
     pages.precedente();  // page 3
     EXPECT_FALSE(pages.chercher(QStringLiteral("Chat")));
-    EXPECT_EQ(pages.page_courante(), 3);
-    EXPECT_EQ(pages.texte(), QString());
+    EXPECT_EQ(livre.page_courante(), 3);
+    EXPECT_EQ(livre.texte(), QString());
     EXPECT_FALSE(pages.suite_recherche(QStringLiteral("oiseau")));
-    EXPECT_EQ(pages.page_courante(), 3);
-    EXPECT_TRUE(pages.suivante() == Insertion::montree && pages.texte() == u"un chien");
+    EXPECT_EQ(livre.page_courante(), 3);
+    EXPECT_TRUE(pages.suivante() == Insertion::montree && livre.texte() == u"un chien");
 
     // An empty text searched: "chercher" does nothing, "suite" stops at the next
     // page that is not empty.
     pages.premiere();
     pages.suivante();  // page 2
     EXPECT_FALSE(pages.chercher(QString()));
-    EXPECT_EQ(pages.page_courante(), 2);
+    EXPECT_EQ(livre.page_courante(), 2);
     EXPECT_TRUE(pages.suite_recherche(QString()));
-    EXPECT_EQ(pages.page_courante(), 4);
+    EXPECT_EQ(livre.page_courante(), 4);
 }
 
 TEST(FichierDePage, SeulementDansSonDossier)

@@ -6,6 +6,7 @@
 #include "base/image_enregistrement.h"
 #include "ui/liaison_champs.h"
 #include "ui/zone_texte.h"
+#include "champs_livre_essai.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,8 +1,9 @@
-// Editing a book's pages through the page counters, without a screen.
-
-#include "pages/pages_livre.h"
+// The books' door: pages counted, read, moved through and written while
+// other programs change the book.
 
 #include "base_essai.h"
+#include "champs_livre_essai.h"
+#include "pages/pages_livre.h"
 
 #include "base/connexion_sqlite.h"
 #include "base/livre.h"
@@ -17,14 +18,11 @@
 
 #include <sqlite3.h>
 
-using Resultat = PagesLivre::Resultat;
+using Resultat = Livre::Resultat;
 
 namespace {
 
-struct Page {
-    QString texte, image, son;
-    bool operator==(const Page &) const = default;
-};
+using Page = ContenuPage;
 
 void PrintTo(const Page &p, std::ostream *sortie)
 {
@@ -33,18 +31,23 @@ void PrintTo(const Page &p, std::ostream *sortie)
 
 std::vector<Page> pages_du_livre(const QString &chemin)
 {
+    // Read by hand: the fields as stored, a sound of one space included.
     JeuEnregistrements jeu;
     std::vector<Page> pages;
-    EXPECT_TRUE(ouvrir_livre(jeu, chemin));
+    EXPECT_TRUE(jeu.ouvrir(chemin, champs_livre::table));
     for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
         pages.push_back({jeu.valeur(champs_livre::texte).toString(), jeu.valeur(champs_livre::fichier_image).toString(),
                          jeu.valeur(champs_livre::fichier_wav).toString()});
     return pages;
 }
 
-struct Livre : DossierEtJeu
+struct LivreOuvert : ::testing::Test
 {
-    PagesLivre pages{jeu};
+    QTemporaryDir dossier;
+    Livre livre;
+    // What the page screen's bound controls write into.
+    JeuEnregistrements &jeu = livre.jeu_pour_liaison();
+    PagesLivre pages{livre};
     QString chemin;
 
     void ouvrir(const std::vector<Page> &contenu)
@@ -57,12 +60,12 @@ struct Livre : DossierEtJeu
             lignes << QVariantMap{{champs_livre::texte, p.texte}, {champs_livre::fichier_image, p.image},
                                   {champs_livre::fichier_wav, p.son}};
         remplir(chemin, champs_livre::table, lignes);
-        ASSERT_TRUE(pages.ouvrir(chemin)) << jeu.erreur().toStdString();
+        ASSERT_TRUE(livre.ouvrir_pour_ecrire(chemin)) << jeu.erreur().toStdString();
     }
     void aller_a(int page)
     {
         pages.premiere();
-        while (pages.page_courante() < page)
+        while (livre.page_courante() < page)
             pages.suivante();
     }
     // Another program adds a page at the end meanwhile.
@@ -77,43 +80,133 @@ const std::vector<Page> quatre = {
 
 } // namespace
 
-TEST_F(Livre, InsertionApresLaPageDeux)
+TEST(Livre, PagesEtLivreVide)
+{
+    QTemporaryDir dossier;
+    const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"", "deuxième"});
+    remplir(chemin, champs_livre::table,
+            {{{champs_livre::texte, "troisième"}, {champs_livre::fichier_image, "chat.jpg"}, {champs_livre::fichier_wav, " "}},
+             {{champs_livre::texte, "quatrième"}, {champs_livre::fichier_wav, "page.wav"}}});
+    Livre livre;
+    ASSERT_TRUE(livre.ouvrir(chemin));
+    EXPECT_EQ(livre.nb_pages(), 4);
+    EXPECT_TRUE(livre.vide());  // the first page has no text, whatever follows
+    EXPECT_EQ(livre.page(3), (ContenuPage{"troisième", "chat.jpg", ""}));
+    EXPECT_EQ(livre.page_courante(), 3);
+    EXPECT_EQ(livre.page(4).son, "page.wav");
+    EXPECT_EQ(livre.aller_a_page(5), 4);  // past the end: the last page
+    EXPECT_EQ(livre.textes(), (QStringList{"", "deuxième", "troisième", "quatrième"}));
+    EXPECT_EQ(livre.page_courante(), 4);  // the texts read, the page stays
+
+    ASSERT_TRUE(livre.remplacer_texte(1, QStringLiteral("première")));
+    EXPECT_EQ(livre.page(1), (ContenuPage{"première", "", ""}));
+    EXPECT_FALSE(livre.vide());
+
+    EXPECT_EQ(titre_livre(QStringLiteral("Contes.du.soir.bib")), "Contes");
+}
+
+// Each move answers the page it reached; nothing moves past the bounds, nor in
+// a book without any page.
+TEST(Livre, DeplacementsRendentLaPageAtteinte)
+{
+    QTemporaryDir dossier;
+    Livre livre;
+    ASSERT_TRUE(livre.ouvrir(creer_livre(dossier, QStringLiteral("l.bib"), {"p1", "p2", "p3", "p4", "p5"})));
+    EXPECT_EQ(livre.page_courante(), 1);
+    const struct { const char *nom; std::function<int()> deplacer; int page; } etapes[] = {
+        {"précédente sur la première", [&] { return livre.precedente(); }, 1},
+        {"suivante", [&] { return livre.suivante(); }, 2},
+        {"dernière", [&] { return livre.derniere(); }, 5},
+        {"suivante sur la dernière", [&] { return livre.suivante(); }, 5},
+        {"précédente", [&] { return livre.precedente(); }, 4},
+        {"page 3", [&] { return livre.aller_a_page(3); }, 3},
+        {"page 0", [&] { return livre.aller_a_page(0); }, 1},
+        {"page 9", [&] { return livre.aller_a_page(9); }, 5},
+        {"première", [&] { return livre.premiere(); }, 1},
+        {"relire", [&] { livre.relire(); return livre.page_courante(); }, 1},
+    };
+    for (const auto &e : etapes) {
+        EXPECT_EQ(e.deplacer(), e.page) << e.nom;
+        EXPECT_EQ(livre.page_courante(), e.page) << e.nom;
+        EXPECT_EQ(livre.texte(), QStringLiteral("p%1").arg(e.page)) << e.nom;
+    }
+
+    Livre vide;
+    ASSERT_TRUE(vide.ouvrir(creer_livre(dossier, QStringLiteral("vide.bib"), {})));
+    for (int page : {vide.premiere(), vide.precedente(), vide.suivante(), vide.derniere(), vide.aller_a_page(2),
+                     vide.relire()})
+        EXPECT_EQ(page, 0);
+    EXPECT_EQ(vide.page(), ContenuPage());
+    EXPECT_TRUE(vide.textes().isEmpty());
+    EXPECT_TRUE(vide.vide());
+}
+
+// A whole page the file refuses (held by another program past the wait):
+// nothing stored, nothing left pending, the first page current, and the cause
+// told.
+TEST(Livre, PageEntiereRefusee)
+{
+    QTemporaryDir dossier;
+    const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"a", "b"});
+    {
+        Livre livre;
+        ASSERT_TRUE(livre.ouvrir(chemin));
+        livre.derniere();
+        QProcess verrou;
+        verrou.start(QStringLiteral(AIDE_BASE), {QStringLiteral("verrouiller"), chemin});
+        ASSERT_TRUE(verrou.waitForReadyRead(10000));
+        ASSERT_EQ(verrou.readLine().trimmed(), QByteArray("pret"));
+        EXPECT_FALSE(livre.ajouter_page(QStringLiteral("c")));
+        EXPECT_FALSE(livre.erreur().isEmpty());
+        EXPECT_EQ(livre.page_courante(), 1);
+        EXPECT_FALSE(livre.remplacer_texte(2, QStringLiteral("d")));
+        EXPECT_FALSE(livre.erreur().isEmpty());
+        EXPECT_EQ(livre.page_courante(), 1);
+        verrou.closeWriteChannel();
+        ASSERT_TRUE(verrou.waitForFinished(10000));
+        EXPECT_EQ(livre.texte(), QStringLiteral("a"));
+        // A move afterwards: its own outcome, no message left over.
+        EXPECT_EQ(livre.suivante(), 2);
+        EXPECT_EQ(livre.erreur(), QString());
+    }
+    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"a", "b"}));
+}
+
+TEST_F(LivreOuvert, InsertionApresLaPageDeux)
 {
     ouvrir(quatre);
     aller_a(2);
-    ASSERT_EQ(pages.inserer_page(), Resultat::fait) << jeu.erreur().toStdString();
-    EXPECT_EQ(pages.page_courante(), 3);
-    EXPECT_EQ(pages.nb_pages(), 5);
-    EXPECT_EQ(pages.texte(), QStringLiteral(" "));
+    ASSERT_EQ(livre.inserer_page(), Resultat::fait) << jeu.erreur().toStdString();
+    EXPECT_EQ(livre.page_courante(), 3);
+    EXPECT_EQ(livre.nb_pages(), 5);
+    EXPECT_EQ(livre.texte(), QStringLiteral(" "));
     EXPECT_EQ(pages_du_livre(chemin),
               (std::vector<Page>{quatre[0], quatre[1], {" ", "", ""}, quatre[2], quatre[3]}));
     // The set follows the book: the next page is old page 3.
     pages.suivante();
-    EXPECT_EQ(pages.texte(), QStringLiteral("trois"));
-    EXPECT_EQ(pages.image(), QStringLiteral("3.jpg"));
+    EXPECT_EQ(livre.texte(), QStringLiteral("trois"));
+    EXPECT_EQ(livre.image(), QStringLiteral("3.jpg"));
 
     // On the last page nothing happens.
     pages.derniere();
-    EXPECT_EQ(pages.inserer_page(), Resultat::rien);
+    EXPECT_EQ(livre.inserer_page(), Resultat::rien);
     EXPECT_EQ(pages_du_livre(chemin).size(), 5u);
 
     // A record deleted before the insertion never comes back under its key.
     aller_a(1);
-    ASSERT_EQ(pages.supprimer_page(), Resultat::fait);
+    ASSERT_EQ(livre.supprimer_page(), Resultat::fait);
     aller_a(1);
-    ASSERT_EQ(pages.inserer_page(), Resultat::fait);
+    ASSERT_EQ(livre.inserer_page(), Resultat::fait);
     EXPECT_EQ(pages_du_livre(chemin),
               (std::vector<Page>{quatre[1], {" ", "", ""}, {" ", "", ""}, quatre[2], quatre[3]}));
-    JeuEnregistrements autre;
-    ASSERT_TRUE(ouvrir_livre(autre, chemin));
-    ASSERT_TRUE(autre.ajouter());
-    autre.ecrire(champs_livre::texte, QStringLiteral("fin"));
-    ASSERT_TRUE(autre.mettre_a_jour());
+    Livre autre;
+    ASSERT_TRUE(autre.ouvrir(chemin));
+    ASSERT_TRUE(autre.ajouter_page(QStringLiteral("fin")));
     EXPECT_EQ(pages_du_livre(chemin).back().texte, QStringLiteral("fin"));
 }
 
 // A reader of the book during insertions sees each page once, in its order.
-TEST_F(Livre, LecteurPendantDesInsertions)
+TEST_F(LivreOuvert, LecteurPendantDesInsertions)
 {
     std::vector<Page> contenu;
     QStringList textes;
@@ -154,69 +247,69 @@ TEST_F(Livre, LecteurPendantDesInsertions)
         std::this_thread::yield();
     for (int i = 0; i < 40; ++i) {
         aller_a(1 + i % 3);
-        ASSERT_EQ(pages.inserer_page(), Resultat::fait) << jeu.erreur().toStdString();
+        ASSERT_EQ(livre.inserer_page(), Resultat::fait) << jeu.erreur().toStdString();
     }
     fini = true;
     lecteur.join();
     EXPECT_GT(lectures, 1);
     EXPECT_EQ(fautes, 0);
-    EXPECT_EQ(pages.nb_pages(), 240);
+    EXPECT_EQ(livre.nb_pages(), 240);
 }
 
-TEST_F(Livre, Suppression)
+TEST_F(LivreOuvert, Suppression)
 {
     ouvrir({{"a", {}, {}}, {"b", {}, {}}, {"c", {}, {}}, {"d", {}, {}}, {"e", {}, {}}});
     aller_a(3);
-    ASSERT_EQ(pages.supprimer_page(), Resultat::fait);
-    EXPECT_EQ(pages.nb_pages(), 4);
-    EXPECT_EQ(pages.page_courante(), 4);
-    EXPECT_EQ(pages.texte(), QStringLiteral("e"));
+    ASSERT_EQ(livre.supprimer_page(), Resultat::fait);
+    EXPECT_EQ(livre.nb_pages(), 4);
+    EXPECT_EQ(livre.page_courante(), 4);
+    EXPECT_EQ(livre.texte(), QStringLiteral("e"));
     EXPECT_EQ(textes_du_livre(chemin), (QStringList{"a", "b", "d", "e"}));
 }
 
-TEST_F(Livre, SuppressionDeLaSeulePage)
+TEST_F(LivreOuvert, SuppressionDeLaSeulePage)
 {
     ouvrir({{"seule", {}, {}}});
-    EXPECT_EQ(pages.supprimer_page(), Resultat::rien);
+    EXPECT_EQ(livre.supprimer_page(), Resultat::rien);
     EXPECT_EQ(textes_du_livre(chemin), QStringList{"seule"});
 }
 
 // After each write the pages are counted from the book, so a page another
 // program added meanwhile is counted.
-TEST_F(Livre, PageAjouteeAilleursComptee)
+TEST_F(LivreOuvert, PageAjouteeAilleursComptee)
 {
     ouvrir(quatre);
-    ASSERT_TRUE(pages.commencer_ajout());
-    EXPECT_EQ(pages.nb_pages(), 5);
+    ASSERT_TRUE(livre.commencer_ajout());
+    EXPECT_EQ(livre.nb_pages(), 5);
     page_ajoutee_ailleurs();
-    ASSERT_TRUE(pages.enregistrer_ajout(QStringLiteral("nouvelle")));
-    EXPECT_EQ(pages.nb_pages(), 6);
-    EXPECT_EQ(pages.page_courante(), 6);
-    EXPECT_EQ(pages.texte(), QStringLiteral("nouvelle"));
+    ASSERT_TRUE(livre.enregistrer_ajout(QStringLiteral("nouvelle")));
+    EXPECT_EQ(livre.nb_pages(), 6);
+    EXPECT_EQ(livre.page_courante(), 6);
+    EXPECT_EQ(livre.texte(), QStringLiteral("nouvelle"));
 
     aller_a(1);
     page_ajoutee_ailleurs();
-    ASSERT_EQ(pages.inserer_page(), Resultat::fait);
-    EXPECT_EQ(pages.nb_pages(), 8);
-    EXPECT_EQ(pages.page_courante(), 2);
+    ASSERT_EQ(livre.inserer_page(), Resultat::fait);
+    EXPECT_EQ(livre.nb_pages(), 8);
+    EXPECT_EQ(livre.page_courante(), 2);
 
     page_ajoutee_ailleurs();
-    ASSERT_EQ(pages.supprimer_page(), Resultat::fait);
-    EXPECT_EQ(pages.nb_pages(), 8);
-    EXPECT_EQ(pages.page_courante(), 8);
-    EXPECT_EQ(pages.texte(), QStringLiteral("ailleurs"));
+    ASSERT_EQ(livre.supprimer_page(), Resultat::fait);
+    EXPECT_EQ(livre.nb_pages(), 8);
+    EXPECT_EQ(livre.page_courante(), 8);
+    EXPECT_EQ(livre.texte(), QStringLiteral("ailleurs"));
 }
 
-TEST_F(Livre, AjoutAnnule)
+TEST_F(LivreOuvert, AjoutAnnule)
 {
     ouvrir(quatre);
     aller_a(2);
-    ASSERT_TRUE(pages.commencer_ajout());
-    EXPECT_EQ(pages.page_courante(), 5);
-    pages.annuler_ajout();
-    EXPECT_EQ(pages.nb_pages(), 4);
-    EXPECT_EQ(pages.page_courante(), 4);
-    EXPECT_EQ(pages.texte(), QStringLiteral("quatre"));
+    ASSERT_TRUE(livre.commencer_ajout());
+    EXPECT_EQ(livre.page_courante(), 5);
+    livre.annuler_ajout();
+    EXPECT_EQ(livre.nb_pages(), 4);
+    EXPECT_EQ(livre.page_courante(), 4);
+    EXPECT_EQ(livre.texte(), QStringLiteral("quatre"));
     EXPECT_EQ(pages_du_livre(chemin), quatre);
 }
 
@@ -225,17 +318,18 @@ namespace {
 // A second program on the same book: its own record set and page counters.
 struct AutreProgramme
 {
-    JeuEnregistrements jeu;
-    PagesLivre pages{jeu};
+    Livre livre;
+    JeuEnregistrements &jeu = livre.jeu_pour_liaison();
+    PagesLivre pages{livre};
 
-    explicit AutreProgramme(const QString &chemin) { EXPECT_TRUE(pages.ouvrir(chemin)) << jeu.erreur().toStdString(); }
+    explicit AutreProgramme(const QString &chemin) { EXPECT_TRUE(livre.ouvrir_pour_ecrire(chemin)) << jeu.erreur().toStdString(); }
     void aller_a(int page) { pages.aller_a_page(page); }
     void inserer_apres(int page, const QString &texte)
     {
         aller_a(page);
-        ASSERT_EQ(pages.inserer_page(), Resultat::fait) << jeu.erreur().toStdString();
+        ASSERT_EQ(livre.inserer_page(), Resultat::fait) << jeu.erreur().toStdString();
         ASSERT_TRUE(jeu.ecrire(champs_livre::texte, texte));
-        ASSERT_TRUE(pages.enregistrer_modification()) << jeu.erreur().toStdString();
+        ASSERT_TRUE(livre.enregistrer_modification()) << jeu.erreur().toStdString();
     }
 };
 
@@ -248,14 +342,15 @@ std::vector<Page> pages_numerotees(int n)
 }
 
 // Every page of the open book from page 1, as the page screen's moves show them.
-QStringList pages_parcourues(PagesLivre &pages)
+QStringList pages_parcourues(Livre &livre)
 {
+    PagesLivre pages{livre};
     QStringList vues;
     pages.premiere();
-    vues << pages.texte();
-    while (pages.page_courante() < pages.nb_pages()) {
+    vues << livre.texte();
+    while (livre.page_courante() < livre.nb_pages()) {
         pages.suivante();
-        vues << pages.texte();
+        vues << livre.texte();
     }
     return vues;
 }
@@ -291,13 +386,11 @@ TEST(LivrePartage, DixMilleInsertionsEnDebutDeLivre)
     ASSERT_TRUE(dossier.isValid());
     const QString chemin = dossier.filePath(QStringLiteral("l.bib"));
     ASSERT_TRUE(creer_base(chemin, SorteBase::livre));
-    QList<QVariantMap> lignes;
-    for (const Page &p : pages_numerotees(1000))
-        lignes << QVariantMap{{champs_livre::texte, p.texte}};
     {
-        JeuEnregistrements jeu;
-        ASSERT_TRUE(ouvrir_livre(jeu, chemin));
-        ASSERT_TRUE(jeu.ajouter_lot(lignes));
+        Livre livre;
+        ASSERT_TRUE(livre.ouvrir(chemin));
+        const std::vector<Page> mille = pages_numerotees(1000);
+        ASSERT_TRUE(livre.ajouter_pages(QList<Page>(mille.begin(), mille.end())));
     }
     AutreProgramme un(chemin), deux(chemin);
     std::set<qint64> cles_donnees;
@@ -327,14 +420,14 @@ TEST(LivrePartage, DixMilleInsertionsEnDebutDeLivre)
     }
     EXPECT_EQ(lus, attendus);
     deux.pages.premiere();
-    EXPECT_EQ(deux.pages.nb_pages(), 1000 + insertions);
+    EXPECT_EQ(deux.livre.nb_pages(), 1000 + insertions);
     EXPECT_EQ(textes_du_livre(chemin), attendus);
 }
 
 // A page screen open while another program inserts and deletes pages shows,
 // page after page, what the book holds: the page now at each place, never an
 // empty one.
-TEST_F(Livre, LecteurPendantInsertionEtSuppressionAilleurs)
+TEST_F(LivreOuvert, LecteurPendantInsertionEtSuppressionAilleurs)
 {
     ouvrir(pages_numerotees(10));
     aller_a(6);
@@ -343,36 +436,36 @@ TEST_F(Livre, LecteurPendantInsertionEtSuppressionAilleurs)
         autre.inserer_apres(2, QStringLiteral("nouvelle"));  // moves pages 1 and 2
         autre.inserer_apres(8, QStringLiteral("autre"));     // moves pages 9 to 11
         autre.aller_a(5);
-        ASSERT_EQ(autre.pages.supprimer_page(), Resultat::fait);  // p4
+        ASSERT_EQ(autre.livre.supprimer_page(), Resultat::fait);  // p4
     }
-    const QStringList livre = textes_du_livre(chemin);
-    ASSERT_EQ(livre, (QStringList{"p1", "p2", "nouvelle", "p3", "p5", "p6", "p7", "autre", "p8", "p9", "p10"}));
+    const QStringList attendus = textes_du_livre(chemin);
+    ASSERT_EQ(attendus, (QStringList{"p1", "p2", "nouvelle", "p3", "p5", "p6", "p7", "autre", "p8", "p9", "p10"}));
     // The page shown stays shown until a move.
-    EXPECT_EQ(pages.texte(), QStringLiteral("p6"));
+    EXPECT_EQ(livre.texte(), QStringLiteral("p6"));
     pages.suivante();
-    EXPECT_EQ(pages.page_courante(), 7);
-    EXPECT_EQ(pages.nb_pages(), 11);
-    EXPECT_EQ(pages.texte(), livre[6]);
-    EXPECT_EQ(pages_parcourues(pages), livre);
+    EXPECT_EQ(livre.page_courante(), 7);
+    EXPECT_EQ(livre.nb_pages(), 11);
+    EXPECT_EQ(livre.texte(), attendus[6]);
+    EXPECT_EQ(pages_parcourues(livre), attendus);
 
     // The shown page deleted by another program: the one that followed it.
     aller_a(4);
     {
         AutreProgramme autre(chemin);
         autre.aller_a(4);
-        ASSERT_EQ(autre.pages.supprimer_page(), Resultat::fait);
+        ASSERT_EQ(autre.livre.supprimer_page(), Resultat::fait);
         autre.inserer_apres(1, QStringLiteral("debut"));
     }
     EXPECT_EQ(pages.aller_a_page(5), PagesLivre::Insertion::montree);
-    EXPECT_EQ(pages.texte(), QStringLiteral("p5"));
+    EXPECT_EQ(livre.texte(), QStringLiteral("p5"));
     pages.derniere();
-    EXPECT_EQ(pages.page_courante(), 11);
-    EXPECT_EQ(pages.texte(), QStringLiteral("p10"));
+    EXPECT_EQ(livre.page_courante(), 11);
+    EXPECT_EQ(livre.texte(), QStringLiteral("p10"));
 }
 
 // An editor's change to a page that another program's insertion moved goes
 // to that page, whichever side of the insertion it lies on.
-TEST_F(Livre, ModificationDUnePageDeplaceeAilleurs)
+TEST_F(LivreOuvert, ModificationDUnePageDeplaceeAilleurs)
 {
     const struct {
         int pages, modifiee, insertion_apres, place_apres;
@@ -387,86 +480,86 @@ TEST_F(Livre, ModificationDUnePageDeplaceeAilleurs)
         QFile::remove(dossier.filePath(QStringLiteral("l.bib")));
         ouvrir(pages_numerotees(c.pages));
         aller_a(c.modifiee);
-        ASSERT_EQ(pages.texte(), QStringLiteral("p%1").arg(c.modifiee));
+        ASSERT_EQ(livre.texte(), QStringLiteral("p%1").arg(c.modifiee));
         ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("changée")));
         AutreProgramme(chemin).inserer_apres(c.insertion_apres, QStringLiteral("nouvelle"));
-        ASSERT_TRUE(pages.enregistrer_modification()) << jeu.erreur().toStdString();
+        ASSERT_TRUE(livre.enregistrer_modification()) << jeu.erreur().toStdString();
         QStringList attendus;
         for (const Page &p : pages_numerotees(c.pages))
             attendus << p.texte;
         attendus.insert(c.insertion_apres, QStringLiteral("nouvelle"));
         attendus[c.place_apres - 1] = QStringLiteral("changée");
         EXPECT_EQ(textes_du_livre(chemin), attendus);
-        EXPECT_EQ(pages.page_courante(), c.place_apres);
-        EXPECT_EQ(pages.nb_pages(), c.pages + 1);
-        EXPECT_EQ(pages.texte(), QStringLiteral("changée"));
-        pages.fermer();
+        EXPECT_EQ(livre.page_courante(), c.place_apres);
+        EXPECT_EQ(livre.nb_pages(), c.pages + 1);
+        EXPECT_EQ(livre.texte(), QStringLiteral("changée"));
+        livre.fermer();
     }
 }
 
 // A page that another program deleted is not found again: the change is
 // refused as another program's change to the book (nothing was deleted here),
 // and the typed text stays.
-TEST_F(Livre, ModificationDUnePageSupprimeeAilleurs)
+TEST_F(LivreOuvert, ModificationDUnePageSupprimeeAilleurs)
 {
     ouvrir(pages_numerotees(5));
     aller_a(3);
-    ASSERT_EQ(pages.texte(), QStringLiteral("p3"));
+    ASSERT_EQ(livre.texte(), QStringLiteral("p3"));
     ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("changée")));
     {
         AutreProgramme autre(chemin);
         autre.aller_a(3);
-        ASSERT_EQ(autre.pages.supprimer_page(), Resultat::fait);
+        ASSERT_EQ(autre.livre.supprimer_page(), Resultat::fait);
     }
-    EXPECT_FALSE(pages.enregistrer_modification());
-    EXPECT_TRUE(pages.change_ailleurs());
-    EXPECT_TRUE(pages.erreur().contains(QStringLiteral("autre programme a changé le livre"))) << pages.erreur().toStdString();
+    EXPECT_FALSE(livre.enregistrer_modification());
+    EXPECT_TRUE(livre.change_ailleurs());
+    EXPECT_TRUE(livre.erreur().contains(QStringLiteral("autre programme a changé le livre"))) << livre.erreur().toStdString();
     EXPECT_FALSE(jeu.erreur().contains(QStringLiteral("supprim"))) << jeu.erreur().toStdString();
     EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("changée"));
-    EXPECT_FALSE(pages.enregistrer_modification()) << "a retry is refused too";
+    EXPECT_FALSE(livre.enregistrer_modification()) << "a retry is refused too";
     EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "p2", "p4", "p5"}));
 }
 
 // Two editors validate the same page: the second one, which read the page
 // before the first one's change, is refused and keeps its text; once it has
 // read the page again, its change is written.
-TEST_F(Livre, DeuxValidationsDUnePage)
+TEST_F(LivreOuvert, DeuxValidationsDUnePage)
 {
     ouvrir(pages_numerotees(4));
     aller_a(2);
     AutreProgramme autre(chemin);
     autre.aller_a(2);
-    ASSERT_EQ(pages.texte(), QStringLiteral("p2"));
-    ASSERT_EQ(autre.pages.texte(), QStringLiteral("p2"));
+    ASSERT_EQ(livre.texte(), QStringLiteral("p2"));
+    ASSERT_EQ(autre.livre.texte(), QStringLiteral("p2"));
 
     ASSERT_TRUE(autre.jeu.ecrire(champs_livre::texte, QStringLiteral("de l'autre")));
-    ASSERT_TRUE(autre.pages.enregistrer_modification()) << autre.jeu.erreur().toStdString();
+    ASSERT_TRUE(autre.livre.enregistrer_modification()) << autre.jeu.erreur().toStdString();
     ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("d'ici")));
-    EXPECT_FALSE(pages.enregistrer_modification());
-    EXPECT_TRUE(pages.change_ailleurs());
-    EXPECT_TRUE(pages.erreur().contains(QStringLiteral("autre programme a changé cette page"))) << pages.erreur().toStdString();
+    EXPECT_FALSE(livre.enregistrer_modification());
+    EXPECT_TRUE(livre.change_ailleurs());
+    EXPECT_TRUE(livre.erreur().contains(QStringLiteral("autre programme a changé cette page"))) << livre.erreur().toStdString();
     EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("d'ici"));
-    EXPECT_FALSE(pages.enregistrer_modification()) << "a retry without reading the page again";
+    EXPECT_FALSE(livre.enregistrer_modification()) << "a retry without reading the page again";
     EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "de l'autre", "p3", "p4"}));
 
     // Read again (the modification left), then written.
-    pages.abandonner_modification();
-    EXPECT_EQ(pages.texte(), QStringLiteral("de l'autre"));
+    livre.abandonner_modification();
+    EXPECT_EQ(livre.texte(), QStringLiteral("de l'autre"));
     ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("d'ici")));
-    ASSERT_TRUE(pages.enregistrer_modification()) << jeu.erreur().toStdString();
+    ASSERT_TRUE(livre.enregistrer_modification()) << jeu.erreur().toStdString();
     EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "d'ici", "p3", "p4"}));
     // The first editor, which has not read the page since, is refused in turn.
     ASSERT_TRUE(autre.jeu.ecrire(champs_livre::texte, QStringLiteral("encore")));
-    EXPECT_FALSE(autre.pages.enregistrer_modification());
+    EXPECT_FALSE(autre.livre.enregistrer_modification());
 }
 
 // A book damaged inside (one page's record overwritten), its size intact: the
 // page editor does not open it, writes are refused, and its other pages can
 // still be read.
-TEST_F(Livre, LivreEndommageALInterieur)
+TEST_F(LivreOuvert, LivreEndommageALInterieur)
 {
     ouvrir(pages_numerotees(5));
-    pages.fermer();
+    livre.fermer();
     {
         // The table's leaf page holds the five records; the third one's header is overwritten.
         QFile f(chemin);
@@ -485,17 +578,15 @@ TEST_F(Livre, LivreEndommageALInterieur)
         f.close();
         ASSERT_EQ(QFileInfo(chemin).size(), taille);
     }
-    EXPECT_FALSE(pages.ouvrir(chemin));
-    EXPECT_TRUE(pages.erreur().contains(QStringLiteral("endommagé"))) << pages.erreur().toStdString();
+    EXPECT_FALSE(livre.ouvrir_pour_ecrire(chemin));
+    EXPECT_TRUE(livre.erreur().contains(QStringLiteral("endommagé"))) << livre.erreur().toStdString();
 
-    JeuEnregistrements lecteur;
-    ASSERT_TRUE(ouvrir_livre(lecteur, chemin)) << lecteur.erreur().toStdString();
-    EXPECT_EQ(texte_page(lecteur), QStringLiteral("p1"));
-    ASSERT_TRUE(aller_a_la_page(lecteur, 5));
-    EXPECT_EQ(texte_page(lecteur), QStringLiteral("p5"));
-    ASSERT_TRUE(lecteur.ajouter());
-    lecteur.ecrire(champs_livre::texte, QStringLiteral("nouvelle"));
-    EXPECT_FALSE(lecteur.mettre_a_jour());
+    Livre lecteur;
+    ASSERT_TRUE(lecteur.ouvrir(chemin)) << lecteur.erreur().toStdString();
+    EXPECT_EQ(lecteur.texte(), QStringLiteral("p1"));
+    ASSERT_EQ(lecteur.aller_a_page(5), 5);
+    EXPECT_EQ(lecteur.texte(), QStringLiteral("p5"));
+    EXPECT_FALSE(lecteur.ajouter_page(QStringLiteral("nouvelle")));
     EXPECT_TRUE(lecteur.erreur().contains(QStringLiteral("endommagé"))) << lecteur.erreur().toStdString();
 }
 
@@ -525,30 +616,30 @@ struct LecteurQuiTient
 // Another program inserts a page; this one's insertion is then refused (the
 // file held by a reader past the wait): the book as it stands is shown, every
 // page of it, and a page modified afterwards is saved where it is.
-TEST_F(Livre, InsertionRefuseeApresUneInsertionAilleurs)
+TEST_F(LivreOuvert, InsertionRefuseeApresUneInsertionAilleurs)
 {
     ouvrir(pages_numerotees(10));
     aller_a(5);
     AutreProgramme(chemin).inserer_apres(3, QStringLiteral("de l'autre"));  // moves pages 1 to 3
     {
         LecteurQuiTient lecteur(chemin);
-        ASSERT_EQ(pages.inserer_page(), Resultat::echec);
+        ASSERT_EQ(livre.inserer_page(), Resultat::echec);
         EXPECT_TRUE(jeu.occupe()) << jeu.erreur().toStdString();
     }
-    const QStringList livre = textes_du_livre(chemin);
-    ASSERT_EQ(livre.size(), 11);
-    EXPECT_EQ(pages_parcourues(pages), livre);
-    EXPECT_EQ(pages.nb_pages(), 11);
+    const QStringList attendus = textes_du_livre(chemin);
+    ASSERT_EQ(attendus.size(), 11);
+    EXPECT_EQ(pages_parcourues(livre), attendus);
+    EXPECT_EQ(livre.nb_pages(), 11);
     aller_a(2);
     ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("deux")));
-    ASSERT_TRUE(pages.enregistrer_modification()) << pages.erreur().toStdString();
+    ASSERT_TRUE(livre.enregistrer_modification()) << livre.erreur().toStdString();
     EXPECT_EQ(textes_du_livre(chemin).mid(0, 4), (QStringList{"p1", "deux", "p3", "de l'autre"}));
 }
 
 // Another program inserts a page right after a move, before the screen reads
 // the page reached (the insertion gives that page another key): the page the
 // move reached is shown, whichever move it was.
-TEST_F(Livre, PageAtteinteLueMalgreUneInsertionAussitotApres)
+TEST_F(LivreOuvert, PageAtteinteLueMalgreUneInsertionAussitotApres)
 {
     const struct {
         const char *bouton;
@@ -561,21 +652,21 @@ TEST_F(Livre, PageAtteinteLueMalgreUneInsertionAussitotApres)
         {">l", &PagesLivre::derniere, 2, 10, 9},  // pages 10 and on move
     };
     for (const auto &c : cas) {
-        pages.fermer();
+        livre.fermer();
         QFile::remove(dossier.filePath(QStringLiteral("l.bib")));
         ouvrir(pages_numerotees(10));
         aller_a(c.depart);
         (pages.*c.deplacer)();
         AutreProgramme(chemin).inserer_apres(c.insertion_apres, QStringLiteral("ailleurs"));
-        EXPECT_EQ(pages.page_courante(), c.atteinte) << c.bouton;
-        EXPECT_EQ(pages.texte(), QStringLiteral("p%1").arg(c.atteinte)) << c.bouton;
+        EXPECT_EQ(livre.page_courante(), c.atteinte) << c.bouton;
+        EXPECT_EQ(livre.texte(), QStringLiteral("p%1").arg(c.atteinte)) << c.bouton;
     }
 }
 
 // The book held by another program past the wait just when a move must read
 // it again: the page shown stays the one it was on, with its number and the
 // count, and the next move once the file is free reads the book as it stands.
-TEST_F(Livre, DeplacementPendantQuUnAutreProgrammeTientLeLivre)
+TEST_F(LivreOuvert, DeplacementPendantQuUnAutreProgrammeTientLeLivre)
 {
     ouvrir(pages_numerotees(6));
     aller_a(3);
@@ -587,18 +678,18 @@ TEST_F(Livre, DeplacementPendantQuUnAutreProgrammeTientLeLivre)
     pages.suivante();
     verrou.closeWriteChannel();
     ASSERT_TRUE(verrou.waitForFinished(10000));
-    EXPECT_EQ(pages.page_courante(), 3);
-    EXPECT_EQ(pages.nb_pages(), 6);
-    EXPECT_EQ(pages.texte(), QStringLiteral("p3"));
+    EXPECT_EQ(livre.page_courante(), 3);
+    EXPECT_EQ(livre.nb_pages(), 6);
+    EXPECT_EQ(livre.texte(), QStringLiteral("p3"));
     pages.suivante();
-    EXPECT_EQ(pages.page_courante(), 4);
-    EXPECT_EQ(pages.nb_pages(), 7);
-    EXPECT_EQ(pages.texte(), QStringLiteral("p3"));
+    EXPECT_EQ(livre.page_courante(), 4);
+    EXPECT_EQ(livre.nb_pages(), 7);
+    EXPECT_EQ(livre.texte(), QStringLiteral("p3"));
 }
 
 // An editor moves through a book while another program inserts pages: every
 // page shown holds a text, its number within the count.
-TEST_F(Livre, DeplacementsPendantDesInsertionsAilleurs)
+TEST_F(LivreOuvert, DeplacementsPendantDesInsertionsAilleurs)
 {
     ouvrir(pages_numerotees(40));
     std::atomic<bool> fini = false;
@@ -615,7 +706,7 @@ TEST_F(Livre, DeplacementsPendantDesInsertionsAilleurs)
                                                        : &PagesLivre::suivante;
         (pages.*bouton)();
         ++deplacements;
-        if (pages.texte().isEmpty() || pages.page_courante() < 1 || pages.page_courante() > pages.nb_pages())
+        if (livre.texte().isEmpty() || livre.page_courante() < 1 || livre.page_courante() > livre.nb_pages())
             ++vides;
     }
     autre.join();
