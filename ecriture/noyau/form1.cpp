@@ -16,6 +16,7 @@
 #include "texte/decoupage.h"
 #include "texte/espaces.h"
 #include "ui/bouton_image.h"
+#include "ui/controles_places.h"
 #include "ui/dessins.h"
 #include "ui/disposition_mots.h"
 #include "ui/etiquettes_mots.h"
@@ -111,22 +112,24 @@ void Form1::construire()
     colorer(this, 0x00404040);
     setFont(police_sans_serif(8.25, true));
 
-    fond = new QLabel(this);
-    fond->setScaledContents(true);
+    // Placed by disposer() once the screen's size is known.
+    Allure etiree;
+    etiree.image_etiree = true;
+    fond = nouvelle_image(this, {}, {}, etiree);
 
-    nom_livre = new QLabel(this);
-    nom_livre->setFont(police(police_comic, 12));
-    QPalette pn = nom_livre->palette();
-    pn.setColor(QPalette::WindowText, Qt::red);
-    nom_livre->setPalette(pn);
+    Allure titre;
+    titre.police = police(police_comic, 12);
+    titre.couleur = Qt::red;
+    nom_livre = nouvelle_etiquette(this, QString(), {}, titre);
     nom_livre->installEventFilter(this);
 
     // The page panel and its labels.
     Panel3D1 = new QWidget(this);
     colorer(Panel3D1, 0x00C0FFFF);
-    etiquette0 = new QLabel(QStringLiteral("Il faut cliquer sur le nom d'un livre!"), Panel3D1);
-    etiquette0->setFont(police(police_comic, 12));
-    etiquette0->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Allure consigne;
+    consigne.police = police(police_comic, 12);
+    consigne.cadre = true;
+    etiquette0 = nouvelle_etiquette(Panel3D1, QStringLiteral("Il faut cliquer sur le nom d'un livre!"), {}, consigne);
     colorer(etiquette0, 0x000000FF);
     etiquette0->adjustSize();
     etiquette0->move(px(105, 105));
@@ -156,21 +159,19 @@ void Form1::construire()
         porteur->porter(etiquette1->etiquette(i), pointeur_porte_);
     });
 
-    Command3d9 = new QLabel(Panel3D1);
-    Command3d9->setGeometry(px_rect(45, 2040, 780, 195));
-    Command3d9->setFont(police_indicateur());
+    Allure indicateur;
+    indicateur.police = police_indicateur();
+    indicateur.couleur = couleur_vb(0x000080FF);
+    Command3d9 = nouvelle_etiquette(Panel3D1, QString(), px_rect(45, 2040, 780, 195), indicateur);
     Command3d9->setToolTip(QStringLiteral("aller page n° ?"));
-    QPalette pi = Command3d9->palette();
-    pi.setColor(QPalette::WindowText, couleur_vb(0x000080FF));
-    Command3d9->setPalette(pi);
     Command3d9->installEventFilter(this);
 
-    nbre_enr = new QLabel(this);
+    nbre_enr = nouvelle_etiquette(this, QString(), {});
     nbre_enr->hide();
 
-    Image1 = new QLabel(this);
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Image1->setScaledContents(true);
+    Allure image = etiree;
+    image.cadre = true;
+    Image1 = nouvelle_image(this, {}, {}, image);
 
     // The bar under the page.
     barre_h = panneau_3d(this);
@@ -217,8 +218,9 @@ void Form1::construire()
 
     Command3d2 = bouton(this, QStringLiteral("quitter"), QStringLiteral("quitter"), 0, 0, 550, 550);
 
-    fic_son = new QLabel(this);
-    fic_son->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Allure encadre;
+    encadre.cadre = true;
+    fic_son = nouvelle_etiquette(this, QString(), {}, encadre);
     fic_son->move(px(4635, 510));
     fic_son->hide();
 

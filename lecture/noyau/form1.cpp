@@ -83,10 +83,10 @@ void Form1::construire()
         etiquette1->etiquette(i)->changer_couleur(couleur_vb(0x00000000));
     });
 
-    Image1 = new QLabel(panneau);
+    Allure centree;
+    centree.alignement = Qt::AlignCenter;
+    Image1 = nouvelle_image(panneau, px_rect(6855, 1080, 2385, 1860), {}, centree);
     Image1->setToolTip(QStringLiteral("clique pour changer la taille"));
-    Image1->setGeometry(px_rect(6855, 1080, 2385, 1860));
-    Image1->setAlignment(Qt::AlignCenter);
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
 
