@@ -43,6 +43,13 @@ struct EcransMots : ::testing::Test {
         return contenu_fichier(classe.etat.chemin(QStringLiteral("syllabes.txt")));
     }
     const QList<parole_enregistree::Dit> &dits() const { return parole.dits; }
+    // The screen shown at the size the exercises are laid out for, drawn.
+    static bool montrer(QWidget &ecran)
+    {
+        ecran.resize(800, 600);
+        ecran.show();
+        return QTest::qWaitForWindowExposed(&ecran);
+    }
 };
 
 parole_enregistree::Dit dit(const QString &texte, int vitesse) { return {texte, vitesse}; }
@@ -181,9 +188,7 @@ TEST_F(EcransMots, PhraseMelangeeALaSouris)
 TEST_F(EcransMots, PhraseMelangeeAucunClicPerduApresUnDepot)
 {
     ph_mel ecran(classe.etat, texte_exercice_de(QStringLiteral("Le chat dort bien. La pie vole haut.")), num_phrase);
-    ecran.resize(800, 600);
-    ecran.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    ASSERT_TRUE(montrer(ecran));
     tout_ranger_a_la_souris(ecran);
     ASSERT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
     clic_par_fenetre(controle<bouton_image>(&ecran, "de"));
@@ -197,9 +202,7 @@ TEST_F(EcransMots, SyllabesAucunClicPerduApresUnDepot)
 {
     liste("ca/de/nas\r\ndo/mi/no\r\n");
     mot_mel ecran(classe.etat);
-    ecran.resize(800, 600);
-    ecran.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    ASSERT_TRUE(montrer(ecran));
     const QString premier = ecran.seance().mot_entier();
     tout_ranger_a_la_souris(ecran);
     ASSERT_TRUE(controle<bouton_image>(&ecran, "de")->isVisible());
@@ -214,9 +217,7 @@ TEST_F(EcransMots, SyllabesAucunClicPerduApresUnDepot)
 TEST_F(EcransMots, PhraseMelangeeLesCasesMesureesVidesAuDepart)
 {
     ph_mel ecran(classe.etat, texte_exercice_de(QStringLiteral("Oui, le chat dort.")), num_phrase);
-    ecran.resize(800, 600);
-    ecran.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    ASSERT_TRUE(montrer(ecran));
     ASSERT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->text(), ",");
     ASSERT_EQ(controle<etiquette_mot>(&ecran, "triee_", 1)->y(), controle<etiquette_mot>(&ecran, "triee_", 2)->y());
     EXPECT_GE(controle<etiquette_mot>(&ecran, "triee_", 2)->x() - controle<etiquette_mot>(&ecran, "triee_", 1)->x(), controle<etiquette_mot>(&ecran, "triee_", 0)->width());
@@ -384,9 +385,7 @@ TEST_F(EcransMots, SyllabesUnDoubleClicQuiPoseNeFaitQuePoser)
 {
     liste("im/por/ter\r\n");
     mot_mel ecran(classe.etat);
-    ecran.resize(800, 600);
-    ecran.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    ASSERT_TRUE(montrer(ecran));
     QTest::mouseClick(controle<etiquette_mot>(&ecran, "etiquette1_", etiquette_de(ecran, QStringLiteral("im"))),
                       Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(ecran.porteur().porte());
