@@ -614,25 +614,61 @@ bool JeuEnregistrements::ecraser()
 
 bool JeuEnregistrements::lire_courant()
 {
+    return lecture_courante(true) == Lecture::lue;
+}
+
+JeuEnregistrements::Lecture JeuEnregistrements::lire_courant_si_inchange()
+{
+    return lecture_courante(false);
+}
+
+JeuEnregistrements::Lecture JeuEnregistrements::lecture_courante(bool suivre)
+{
     Notice notice(*this);
     erreur_.clear();
-    if (!courant_valide())
-        return echec(tr_jeu("Aucun enregistrement courant."));
+    if (!courant_valide()) {
+        echec(tr_jeu("Aucun enregistrement courant."));
+        return Lecture::echec;
+    }
     // One read of the file: the record found is the record read.
     const bool seul = sqlite3_get_autocommit(base_);
-    if (seul && sqlite3_exec(base_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return echec_sql(sqlite3_errcode(base_));
+    if (seul) {
+        const int code = executer(QStringLiteral("BEGIN"));
+        if (code != SQLITE_OK) {
+            echec_sql(code);
+            return Lecture::echec;
+        }
+    }
     const qint64 lue = cles_[size_t(position_)];
     qint64 cle = lue;
-    bool ok = retrouver_ou_refuser(cle, "cet enregistrement n'y a pas été retrouvé.")
-        && (cle == lue || recharger_sur(cle));
-    if (ok) {
+    Lecture resultat = Lecture::lue;
+    // Nobody else wrote the file since the keys were read: the key still
+    // holds the record, nothing to follow.
+    if (version_donnees() != version_) {
+        if (!suivre)
+            resultat = Lecture::changee;
+        else if (!retrouver_ou_refuser(cle, "cet enregistrement n'y a pas été retrouvé.")
+                 || (cle != lue && !recharger_sur(cle)))
+            resultat = Lecture::echec;
+    }
+    if (resultat == Lecture::lue) {
         ligne_lue_ = false;
-        ok = lire_ligne_de(cle);
+        if (!lire_ligne_de(cle))
+            resultat = Lecture::echec;
     }
     if (seul)
-        sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
-    return ok;
+        executer(QStringLiteral("COMMIT"));
+    return resultat;
+}
+
+int JeuEnregistrements::executer(const QString &sql) const
+{
+    sqlite3_stmt *r = requete(sql);
+    if (!r)
+        return sqlite3_errcode(base_);
+    Reinitialiser garde{r};
+    const int code = sqlite3_step(r);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 bool JeuEnregistrements::avant_ecriture()
@@ -673,6 +709,17 @@ bool JeuEnregistrements::premier()
         return false;
     aller_a(0);
     return !cles_.empty();
+}
+
+bool JeuEnregistrements::aller_au_rang(int rang)
+{
+    Notice notice(*this);
+    if (!enregistrer_avant_operation())
+        return false;
+    if (rang < 1 || rang > int(cles_.size()))
+        return false;
+    aller_a(rang - 1);
+    return true;
 }
 
 bool JeuEnregistrements::dernier()

@@ -182,6 +182,14 @@ public:
     // program's insertion moved it: what valeur() returns until the next move.
     // False when it has gone (conflit() introuvable) or cannot be read.
     bool lire_courant();
+    // The same read, unless another program changed the file since the keys
+    // were read: then nothing is read nor moved (changee), and the caller
+    // reads the file again where it wants to be. One read of the file.
+    enum class Lecture { lue, changee, echec };
+    Lecture lire_courant_si_inchange();
+    // The record at place `rang` (from 1) current; false, with no move, when
+    // the set holds no such place.
+    bool aller_au_rang(int rang);
 
     // Bulk writes, each in one transaction: all or nothing, the current record
     // staying current. A write undone leaves the set as it was before it:
@@ -291,6 +299,11 @@ private:
     QString colonne_lue(int c) const;
     // The engine's count of other connections' commits to the file.
     qint64 version_donnees() const;
+    // lire_courant(), another program's change followed (`suivre`) or answered.
+    Lecture lecture_courante(bool suivre);
+    // A statement without rows from the prepared ones: a read's BEGIN and
+    // COMMIT are not parsed again at each move.
+    int executer(const QString &sql) const;
     // Binds the pending values from the first parameter on, in en_attente_'s
     // order (that of the column lists); returns the next parameter's index.
     int lier_en_attente(sqlite3_stmt *r) const;

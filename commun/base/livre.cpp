@@ -131,7 +131,7 @@ int Livre::aller_a_page(int page)
     if (nb_pages_ == 0)
         return 0;
     const int atteinte = qBound(1, page, nb_pages_);
-    return deplacer(atteinte, [this, atteinte] { aller_au_rang(atteinte); });
+    return deplacer(atteinte, [this, atteinte] { jeu_.aller_au_rang(atteinte); });
 }
 
 int Livre::relire()
@@ -156,18 +156,6 @@ Livre::Place Livre::place() const
     return {page_courante_, jeu_.a_courant() ? std::optional(jeu_.cle_courante()) : std::nullopt};
 }
 
-bool Livre::aller_au_rang(int page)
-{
-    if (page < 1 || page > jeu_.nombre())
-        return false;
-    if (!jeu_.premier())
-        return false;
-    for (int i = 1; i < page; ++i)
-        if (!jeu_.suivant())
-            return false;
-    return true;
-}
-
 int Livre::deplacer(int page, const std::function<void()> &mouvement)
 {
     // The bound controls are shown the page reached once it is read, not each one passed.
@@ -182,24 +170,30 @@ int Livre::deplacer(int page, const std::function<void()> &mouvement)
 
 void Livre::suivre(const Place &avant)
 {
+    using Lecture = JeuEnregistrements::Lecture;
     lue_ = true;
     // A few turns: another program may write again between the keys read and the page read.
     for (int tour = 0; tour < 3; ++tour) {
-        if (jeu_.change_ailleurs()) {
+        // While nobody else writes the book, a move costs one read of the file.
+        Lecture lecture = nb_pages_ > 0 ? jeu_.lire_courant_si_inchange()
+            : jeu_.change_ailleurs()    ? Lecture::changee
+                                        : Lecture::lue;
+        if (lecture == Lecture::changee) {
             // The keys read may lead to pages moved or deleted meanwhile.
             if (!jeu_.rafraichir())
                 break;
             nb_pages_ = jeu_.nombre();
             page_courante_ = qMin(page_courante_, nb_pages_);
-            aller_au_rang(page_courante_);
+            jeu_.aller_au_rang(page_courante_);
+            // Read now, what the screen then shows: an insertion that moves it
+            // afterwards leaves it readable.
+            lecture = nb_pages_ > 0 && !jeu_.lire_courant() ? Lecture::echec : Lecture::lue;
         }
-        if (nb_pages_ == 0)
-            return;
-        // Read now, what the screen then shows: an insertion that moves it
-        // afterwards leaves it readable.
-        if (jeu_.lire_courant()) {
-            page_courante_ = jeu_.rang_courant();
-            nb_pages_ = jeu_.nombre();
+        if (lecture == Lecture::lue) {
+            if (nb_pages_ > 0) {
+                page_courante_ = jeu_.rang_courant();
+                nb_pages_ = jeu_.nombre();
+            }
             return;
         }
     }
@@ -208,7 +202,7 @@ void Livre::suivre(const Place &avant)
     lue_ = false;
     echec_ = jeu_.erreur();
     if (!avant.cle || !jeu_.aller_a_cle(*avant.cle))
-        aller_au_rang(qMin(avant.page, jeu_.nombre()));
+        jeu_.aller_au_rang(qMin(avant.page, jeu_.nombre()));
     page_courante_ = jeu_.rang_courant();
     nb_pages_ = jeu_.nombre();
 }
@@ -270,7 +264,7 @@ QStringList Livre::textes()
         jeu_.suivant();
     }
     if (!avant.cle || !jeu_.aller_a_cle(*avant.cle))
-        aller_au_rang(qMin(avant.page, jeu_.nombre()));
+        jeu_.aller_au_rang(qMin(avant.page, jeu_.nombre()));
     return textes;
 }
 

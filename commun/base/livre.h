@@ -170,8 +170,6 @@ private:
     Place place() const;
     // `verifie`: the whole file checked, a book damaged inside refused.
     bool ouvrir_jeu(const QString &chemin, bool verifie);
-    // The record of page `page` becomes current (first record, then moves).
-    bool aller_au_rang(int page);
     // Counts the pages again from the book; the last one current.
     void recompter();
     // Page `page` reached by `mouvement` of the record set, then followed.
