@@ -28,6 +28,7 @@ public:
     int executer() { return QApplication::exec(); }
 
 private:
+    bool bus_absent_;       // set first, before any thread or connection starts
     std::jthread polices_;  // started before the application connects to the display
     QApplication application_;
     std::unique_ptr<VerrouInstance> verrou_;
