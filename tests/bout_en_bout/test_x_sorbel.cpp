@@ -91,6 +91,16 @@ class TestXSorbel : public QObject
         return attendre_nouvelle_fenetre(x, avant, 30000);
     }
 
+    // Sorbel reading "Pompon le chat", the exercise of the button at `bouton`
+    // opened from the exercise page.
+    std::optional<fenetre_x> exercice_sur_pompon(appli_lancee &appli, QPoint bouton)
+    {
+        lire_pompon(appli);
+        if (QTest::currentTestFailed() || !page_exercices().id)
+            return std::nullopt;
+        return ouvrir_exercice(bouton);
+    }
+
     const QPoint sortie_exercice{583, 372};
 
 private slots:
@@ -103,11 +113,7 @@ private slots:
     void phrase_melangee_clic_apres_depot()
     {
         appli_lancee appli(QStringLiteral("Sorbel"));
-        lire_pompon(appli);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(page_exercices().id);
-        const auto exercice = ouvrir_exercice({205, 384});
+        const auto exercice = exercice_sur_pompon(appli, {205, 384});
         QVERIFY(exercice);
         const QRect mots(aire + QPoint(60, 56), QSize(250, 28));
         QVERIFY(attendre([&] { return contient(x.capture(mots), qRgb(0, 0, 0)); }));
@@ -122,11 +128,7 @@ private slots:
     void syllabes_clic_apres_depot()
     {
         appli_lancee appli(QStringLiteral("Sorbel"));
-        lire_pompon(appli);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(page_exercices().id);
-        const auto exercice = ouvrir_exercice({467, 384});
+        const auto exercice = exercice_sur_pompon(appli, {467, 384});
         QVERIFY(exercice);
         // The syllables lie anywhere in their box, white on light blue.
         const QRect boite(aire + QPoint(45, 34), QSize(255, 140));
@@ -152,11 +154,7 @@ private slots:
     void editeur_des_syllabes_titre_entier()
     {
         appli_lancee appli(QStringLiteral("Sorbel"));
-        lire_pompon(appli);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(page_exercices().id);
-        const auto exercice = ouvrir_exercice({467, 384});
+        const auto exercice = exercice_sur_pompon(appli, {467, 384});
         QVERIFY(exercice);
         // The editor covers the exercise from 600, 945 twips; its heading
         // stands above the list's box (315 twips in, 3990 wide).
