@@ -10,22 +10,50 @@
 #include <QThread>
 
 #include <cerrno>
+#include <climits>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
-QString chemin_verrou(const QString &chemin_livre)
+// Bounds a chain of links, as the system does (a loop never ends).
+constexpr int liens_suivis_max = 40;
+
+// The book's file itself: a symbolic link followed to the end of its chain, so
+// that every name of one file shares one lock. A link to a missing file leads
+// to where that file would be; nothing for a loop. The path is not cleaned: ".."
+// after a linked folder is the system's to resolve.
+std::optional<QString> fichier_du_livre(const QString &chemin_livre)
 {
-    const QFileInfo info(chemin_livre);
-    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".verrou");
+    QString chemin = QFileInfo(chemin_livre).absoluteFilePath();
+    for (int i = 0; i <= liens_suivis_max; ++i) {
+        char cible[PATH_MAX];
+        const ssize_t n = ::readlink(QFile::encodeName(chemin).constData(), cible, sizeof cible);
+        if (n < 0 || size_t(n) >= sizeof cible)
+            return chemin;
+        const QString suite = QFile::decodeName(QByteArray(cible, n));
+        chemin = suite.startsWith(u'/') ? suite : chemin.left(chemin.lastIndexOf(u'/') + 1) + suite;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> chemin_verrou(const QString &chemin_livre)
+{
+    const std::optional<QString> fichier = fichier_du_livre(chemin_livre);
+    if (!fichier)
+        return std::nullopt;
+    const qsizetype barre = fichier->lastIndexOf(u'/');
+    return fichier->left(barre + 1) + u'.' + fichier->mid(barre + 1) + QStringLiteral(".verrou");
 }
 
 int ouvrir_verrou(const QString &chemin_livre)
 {
-    const QByteArray nom = QFile::encodeName(chemin_verrou(chemin_livre));
-    return ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const std::optional<QString> verrou = chemin_verrou(chemin_livre);
+    if (!verrou)
+        return -1;
+    return ::open(QFile::encodeName(*verrou).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
 }
 
 } // namespace
@@ -76,6 +104,7 @@ ResultatSuppression supprimer_livre(const QString &dossier, const QString &nom, 
             *erreur = QCoreApplication::translate("Base", "Le livre « %1 » est introuvable.").arg(nom);
         return ResultatSuppression::absent;
     }
+    const bool est_lien = QFileInfo(chemin).isSymLink();
     const int fd = ouvrir_verrou(chemin);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
@@ -93,8 +122,9 @@ ResultatSuppression supprimer_livre(const QString &dossier, const QString &nom, 
                                                                  "dossier ne peut pas être modifié.")
                            : QCoreApplication::translate("Base", "Le livre « %1 » n'a pas pu être supprimé."))
                           .arg(QFileInfo(chemin).fileName());
-    } else {
-        QFile::remove(chemin_verrou(chemin));
+    } else if (!est_lien) {
+        // A link deleted leaves its file, and the file's lock, to its other names.
+        QFile::remove(*chemin_verrou(chemin));
         QFile::remove(chemin + QStringLiteral("-journal"));
     }
     if (fd >= 0)

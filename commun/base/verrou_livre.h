@@ -6,7 +6,9 @@
 // exclusively. The lock lives on a hidden side file (".<livre>.verrou") rather
 // than on the book itself: closing another descriptor of a database file
 // would drop the engine's own locks on it, and network file systems emulate
-// whole-file locks with the very byte locks the engine uses.
+// whole-file locks with the very byte locks the engine uses. The lock is the
+// file's own: a book's name that is a symbolic link (a chain of them too)
+// takes the lock beside the file it leads to, so two names of one file share it.
 class VerrouLivre
 {
 public:
@@ -29,7 +31,9 @@ private:
 enum class ResultatSuppression { supprime, en_service, absent, dossier_protege, echec };
 
 // Deletes the book `nom` of `dossier` (a bare ".bib" file name, letter case
-// ignored) unless a program holds it open; never waits. Any other name is refused. `erreur` receives a French message on failure.
+// ignored) unless a program holds it open, by this name or another; never
+// waits. A name that is a symbolic link is deleted, not the file it leads to.
+// Any other name is refused. `erreur` receives a French message on failure.
 ResultatSuppression supprimer_livre(const QString &dossier, const QString &nom, QString *erreur = nullptr);
 
 // Whether a file name is a book's (".bib", letter case ignored).

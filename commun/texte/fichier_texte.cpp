@@ -1,9 +1,11 @@
 #include "fichier_texte.h"
 
+#include "composition.h"
 #include "ecriture_fichier.h"
 #include "lecture_bornee.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 
@@ -67,6 +69,44 @@ bool est_utf8_non_ascii(const QByteArray &octets)
     return non_ascii;
 }
 
+const QByteArray marque_utf8("\xEF\xBB\xBF");
+
+// The text of bytes that start with a byte-order mark of UTF-16 ("Unicode"
+// in a Windows editor), in its byte order; nothing for any other bytes.
+std::optional<QString> texte_utf16(const QByteArray &octets)
+{
+    QStringConverter::Encoding codage;
+    if (octets.startsWith("\xFF\xFE"))
+        codage = QStringConverter::Utf16LE;
+    else if (octets.startsWith("\xFE\xFF"))
+        codage = QStringConverter::Utf16BE;
+    else
+        return std::nullopt;
+    return QStringDecoder(codage, QStringDecoder::Flag::Stateless).decode(QByteArrayView(octets).sliced(2));
+}
+
+// A line ends with CR LF, LF or a lone CR (the line ends of older Mac editors).
+// Where the line starting at `debut` ends: its line end, or the text's end.
+template <typename Texte>
+qsizetype fin_de_ligne(const Texte &texte, qsizetype debut)
+{
+    qsizetype i = debut;
+    while (i < texte.size() && texte.at(i) != u'\n' && texte.at(i) != u'\r')
+        ++i;
+    return i;
+}
+
+// Past the line end at `fin`.
+template <typename Texte>
+qsizetype apres_fin_de_ligne(const Texte &texte, qsizetype fin)
+{
+    if (fin >= texte.size())
+        return fin;
+    if (texte.at(fin) == u'\r' && fin + 1 < texte.size() && texte.at(fin + 1) == u'\n')
+        return fin + 2;
+    return fin + 1;
+}
+
 } // namespace
 
 QByteArray en_windows1252(const QString &texte)
@@ -107,22 +147,29 @@ QString caractere_hors_windows1252(const QString &texte)
 
 QString decoder_fichier_texte(const QByteArray &octets)
 {
-    if (!est_utf8_non_ascii(octets))
-        return depuis_windows1252(octets);
-    QString texte = QString::fromUtf8(octets);
-    if (texte.startsWith(QChar(0xFEFF)))
-        texte.remove(0, 1);
-    return texte;
+    QString texte;
+    if (std::optional<QString> utf16 = texte_utf16(octets)) {
+        texte = std::move(*utf16);
+    } else if (octets.startsWith(marque_utf8)) {
+        texte = QString::fromUtf8(QByteArrayView(octets).sliced(marque_utf8.size()));
+    } else if (est_utf8_non_ascii(octets)) {
+        texte = QString::fromUtf8(octets);
+    } else {
+        texte = depuis_windows1252(octets);
+    }
+    return texte_compose(texte);
 }
 
 QStringList decouper_lignes(const QString &texte)
 {
-    QStringList lignes = texte.split(u'\n');
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();
-    for (QString &ligne : lignes)
-        if (ligne.endsWith(u'\r'))
-            ligne.chop(1);
+    QStringList lignes;
+    qsizetype debut = 0;
+    while (debut < texte.size()) {
+        const qsizetype fin = fin_de_ligne(QStringView(texte), debut);
+        const qsizetype suite = apres_fin_de_ligne(QStringView(texte), fin);
+        lignes << texte.mid(debut, fin - debut);
+        debut = suite;
+    }
     return lignes;
 }
 
@@ -140,23 +187,27 @@ std::optional<QString> lire_debut_texte(const QString &chemin, BornesListe borne
     if (!lu)
         return std::nullopt;
     QByteArray &octets = lu->octets;
+    // UTF-16 is cut into lines as the same text in UTF-8 would be: a line end
+    // is then a byte of its own.
+    if (const std::optional<QString> utf16 = texte_utf16(octets))
+        octets = marque_utf8 + utf16->toUtf8();
     qsizetype fin = -1;
     if (bornes.lignes >= 0) {
         // The end of the last line wanted, when it was read.
         qsizetype debut = 0;
         int n = 0;
         for (; n < bornes.lignes; ++n) {
-            const qsizetype saut = octets.indexOf('\n', debut);
-            if (saut < 0)
+            const qsizetype saut = fin_de_ligne(octets, debut);
+            if (saut == octets.size())
                 break;
-            debut = saut + 1;
+            debut = apres_fin_de_ligne(octets, saut);
         }
         if (n == bornes.lignes)
             fin = debut;
     }
     if (fin < 0 && !lu->entier) {
         // The byte bound cut a line: it is not taken.
-        fin = octets.lastIndexOf('\n') + 1;
+        fin = std::max(octets.lastIndexOf('\n'), octets.lastIndexOf('\r')) + 1;
         if (fin == 0)
             return std::nullopt;
     }
@@ -173,8 +224,9 @@ std::optional<QStringList> lire_lignes(const QString &chemin, BornesListe bornes
     return decouper_lignes(*texte);
 }
 
-bool ecrire_fichier_texte(const QString &chemin, const QString &texte, QString *erreur)
+bool ecrire_fichier_texte(const QString &chemin, const QString &brut, QString *erreur)
 {
+    const QString texte = texte_compose(brut);
     QString en_crlf;
     en_crlf.reserve(texte.size() + texte.size() / 16);
     for (qsizetype i = 0; i < texte.size(); ++i) {
@@ -204,8 +256,9 @@ bool ecrire_lignes(const QString &chemin, const QStringList &lignes, QString *er
     return ecrire_fichier_texte(chemin, lignes_crlf(lignes), erreur);
 }
 
-bool ecrire_liste(const QString &chemin, const QString &texte, QString *erreur)
+bool ecrire_liste(const QString &chemin, const QString &brut, QString *erreur)
 {
+    const QString texte = texte_compose(brut);
     const QString refuse = caractere_hors_windows1252(texte);
     if (refuse.isEmpty())
         return ecrire_fichier_texte(chemin, texte, erreur);

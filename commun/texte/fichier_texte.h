@@ -19,13 +19,15 @@ QString depuis_windows1252(const QByteArray &octets);
 // The lists' writer refuses such a text instead of writing "?" (ecrire_liste).
 QString caractere_hors_windows1252(const QString &texte);
 
-// Contents of a text file: read as UTF-8 when they are valid UTF-8 holding a byte
-// above 127 (what a teacher writes on Linux today; a leading BOM is dropped),
-// otherwise as Windows-1252. Line ends are left as they are.
+// Contents of a text file: read as their byte-order mark says (UTF-8, or
+// UTF-16 in either byte order, what a Windows editor saves as "Unicode"; the
+// mark dropped); without one, as UTF-8 when they are valid UTF-8 holding a
+// byte above 127 (what a teacher writes on Linux today), otherwise as
+// Windows-1252. Composed (texte_compose). Line ends are left as they are.
 QString decoder_fichier_texte(const QByteArray &octets);
 
-// Lines of a text: split at LF, a CR before the LF dropped; a final line end
-// does not start another line.
+// Lines of a text: a line ends with CR LF, LF or a lone CR, which the line
+// loses; a final line end does not start another line.
 QStringList decouper_lignes(const QString &texte);
 
 // Every text file is read through these, with bounds fitted to its use
@@ -54,7 +56,7 @@ constexpr BornesListe bornes_liste_mots(int lignes)
 
 // Written whole through ecrire_fichier_entier (ecriture_fichier.h): a failed
 // write leaves the old file as it was and gives a French message in `erreur`.
-// A lone LF is written CR LF.
+// The text is composed first (texte_compose); a lone LF is written CR LF.
 bool ecrire_fichier_texte(const QString &chemin, const QString &texte, QString *erreur = nullptr);
 // Each line ends with CR LF, the last one included.
 bool ecrire_lignes(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
@@ -62,7 +64,8 @@ bool ecrire_lignes(const QString &chemin, const QStringList &lignes, QString *er
 // The one writer of the word lists the programs read back (the teacher's lists
 // of Sorbel and Gravon, their headings, the syllables): written as
 // ecrire_fichier_texte writes, except that a character Windows-1252 cannot hold
-// refuses the whole write, for a "?" would come back as another word. The old
+// refuses the whole write, for a "?" would come back as another word (a
+// letter and its accent written apart are composed first, and pass). The old
 // file then stays as it was and `erreur` names the file and the character.
 bool ecrire_liste(const QString &chemin, const QString &texte, QString *erreur = nullptr);
 // The same, each line ended with CR LF.

@@ -21,7 +21,7 @@ struct TexteImporte {
 };
 
 // Reads the file whole, decoded as every outside text file is
-// (decoder_fichier_texte: UTF-8 when it is valid UTF-8 holding a byte above
-// 127, else Windows-1252), without control characters other than line breaks
-// and tabs.
+// (decoder_fichier_texte: by its byte-order mark, else UTF-8 when it is valid
+// UTF-8 holding a byte above 127, else Windows-1252), without control
+// characters other than line breaks and tabs.
 TexteImporte lire_fichier_texte(const QString &chemin, const BornesImport &bornes);

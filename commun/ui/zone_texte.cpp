@@ -1,5 +1,7 @@
 #include "zone_texte.h"
 
+#include "texte/composition.h"
+
 #include <QMimeData>
 
 zone_texte::zone_texte(QWidget *parent) : QPlainTextEdit(parent) {}
@@ -14,6 +16,6 @@ void zone_texte::insertFromMimeData(const QMimeData *source)
 {
     if (!(textInteractionFlags() & Qt::TextEditable) || !canInsertFromMimeData(source))
         return;
-    insertPlainText(source->text());
+    insertPlainText(texte_compose(source->text()));
     ensureCursorVisible();
 }

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -82,20 +84,74 @@ panneau_texte_eleve::panneau_texte_eleve(const hote_texte_eleve &hote)
     Command3d8->placer(6150, 30, 550, 745);
     connect(Command3d8, &bouton_image::clique, this, &panneau_texte_eleve::ecouter);
 
+    // Beside the text's right limit, above the toggle.
+    defilement = new QScrollBar(Qt::Vertical, &panneau);
+    defilement->setGeometry(px_rect(6570, 45, 180, 3240));
+    defilement->setSingleStep(1);
+    defilement->hide();
+    connect(defilement, &QScrollBar::valueChanged, this, [this](int premiere) {
+        if (premiere == vue_.premiere())
+            return;
+        vue_.aller_a(premiere);
+        placer_vue();
+    });
+
     hote_.ecrire.installEventFilter(this);
     connect(&hote_.porteur, &PorteurMot::entre, this, [this](QWidget *c) { eclairer(c, true); });
     connect(&hote_.porteur, &PorteurMot::quitte, this, [this](QWidget *c) { eclairer(c, false); });
 
     nommer({{this, "texte_de_l_eleve"}, {etiquette2, "etiquette2"}, {Picture6, "Picture6"}, {Panel3D7, "Panel3D7"},
-            {Image2, "Image2"}, {Command3d6, "Command3d6"}, {Command3d8, "Command3d8"}});
+            {Image2, "Image2"}, {Command3d6, "Command3d6"}, {Command3d8, "Command3d8"}, {defilement, "defilement"}});
     disposer_texte_eleve();
 }
 
-void panneau_texte_eleve::disposer_texte_eleve()
+void panneau_texte_eleve::disposer_texte_eleve(int a_montrer)
 {
-    etiquette2->montrer(::disposer_texte_eleve(texte_.legendes(), etiquette2->mesure()));
+    disposition_ = ::disposer_texte_eleve(texte_.legendes(), etiquette2->mesure());
+    etiquette2->montrer(disposition_);
     for (int i = 0; i < etiquette2->nombre(); ++i)
         peindre_fond(etiquette2->etiquette(i), blanc);
+    const int haut = disposition_.etiquettes.constFirst().haut;
+    const int hauteur_ligne = twips(QFontMetrics(etiquette2->police_taille(disposition_.taille_police)).height());
+    vue_.disposer(ligne_de(int(disposition_.etiquettes.size()) - 1) + 1,
+                  lignes_visibles(twips(hote_.Panel3D2.height()), haut, disposition_.interligne, hauteur_ligne));
+    if (a_montrer >= 0)
+        vue_.montrer(ligne_de(a_montrer));
+    placer_vue();
+}
+
+int panneau_texte_eleve::ligne_de(int element) const
+{
+    const int haut = disposition_.etiquettes.at(element).haut - disposition_.etiquettes.constFirst().haut;
+    return haut / disposition_.interligne;
+}
+
+void panneau_texte_eleve::placer_vue()
+{
+    const int decalage = vue_.premiere() * disposition_.interligne;
+    for (int i = 0; i < etiquette2->nombre(); ++i) {
+        const etiquette_disposee &e = disposition_.etiquettes.at(i);
+        QLabel *l = etiquette2->etiquette(i);
+        l->move(px(e.gauche, e.haut - decalage));
+        l->setVisible(ligne_de(i) >= vue_.premiere());
+    }
+    const QSignalBlocker bloque(defilement);
+    defilement->setRange(0, vue_.premiere_max());
+    defilement->setPageStep(vue_.visibles());
+    defilement->setValue(vue_.premiere());
+    defilement->setVisible(vue_.premiere_max() > 0);
+    defilement->raise();
+}
+
+void panneau_texte_eleve::montrer_element(int i)
+{
+    const int avant = vue_.premiere();
+    vue_.montrer(ligne_de(i));
+    if (vue_.premiere() == avant)
+        return;
+    placer_vue();
+    // Speech waits without painting: the panel is drawn at once.
+    hote_.Panel3D2.repaint();
 }
 
 void panneau_texte_eleve::vider()
@@ -134,6 +190,14 @@ bool panneau_texte_eleve::eventFilter(QObject *objet, QEvent *e)
     } else if (objet == &hote_.Panel3D2) {
         if (e->type() == QEvent::MouseMove)
             emit panneau_survole();
+        if (e->type() == QEvent::Wheel) {
+            // A notch is a line; a finer wheel moves a line all the same.
+            const int cran = static_cast<QWheelEvent *>(e)->angleDelta().y();
+            const int lignes = cran / 120 != 0 ? cran / 120 : (cran > 0) - (cran < 0);
+            vue_.aller_a(vue_.premiere() - lignes);
+            placer_vue();
+            return true;
+        }
     } else if (objet == Picture6) {
         if (gauche_relache)
             basculer_mot_a_mot();
@@ -157,7 +221,7 @@ void panneau_texte_eleve::touche_zone(QKeyEvent *k)
         refus_trop();
         return;
     case texte_eleve::issue::fait:
-        disposer_texte_eleve();
+        disposer_texte_eleve(texte_.nb_etiquettes_eleve());
         hote_.ecrire.clear();
         return;
     }
@@ -204,7 +268,8 @@ bool panneau_texte_eleve::deposer(QWidget *source, QWidget *cible)
     if (!cible)
         return false;
     const bool cible_zone = cible == &hote_.ecrire;
-    const bool cible_panneau = cible == &hote_.Panel3D2;
+    // The scroll bar lies on the panel, outside every word.
+    const bool cible_panneau = cible == &hote_.Panel3D2 || cible == defilement;
     const int k = element_de(cible);
     const bool cible_corbeille = cible == Image2;
     if (!cible_zone && !cible_panneau && k < 0 && !cible_corbeille)
@@ -238,7 +303,7 @@ bool panneau_texte_eleve::deposer(QWidget *source, QWidget *cible)
     }
     if (d.vider_zone)
         hote_.ecrire.clear();
-    disposer_texte_eleve();
+    disposer_texte_eleve(cible_panneau ? texte_.nb_etiquettes_eleve() : k);
     return true;
 }
 
@@ -280,6 +345,7 @@ void panneau_texte_eleve::ecouter()
     const bool d_un_trait = hote_.ecrire.text().isEmpty() && !lecture_mot_a_mot_;
     gestes_ecoute gestes;
     gestes.allumer = [this](int i) {
+        montrer_element(i);
         peindre_fond(etiquette2->etiquette(i), jaune);
         etiquette2->etiquette(i)->repaint();
     };

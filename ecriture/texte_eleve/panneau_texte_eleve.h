@@ -1,7 +1,9 @@
 #pragma once
 
 #include "texte_eleve.h"
+#include "vue_texte_eleve.h"
 
+#include "ui/disposition_mots.h"
 #include "ui/impression_texte.h"
 
 #include <QObject>
@@ -14,6 +16,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QScrollBar;
 class PorteurMot;
 class bouton_image;
 class etiquettes_mots;
@@ -35,6 +38,9 @@ struct hote_texte_eleve {
 // The pupil's text on its screen: word labels `etiquette2` laid out on the
 // panel, the writing zone's keys and clicks, the drops on the zone, the panel,
 // a word and the trash, listening and printing. The rules are texte_eleve's.
+// A text longer than the panel scrolls by whole lines (the wheel, the scroll
+// bar `defilement` at the panel's right edge), and the panel follows the word
+// just put in, and the word being said.
 class panneau_texte_eleve : public QObject
 {
     Q_OBJECT
@@ -65,7 +71,12 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    void disposer_texte_eleve();
+    // Lays the text out again; the view then shows element `a_montrer` (none: -1).
+    void disposer_texte_eleve(int a_montrer = -1);
+    // The labels placed as the view says: the lines above it hidden.
+    void placer_vue();
+    void montrer_element(int i);
+    int ligne_de(int element) const;
     void touche_zone(QKeyEvent *e);
     void clic_zone();
     void clic_mot(int k);
@@ -84,8 +95,11 @@ private:
     QLabel *Image2;             // the trash
     bouton_image *Command3d6;   // print
     bouton_image *Command3d8;   // listen
+    QScrollBar *defilement;     // the text's lines, shown when they pass the panel
 
     hote_texte_eleve hote_;
     texte_eleve texte_;
+    disposition disposition_;   // the text laid out from its first line
+    vue_texte_eleve vue_;
     bool lecture_mot_a_mot_ = false;
 };

@@ -24,9 +24,10 @@ struct ListeImport
     int trop_longs = 0;     // items longer than a word of the dictionary, left out
 };
 
-// The list file's first lines (Windows-1252, or UTF-8 when it is valid UTF-8
-// beyond ASCII). A missing or unreadable file, or one whose first line is
-// longer than a list's, gives no list and no message.
+// The list file's first lines, read as every outside text file is
+// (decoder_fichier_texte): a word's length counts its letters, an accent
+// composed with its letter. A missing or unreadable file, or one whose first
+// line is longer than a list's, gives no list and no message.
 ListeImport lire_listemot(const QString &chemin);
 
 // The words of `mots` to add, in their order: those the dictionary's list

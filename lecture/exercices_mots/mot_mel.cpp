@@ -97,8 +97,11 @@ void mot_mel::construire_editeur()
     Allure aide;   // the editor's notes
     aide.police = police(police_comic, 8.25);
     aide.retour_ligne = true;
-    ::nouvelle_etiquette(edit_zone, QStringLiteral("voici les mots qui sont actuellement dans le fichier <syllabes.txt>"),
-                  px_rect(315, 60, 3990, 390));
+    // The heading runs from the box's left edge over the free top of the
+    // frame, above the save button: on one line, the file's name shown.
+    QLabel *Label5 = ::nouvelle_etiquette(
+        edit_zone, QStringLiteral("voici les mots qui sont actuellement dans le fichier <syllabes.txt>"),
+        px_rect(315, 45, 8085, 405), aide);
     edit_liste = new zone_texte(edit_zone);
     edit_liste->setGeometry(px_rect(315, 465, 3990, 3420));
     edit_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -126,7 +129,7 @@ void mot_mel::construire_editeur()
     ::nouvelle_etiquette(edit_zone, QStringLiteral("pour sortir sans modification  --- >"), px_rect(5010, 4020, 2850, 300), aide);
     Image8 = new bouton_image(edit_zone, QStringLiteral("mots_fermer"), QString(), 30);
     Image8->placer(7935, 3930, 480, 480);
-    nommer({{edit_zone, "edit_zone"}, {edit_liste, "edit_liste"}, {sauver_liste, "sauver_liste"},
+    nommer({{edit_zone, "edit_zone"}, {Label5, "Label5"}, {edit_liste, "edit_liste"}, {sauver_liste, "sauver_liste"},
             {Command5, "Command5"}, {Image8, "Image8"}});
 
     connect(sauver_liste, &QPushButton::clicked, this, &mot_mel::sauver);

@@ -26,6 +26,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <limits>
@@ -54,6 +55,12 @@ void poser_fichier(const QString &chemin, const QByteArray &octets, qint64 taill
     f.write(octets);
     if (taille >= 0)
         f.resize(taille);
+}
+
+// A text file as a Windows editor saves "Unicode": UTF-16, little end first, behind its mark.
+QByteArray en_utf16(const QString &texte)
+{
+    return "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(texte.utf16()), texte.size() * 2);
 }
 
 QStringList pages(int n)
@@ -193,6 +200,29 @@ QList<Cas> cas_fichiers()
                "\"fichier wav\" TEXT); INSERT INTO textes (texte) VALUES ('a'), ('b');");
     };
     const auto lire = [](const QString &, const QString &c, int *attentes) { return lire_livre(c, attentes); };
+    // The book read, refused; what the folder then holds (nothing made where a link leads, nor a lock beside it).
+    const auto lire_puis_lister = [](const QString &d, const QString &c, int *) {
+        Issue issue = lire_livre(c);
+        issue.lu = QDir(d).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        return issue;
+    };
+    const auto dico_chat = [](const QString &d) {
+        creer_base(d + QStringLiteral("/DICO.MDB"), SorteBase::dico);
+        remplir(d + QStringLiteral("/DICO.MDB"), champs_dico::table, {{{champs_dico::mot, "chat"}}});
+    };
+    // What the button "intégrer listemot.txt au dico" does and says.
+    const auto importer_listemot = [](const QString &d, const QString &c, int *) {
+        const ListeImport liste = lire_listemot(c);
+        EditionDico edition;
+        int ajoutes = 0;
+        if (!edition.ouvrir(d) || edition.importer(liste.mots, &ajoutes) != IssueDico::fait)
+            return Issue{{}, edition.jeu().erreur()};
+        return Issue{QStringList(edition.liste().entrees()) << message_fin_import(ajoutes, liste.trop_longs), {}};
+    };
+    // What "importer le texte" of the page editors reads.
+    const auto importer_texte = [](const QString &, const QString &c, int *) {
+        return Issue{{lire_fichier_texte(c, BornesImport{}).texte}, {}};
+    };
     QStringList apres_insertion = pages(40);
     apres_insertion.insert(1, QStringLiteral(" "));
     apres_insertion << QStringLiteral("fin");
@@ -309,6 +339,19 @@ QList<Cas> cas_fichiers()
              return Issue{code ? QStringList{QString::number(*code)} : QStringList(), {}};
          },
          {}},
+        {"Gravoni30.ini aux fins de ligne CR seules", QStringLiteral("Gravoni30.ini"),
+         [](const QString &, const QString &c) {
+             poser_fichier(c, "[parametres]\rvoix=ROBERT16\rvitesse=80\r[CATHY16]\rvoix=fr+f3\r[ROBERT16]\rvoix=fr\r");
+         },
+         [](const QString &, const QString &c, int *) {
+             const auto configuration = lire_configuration_kit(c);
+             if (!configuration)
+                 return Issue{};
+             return Issue{QStringList(configuration->voix.keys())
+                              << configuration->voix_defaut << QString::number(configuration->vitesse),
+                          {}};
+         },
+         {"CATHY16", "ROBERT16", "ROBERT16", "80"}},
         {"livre dont une page dépasse la borne des pages", livre,
          [](const QString &, const QString &c) {
              creer_livre_essai(c, {{"a", {}}, {QString(taille_page_max + 1, u'x'), {}}, {"c", {}}});
@@ -338,6 +381,17 @@ QList<Cas> cas_fichiers()
                     "TEXT, \"fichier wav\" TEXT); INSERT INTO textes (contenu) VALUES ('a'), ('b');");
          },
          lire, {}, QStringLiteral("n'est pas un livre")},
+        {"livre qui est un lien vers un fichier absent", livre,
+         [](const QString &, const QString &c) { ::symlink("Absent.bib", QFile::encodeName(c).constData()); },
+         lire_puis_lister,
+         {livre}, QStringLiteral("introuvable")},
+        {"livre qui est un lien en boucle", livre,
+         [](const QString &d, const QString &c) {
+             ::symlink("Boucle.bib", QFile::encodeName(c).constData());
+             ::symlink(QFile::encodeName(livre).constData(), QFile::encodeName(d + QStringLiteral("/Boucle.bib")).constData());
+         },
+         lire_puis_lister,
+         {"Boucle.bib", livre}, QStringLiteral("introuvable")},
         {"livre supprimé d'un dossier en lecture seule", livre,
          [](const QString &, const QString &c) { creer_livre_essai(c, {{"a", {}}}); },
          [](const QString &d, const QString &, int *) {
@@ -345,32 +399,44 @@ QList<Cas> cas_fichiers()
          },
          {}, QStringLiteral("dossier"), Lieu::lecture_seule},
         {"listemot.txt dont une ligne a 100 000 caractères, importé", QStringLiteral("listemot.txt"),
-         [](const QString &d, const QString &c) {
-             creer_base(d + QStringLiteral("/DICO.MDB"), SorteBase::dico);
-             remplir(d + QStringLiteral("/DICO.MDB"), champs_dico::table, {{{champs_dico::mot, "chat"}}});
+         [dico_chat](const QString &d, const QString &c) {
+             dico_chat(d);
              poser_fichier(c, "chat\r\n" + QByteArray(100000, 'a') + "\r\n" + QByteArray(50, 'b') + "\r\n"
                                   + QByteArray(51, 'c') + "\r\nsouris\r\n");
          },
-         [](const QString &d, const QString &c, int *) {
-             // What the button "intégrer listemot.txt au dico" does and says.
-             const ListeImport liste = lire_listemot(c);
-             EditionDico edition;
-             int ajoutes = 0;
-             if (!edition.ouvrir(d) || edition.importer(liste.mots, &ajoutes) != IssueDico::fait)
-                 return Issue{{}, edition.jeu().erreur()};
-             return Issue{QStringList(edition.liste().entrees()) << message_fin_import(ajoutes, liste.trop_longs), {}};
-         },
+         importer_listemot,
          {QString(50, u'b'), "chat", "souris",
           " 2 mots ont été ajoutés au dictionnaire!\n2 mots de plus de 50 caractères n'ont pas été ajoutés."}},
+        {"listemot.txt en UTF-16 aux accents écrits à part de leurs lettres, importé", QStringLiteral("listemot.txt"),
+         [dico_chat](const QString &d, const QString &c) {
+             dico_chat(d);
+             // 50 letters, 55 characters before they are composed.
+             const QString long_ = QString(45, u'a') + QStringLiteral("e\u0301").repeated(5);
+             const QString texte = QStringLiteral("e\u0301cole\r\n") + long_ + QStringLiteral("\r\nchat\r\n");
+             poser_fichier(c, en_utf16(texte));
+         },
+         importer_listemot,
+         {QString(45, u'a') + QString(5, u'é'), "chat", "école", " 2 mots ont été ajoutés au dictionnaire!"}},
         {"texte importé qui contient NUL et d'autres caractères de commande", QStringLiteral("page.txt"),
          [](const QString &, const QString &c) {
              const char octets[] = "Le chat\0 dort.\x01\x1b\r\n\tIl\x7f r\xeave.\x0c";
              poser_fichier(c, QByteArray(octets, sizeof octets - 1));
          },
-         [](const QString &, const QString &c, int *) {
-             return Issue{{lire_fichier_texte(c, BornesImport{}).texte}, {}};
-         },
+         importer_texte,
          {QString::fromUtf8("Le chat dort.\r\n\tIl rêve.")}},
+        {"texte importé en UTF-16 avec sa marque (« Unicode » d'un éditeur de Windows)", QStringLiteral("page.txt"),
+         [](const QString &, const QString &c) {
+             const QString texte = QStringLiteral("Le chat dort.\r\nIl re\u0302ve d'un œuf.");
+             poser_fichier(c, en_utf16(texte));
+         },
+         importer_texte,
+         {QString::fromUtf8("Le chat dort.\r\nIl rêve d'un œuf.")}},
+        {"texte importé en UTF-16 gros-boutien avec sa marque", QStringLiteral("page.txt"),
+         [](const QString &, const QString &c) {
+             poser_fichier(c, QByteArray("\xFE\xFF\0L\0e\0 \0c\0h\0a\0t\0 \0r\0\xEA\0v\0e\0.", 28));
+         },
+         importer_texte,
+         {QString::fromUtf8("Le chat rêve.")}},
     };
 }
 

@@ -14,6 +14,7 @@
 #include <QProcess>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -242,6 +243,53 @@ TEST(VerrouLivre, LivreOuvertDansCeProgramme)
     EXPECT_EQ(supprimer_livre(dossier.path(), QStringLiteral("a.bib")), ResultatSuppression::en_service);
     livre.fermer();  // closing the book frees it, as the editor does before its chooser
     EXPECT_EQ(supprimer_livre(dossier.path(), QStringLiteral("a.bib")), ResultatSuppression::supprime);
+}
+
+// A book reached by two names (a symbolic link, a chain of them, a link to
+// another folder) has one lock: held by either name, neither deletes it.
+// Deleting the link leaves the file, its pages and its other name.
+TEST(VerrouLivre, LesNomsDUnFichierPartagentSonVerrou)
+{
+    const struct {
+        const char *nom;
+        const char *fichier;                // the book's file, from the parent folder
+        QList<QPair<const char *, const char *>> liens;  // link (from the parent), what it holds
+    } cas[] = {
+        {"lien dans le dossier", "appli/Contes.bib", {{"appli/Lien.bib", "Contes.bib"}}},
+        {"chaîne de liens", "appli/Contes.bib",
+         {{"appli/Lien.bib", "../relais/Relais.bib"}, {"relais/Relais.bib", "Relais2.bib"},
+          {"relais/Relais2.bib", "../appli/Contes.bib"}}},
+        {"lien vers un autre dossier", "ailleurs/Contes.bib", {{"appli/Lien.bib", "../ailleurs/Contes.bib"}}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir parent;
+        for (const char *d : {"appli", "relais", "ailleurs"})
+            ASSERT_TRUE(QDir(parent.path()).mkdir(QString::fromUtf8(d)));
+        const QString fichier = parent.filePath(QString::fromUtf8(c.fichier));
+        {
+            QTemporaryDir source;
+            QFile::rename(creer_livre(source, QStringLiteral("Contes.bib"), {"Il était une fois."}), fichier);
+        }
+        for (const auto &[lien, cible] : c.liens)
+            ASSERT_EQ(::symlink(cible, QFile::encodeName(parent.filePath(QString::fromUtf8(lien))).constData()), 0);
+        const QString appli = parent.filePath(QStringLiteral("appli"));
+        const QString lien = appli + QStringLiteral("/Lien.bib");
+        const bool fichier_dans_appli = QFileInfo(fichier).path() == appli;
+
+        for (const QString &tenu : {lien, fichier}) {
+            Detenteur autre(tenu);
+            ASSERT_EQ(autre.reponse, "pret");
+            EXPECT_EQ(supprimer_livre(appli, QStringLiteral("Lien.bib")), ResultatSuppression::en_service);
+            if (fichier_dans_appli)
+                EXPECT_EQ(supprimer_livre(appli, QStringLiteral("Contes.bib")), ResultatSuppression::en_service);
+        }
+        EXPECT_EQ(supprimer_livre(appli, QStringLiteral("Lien.bib")), ResultatSuppression::supprime);
+        EXPECT_FALSE(QFileInfo(lien).isSymLink());
+        Livre livre;
+        ASSERT_TRUE(livre.ouvrir(fichier)) << livre.erreur().toStdString();
+        EXPECT_EQ(livre.textes(), QStringList{"Il était une fois."});
+    }
 }
 
 // Only a book of the folder by its bare name: any other file is refused, left

@@ -70,6 +70,7 @@ inline const QPoint valider_modification{452, 34};    // "VALIDER MODIFICATION"
 inline const QPoint fin_du_texte{300, 162};           // in the page text, below its last line
 inline const QRect numero_page{184, 179, 53, 20};     // "page 3"
 inline const QPoint revenir_a_l_atelier{452, 373};    // Gravon's "Revenir à l'Ouvrane"
+inline const QPoint importer{57, 179};                // "importer le texte", while a page is added
 }
 
 // Plain letters and spaces typed on the keyboard, one key each.
@@ -223,17 +224,11 @@ inline QString derniere_page(const appli_lancee &appli)
                         QStringLiteral("select texte from textes order by ordre desc limit 1;"));
 }
 
-// On the page editors' screen `pages` showing "Pompon le chat", a page added by
-// the button at `ajout`: "le chat dort" typed, every paste tried with nothing
-// to paste, the page validated, its words kept out of the dictionary. The
-// text the book then holds as its last page (the step that failed, if one did).
-inline QString ajouter_page_sans_rien_a_coller(pilote_x &x, const appli_lancee &appli, const fenetre_x &pages,
-                                               QPoint ajout)
+// On the page editors' screen `pages` showing "Pompon le chat" while a page is
+// added, the page validated and its words kept out of the dictionary. The text
+// the book then holds as its last page (the step that failed, if one did).
+inline QString valider_page_ajoutee(pilote_x &x, const appli_lancee &appli, const fenetre_x &pages)
 {
-    if (!cliquer_puis_ecrire(x, pages, ajout))
-        return QStringLiteral("<ajout>");
-    x.taper(QStringLiteral("le chat dort"));
-    coller_rien(x, pages);
     const QList<fenetre_x> avant = x.fenetres();
     x.cliquer(pages.cadre.topLeft() + valider_page);
     // The page is written, then its words are offered to the dictionary.
@@ -247,6 +242,20 @@ inline QString ajouter_page_sans_rien_a_coller(pilote_x &x, const appli_lancee &
     if (!attendre_disparition(x, *question))
         return QStringLiteral("<réponse>");
     return texte;
+}
+
+// On the page editors' screen `pages` showing "Pompon le chat", a page added by
+// the button at `ajout`: "le chat dort" typed, every paste tried with nothing
+// to paste, the page validated, its words kept out of the dictionary. The
+// text the book then holds as its last page (the step that failed, if one did).
+inline QString ajouter_page_sans_rien_a_coller(pilote_x &x, const appli_lancee &appli, const fenetre_x &pages,
+                                               QPoint ajout)
+{
+    if (!cliquer_puis_ecrire(x, pages, ajout))
+        return QStringLiteral("<ajout>");
+    x.taper(QStringLiteral("le chat dort"));
+    coller_rien(x, pages);
+    return valider_page_ajoutee(x, appli, pages);
 }
 
 // A message box is centred on the window it belongs to (within a pixel or two).

@@ -1,7 +1,7 @@
 // corpus as a teacher uses it: started from its copied folder, driven only by
 // the pointer and the keys through the X server. Its windows hold their
 // controls, a question stands centred on its window, a paste with nothing to
-// paste leaves the page as typed.
+// paste leaves the page as typed, a text file in UTF-16 imports as written.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
@@ -99,6 +99,38 @@ private slots:
         x.cliquer(pages->cadre.topLeft() + valider_page);  // "VALIDER MODIFICATION"
         attendre([&] { return derniere_page(appli) == QLatin1String("le chat dort en rond"); });
         QCOMPARE(derniere_page(appli), QStringLiteral("le chat dort en rond"));
+    }
+
+    // A page imported from a text file that a Windows editor saved as
+    // "Unicode" (UTF-16 with its mark), an accent typed apart from its letter:
+    // the book's new page holds the text as written, "ê" one letter.
+    void page_importee_d_un_fichier_unicode()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const QString texte =
+            QStringLiteral("Le chat dort au soleil. Il re\u0302ve d'une souris grise et d'un bol de lait.");
+        const QString fichier = appli.chemin(QStringLiteral("unicode.txt"));
+        {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\xFF\xFE");
+            f.write(reinterpret_cast<const char *>(texte.utf16()), texte.size() * 2);
+        }
+        const auto choix = choisir_pompon(appli);
+        QVERIFY(choix);
+        const auto pages = voir_le_livre(*choix);
+        QVERIFY(pages);
+        QVERIFY(cliquer_puis_ecrire(x, *pages, QPoint(452, 104)));  // "ajouter page"
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(pages->cadre.topLeft() + ecran_pages_x::importer);
+        const auto dialogue = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(dialogue);
+        QVERIFY(attendre_stable(x, dialogue->cadre));
+        x.taper(fichier);
+        x.touche(XK_Return);
+        QVERIFY(attendre_disparition(x, *dialogue));
+        QCOMPARE(valider_page_ajoutee(x, appli, *pages),
+                 QStringLiteral("Le chat dort au soleil. Il rêve d'une souris grise et d'un bol de lait."));
     }
 
     // Deleting a book asks first, centred on the chooser; "Non" keeps the book.

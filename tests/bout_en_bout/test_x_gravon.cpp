@@ -1,8 +1,8 @@
 // Gravon as a pupil and the teacher use it: started from its copied folder,
 // driven only by the pointer and the keys through the X server. A word put
-// down on the pupil's panel then a click, the long page heard whole, a page
-// added with nothing to paste, the quit question without a title, a warning
-// centred on its screen.
+// down on the pupil's panel then a click, a pupil's text longer than its panel
+// seen to its last word, the long page heard whole, a page added with nothing
+// to paste, the quit question without a title, a warning centred on its screen.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
@@ -146,6 +146,38 @@ private slots:
         x.touche(0xff1b);  // Escape answers "Non"
         QVERIFY(attendre_disparition(x, *question));
         QVERIFY(x.fenetre(QStringLiteral("Gravon")));
+    }
+
+    // 90 words typed in the writing zone, twice what the pupil's panel holds:
+    // each word shows as it is entered, the last one too; the wheel brings the
+    // first line back.
+    void texte_long_vu_jusqu_au_dernier_mot()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const QRect panneau(aire + QPoint(2, 230), QSize(446, 232));
+        const QRect premiere_ligne(aire + QPoint(4, 235), QSize(420, 34));  // left of the scroll bar
+        x.cliquer(aire + QPoint(180, 492));  // the writing zone
+        QImage debut;
+        for (int i = 0; i < 90; ++i) {
+            QVERIFY(attendre_stable(x, panneau));
+            const QImage avant = x.capture(panneau);
+            taper(x, QString(2 + i % 3, QChar(u'a' + i % 26)));
+            x.touche(XK_Return);
+            QVERIFY2(attendre_changement(x, avant, panneau, 20000),
+                     qPrintable(QStringLiteral("le mot %1 ne se voit pas").arg(i + 1)));
+            if (i == 15) {
+                QVERIFY(attendre_stable(x, panneau));
+                debut = x.capture(premiere_ligne);
+            }
+        }
+        QVERIFY(attendre_stable(x, panneau));
+        QVERIFY(x.capture(premiere_ligne) != debut);
+        for (int i = 0; i < 20; ++i)
+            x.cliquer(panneau.center(), 4);  // the wheel, up
+        QVERIFY2(attendre([&] { return x.capture(premiere_ligne) == debut; }, 20000), "la première ligne ne revient pas");
     }
 
     // Printing the page without a printer: the warning stands centred on the screen.

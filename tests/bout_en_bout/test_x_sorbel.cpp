@@ -2,7 +2,7 @@
 // the pointer through the X server. A click after each drop in the carrying
 // exercises, the long page heard whole and its words clear of the commands, an
 // exercise button under a long text, a warning centred on its screen, files
-// from outside the suite.
+// from outside the suite, the syllables editor's heading shown whole.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
@@ -91,6 +91,16 @@ class TestXSorbel : public QObject
         return attendre_nouvelle_fenetre(x, avant, 30000);
     }
 
+    // Sorbel reading "Pompon le chat", the exercise of the button at `bouton`
+    // opened from the exercise page.
+    std::optional<fenetre_x> exercice_sur_pompon(appli_lancee &appli, QPoint bouton)
+    {
+        lire_pompon(appli);
+        if (QTest::currentTestFailed() || !page_exercices().id)
+            return std::nullopt;
+        return ouvrir_exercice(bouton);
+    }
+
     const QPoint sortie_exercice{583, 372};
 
 private slots:
@@ -103,11 +113,7 @@ private slots:
     void phrase_melangee_clic_apres_depot()
     {
         appli_lancee appli(QStringLiteral("Sorbel"));
-        lire_pompon(appli);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(page_exercices().id);
-        const auto exercice = ouvrir_exercice({205, 384});
+        const auto exercice = exercice_sur_pompon(appli, {205, 384});
         QVERIFY(exercice);
         const QRect mots(aire + QPoint(60, 56), QSize(250, 28));
         QVERIFY(attendre([&] { return contient(x.capture(mots), qRgb(0, 0, 0)); }));
@@ -122,11 +128,7 @@ private slots:
     void syllabes_clic_apres_depot()
     {
         appli_lancee appli(QStringLiteral("Sorbel"));
-        lire_pompon(appli);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(page_exercices().id);
-        const auto exercice = ouvrir_exercice({467, 384});
+        const auto exercice = exercice_sur_pompon(appli, {467, 384});
         QVERIFY(exercice);
         // The syllables lie anywhere in their box, white on light blue.
         const QRect boite(aire + QPoint(45, 34), QSize(255, 140));
@@ -145,6 +147,30 @@ private slots:
         x.cliquer(aire + QPoint(95, 249));  // dropped into the lorry's first box
         x.cliquer(aire + sortie_exercice);
         QVERIFY2(attendre_disparition(x, *exercice, 20000), "le clic qui suit le dépôt est perdu");
+    }
+
+    // The syllables list's editor, opened by the right button on "?": its
+    // heading runs past the list's box, to the file's name at its end.
+    void editeur_des_syllabes_titre_entier()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        const auto exercice = exercice_sur_pompon(appli, {467, 384});
+        QVERIFY(exercice);
+        // The editor covers the exercise from 600, 945 twips; its heading
+        // stands above the list's box (315 twips in, 3990 wide).
+        const QRect editeur(aire + QPoint(40, 63), QSize(581, 391));
+        const QRect apres_la_boite(aire + QPoint(40 + 21 + 266, 63 + 2), QSize(200, 27));
+        QVERIFY(attendre_stable(x, editeur));
+        const QImage avant = x.capture(editeur);
+        x.cliquer(aire + QPoint(56, 20), 3);  // "?", right button
+        QVERIFY(attendre_changement(x, avant, editeur));
+        QVERIFY(attendre_stable(x, editeur));
+        const QImage titre = x.capture(apres_la_boite);
+        bool encre = false;
+        for (int y = 0; y < titre.height(); ++y)
+            for (int i = 0; i < titre.width(); ++i)
+                encre = encre || qGray(titre.pixel(i, y)) < 96;
+        QVERIFY2(encre, "le titre s'arrête au bord de la boîte");
     }
 
     // A page longer than the reading panel, listened to: said to its last word.

@@ -1,6 +1,7 @@
 // The pupil's text on a small host that lends it a panel, a bar, a writing zone
 // and a word carrier, as the writing workshop does: typing, carrying, the
-// trash, listening through a recording channel, printing to PDF.
+// trash, listening through a recording channel, printing to PDF, a text longer
+// than the panel.
 
 #include "application_essai.h"
 #include "controles_essai.h"
@@ -19,9 +20,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +37,16 @@ QColor fond(const QWidget *w, QPalette::ColorRole role = QPalette::Window)
 {
     return w->palette().color(role);
 }
+
+// A recording channel that looks at the screen each time a text is handed to it.
+struct parole_espionne : parole_enregistree {
+    std::function<void()> a_chaque_mot;
+    void dire(const QString &t) override
+    {
+        parole_enregistree::dire(t);
+        a_chaque_mot();
+    }
+};
 
 } // namespace
 
@@ -274,14 +288,7 @@ private slots:
         QCOMPARE(controle<QLabel>(ecran.get(), "Picture6")->toolTip(), QStringLiteral("désactive la lecture mot à mot"));
         QList<QColor> lumieres;
         QList<bool> bouton_actif;
-        struct espion : parole_enregistree {
-            std::function<void()> a_chaque_mot;
-            void dire(const QString &t) override
-            {
-                parole_enregistree::dire(t);
-                a_chaque_mot();
-            }
-        } mot_a_mot;
+        parole_espionne mot_a_mot;
         mot_a_mot.a_chaque_mot = [&] {
             const int i = int(mot_a_mot.dits.size()) - 1;
             lumieres << fond(etiquette(i));
@@ -304,6 +311,67 @@ private slots:
         QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d8"), Qt::LeftButton);
         QTRY_COMPARE(r.messages, QStringList{message_parole_desactivee});
         QCOMPARE(mot_a_mot.dits.size(), 3);
+    }
+
+    // A text of 90 words, far longer than the panel: the panel follows the
+    // word just entered; the wheel and the scroll bar bring the rest back; a
+    // word is taken from a line further down and put down where it shows; a
+    // word put down on the scroll bar is appended as on the panel; word by
+    // word, each word is seen while it is lit and said.
+    void un_texte_plus_long_que_le_panneau()
+    {
+        const auto vu = [&](int i) {
+            const QLabel *l = etiquette(i);
+            return l && l->isVisible() && panneau->rect().contains(l->geometry());
+        };
+        auto *defilement = controle<QScrollBar>(ecran.get(), "defilement");
+        taper(QStringLiteral("chat"));
+        QVERIFY(!defilement->isVisible());
+        for (int i = 2; i <= 90; ++i) {
+            taper(QStringLiteral("mot%1").arg(i));
+            QVERIFY2(vu(i), qPrintable(QStringLiteral("mot%1").arg(i)));
+        }
+        QVERIFY(!vu(1));
+        QVERIFY(defilement->isVisible());
+        QCOMPARE(defilement->value(), defilement->maximum());
+
+        QWheelEvent haut(QPointF(200, 100), panneau->mapToGlobal(QPointF(200, 100)), {}, QPoint(0, 20 * 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(panneau, &haut);
+        QVERIFY(vu(0) && vu(1));
+        QVERIFY(!vu(90));
+        QCOMPARE(defilement->value(), 0);
+        defilement->setValue(defilement->maximum());
+        QVERIFY(vu(90));
+
+        int k = 90;
+        while (k > 1 && vu(k - 1))
+            --k;
+        const QString pris = legendes().at(k);
+        QTest::mouseClick(etiquette(k), Qt::LeftButton);
+        QVERIFY(porteur->porte());
+        QVERIFY(vu(89));
+        QTest::mouseClick(etiquette(89), Qt::LeftButton);
+        QCOMPARE(legendes().at(89), pris);
+        QCOMPARE(legendes().at(90), QStringLiteral(" mot90 "));
+        QVERIFY(vu(89));
+
+        deposer(mot_page, defilement);
+        QCOMPARE(legendes().size(), 92);
+        QCOMPARE(legendes().last(), QStringLiteral(" chien "));
+        QVERIFY(vu(91));
+
+        QTest::mouseClick(controle<QLabel>(ecran.get(), "Picture6"), Qt::LeftButton);
+        parole_espionne mot_a_mot;
+        QList<int> caches;
+        mot_a_mot.a_chaque_mot = [&] {
+            const int i = int(mot_a_mot.dits.size()) - 1;
+            if (!vu(i) || fond(etiquette(i)) != QColor(255, 255, 0))
+                caches << i;
+        };
+        QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d8"), Qt::LeftButton);
+        QCOMPARE(mot_a_mot.dits.size(), 92);
+        QCOMPARE(caches, QList<int>());
     }
 
     void imprimer_le_texte()

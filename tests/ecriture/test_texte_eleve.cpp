@@ -3,9 +3,12 @@
 
 #include "texte_eleve/ecoute_texte_eleve.h"
 #include "texte_eleve/texte_eleve.h"
+#include "texte_eleve/vue_texte_eleve.h"
 #include "ui/disposition_mots.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -217,6 +220,37 @@ TEST(DispositionTexteEleve, PlacesEnTwips)
     const disposition large = disposer_texte_eleve({" x "}, [](const QString &, int, int) { return 7000; });
     EXPECT_EQ(large.etiquettes[0].gauche, 105);
     EXPECT_EQ(large.etiquettes[0].haut, 655);
+}
+
+// The panel shows 6 of a text's lines; a longer text moves by whole lines, the
+// least that shows the line asked for, never past its first or last line.
+TEST(VueTexteEleve, LignesMontrees)
+{
+    // 3540 twips high, lines from 105 every 550, labels 510 high: 6 whole lines.
+    EXPECT_EQ(lignes_visibles(3540, 105, 550, 510), 6);
+    EXPECT_EQ(lignes_visibles(3540, 105, 550, 3435), 1);
+    EXPECT_EQ(lignes_visibles(300, 105, 550, 510), 1);   // not even one whole: one all the same
+
+    const struct {
+        const char *nom;
+        std::function<void(vue_texte_eleve &)> faire;
+        int premiere;
+    } cas[] = {
+        {"texte court", [](vue_texte_eleve &v) { v.disposer(4, 6); v.montrer(3); }, 0},
+        {"dernière ligne d'un long texte", [](vue_texte_eleve &v) { v.disposer(15, 6); v.montrer(14); }, 9},
+        {"ligne déjà montrée", [](vue_texte_eleve &v) { v.disposer(15, 6); v.aller_a(4); v.montrer(7); }, 4},
+        {"ligne au-dessus", [](vue_texte_eleve &v) { v.disposer(15, 6); v.aller_a(9); v.montrer(2); }, 2},
+        {"ligne au-dessous", [](vue_texte_eleve &v) { v.disposer(15, 6); v.aller_a(0); v.montrer(8); }, 3},
+        {"au-delà des bornes", [](vue_texte_eleve &v) { v.disposer(15, 6); v.aller_a(40); }, 9},
+        {"en deçà", [](vue_texte_eleve &v) { v.disposer(15, 6); v.aller_a(-3); }, 0},
+        {"le texte raccourcit", [](vue_texte_eleve &v) { v.disposer(15, 6); v.aller_a(9); v.disposer(8, 6); }, 2},
+        {"le texte vidé", [](vue_texte_eleve &v) { v.disposer(15, 6); v.aller_a(9); v.disposer(1, 6); }, 0},
+    };
+    for (const auto &c : cas) {
+        vue_texte_eleve v;
+        c.faire(v);
+        EXPECT_EQ(v.premiere(), c.premiere) << c.nom;
+    }
 }
 
 TEST(EcouteTexteEleve, EtapesSelonLeMode)

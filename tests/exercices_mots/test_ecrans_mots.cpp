@@ -484,6 +484,15 @@ TEST_F(EcransMots, EditeurDeLaListe)
     QTest::mouseRelease(controle<QPushButton>(&ecran, "Command1"), Qt::RightButton);
     ASSERT_TRUE(controle<QFrame>(&ecran, "edit_zone")->isVisible());
     EXPECT_EQ(controle<QPlainTextEdit>(&ecran, "edit_liste")->toPlainText(), "ca/de/nas\ndo/mi/no\nsa/la/de\n");
+    // Its heading shows whole, the file's name included, above the box and
+    // clear of the save button, inside the editor.
+    const QLabel *titre = controle<QLabel>(&ecran, "Label5");
+    EXPECT_EQ(titre->text(), QStringLiteral("voici les mots qui sont actuellement dans le fichier <syllabes.txt>"));
+    EXPECT_LE(QFontMetrics(titre->font()).horizontalAdvance(titre->text()), titre->contentsRect().width());
+    EXPECT_LE(QFontMetrics(titre->font()).height(), titre->contentsRect().height());
+    EXPECT_TRUE(controle<QFrame>(&ecran, "edit_zone")->rect().contains(titre->geometry()));
+    EXPECT_LE(titre->geometry().bottom(), controle<QPlainTextEdit>(&ecran, "edit_liste")->geometry().top());
+    EXPECT_FALSE(titre->geometry().intersects(controle<QPushButton>(&ecran, "sauver_liste")->geometry()));
     // Covered, the syllables are not taken.
     ecran.cliquer_syllabe(0);
     EXPECT_FALSE(ecran.porteur().porte());

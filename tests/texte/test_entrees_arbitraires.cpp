@@ -1,6 +1,7 @@
 // Arbitrary input thrown at the tokenizer and the text-file reader: they must
 // return, and what they return must keep its contract. Seeded: failures repeat.
 #include "texte/decoupage.h"
+#include "texte/composition.h"
 #include "texte/fichier_texte.h"
 
 #include <QTemporaryDir>
@@ -145,8 +146,11 @@ TEST(EntreesArbitraires, LectureDeFichier)
         const auto texte = lire_fichier_texte(chemin, 2000);
         ASSERT_TRUE(texte.has_value());
         ASSERT_TRUE(lire_lignes(chemin, {-1, 2000}).has_value());
-        // Read either as Windows-1252 or as UTF-8, and nothing is lost either way.
-        const bool utf8 = texte->toUtf8() == octets || (QByteArray("\xEF\xBB\xBF") + texte->toUtf8()) == octets;
-        ASSERT_TRUE(utf8 || en_windows1252(*texte) == octets) << "essai " << essai;
+        // Read as its byte-order mark says, else as UTF-8 (composed) when it is
+        // valid UTF-8, else as Windows-1252, where no byte is lost.
+        const bool utf16 = octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
+        const QByteArray sans_marque = octets.startsWith("\xEF\xBB\xBF") ? octets.mid(3) : octets;
+        const bool utf8 = *texte == texte_compose(QString::fromUtf8(sans_marque));
+        ASSERT_TRUE(utf16 || utf8 || en_windows1252(*texte) == octets) << "essai " << essai;
     }
 }

@@ -40,6 +40,9 @@ TEST(FichierIni, SectionsClesEtValeurs)
         {"lignes sans clé", "[a]\nrien\n=v\nk=\n", {{"a", {{"k", ""}}}}},
         {"Windows-1252", "[voix]\nnom=\xe9l\xe8ve\n", {{"voix", {{"nom", "élève"}}}}},
         {"UTF-8", "[voix]\nnom=élève\n", {{"voix", {{"nom", "élève"}}}}},
+        {"fins de ligne CR seules", "[parametres]\rvoix=CATHY16\r\r[CATHY16]\rvoix=fr+f3",
+         {{"parametres", {{"voix", "CATHY16"}}}, {"CATHY16", {{"voix", "fr+f3"}}}}},
+        {"UTF-16 avec sa marque", QByteArray("\xFF\xFE[\0a\0]\0\r\0\n\0b\0=\0\xE9\0", 18), {{"a", {{"b", "é"}}}}},
     };
     for (const auto &c : cas)
         EXPECT_EQ(lire(dossier, c.octets), c.attendu) << c.nom;

@@ -56,9 +56,19 @@ TEST(FichierTexte, LectureWindows1252OuUtf8)
         {QByteArray("\xC0\xAF"), "À¯"},                          // overlong form is not UTF-8
         {QByteArray("plain"), "plain"},
         {QByteArray(""), ""},
+        // A byte-order mark says how the rest is read, and goes.
+        {QByteArray("\xFF\xFEL\0\xEA\0\r\0\n\0S\x01", 12), "Lê\r\nœ"},     // UTF-16 LE ("Unicode")
+        {QByteArray("\xFE\xFF\0L\0\xEA\x01S", 8), "Lêœ"},                     // UTF-16 BE
+        {QByteArray("\xFF\xFE=\xD8\x08\xDC", 6), "🐈"},                        // a pair of surrogates
+        {QByteArray("\xFF\xFE", 2), ""},
+        {QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9 \xE9"), "café \uFFFD"},      // UTF-8 whatever follows
+        // Accents written apart from their letters are composed.
+        {QByteArray("e\xCC\x81" "cole"), "école"},
+        {QByteArray("\xFF\xFE" "e\0\x01\x03", 6), "é"},
     };
     for (const auto &c : cas)
         EXPECT_EQ(decoder_fichier_texte(c.octets), QString::fromUtf8(c.texte)) << c.texte;
+    EXPECT_EQ(decoder_fichier_texte(QByteArray("\xEF\xBB\xBF" "e\xCC\x81")).size(), 1);
     EXPECT_EQ(decoder_fichier_texte(QByteArray("a\0b", 3)), QStringView(u"a\0b", 3).toString());
 }
 
@@ -71,10 +81,36 @@ TEST(FichierTexte, Lignes)
         {"a\r\n", {"a"}},
         {"a\r\n\r\n", {"a", ""}},
         {"\r\n", {""}},
-        {"a\rb", {"a\rb"}},   // a lone CR does not end a line
+        {"a\rb\r", {"a", "b"}},   // a lone CR ends a line (older Mac editors)
+        {"a\r\rb\n\rc", {"a", "", "b", "", "c"}},
     };
     for (const auto &c : cas)
         EXPECT_EQ(decouper_lignes(QString::fromUtf8(c.texte)), c.lignes) << c.texte;
+}
+
+// A list's first lines and its byte bound are the same whatever the file's
+// encoding and line ends: never a line cut, nor a character.
+TEST(FichierTexte, DebutDUneListeDansChaqueCodage)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("liste.txt");
+    const auto utf16le = [](const QString &t) {
+        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(t.utf16()), t.size() * 2);
+    };
+    const QString trois = QStringLiteral("élève\r\ncœur\r\nnœud\r\n");
+    const struct { const char *nom; QByteArray octets; BornesListe bornes; std::optional<QStringList> lignes; } cas[] = {
+        {"UTF-16, deux lignes", utf16le(trois), {2, 1024}, QStringList{"élève", "cœur"}},
+        {"UTF-16, la borne coupe la troisième", utf16le(trois), {-1, 2 + 2 * 14}, QStringList{"élève", "cœur"}},
+        {"UTF-16, la borne coupe un caractère", utf16le(trois), {-1, 2 + 2 * 10 + 1}, QStringList{"élève"}},
+        {"UTF-16, la borne coupe la première", utf16le(trois), {-1, 6}, std::nullopt},
+        {"fins de ligne CR", "a\rb\rc\r", {2, 1024}, QStringList{"a", "b"}},
+        {"fins de ligne CR, la borne coupe", "a\rbb\rccc", {-1, 7}, QStringList{"a", "bb"}},
+        {"UTF-8, la borne coupe un caractère", "un\n\xC3\xA9t\xC3\xA9", {-1, 5}, QStringList{"un"}},
+    };
+    for (const auto &c : cas) {
+        poser(chemin, c.octets);
+        EXPECT_EQ(lire_lignes(chemin, c.bornes), c.lignes) << c.nom;
+    }
 }
 
 TEST(FichierTexte, EcritEnCrLfWindows1252EtRelit)
@@ -138,4 +174,12 @@ TEST(FichierTexte, UneListeRefuseUnCaractereHorsWindows1252)
         EXPECT_EQ(contenu(chemin), ancien) << c.texte;
     }
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"liste3.txt"});
+
+    // An accent typed or pasted apart from its letter is written with it.
+    const QString decompose = QString::fromUtf8("e\xCC\x81" "cole");
+    QString erreur;
+    EXPECT_TRUE(ecrire_liste(chemin, decompose + QStringLiteral("\r\n"), &erreur)) << erreur.toStdString();
+    EXPECT_EQ(contenu(chemin), QByteArray("\xE9" "cole\r\n"));
+    EXPECT_TRUE(ecrire_liste_lignes(chemin, {decompose, QString::fromUtf8("c\xC5\x93ur")}));
+    EXPECT_EQ(lire_lignes(chemin, bornes_liste_mots(-1)), QStringList({"école", "cœur"}));
 }

@@ -136,11 +136,14 @@ private slots:
     void texte_copie_ailleurs_colle()
     {
         QFETCH(Chemin, coller);
-        // The middle click takes the selection, the others the clipboard.
-        autre_programme presse_papiers(QStringLiteral("clipboard"), QStringLiteral(" et rêve"));
-        autre_programme selection(QStringLiteral("primary"), QStringLiteral(" et rêve"));
-        QVERIFY(offre(QClipboard::Clipboard, QStringLiteral(" et rêve")));
-        QVERIFY(offre(QClipboard::Selection, QStringLiteral(" et rêve")));
+        // The middle click takes the selection, the others the clipboard. The
+        // text is copied from a PDF, its accent apart from its letter: it comes
+        // composed, "ê" one character.
+        const QString copie = QStringLiteral(" et re\u0302ve");
+        autre_programme presse_papiers(QStringLiteral("clipboard"), copie);
+        autre_programme selection(QStringLiteral("primary"), copie);
+        QVERIFY(offre(QClipboard::Clipboard, copie));
+        QVERIFY(offre(QClipboard::Selection, copie));
         taper(QStringLiteral("le chat dort"));
         coller(zone);
         QCOMPARE(zone.toPlainText(), QStringLiteral("le chat dort et rêve"));
