@@ -13,6 +13,7 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -116,9 +117,22 @@ private slots:
     }
 
     // Every other end-to-end test starts without a bus too; this one checks
-    // what the volume control gets.
+    // what the volume control gets, and a bus announced on the X server that
+    // has gone since.
+    void sans_bus_le_programme_demarre_data()
+    {
+        QTest::addColumn<bool>("annonce_perimee");
+        QTest::newRow("aucun bus") << false;
+        QTest::newRow("bus annoncé disparu") << true;
+    }
     void sans_bus_le_programme_demarre()
     {
+        QFETCH(bool, annonce_perimee);
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        const auto fin = qScopeGuard([c] { xcb_disconnect(c); });
+        if (annonce_perimee)
+            annoncer_bus(c, selection_bus_affichage(),
+                         "unix:path=" + QFile::encodeName(runtime.filePath(QStringLiteral("disparu"))));
         appli_lancee appli(QStringLiteral("Sorbel"));
         const qint64 sorbel = lancer(appli);
         QVERIFY(sorbel);
