@@ -72,10 +72,8 @@ bool bus_de_l_utilisateur()
     return !dossier.isEmpty() && QFileInfo::exists(dossier + QStringLiteral("/bus"));
 }
 
-} // namespace
-
-std::optional<QByteArray> bus_de_l_affichage(xcb_connection_t *c, const QByteArray &utilisateur,
-                                             const QByteArray &machine)
+// What the owner of the user's selection on `c` holds.
+std::optional<QByteArray> adresse_annoncee(xcb_connection_t *c, const QByteArray &utilisateur, const QByteArray &machine)
 {
     if (!c || xcb_connection_has_error(c) || utilisateur.isEmpty() || machine.isEmpty())
         return std::nullopt;
@@ -110,6 +108,8 @@ std::optional<QByteArray> bus_de_l_affichage(xcb_connection_t *c, const QByteArr
     return trouvee;
 }
 
+} // namespace
+
 std::optional<QByteArray> bus_de_l_affichage()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -119,7 +119,7 @@ std::optional<QByteArray> bus_de_l_affichage()
     if (utilisateur.isEmpty() || machine.isEmpty())
         return std::nullopt;
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    std::optional<QByteArray> adresse = bus_de_l_affichage(c, utilisateur, machine);
+    std::optional<QByteArray> adresse = adresse_annoncee(c, utilisateur, machine);
     xcb_disconnect(c);
     return adresse;
 }

@@ -5,23 +5,17 @@
 
 #include <optional>
 
-struct xcb_connection_t;
-
 // The desktop's session bus, which accessibility (screen readers) and the
 // volume control reach. A session that has one names it in
 // DBUS_SESSION_BUS_ADDRESS, in the user's $XDG_RUNTIME_DIR/bus, or on the X
 // server, where the bus started for the display left its address.
 
-// The address the bus started for the display left on the X server `c`, as
-// dbus-launch leaves it for the user `utilisateur` on the machine `machine`
-// (the window that owns the selection "_DBUS_SESSION_BUS_SELECTION_<user>_<machine id>"
+// The address the bus started for the display left on the X server of
+// $DISPLAY, as dbus-launch leaves it for the user on this machine (the window
+// that owns the selection "_DBUS_SESSION_BUS_SELECTION_<user>_<machine id>"
 // holds it in "_DBUS_SESSION_BUS_ADDRESS"). Nothing when none was started, or
 // when the address names anything but sockets. Nothing is started, and nothing
 // is created on the server.
-std::optional<QByteArray> bus_de_l_affichage(xcb_connection_t *c, const QByteArray &utilisateur,
-                                             const QByteArray &machine);
-
-// The same on $DISPLAY, for the user running the program on this machine.
 std::optional<QByteArray> bus_de_l_affichage();
 
 // Run first, before any thread or connection starts. When the environment
