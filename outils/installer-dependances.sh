@@ -13,6 +13,7 @@ paquets=(
   xvfb xauth x11-utils xclip imagemagick libxcb1-dev libxcb-xtest0-dev
   fonts-liberation2 fonts-comic-neue fonts-noto-color-emoji fontconfig libfontconfig-dev
   poppler-utils sox pulseaudio pulseaudio-utils
+  dbus-daemon
 )
 
 manquants=()

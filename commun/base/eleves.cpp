@@ -28,44 +28,32 @@ bool ouvrir_eleves(JeuEnregistrements &jeu, const QString &dossier_appli)
     return jeu.ouvrir(QDir(dossier_appli).filePath(nom_base_eleves), table);
 }
 
-// Calls `f` on every record from the first to the last; false on a failure.
-template<typename F>
-bool parcourir(JeuEnregistrements &jeu, F f)
-{
-    if (!jeu.premier())
-        return jeu.erreur().isEmpty();
-    while (!jeu.fin()) {
-        f();
-        if (!jeu.erreur().isEmpty())
-            return false;
-        if (!jeu.suivant() && !jeu.erreur().isEmpty())
-            return false;
-    }
-    return true;
-}
-
+// Each read is one statement over the set's records: a record another
+// program deletes meanwhile is simply not there, never a failure halfway.
 std::optional<QStringList> lister_groupes(JeuEnregistrements &jeu)
 {
+    const std::optional<QVariantList> valeurs = jeu.valeurs_correspondantes(Critere::non_vide(groupe), groupe);
+    if (!valeurs)
+        return std::nullopt;
     QStringList groupes;
-    const bool ok = parcourir(jeu, [&] {
-        const QString g = jeu.valeur(groupe).toString();
-        if (!g.isEmpty() && !groupes.contains(g))
+    for (const QVariant &v : *valeurs) {
+        const QString g = v.toString();
+        if (!groupes.contains(g))
             groupes << g;
-    });
-    return ok ? std::optional(groupes) : std::nullopt;
+    }
+    return groupes;
 }
 
 std::optional<QStringList> lister_eleves(JeuEnregistrements &jeu, const QString &nom_groupe)
 {
+    const std::optional<QVariantList> valeurs = jeu.valeurs_correspondantes(
+        Critere::et({Critere::identique(groupe, nom_groupe), Critere::non_vide(eleve)}), eleve);
+    if (!valeurs)
+        return std::nullopt;
     QStringList eleves;
-    const bool ok = parcourir(jeu, [&] {
-        if (jeu.valeur(groupe).toString() != nom_groupe)
-            return;
-        const QString e = jeu.valeur(eleve).toString();
-        if (!e.isEmpty())
-            eleves << e;
-    });
-    return ok ? std::optional(eleves) : std::nullopt;
+    for (const QVariant &v : *valeurs)
+        eleves << v.toString();
+    return eleves;
 }
 
 // The pupil's first record in table order becomes current.
@@ -96,19 +84,11 @@ bool supprimer_eleve(JeuEnregistrements &jeu, const QString &nom_groupe, const Q
 
 bool supprimer_groupe(JeuEnregistrements &jeu, const QString &nom_groupe)
 {
-    bool ok = true;
-    if (!jeu.premier())
-        return jeu.erreur().isEmpty();
-    while (ok && !jeu.fin()) {
-        const QString g = jeu.valeur(groupe).toString();
-        if (!jeu.erreur().isEmpty())
+    const Critere du_groupe = Critere::identique(groupe, nom_groupe);
+    while (jeu.trouver_premier(du_groupe))
+        if (!jeu.supprimer())
             return false;
-        if (g == nom_groupe)
-            ok = jeu.supprimer();
-        if (ok && !jeu.suivant())
-            ok = jeu.erreur().isEmpty();
-    }
-    return ok;
+    return jeu.erreur().isEmpty();
 }
 
 QString tr_eleves(const char *texte)
@@ -231,6 +211,12 @@ BaseEleves::Ecriture BaseEleves::ajouter_a_case(int n, CaseExercice ajout)
         }
         mettre_a_jour_etat();
         garder = occupee_;
+        if (!garder && fiche_disparue()) {
+            echec(tr_eleves("L'élève « %1 » du groupe « %2 » n'est plus dans le fichier des élèves : un autre "
+                            "programme l'a effacé.")
+                      .arg(eleve_, groupe_));
+            return Ecriture::eleve_efface;
+        }
     } else if (!garder) {
         echec(tr_eleves("L'élève « %1 » du groupe « %2 » est introuvable dans le fichier des élèves.")
                   .arg(eleve_, groupe_));
@@ -267,6 +253,14 @@ std::optional<QList<std::array<CaseExercice, champs_eleves::nb_cases>>> BaseElev
     return fiches;
 }
 
+bool BaseEleves::fiche_disparue()
+{
+    if (!a_jour())
+        return false;
+    retrouver_eleve();
+    return jeu_.erreur().isEmpty() && !eleve_trouve();
+}
+
 void BaseEleves::retrouver_eleve()
 {
     if (eleve_trouve() && !(trouver_eleve(jeu_, groupe_, eleve_) && jeu_.cle_courante() == cle_))
@@ -286,14 +280,19 @@ bool BaseEleves::relire()
     return apres(jeu_.rafraichir());
 }
 
+bool BaseEleves::a_jour()
+{
+    return jeu_.relire_si_change();
+}
+
 std::optional<QStringList> BaseEleves::lister_groupes()
 {
-    return apres(::lister_groupes(jeu_));
+    return apres(a_jour() ? ::lister_groupes(jeu_) : std::nullopt);
 }
 
 std::optional<QStringList> BaseEleves::lister_eleves(const QString &groupe)
 {
-    return apres(::lister_eleves(jeu_, groupe));
+    return apres(a_jour() ? ::lister_eleves(jeu_, groupe) : std::nullopt);
 }
 
 bool BaseEleves::ajouter_groupe(const QString &groupe, bool *existait)
@@ -308,10 +307,10 @@ bool BaseEleves::ajouter_eleve(const QString &groupe, const QString &eleve, bool
 
 bool BaseEleves::supprimer_eleve(const QString &groupe, const QString &eleve)
 {
-    return apres(::supprimer_eleve(jeu_, groupe, eleve));
+    return apres(a_jour() && ::supprimer_eleve(jeu_, groupe, eleve));
 }
 
 bool BaseEleves::supprimer_groupe(const QString &groupe)
 {
-    return apres(::supprimer_groupe(jeu_, groupe));
+    return apres(a_jour() && ::supprimer_groupe(jeu_, groupe));
 }

@@ -62,7 +62,10 @@ public:
         ecrite,
         // Another program held the file: kept beside it, added at a later write.
         en_attente,
-        // Nothing written: no such pupil, its record changed, or a failure (erreur()).
+        // Nothing written nor kept: the pupil's record no longer holds it (another
+        // program deleted the pupil or renamed it); its marks have nowhere to go.
+        eleve_efface,
+        // Nothing written: no such pupil, or a failure (erreur()).
         refusee,
     };
     // Adds to slot n of the pupil in one durable write. The record must still
@@ -73,7 +76,8 @@ public:
     // Reads the table again: what other programs wrote since shows.
     bool relire();
 
-    // Walks of the whole table; nothing on a failure (erreur()).
+    // Walks of the whole table as the file holds it now (what another program
+    // added or deleted since it was read shows); nothing on a failure (erreur()).
     // Each group name once, in the order of first appearance.
     std::optional<QStringList> lister_groupes();
     // The pupils whose groupe equals `groupe` exactly, in table order.
@@ -84,7 +88,7 @@ public:
     // nothing is written and `existait` is set.
     bool ajouter_groupe(const QString &groupe, bool *existait = nullptr);
     bool ajouter_eleve(const QString &groupe, const QString &eleve, bool *existait = nullptr);
-    // The pupil's first record in table order.
+    // The pupil's first record in table order, as the file holds it now.
     bool supprimer_eleve(const QString &groupe, const QString &eleve);
     // Every record whose groupe equals `groupe` exactly: the group and its pupils.
     bool supprimer_groupe(const QString &groupe);
@@ -96,6 +100,11 @@ public:
 private:
     bool echec(const QString &message);
     void mettre_a_jour_etat();
+    // The set follows what other programs wrote since it was read: a walk
+    // never meets a record that is no longer there.
+    bool a_jour();
+    // The chosen pupil's record, as the file holds it now, no longer holds it.
+    bool fiche_disparue();
     // After a walk or a write moved the record set: the chosen pupil current
     // again, or none when its record has gone.
     void retrouver_eleve();

@@ -101,6 +101,12 @@ double valeur_numerique(const QString &texte)
     return m.hasMatch() ? m.captured().trimmed().toDouble() : 0.0;
 }
 
+qint32 code_en_vigueur(EtatAppli &etat)
+{
+    etat.code_maitre = lire_code_maitre(etat.dossier_appli);
+    return etat.code_maitre;
+}
+
 bool demander_mot_de_passe(EtatAppli &etat, QWidget *parent, variante_mot_de_passe variante)
 {
     motpasse dialogue(etat, variante, parent);
@@ -108,7 +114,7 @@ bool demander_mot_de_passe(EtatAppli &etat, QWidget *parent, variante_mot_de_pas
     // password is never one the teacher can have chosen.
     if (dialogue.exec() != QDialog::Accepted || dialogue.saisie_vide())
         return false;
-    return valeur_numerique(etat.code_saisi) == double(etat.code_maitre);
+    return valeur_numerique(etat.code_saisi) == double(code_en_vigueur(etat));
 }
 
 void message_mot_de_passe_incorrect(QWidget *parent)

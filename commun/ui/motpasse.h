@@ -31,7 +31,12 @@ private:
     QWidget *aide_;       // help picture
 };
 
-// Opens `motpasse` modally; true when the typed password's code equals code_maitre.
+// The code in force, read from "pw.dat" now into code_maitre: another copy of
+// a workshop may have changed the password since this one read it.
+qint32 code_en_vigueur(EtatAppli &etat);
+
+// Opens `motpasse` modally; true when the typed password's code equals the code
+// in force once it is confirmed.
 // The caller tells the refusal itself (message_mot_de_passe_incorrect in the reading workshop).
 bool demander_mot_de_passe(EtatAppli &etat, QWidget *parent,
                            variante_mot_de_passe variante = variante_mot_de_passe::lecture);

@@ -83,7 +83,7 @@ void mp::avertir(const QString &message)
 
 void mp::etape_actuel()
 {
-    if (calculer_code(Text1->text()) != etat_.code_maitre) {
+    if (calculer_code(Text1->text()) != code_en_vigueur(etat_)) {
         avertir(QStringLiteral("Incorrect!"));
         return;
     }

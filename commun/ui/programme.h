@@ -11,9 +11,9 @@
 // nothing; an editor says that the program is already open.
 enum class seconde_copie { muette, annoncee };
 
-// What every program of the suite does before its first window: the
-// application, one copy per program (a second copy ends at once, as `seconde`
-// says), the French interface and the font names. The system's font
+// What every program of the suite does before its first window: the session
+// bus it uses, the application, one copy per program (a second copy ends at
+// once, as `seconde` says), the French interface and the font names. The system's font
 // configuration is read on a thread of its own while the application connects
 // to the display, so that the first window's text waits for what is left of it
 // only.
@@ -28,7 +28,7 @@ public:
     int executer() { return QApplication::exec(); }
 
 private:
-    bool bus_absent_;       // set first, before any thread or connection starts
+    bool bus_choisi_;       // set first, before any thread or connection starts
     std::jthread polices_;  // started before the application connects to the display
     QApplication application_;
     std::unique_ptr<VerrouInstance> verrou_;

@@ -1,5 +1,6 @@
 #include "volume.h"
 
+#include "bus_session.h"
 #include "messages.h"
 
 #include <QProcess>
@@ -27,8 +28,14 @@ std::optional<commande_melangeur> melangeur_installe()
 
 void ouvrir_volume(QWidget *parent, const recherche_melangeur &chercher)
 {
-    const auto melangeur = chercher();
-    if (melangeur && QProcess::startDetached(melangeur->programme, melangeur->arguments))
-        return;
+    if (const auto melangeur = chercher()) {
+        // It reaches the session's bus by itself, as if started from the desktop.
+        QProcess processus;
+        processus.setProgram(melangeur->programme);
+        processus.setArguments(melangeur->arguments);
+        processus.setProcessEnvironment(environnement_des_programmes_lances());
+        if (processus.startDetached())
+            return;
+    }
     message_ok(parent, QStringLiteral("L'accessoire pour ajuster le son, n'est pas disponible sur cette machine!"));
 }

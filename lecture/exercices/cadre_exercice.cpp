@@ -187,6 +187,13 @@ bool cadre_exercice::ecrire_fiche_eleve()
                              .arg(etat_.eleve_courant),
                    icone_message::information);
         break;
+    case BaseEleves::Ecriture::eleve_efface:
+        // The teacher deleted the pupil meanwhile: there is no record left to
+        // write into, and nothing to keep for later.
+        message_ok(this, QStringLiteral("Les résultats de %1 ne sont pas enregistrés.\n").arg(etat_.eleve_courant)
+                             + eleves_.erreur(),
+                   icone_message::information);
+        break;
     case BaseEleves::Ecriture::refusee:
         // Neither written nor kept for later (a full disk refuses both): said plainly.
         message_ok(this, QStringLiteral("Les résultats de %1 n'ont pas pu être enregistrés. Ils n'ont pas pu être gardés "

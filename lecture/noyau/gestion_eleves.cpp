@@ -80,7 +80,6 @@ QString gestion_eleves::ajouter_eleve(const QString &reponse)
         if (!existait)
             return base_.erreur();
         // Added from another PC since the list was read: shown now.
-        base_.relire();
         lister_eleves();
         return message_refus(refus_nom::existe_deja);
     }
@@ -98,7 +97,6 @@ QString gestion_eleves::ajouter_groupe(const QString &reponse)
     if (!base_.ajouter_groupe(reponse, &existait)) {
         if (!existait)
             return base_.erreur();
-        base_.relire();
         lister_groupes();
         return message_refus(refus_nom::existe_deja);
     }

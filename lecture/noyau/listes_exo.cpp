@@ -10,7 +10,7 @@ bool listes_exo::ouvrir(const QString &dossier_appli)
 
 QStringList listes_exo::groupes()
 {
-    if (!base_.est_ouverte() || !base_.relire())
+    if (!base_.est_ouverte())
         return {};  // erreur() tells why
     QStringList liste = base_.lister_groupes().value_or(QStringList());
     trier_liste(liste);

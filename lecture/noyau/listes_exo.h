@@ -13,9 +13,10 @@ public:
     // False when the table cannot be read; erreur() tells why, in French.
     bool ouvrir(const QString &dossier_appli);
 
-    // Re-reads the table, then each group once, sorted.
+    // Each group once, sorted, as the table holds them when asked.
     QStringList groupes();
-    // The pupils of a group (exact name) as the table was last read, sorted.
+    // The pupils of a group (exact name), sorted, as the table holds them when
+    // asked: another Sorbel may have added or deleted one since.
     QStringList eleves(const QString &groupe);
 
     QString erreur() const { return base_.erreur(); }

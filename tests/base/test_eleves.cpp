@@ -1,6 +1,7 @@
 #include "base_essai.h"
 
 #include "base/eleves.h"
+#include "base/notes_en_attente.h"
 
 #include <QProcess>
 
@@ -120,6 +121,37 @@ TEST_F(Eleves, GroupeSansSaFicheResteListe)
     EXPECT_EQ(classe.lister_groupes(), L({"CP"}));
 }
 
+// Another program (another copy of the workshop, on another PC) adds and
+// deletes pupils and groups after this door read the table: every listing and
+// every deletion works on the table as it is now, never on records that are
+// gone.
+TEST_F(Eleves, ListesEtEffacementsSuiventUnAutreProgramme)
+{
+    for (const char *nom : {"Léa", "Tom", "Zoé"})
+        ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QString::fromUtf8(nom)));
+    ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CE1"), QStringLiteral("Ali")));
+    ASSERT_EQ(classe.lister_eleves(QStringLiteral("CP")), L({"Léa", "Tom", "Zoé"}));
+
+    BaseEleves autre_pc;
+    ASSERT_TRUE(autre_pc.ouvrir(dossier.path()));
+    ASSERT_TRUE(autre_pc.supprimer_eleve(QStringLiteral("CP"), QStringLiteral("Tom")));
+    ASSERT_TRUE(autre_pc.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Max")));
+    EXPECT_EQ(classe.lister_eleves(QStringLiteral("CP")), L({"Léa", "Zoé", "Max"}));
+    EXPECT_TRUE(classe.erreur().isEmpty()) << classe.erreur().toStdString();
+
+    ASSERT_TRUE(autre_pc.supprimer_groupe(QStringLiteral("CE1")));
+    EXPECT_EQ(classe.lister_groupes(), L({"CP"}));
+
+    // A pupil deleted there is not found here; deleting the group takes what is left.
+    ASSERT_TRUE(autre_pc.supprimer_eleve(QStringLiteral("CP"), QStringLiteral("Léa")));
+    EXPECT_FALSE(classe.supprimer_eleve(QStringLiteral("CP"), QStringLiteral("Léa")));
+    EXPECT_TRUE(classe.erreur().isEmpty()) << classe.erreur().toStdString();
+    ASSERT_TRUE(autre_pc.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Bob")));
+    EXPECT_TRUE(classe.supprimer_groupe(QStringLiteral("CP"))) << classe.erreur().toStdString();
+    ASSERT_TRUE(jeu.rafraichir());
+    EXPECT_EQ(jeu.nombre(), 0);
+}
+
 using Ecriture = BaseEleves::Ecriture;
 
 TEST_F(Eleves, CaseLueEtAjouteeDUneSeuleEcriture)
@@ -176,8 +208,8 @@ TEST_F(Eleves, CompteursSatures)
 }
 
 // A program that found a pupil, then another program deletes that pupil and
-// adds another: the new pupil gets a new key, and the marks are written
-// nowhere, with a French message.
+// adds another, and one of the same name: each new pupil gets a new key, and
+// the marks are written nowhere, the door telling that the pupil has gone.
 TEST_F(Eleves, CleJamaisRedonnee)
 {
     ASSERT_TRUE(classe.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Tom")));
@@ -190,13 +222,18 @@ TEST_F(Eleves, CleJamaisRedonnee)
     ASSERT_TRUE(autre.ouvrir(dossier.path()));
     ASSERT_TRUE(autre.supprimer_eleve(QStringLiteral("CP"), QStringLiteral("Zoé")));
     ASSERT_TRUE(autre.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Paul")));
+    ASSERT_TRUE(autre.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Zoé")));
 
-    EXPECT_EQ(exercice.ajouter_a_case(3, {9, 1}), Ecriture::refusee);
-    EXPECT_TRUE(exercice.erreur().contains(QStringLiteral("autre programme"))) << exercice.erreur().toStdString();
+    EXPECT_EQ(exercice.ajouter_a_case(3, {9, 1}), Ecriture::eleve_efface);
+    EXPECT_EQ(exercice.erreur(), QStringLiteral("L'élève « Zoé » du groupe « CP » n'est plus dans le fichier des élèves : "
+                                                "un autre programme l'a effacé."));
+    EXPECT_FALSE(QFile::exists(chemin_notes_en_attente(dossier.filePath(nom_base_eleves))));
     BaseEleves lecture;
     ASSERT_TRUE(lecture.ouvrir(dossier.path()));
-    ASSERT_TRUE(lecture.choisir(QStringLiteral("CP"), QStringLiteral("Paul")));
-    EXPECT_EQ(lecture.lire_case(3), (CaseExercice{0, 0}));
+    for (const char *nom : {"Paul", "Zoé"}) {
+        ASSERT_TRUE(lecture.choisir(QStringLiteral("CP"), QString::fromUtf8(nom)));
+        EXPECT_EQ(lecture.lire_case(3), (CaseExercice{0, 0})) << nom;
+    }
 }
 
 // Same key, other pupil (a record changed by another program): nothing written.
@@ -211,7 +248,7 @@ TEST_F(Eleves, EcritureVerifieQueLaFicheEstLaMeme)
     ASSERT_TRUE(jeu.ecrire(eleve, QStringLiteral("Léo")));
     ASSERT_TRUE(jeu.mettre_a_jour());
 
-    EXPECT_EQ(exercice.ajouter_a_case(3, {9, 1}), Ecriture::refusee);
+    EXPECT_EQ(exercice.ajouter_a_case(3, {9, 1}), Ecriture::eleve_efface);
     EXPECT_FALSE(exercice.erreur().isEmpty());
     ASSERT_TRUE(jeu.rafraichir());
     ASSERT_TRUE(jeu.trouver_premier(critere_eleve(QStringLiteral("CP"), QStringLiteral("Léo"))));

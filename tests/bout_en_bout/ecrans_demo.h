@@ -22,13 +22,15 @@ inline QPoint coin_aire(QSize ecran, QSize aire_twips)
     return QPoint((ecran.width() - aire_twips.width() / 15) / 2, (ecran.height() - aire_twips.height() / 15) / 2);
 }
 
-// Waits for the splash of a workshop: its window, centred on the screen.
-inline std::optional<fenetre_x> attendre_accueil(const pilote_x &x, const QString &programme)
+// Waits for the splash of a workshop (of the process `processus`, when one is
+// named: another copy's stays under its main screen): its window, centred on
+// the screen.
+inline std::optional<fenetre_x> attendre_accueil(const pilote_x &x, const QString &programme, qint64 processus = 0)
 {
     std::optional<fenetre_x> accueil;
     attendre([&] {
         for (const fenetre_x &f : x.fenetres())
-            if (f.nom == programme && f.cadre.size() != x.taille_ecran()
+            if (f.nom == programme && f.cadre.size() != x.taille_ecran() && (!processus || f.processus == processus)
                 && (f.cadre.center() - QRect(QPoint(0, 0), x.taille_ecran()).center()).manhattanLength() <= 2)
                 accueil = f;
         return bool(accueil);
@@ -42,13 +44,12 @@ inline QPoint ok_accueil(const fenetre_x &accueil)
     return accueil.cadre.topLeft() + QPoint(315, 234);
 }
 
-// A workshop started from its copied folder and past its splash: the book
-// chooser it then opens over its main screen, nothing when a step failed.
-inline std::optional<fenetre_x> choix_apres_accueil(pilote_x &x, appli_lancee &appli)
+// A workshop just started (the process `processus`, when one is named) past
+// its splash: the book chooser it then opens over its main screen, nothing
+// when a step failed.
+inline std::optional<fenetre_x> passer_accueil(pilote_x &x, const QString &programme, qint64 processus = 0)
 {
-    if (!appli.pret() || !appli.lancer())
-        return std::nullopt;
-    const auto accueil = attendre_accueil(x, appli.programme());
+    const auto accueil = attendre_accueil(x, programme, processus);
     if (!accueil)
         return std::nullopt;
     const QList<fenetre_x> avant = x.fenetres();
@@ -59,6 +60,67 @@ inline std::optional<fenetre_x> choix_apres_accueil(pilote_x &x, appli_lancee &a
         return f && f->cadre.size() != x.taille_ecran() && (choix = f);
     });
     return choix;
+}
+
+// The same, the workshop started from its copied folder.
+inline std::optional<fenetre_x> choix_apres_accueil(pilote_x &x, appli_lancee &appli)
+{
+    if (!appli.pret() || !appli.lancer())
+        return std::nullopt;
+    return passer_accueil(x, appli.programme());
+}
+
+// The play area of Sorbel's screens, in twips.
+inline const QSize aire_sorbel(9825, 7020);
+
+// Clicks `p` and waits for the screen in `zone` to change.
+// The zone is first let settle, so that what changes is the click's answer and
+// not the rest of a paint; the answer too is let settle before the next click.
+inline bool cliquer_et_voir(pilote_x &x, QPoint p, const QRect &zone)
+{
+    if (!attendre_stable(x, zone))
+        return false;
+    const QImage avant = x.capture(zone);
+    x.cliquer(p);
+    return attendre_changement(x, avant, zone) && attendre_stable(x, zone);
+}
+
+// Sorbel's book chooser `choix` on the screen: "Pompon le chat" chosen. The
+// reading screen's play area's corner, nothing when a step failed.
+inline std::optional<QPoint> choisir_pompon(pilote_x &x, const fenetre_x &choix)
+{
+    const QPoint aire = coin_aire(x.taille_ecran(), aire_sorbel);
+    if (!cliquer_et_voir(x, aire + QPoint(196, 241), choix.cadre))  // the fourth book
+        return std::nullopt;
+    x.cliquer(aire + QPoint(588, 420));  // its arrow
+    if (!attendre_disparition(x, choix))
+        return std::nullopt;
+    return aire;
+}
+
+// Sorbel started from its copied folder, past its splash, "Pompon le chat"
+// chosen: the reading screen's play area's corner.
+inline std::optional<QPoint> lire_pompon(pilote_x &x, appli_lancee &appli)
+{
+    const auto choix = choix_apres_accueil(x, appli);
+    return choix ? choisir_pompon(x, *choix) : std::nullopt;
+}
+
+// From Sorbel's reading screen, the exercise page with the pupil Lina of "Les Hiboux".
+inline std::optional<fenetre_x> page_exercices(pilote_x &x, QPoint aire)
+{
+    const QList<fenetre_x> avant = x.fenetres();
+    x.cliquer(aire + QPoint(174, 411));
+    const auto page = attendre_nouvelle_fenetre(x, avant);
+    if (!page)
+        return std::nullopt;
+    const QRect liste(aire + QPoint(370, 52), QSize(150, 140));
+    if (!cliquer_et_voir(x, aire + QPoint(530, 28), liste)      // groups
+        || !cliquer_et_voir(x, aire + QPoint(406, 62), liste)   // "Les Hiboux": its pupils
+        || !cliquer_et_voir(x, aire + QPoint(341, 28), liste)   // pupils
+        || !cliquer_et_voir(x, aire + QPoint(386, 62), liste))  // "Lina"
+        return std::nullopt;
+    return page;
 }
 
 // The page editors' screen (corpus's and Gravon's page editor), from its

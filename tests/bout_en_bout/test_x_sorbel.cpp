@@ -16,9 +16,6 @@
 
 namespace {
 
-// The play area of Sorbel's screens.
-const QSize aire_sorbel(9825, 7020);
-
 bool plein_ecran(const pilote_x &x, const fenetre_x &f)
 {
     return f.cadre == QRect(QPoint(0, 0), x.taille_ecran());
@@ -33,18 +30,6 @@ bool contient(const QImage &image, QRgb couleur)
     return false;
 }
 
-// Clicks `p` and waits for the screen in `zone` to change.
-// The zone is first let settle, so that what changes is the click's answer and
-// not the rest of a paint; the answer too is let settle before the next click.
-bool cliquer_et_voir(pilote_x &x, QPoint p, const QRect &zone)
-{
-    if (!attendre_stable(x, zone))
-        return false;
-    const QImage avant = x.capture(zone);
-    x.cliquer(p);
-    return attendre_changement(x, avant, zone) && attendre_stable(x, zone);
-}
-
 } // namespace
 
 class TestXSorbel : public QObject
@@ -57,31 +42,13 @@ class TestXSorbel : public QObject
     // Sorbel started, past its splash, "Pompon le chat" chosen: the reading screen.
     void lire_pompon(appli_lancee &appli)
     {
-        const auto choix = choix_apres_accueil(x, appli);
-        QVERIFY(choix);
-        aire = coin_aire(x.taille_ecran(), aire_sorbel);
-        QVERIFY(cliquer_et_voir(x, aire + QPoint(196, 241), choix->cadre));  // the fourth book
-        x.cliquer(aire + QPoint(588, 420));                                // its arrow
-        QVERIFY(attendre_disparition(x, *choix));
+        const auto coin = ::lire_pompon(x, appli);
+        QVERIFY(coin);
+        aire = *coin;
     }
 
     // From the reading screen, the exercise page with the pupil Lina of "Les Hiboux".
-    fenetre_x page_exercices()
-    {
-        const QList<fenetre_x> avant = x.fenetres();
-        x.cliquer(aire + QPoint(174, 411));
-        const auto page = attendre_nouvelle_fenetre(x, avant);
-        if (!page)
-            return {};
-        const QRect liste(aire + QPoint(370, 52), QSize(150, 140));
-        if (!cliquer_et_voir(x, aire + QPoint(530, 28), liste)      // groups
-            || !cliquer_et_voir(x, aire + QPoint(406, 62), liste)   // "Les Hiboux": its pupils
-            || !cliquer_et_voir(x, aire + QPoint(341, 28), liste))  // pupils
-            return {};
-        if (!cliquer_et_voir(x, aire + QPoint(386, 62), liste))  // "Lina"
-            return {};
-        return *page;
-    }
+    fenetre_x page_exercices() { return ::page_exercices(x, aire).value_or(fenetre_x{}); }
 
     // Opens the exercise of the button at `bouton` on the exercise page.
     std::optional<fenetre_x> ouvrir_exercice(QPoint bouton)

@@ -3,6 +3,7 @@
 // voice that records what it is asked to say.
 
 #include "application_essai.h"
+#include "mot_de_passe_essai.h"
 #include "controles_essai.h"
 #include "fichier_essai.h"
 #include "outils/edit_listes.h"
@@ -78,7 +79,7 @@ public:
     explicit hote(const QString &dossier)
     {
         etat.dossier_appli = dossier + u'/';
-        etat.code_maitre = qint32(calculer_code(QStringLiteral("maitre")));
+        poser_mot_de_passe(etat, QStringLiteral("maitre"));
         resize(1100, 700);
         barre = new QWidget(this);
         barre->setGeometry(0, 560, 460, 60);

@@ -223,6 +223,35 @@ private slots:
         QCOMPARE(vidages, 0);
     }
 
+    // The teacher changed the password in a Sorbel after this workshop
+    // started: the save asks for the new one.
+    void mot_de_passe_change_dans_sorbel()
+    {
+        const QString appli = dossier.path() + QLatin1Char('/');
+        QVERIFY(ecrire_code_maitre(appli, qint32(calculer_code(QStringLiteral("hibou")))));
+        const auto remettre =
+            qScopeGuard([&] { ecrire_code_maitre(appli, qint32(calculer_code(QStringLiteral("ecole")))); });
+        f->ouvrir_livre(QStringLiteral("Quatre.bib"));
+        ecrire_texte({"Le", "chat"});
+        const auto fermer_choix = [](QWidget *w) {
+            if (auto *choix = qobject_cast<selec_corpus *>(w))
+                cliquer_coin(choix, "Command1");
+        };
+        repondeur r;
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("ecole")));
+        r.actions.push_back(fermer_choix);  // reached only if the old password opened the chooser
+        sauver();
+        QCOMPARE(r.messages, QStringList{QStringLiteral("Incorrect!")});
+        QCOMPARE(r.actions.size(), size_t(1));
+        r.actions.clear();
+        r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("hibou")));
+        r.actions.push_back(fermer_choix);
+        sauver();
+        QVERIFY(r.actions.empty());
+        QCOMPARE(r.messages.size(), 1);
+        QCOMPARE(vidages, 0);
+    }
+
     // The page stored where it belongs, the question asked over the chosen
     // book's first page, then the new page shown with its own picture state.
     void page_stockee_et_montree_data()

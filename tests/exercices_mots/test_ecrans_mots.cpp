@@ -1,4 +1,5 @@
 #include "fichier_essai.h"
+#include "mot_de_passe_essai.h"
 #include "classe_essai.h"
 #include "controles_essai.h"
 #include "dossier_protege.h"
@@ -469,7 +470,7 @@ TEST_F(EcransMots, SyllabesListeAbsenteEtAide)
 
 TEST_F(EcransMots, EditeurDeLaListe)
 {
-    classe.etat.code_maitre = static_cast<qint32>(calculer_code(QStringLiteral("maitre")));
+    poser_mot_de_passe(classe.etat, QStringLiteral("maitre"));
     const QByteArray ancienne = "ca/de/nas\r\ndo/mi/no\r\nsa/la/de\r\n";
     liste(ancienne);
     repondeur r;

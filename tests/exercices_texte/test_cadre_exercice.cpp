@@ -7,6 +7,7 @@
 #include "ui/mesures.h"
 
 #include "base/connexion_sqlite.h"
+#include "base/notes_en_attente.h"
 
 #include <QTest>
 #include <QTimer>
@@ -91,7 +92,10 @@ TEST_F(Cadre, SansEleveOuSansFicheRienNEstEcrit)
     }
 }
 
-TEST_F(Cadre, UnEchecDEcritureEstDitEnFrancais)
+// The teacher deletes the pupil from another Sorbel while the pupil plays:
+// the marks have no record to go to. The screen says they are not recorded
+// and why, once, and writes nothing anywhere (no other pupil, nothing kept).
+TEST_F(Cadre, EleveEffaceAilleursPendantLExercice)
 {
     ecran_essai ecran(classe.etat, 1);
     ecran.note = 10;
@@ -100,12 +104,19 @@ TEST_F(Cadre, UnEchecDEcritureEstDitEnFrancais)
         BaseEleves autre;
         autre.ouvrir(classe.dossier.path());
         autre.supprimer_eleve(QStringLiteral("CP"), QStringLiteral("Léa"));
+        autre.ajouter_eleve(QStringLiteral("CP"), QStringLiteral("Léa"));  // a new pupil of that name
     }
     repondeur boites;
-    EXPECT_FALSE(ecran.ecrire_fiche_eleve());
+    EXPECT_TRUE(ecran.ecrire_fiche_eleve());
     ASSERT_EQ(boites.messages.size(), 1);
-    EXPECT_TRUE(boites.messages.at(0).startsWith(QStringLiteral("Les résultats de Léa n'ont pas pu être enregistrés.")))
-        << boites.messages.at(0).toStdString();
+    EXPECT_EQ(boites.messages.at(0), QStringLiteral("Les résultats de Léa ne sont pas enregistrés.\nL'élève « Léa » du "
+                                                    "groupe « CP » n'est plus dans le fichier des élèves : un autre "
+                                                    "programme l'a effacé."));
+    ecran.quitter_exercice();
+    EXPECT_EQ(boites.messages.size(), 1);
+    EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 1), (CaseExercice{0, 0}));
+    EXPECT_EQ(classe.lire(QStringLiteral("Tom"), 1), (CaseExercice{0, 0}));
+    EXPECT_FALSE(QFile::exists(chemin_notes_en_attente(classe.etat.dossier_appli + nom_base_eleves)));
 }
 
 // Another program holds the pupils file past the wait when the screen writes:

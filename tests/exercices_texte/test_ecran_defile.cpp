@@ -1,4 +1,5 @@
 #include "controles_essai.h"
+#include "mot_de_passe_essai.h"
 #include "fichier_essai.h"
 #include "classe_essai.h"
 #include "parole_enregistree.h"
@@ -459,7 +460,7 @@ TEST_F(ListesDefile, EditeurOuvertEtFerme)
 
 TEST_F(ListesDefile, EnregistrerLaListe)
 {
-    classe.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+    poser_mot_de_passe(classe.etat, QStringLiteral("abc"));
     const QString huit = QStringLiteral("le chat\nla souris\nle loup\nla vache\nle coq\nl' âne\nla chèvre\nle porc");
     const QByteArray ancien = "vieux\r\n";
     const struct {
@@ -510,7 +511,7 @@ TEST_F(ListesDefile, EnregistrerLaListe)
 
 TEST_F(ListesDefile, EcritureRateeGardeLAncienneListe)
 {
-    classe.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+    poser_mot_de_passe(classe.etat, QStringLiteral("abc"));
     const QString texte = QStringLiteral("le chat\n").repeated(8);
     // The editor is left open with its text after the message.
     const auto enregistrer = [&](const QString &cause) {

@@ -1,4 +1,5 @@
 #include "application_essai.h"
+#include "mot_de_passe_essai.h"
 #include "classe_essai.h"
 #include "controles_essai.h"
 #include "sorbel_essai.h"
@@ -40,7 +41,7 @@ private slots:
         classe_essai c;
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"));
         repondeur r;
-        c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+        poser_mot_de_passe(c.etat, QStringLiteral("abc"));
         eleve e(c.etat);
         e.show();
         QVERIFY(controle(&e, "ajout_gr")->isHidden() && controle(&e, "Command2")->isHidden());
@@ -76,7 +77,7 @@ private slots:
     {
         classe_essai c;
         repondeur r;
-        c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+        poser_mot_de_passe(c.etat, QStringLiteral("abc"));
         eleve e(c.etat);
         e.show();
         r.actions.push_back(taper(QStringLiteral("abc")));
@@ -128,7 +129,7 @@ private slots:
     {
         classe_essai c;
         repondeur r;
-        c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+        poser_mot_de_passe(c.etat, QStringLiteral("abc"));
         eleve e(c.etat);
         e.show();
         cliquer(&e, "resultats");
@@ -148,7 +149,7 @@ private slots:
         c.etat.groupe_courant = QStringLiteral("CE1");
         c.etat.eleve_courant = QStringLiteral("B");
         repondeur r;
-        c.etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
+        poser_mot_de_passe(c.etat, QStringLiteral("abc"));
         eleve e(c.etat);
         e.show();
         QCOMPARE(controle<QLabel>(&e, "nom_gr")->text(), QStringLiteral("CE1"));

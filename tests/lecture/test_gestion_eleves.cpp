@@ -163,6 +163,40 @@ TEST(GestionEleves, DoublonAjouteAilleursRefuse)
     EXPECT_EQ(c.fiches(), (fiches{P(s("CP"), QString()), P(s("CP"), s("paul")), P(s("CE1"), QString())}));
 }
 
+// The teacher of another Sorbel deletes pupils while this screen is open:
+// the group clicked shows the pupils the table holds, and deleting the group
+// deletes what is left of it, without a message.
+TEST(GestionEleves, ElevesEffacesAilleurs)
+{
+    classe_essai c;
+    c.groupe(s("CP"));
+    c.eleve(s("CP"), s("Léa"));
+    c.eleve(s("CP"), s("Tom"));
+    c.eleve(s("CE1"), s("Zoé"));
+    c.etat.groupe_courant = s("CP");
+    gestion_eleves g(c.etat);
+    ASSERT_TRUE(g.ouvrir(c.etat.dossier_appli).isEmpty());
+    ASSERT_EQ(g.eleves(), (QStringList{s("Léa"), s("Tom")}));
+    g.activer_mode_enseignant();
+    {
+        BaseEleves autre_sorbel;
+        ASSERT_TRUE(autre_sorbel.ouvrir(c.etat.dossier_appli));
+        ASSERT_TRUE(autre_sorbel.supprimer_eleve(s("CP"), s("Tom")));
+    }
+    g.choisir_groupe(s("CP"));
+    EXPECT_EQ(g.eleves(), QStringList{s("Léa")});
+    g.choisir_eleve(s("Léa"));
+    {
+        BaseEleves autre_sorbel;
+        ASSERT_TRUE(autre_sorbel.ouvrir(c.etat.dossier_appli));
+        ASSERT_TRUE(autre_sorbel.supprimer_eleve(s("CP"), s("Léa")));
+    }
+    EXPECT_EQ(g.effacer_eleve(), QString());  // gone already: nothing to delete
+    EXPECT_TRUE(g.eleves().isEmpty());
+    EXPECT_EQ(g.effacer_groupe(), QString());
+    EXPECT_EQ(c.fiches(), fiches{P(s("CE1"), s("Zoé"))});
+}
+
 TEST(GestionEleves, EffacerUnEleve)
 {
     classe_essai c;

@@ -24,7 +24,10 @@ TEST(ListesExo, GroupesUneFoisEtTries)
     EXPECT_TRUE(l.erreur().isEmpty());
 }
 
-TEST(ListesExo, ElevesDuGroupeExactTelQueLuEnDernier)
+// The pupils list shows the group's pupils as the table holds them when it is
+// asked: another Sorbel's teacher may have added or deleted one since the
+// page read the table.
+TEST(ListesExo, ElevesDuGroupeExactTelsQueLaTableLesTient)
 {
     classe_essai c;
     c.groupe(s("CP"));
@@ -36,11 +39,17 @@ TEST(ListesExo, ElevesDuGroupeExactTelQueLuEnDernier)
     EXPECT_EQ(l.eleves(s("CP")), (QStringList{s("anna"), s("Tom")}));
     EXPECT_TRUE(l.eleves(s("CE1")).isEmpty());
 
-    // The pupils list does not re-read the table; the groups list does.
     c.eleve(s("CP"), s("Bob"));
-    EXPECT_EQ(l.eleves(s("CP")), (QStringList{s("anna"), s("Tom")}));
-    l.groupes();
     EXPECT_EQ(l.eleves(s("CP")), (QStringList{s("anna"), s("Bob"), s("Tom")}));
+    {
+        BaseEleves autre_sorbel;
+        ASSERT_TRUE(autre_sorbel.ouvrir(c.etat.dossier_appli));
+        ASSERT_TRUE(autre_sorbel.supprimer_eleve(s("CP"), s("Tom")));
+    }
+    for (int fois = 0; fois < 2; ++fois) {
+        EXPECT_EQ(l.eleves(s("CP")), (QStringList{s("anna"), s("Bob")}));
+        EXPECT_TRUE(l.erreur().isEmpty()) << l.erreur().toStdString();
+    }
 }
 
 TEST(ListesExo, BaseAbsente)

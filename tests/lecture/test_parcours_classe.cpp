@@ -133,10 +133,10 @@ private slots:
         }
 
         // The pupil picked on the exercise page, and her results printed. The pupils
-        // list shows the table as the groups list last read it.
+        // list shows the table as it is, the pupils just added included.
         cliquer_coin(page, "Image3");
         QVERIFY(controle(page, "eleves_liste")->isVisible());
-        QCOMPARE(controle<QListWidget>(page, "List1")->count(), 0);
+        QCOMPARE(controle<QListWidget>(page, "List1")->count(), 2);
         cliquer_coin(page, "Image7");
         cliquer_element(controle<QListWidget>(page, "List2"), QStringLiteral("CP"));
         cliquer_coin(page, "Image3");

@@ -4,6 +4,8 @@
 #include "ui/mp.h"
 #include "motdepasse/code_maitre.h"
 #include "controles_essai.h"
+#include "dossier_protege.h"
+#include "mot_de_passe_essai.h"
 #include "repondeur.h"
 
 #include <QFile>
@@ -27,8 +29,7 @@ private slots:
     {
         QVERIFY(dossier.isValid());
         etat.dossier_appli = dossier.path() + QLatin1Char('/');
-        etat.code_maitre = qint32(calculer_code(QStringLiteral("abc")));
-        QFile::remove(etat.dossier_appli + QStringLiteral("pw.dat"));
+        QVERIFY(poser_mot_de_passe(etat, QStringLiteral("abc")));
     }
 
     void demande_acceptee_ou_refusee()
@@ -47,10 +48,10 @@ private slots:
         QVERIFY(etat.code_saisi.isEmpty());
 
         // The empty password, or a closed dialog, opens nothing, even where the
-        // code held is the empty password's.
+        // file holds the empty password's code.
         r.actions.push_back(taper(QString()));
         QVERIFY(!demander_mot_de_passe(etat, nullptr));
-        etat.code_maitre = 0;
+        QVERIFY(ecrire_code_maitre(etat.dossier_appli, 0));
         r.actions.push_back(taper(QString()));
         QVERIFY(!demander_mot_de_passe(etat, nullptr));
         r.actions.push_back(repondeur::annuler());
@@ -97,7 +98,7 @@ private slots:
         QTRY_COMPARE(r.messages.size(), 3);
         QCOMPARE(r.messages.last(), QStringLiteral("erreur de saisie"));
         QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("abc"))));
-        QVERIFY(!QFile::exists(etat.dossier_appli + QStringLiteral("pw.dat")));
+        QCOMPARE(lire_code_maitre(etat.dossier_appli), qint32(calculer_code(QStringLiteral("abc"))));
 
         // Editing the first box once step 2 shows hides nothing.
         controle<QLineEdit>(&d, "Text1")->setText(QStringLiteral("zzz"));
@@ -120,10 +121,61 @@ private slots:
         QVERIFY(demander_mot_de_passe(etat, nullptr));
     }
 
+    // Another copy of a workshop, started before this change or after it,
+    // changes the password: the one asked is the one "pw.dat" holds when it is
+    // asked, in the entry dialog and in the change dialog's first step alike.
+    void mot_de_passe_change_par_une_autre_copie()
+    {
+        repondeur r;
+        EtatAppli autre_copie{etat.dossier_appli, lire_code_maitre(etat.dossier_appli), {}};
+        {
+            mp d(autre_copie);
+            d.show();
+            for (const auto &[boite, texte] : {std::pair{"Text1", "abc"}, {"Text2", "loup"}, {"Text3", "loup"}}) {
+                controle<QLineEdit>(&d, boite)->setText(QString::fromUtf8(texte));
+                QTest::keyClick(controle<QLineEdit>(&d, boite), Qt::Key_Return);
+            }
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("abc"))));  // as read at its start
+
+        r.actions.push_back(taper(QStringLiteral("abc")));
+        QVERIFY(!demander_mot_de_passe(etat, nullptr));
+        r.actions.push_back(taper(QStringLiteral("loup")));
+        QVERIFY(demander_mot_de_passe(etat, nullptr));
+        QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("loup"))));
+
+        // Its own change dialog asks for the password in force too.
+        QVERIFY(ecrire_code_maitre(etat.dossier_appli, qint32(calculer_code(QStringLiteral("ours")))));
+        mp d(etat);
+        d.show();
+        controle<QLineEdit>(&d, "Text1")->setText(QStringLiteral("loup"));
+        cliquer(&d, "Command2");
+        QCOMPARE(r.messages, QStringList{QStringLiteral("Incorrect!")});
+        QVERIFY(!controle<QLineEdit>(&d, "Text2")->isVisible());
+        controle<QLineEdit>(&d, "Text1")->setText(QStringLiteral("ours"));
+        cliquer(&d, "Command2");
+        QVERIFY(controle<QLineEdit>(&d, "Text2")->isVisible());
+
+        // "pw.dat" gone meanwhile: the installation's default password holds.
+        QVERIFY(QFile::remove(etat.dossier_appli + QStringLiteral("pw.dat")));
+        QFile installation(etat.dossier_appli + QStringLiteral("installation.ini"));
+        QVERIFY(installation.open(QIODevice::WriteOnly));
+        installation.write("[motdepasse]\r\ncode_defaut=" + QByteArray::number(calculer_code(QStringLiteral("ecole")))
+                           + "\r\n");
+        installation.close();
+        r.actions.push_back(taper(QStringLiteral("ours")));
+        QVERIFY(!demander_mot_de_passe(etat, nullptr));
+        r.actions.push_back(taper(QStringLiteral("ecole")));
+        QVERIFY(demander_mot_de_passe(etat, nullptr));
+    }
+
     void echec_d_ecriture_garde_l_ancien()
     {
         repondeur r;
-        etat.dossier_appli = dossier.path() + QStringLiteral("/absent/");
+        dossier_protege protege(dossier.path());
+        if (!protege.actif())
+            QSKIP("this file system cannot refuse a write here");
         mp d(etat);
         d.show();
         controle<QLineEdit>(&d, "Text1")->setText(QStringLiteral("abc"));
@@ -135,6 +187,7 @@ private slots:
         QTRY_COMPARE(r.messages.size(), 1);
         QVERIFY(r.messages.first().contains(QStringLiteral("pw.dat")));
         QCOMPARE(etat.code_maitre, qint32(calculer_code(QStringLiteral("abc"))));
+        QCOMPARE(lire_code_maitre(etat.dossier_appli), qint32(calculer_code(QStringLiteral("abc"))));
         QVERIFY(d.isVisible());
     }
 

@@ -1,0 +1,146 @@
+// Sorbel in a session whose bus was started for the display (found through
+// the X server; no bus in the environment nor in the user's runtime folder):
+// it reaches that bus, where screen readers meet it. With no bus at all it
+// still starts at once. Either way the volume control its loudspeaker starts
+// gets the environment Sorbel was started with.
+
+#include "appli_lancee.h"
+#include "bus_affichage_essai.h"
+#include "ecrans_demo.h"
+#include "pilote_x.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString variable_bus = QStringLiteral("DBUS_SESSION_BUS_ADDRESS");
+
+// Sorbel's loudspeaker on its reading screen, from the play area's corner.
+const QPoint haut_parleur{587, 248};
+
+// Whether a connection of the process `processus` is on the bus at `adresse`.
+bool sur_le_bus(const QByteArray &adresse, qint64 processus)
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLatin1(adresse), QStringLiteral("essai"));
+    bool trouve = false;
+    if (bus.isConnected()) {
+        const QStringList noms = bus.interface()->registeredServiceNames().value();
+        for (const QString &nom : noms)
+            trouve = trouve || (nom.startsWith(u':') && bus.interface()->servicePid(nom).value() == processus);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("essai"));
+    return trouve;
+}
+
+} // namespace
+
+class TestXBusSession : public QObject
+{
+    Q_OBJECT
+
+    pilote_x x;
+    QTemporaryDir runtime;   // the user's runtime folder, without a bus
+    QTemporaryDir melangeur;  // a volume control that writes down its environment
+
+    QString environnement_du_melangeur() const { return QDir(melangeur.path()).filePath(QStringLiteral("env")); }
+
+    // Sorbel started: its splash's process.
+    qint64 lancer(appli_lancee &appli)
+    {
+        QProcessEnvironment environnement;
+        environnement.insert(QStringLiteral("PATH"), melangeur.path() + u':' + qEnvironmentVariable("PATH"));
+        if (!appli.pret() || !appli.lancer(environnement))
+            return 0;
+        const auto accueil = attendre_accueil(x, appli.programme());
+        return accueil ? accueil->processus : 0;
+    }
+
+    // Past the splash to the reading screen, the loudspeaker pressed: the
+    // volume control's environment, as it was started.
+    QProcessEnvironment volume(qint64 processus)
+    {
+        const auto choix = passer_accueil(x, QStringLiteral("Sorbel"), processus);
+        const auto aire = choix ? choisir_pompon(x, *choix) : std::nullopt;
+        if (!aire)
+            return {};
+        x.cliquer(*aire + haut_parleur);
+        QProcessEnvironment lu;
+        attendre([&] {
+            QFile f(environnement_du_melangeur());
+            if (!f.open(QIODevice::ReadOnly) || !f.readAll().endsWith("FIN\n"))
+                return false;
+            f.seek(0);
+            for (const QByteArray &ligne : f.readAll().split('\n')) {
+                const qsizetype egal = ligne.indexOf('=');
+                if (egal > 0)
+                    lu.insert(QString::fromLocal8Bit(ligne.left(egal)), QString::fromLocal8Bit(ligne.mid(egal + 1)));
+            }
+            return true;
+        });
+        return lu;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(x.connecte());
+        QVERIFY(runtime.isValid() && melangeur.isValid());
+        // A session with no bus in its environment nor in the user's runtime folder.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QFile script(QDir(melangeur.path()).filePath(QStringLiteral("pavucontrol")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nenv > \"$(dirname \"$0\")/env.part\"\necho FIN >> \"$(dirname \"$0\")/env.part\"\n"
+                     "mv \"$(dirname \"$0\")/env.part\" \"$(dirname \"$0\")/env\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    void init() { QFile::remove(environnement_du_melangeur()); }
+
+    void bus_de_l_affichage_trouve()
+    {
+        bus_affichage_essai bus;
+        QVERIFY(bus.pret());
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        const qint64 sorbel = lancer(appli);
+        QVERIFY(sorbel);
+        QVERIFY2(attendre([&] { return sur_le_bus(bus.adresse(), sorbel); }, 30000), "Sorbel n'est pas sur le bus");
+        const QProcessEnvironment environnement = volume(sorbel);
+        QVERIFY(environnement.contains(QStringLiteral("PATH")));
+        QVERIFY2(!environnement.contains(variable_bus), qPrintable(environnement.value(variable_bus)));
+    }
+
+    // Every other end-to-end test starts without a bus too; this one checks
+    // what the volume control gets, and a bus announced on the X server that
+    // has gone since.
+    void sans_bus_le_programme_demarre_data()
+    {
+        QTest::addColumn<bool>("annonce_perimee");
+        QTest::newRow("aucun bus") << false;
+        QTest::newRow("bus annoncé disparu") << true;
+    }
+    void sans_bus_le_programme_demarre()
+    {
+        QFETCH(bool, annonce_perimee);
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        const auto fin = qScopeGuard([c] { xcb_disconnect(c); });
+        if (annonce_perimee)
+            annoncer_bus(c, selection_bus_affichage(),
+                         "unix:path=" + QFile::encodeName(runtime.filePath(QStringLiteral("disparu"))));
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        const qint64 sorbel = lancer(appli);
+        QVERIFY(sorbel);
+        const QProcessEnvironment environnement = volume(sorbel);
+        QVERIFY(environnement.contains(QStringLiteral("PATH")));
+        QVERIFY2(!environnement.contains(variable_bus), qPrintable(environnement.value(variable_bus)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXBusSession)
+#include "test_x_bus_session.moc"
