@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "indications_fenetre.h"
+#include "sortie.h"
 #include "titre_vide.h"
 
 #include <QApplication>
@@ -79,6 +81,11 @@ protected:
         centrer(*this, parent_);
         garder_titre_vide(*this);
     }
+    void hideEvent(QHideEvent *e) override
+    {
+        Boite::hideEvent(e);
+        rendre_la_main_dessous(*this);
+    }
 
 private:
     QPointer<QWidget> parent_;
@@ -114,13 +121,16 @@ QMessageBox::Icon icone_qt(icone_message icone)
     return QMessageBox::NoIcon;
 }
 
-// Fixed size, with no minimise or maximise button under a window manager.
+// Fixed size, above its window (transient for it) and never minimised under a
+// window manager: it comes back with its window, which answers nothing while
+// the box waits.
 void fixer(QDialog &boite)
 {
     boite.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (boite.layout())
         boite.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    boite_sans_reduction(boite);
 }
 
 } // namespace
