@@ -59,8 +59,9 @@ void centrer(QWidget &boite, const QWidget *parent)
     }
     const QMargins cadre = cadre_des_fenetres();
     const QSize dehors = boite.size().grownBy(cadre);
-    // move() places a window's frame.
-    boite.move(cible.x() + (cible.width() - dehors.width()) / 2, cible.y() + (cible.height() - dehors.height()) / 2);
+    // The box exists by now: move() places its inside, the frame around it.
+    boite.move(cible.x() + (cible.width() - dehors.width()) / 2 + cadre.left(),
+               cible.y() + (cible.height() - dehors.height()) / 2 + cadre.top());
 }
 
 // A box placed once it has its size, before the display maps it.
@@ -78,6 +79,9 @@ protected:
     void showEvent(QShowEvent *e) override
     {
         Boite::showEvent(e);  // sizes a message box
+        // Its size fixed in what the window manager reads before the map: no
+        // maximise button, no resizing.
+        this->setFixedSize(this->size());
         centrer(*this, parent_);
         garder_titre_vide(*this);
     }

@@ -131,12 +131,16 @@ xcb_window_t fenetre_client(xcb_connection_t *c, xcb_window_t f, int profondeur 
     return f;
 }
 
-// A window manager runs on the display: it announces itself on the root window.
-bool gere_par_un_gestionnaire(xcb_connection_t *c, xcb_window_t racine)
+// The window manager's own connection, as the base of the window numbers it
+// makes (its frames, its pop-ups); 0 when none runs on the display, which it
+// would announce on the root window.
+quint32 base_du_gestionnaire(xcb_connection_t *c, xcb_window_t racine)
 {
     const auto r = tenir(xcb_get_property_reply(
         c, xcb_get_property(c, 0, racine, atome(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr));
-    return r && xcb_get_property_value_length(r.get()) == 4;
+    if (!r || xcb_get_property_value_length(r.get()) != 4)
+        return 0;
+    return *static_cast<const quint32 *>(xcb_get_property_value(r.get())) & ~xcb_get_setup(c)->resource_id_mask;
 }
 
 // A connection to $DISPLAY, or none.
@@ -156,7 +160,8 @@ pilote_x::pilote_x() : c_(connecter())
     if (!c_)
         return;
     racine_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-    gestionnaire_ = gere_par_un_gestionnaire(c_, racine_);
+    base_gestionnaire_ = base_du_gestionnaire(c_, racine_);
+    gestionnaire_ = base_gestionnaire_ != 0;
     const auto p = tenir(xcb_query_pointer_reply(c_, xcb_query_pointer(c_, racine_), nullptr));
     if (p)
         pointeur_ = QPoint(p->root_x, p->root_y);
@@ -293,6 +298,9 @@ QList<fenetre_x> pilote_x::fenetres() const
     for (xcb_window_t f : enfants(c_, racine_))
         if (visible(c_, f)) {
             const xcb_window_t client = gestionnaire_ ? fenetre_client(c_, f) : f;
+            // The manager's own pop-ups (Alt+Tab's list) belong to no program.
+            if (client == f && gestionnaire_ && (f & ~xcb_get_setup(c_)->resource_id_mask) == base_gestionnaire_)
+                continue;
             liste.append({client, nom_fenetre(c_, client), cadre(c_, racine_, client), processus_fenetre(c_, client)});
         }
     return liste;

@@ -91,6 +91,7 @@ private:
     xcb_connection_t *c_ = nullptr;
     quint32 racine_ = 0;
     bool gestionnaire_ = false;
+    quint32 base_gestionnaire_ = 0;
     QPoint pointeur_;
 };
 
