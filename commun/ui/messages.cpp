@@ -59,9 +59,11 @@ void centrer(QWidget &boite, const QWidget *parent)
     }
     const QMargins cadre = cadre_des_fenetres();
     const QSize dehors = boite.size().grownBy(cadre);
-    // The box exists by now: move() places its inside, the frame around it.
-    boite.move(cible.x() + (cible.width() - dehors.width()) / 2 + cadre.left(),
-               cible.y() + (cible.height() - dehors.height()) / 2 + cadre.top());
+    // move() places the frame Qt knows of the box; a window manager frames it
+    // only once it is mapped, around the place given to its inside.
+    const QPoint a_venir = boite.frameGeometry() == boite.geometry() ? QPoint(cadre.left(), cadre.top()) : QPoint();
+    boite.move(cible.x() + (cible.width() - dehors.width()) / 2 + a_venir.x(),
+               cible.y() + (cible.height() - dehors.height()) / 2 + a_venir.y());
 }
 
 // A box placed once it has its size, before the display maps it.

@@ -134,6 +134,8 @@ void ch_corp_lec::montrer()
     show();
     raise();
     activateWindow();
+    // The keys go to the list: the arrows choose a book, Enter validates it.
+    List1->setFocus();
 }
 
 void ch_corp_lec::dire_consigne_livre()
