@@ -111,6 +111,18 @@ void bouton_image::paintEvent(QPaintEvent *e)
 
 void bouton_image::focusInEvent(QFocusEvent *e)
 {
+    if (e->reason() == Qt::ActiveWindowFocusReason) {
+        // A window coming up gives the keys to its first control that is not
+        // a picture, or to the screen itself: Tab alone brings them here.
+        for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if (w->window() == window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                && !qobject_cast<bouton_image *>(w)) {
+                w->setFocus(Qt::ActiveWindowFocusReason);
+                return;
+            }
+        clearFocus();
+        return;
+    }
     QLabel::focusInEvent(e);
     clavier_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
     update();
