@@ -2,6 +2,7 @@
 
 #include "fichiers_page.h"
 #include "base/image_enregistrement.h"
+#include "ui/indications_fenetre.h"
 #include "ui/controles_places.h"
 #include "ui/liaison_champs.h"
 #include "ui/lisible.h"
@@ -91,6 +92,9 @@ ecran_pages::ecran_pages(const QString &dossier_appli, Options options, QWidget 
     setWindowTitle(options_.legende);
     setFont(police_sans_serif(8.25));
     setFixedSize(px_taille(7785, 6270));
+    // No control box: its exit button is the way out, a close from the window
+    // manager is refused (closeEvent).
+    sans_boutons_de_fenetre(*this);
     couleurs(this, couleur_vb(0xC0C0C0));
     // Centred on the screen.
     if (const QScreen *ecran = QGuiApplication::primaryScreen())

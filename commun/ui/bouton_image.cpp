@@ -4,6 +4,7 @@
 #include "mesures.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 cadre_rouge::cadre_rouge(QWidget *parent, int largeur_twips, int hauteur_twips)
     : QWidget(parent)
@@ -28,6 +29,7 @@ bouton_image::bouton_image(QWidget *parent, const QString &dessin, const QString
     : QLabel(parent), dessin_(dessin), decalage_(decalage_twips)
 {
     setScaledContents(true);
+    setFocusPolicy(Qt::TabFocus);
     if (!infobulle.isEmpty())
         setToolTip(infobulle);
 }
@@ -75,6 +77,62 @@ void bouton_image::mousePressEvent(QMouseEvent *e)
     }
     e->accept();
     emit appuye();
+}
+
+void bouton_image::keyPressEvent(QKeyEvent *e)
+{
+    const int touche = e->key();
+    if (!pris_au_clavier() || (touche != Qt::Key_Space && touche != Qt::Key_Return && touche != Qt::Key_Enter)) {
+        QLabel::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat())
+        return;
+    const QPointF centre = QRectF(rect()).center();
+    QMouseEvent appui(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    mousePressEvent(&appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, centre, mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    mouseReleaseEvent(&relache);
+}
+
+void bouton_image::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (!pris_au_clavier())
+        return;
+    // Where the keys are: a dotted frame, as on the suite's other buttons.
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void bouton_image::focusInEvent(QFocusEvent *e)
+{
+    if (e->reason() == Qt::ActiveWindowFocusReason) {
+        // A window coming up gives the keys to its first control that is not
+        // a picture, or to the screen itself: Tab alone brings them here.
+        for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if (w->window() == window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                && !qobject_cast<bouton_image *>(w)) {
+                w->setFocus(Qt::ActiveWindowFocusReason);
+                return;
+            }
+        clearFocus();
+        return;
+    }
+    QLabel::focusInEvent(e);
+    clavier_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    update();
+}
+
+void bouton_image::focusOutEvent(QFocusEvent *e)
+{
+    QLabel::focusOutEvent(e);
+    clavier_ = false;
+    update();
 }
 
 void bouton_image::mouseReleaseEvent(QMouseEvent *e)

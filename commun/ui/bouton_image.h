@@ -18,7 +18,9 @@ public:
 // A picture that acts as a button (`enfoncer_bouton`): while any mouse button is
 // down the picture moves right and down by its offset and the red frame, when it
 // has one, stands behind it; on release both go back; the action runs on the click
-// (a release over the picture).
+// (a release over the picture). Tab reaches it, and Space or Enter press and
+// release it as a click does; the focus it gets otherwise (its window
+// activated) leaves the keys to the screen.
 class bouton_image : public QLabel
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
     // While pressed the picture jumps by this much (twips) instead of its offset.
     void regler_saut(int dx, int dy) { saut_ = {dx, dy}; }
     const QString &nom_dessin() const { return dessin_; }
+    // Reached by Tab: Space and Enter are its own.
+    bool pris_au_clavier() const { return hasFocus() && clavier_; }
 
     // With `garder_apres_relache`, the frame stays after release: the screen hides it
     // once the action has shown what it opens.
@@ -46,6 +50,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
@@ -58,4 +66,5 @@ private:
     bool enfonce_ = false;
     cadre_rouge *cadre_ = nullptr;
     bool garder_cadre_ = false;
+    bool clavier_ = false;
 };

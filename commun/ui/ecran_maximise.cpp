@@ -18,8 +18,12 @@ QSize taille_logique(const QPixmap &image)
 } // namespace
 
 ecran_maximise::ecran_maximise(QWidget *parent, int largeur_aire_twips, int hauteur_aire_twips)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint)
 {
+    // Shown over another screen: kept above it by the window manager (transient
+    // for it), which takes no click nor key while this one is open.
+    if (parent)
+        setWindowModality(Qt::WindowModal);
     fond2_ = new etiquette_dessin(this);
     fond2_->setObjectName(QStringLiteral("fond2"));
 

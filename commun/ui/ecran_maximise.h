@@ -8,7 +8,8 @@
 
 // A screen maximised over the whole display, without a title bar: the background
 // picture `fond2` stretched over it (the large picture on displays wider than
-// 12000 twips) and the play area `fond` centred on it.
+// 12000 twips) and the play area `fond` centred on it. Made over a parent, it
+// is modal to it and stays above it, under a window manager too.
 class ecran_maximise : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "bouton_image.h"
 #include "mesures.h"
+#include "sortie.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,6 +20,7 @@ fenetre_secondaire::fenetre_secondaire(QWidget *parent)
     fleche_->setObjectName(QStringLiteral("Image2"));
     fleche_->placer(8955 - 480 - 150, 6660 - 480 - 150, 480, 480);
     connect(fleche_, &bouton_image::clique, this, &QWidget::close);
+    donner_sortie(*this, [this] { close(); });
 }
 
 void fenetre_secondaire::centrer()

@@ -87,7 +87,12 @@ intro::intro(const QString &programme, const QString &sous_titre, const QString 
     Command3D1 = nouveau_bouton(fond, QStringLiteral("OK"), px_rect(5640 - 300 - 1215, 3270, 1215, 495),
                                 {.nom = "Command3D1", .police = police(police_arial, 10, true)});
     Command3D1->setDefault(true);
-    connect(Command3D1, &QPushButton::clicked, this, &intro::ok);
+    connect(Command3D1, &QPushButton::clicked, this, [this] {
+        // Gone once the main screen covers it: under a window manager, Alt+Tab
+        // or a minimised window would otherwise bring the splash forward.
+        QTimer::singleShot(0, this, &QWidget::hide);
+        emit ok();
+    });
 
     if (QScreen *ecran = QGuiApplication::primaryScreen()) {
         const QRect r = ecran->geometry();

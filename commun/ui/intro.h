@@ -25,7 +25,8 @@ public:
     static QString credit_parole();
 
 signals:
-    // "OK": start-up shows the main screen, then the book chooser over it.
+    // "OK": start-up shows the main screen, then the book chooser over it;
+    // the splash then goes.
     void ok();
 
 private:

@@ -2,10 +2,26 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QListWidget;
 
 // A pick list filled with `entrees`, none of them chosen: no entry current nor
 // selected. The focus arriving later (the window activated, the list shown)
 // leaves it so, where by default it makes the first entry current and the
 // style draws it framed as if picked. A click or a key still picks one.
+// Filling signals nothing.
 void remplir_sans_choix(QListWidget *liste, const QStringList &entrees);
+
+// The same with `choisie` drawn chosen (current and selected) when it is listed:
+// what the list shows highlighted is the choice in force.
+void remplir_avec_choix(QListWidget *liste, const QStringList &entrees, const QString &choisie);
+
+// A list whose highlight is the choice: a click, the arrow keys moving the
+// highlight, or Enter on it choose the entry (`choisir` with its text). The
+// focus arriving chooses nothing.
+void choisir_au_surlignage(QListWidget *liste, std::function<void(const QString &)> choisir);
+
+// Enter (or the keypad's) on the highlighted entry of a chooser does what a
+// click on it does: `valider` with its row.
+void valider_par_entree(QListWidget *liste, std::function<void(int ligne)> valider);

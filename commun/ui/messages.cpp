@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "indications_fenetre.h"
+#include "sortie.h"
 #include "titre_vide.h"
 
 #include <QApplication>
@@ -57,8 +59,11 @@ void centrer(QWidget &boite, const QWidget *parent)
     }
     const QMargins cadre = cadre_des_fenetres();
     const QSize dehors = boite.size().grownBy(cadre);
-    // move() places a window's frame.
-    boite.move(cible.x() + (cible.width() - dehors.width()) / 2, cible.y() + (cible.height() - dehors.height()) / 2);
+    // move() places the frame Qt knows of the box; a window manager frames it
+    // only once it is mapped, around the place given to its inside.
+    const QPoint a_venir = boite.frameGeometry() == boite.geometry() ? QPoint(cadre.left(), cadre.top()) : QPoint();
+    boite.move(cible.x() + (cible.width() - dehors.width()) / 2 + a_venir.x(),
+               cible.y() + (cible.height() - dehors.height()) / 2 + a_venir.y());
 }
 
 // A box placed once it has its size, before the display maps it.
@@ -76,8 +81,16 @@ protected:
     void showEvent(QShowEvent *e) override
     {
         Boite::showEvent(e);  // sizes a message box
+        // Its size fixed in what the window manager reads before the map: no
+        // maximise button, no resizing.
+        this->setFixedSize(this->size());
         centrer(*this, parent_);
         garder_titre_vide(*this);
+    }
+    void hideEvent(QHideEvent *e) override
+    {
+        Boite::hideEvent(e);
+        rendre_la_main_dessous(*this);
     }
 
 private:
@@ -114,13 +127,16 @@ QMessageBox::Icon icone_qt(icone_message icone)
     return QMessageBox::NoIcon;
 }
 
-// Fixed size, with no minimise or maximise button under a window manager.
+// Fixed size, above its window (transient for it) and never minimised under a
+// window manager: it comes back with its window, which answers nothing while
+// the box waits.
 void fixer(QDialog &boite)
 {
     boite.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (boite.layout())
         boite.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    boite_sans_reduction(boite);
 }
 
 } // namespace

@@ -29,7 +29,9 @@
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 #include "ui/porteur_mot.h"
+#include "ui/sortie.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -230,7 +232,9 @@ void Form1::construire()
     connect(Command3d5, &bouton_image::clique, this, &Form1::imprimer_page);
     connect(Command3d7, &bouton_image::clique, this, &Form1::ecouter_page);
     connect(Image10, &bouton_image::clique, this, &Form1::ouvrir_aide);
-    connect(Command3d2, &bouton_image::clique, this, &Form1::quitter);
+    connect(Command3d2, &bouton_image::clique, this, [this] { sortir(*this); });
+    // The window manager's close (Alt+F4, a task bar) and Escape ask the quit question too.
+    donner_sortie(*this, [this] { quitter(); });
     connect(Command3d1, &bouton_image::clique, this, &Form1::enregistrer_texte_eleve);
 
     porteur = new PorteurMot(this);
@@ -383,14 +387,31 @@ void Form1::placer()
     nom_livre->adjustSize();
 }
 
+namespace {
+
+// A key that moves the focus, or presses the button the focus is on.
+bool touche_de_navigation(const QKeyEvent &touche)
+{
+    const int t = touche.key();
+    if (t == Qt::Key_Tab || t == Qt::Key_Backtab)
+        return true;
+    const QWidget *focus = QApplication::focusWidget();
+    const auto *image = qobject_cast<const bouton_image *>(focus);
+    const bool bouton = (image && image->pris_au_clavier()) || qobject_cast<const QAbstractButton *>(focus);
+    return bouton && (t == Qt::Key_Space || t == Qt::Key_Return || t == Qt::Key_Enter);
+}
+
+} // namespace
+
 bool Form1::eventFilter(QObject *objet, QEvent *e)
 {
     // The screen sees every key first: typing goes to the writing zone, the key
     // that moved the focus included. A key that types nothing (an arrow) stays
-    // where it is: it moves the themes grid's selection.
+    // where it is: it moves the themes grid's selection. Tab moves the focus,
+    // and Space or Enter press the button that has it.
     if (e->type() == QEvent::KeyPress && objet->isWidgetType() && QApplication::focusWidget() != ecrire
         && !static_cast<QKeyEvent *>(e)->text().isEmpty() && static_cast<QWidget *>(objet)->window() == this
-        && isActiveWindow()) {
+        && isActiveWindow() && !touche_de_navigation(*static_cast<QKeyEvent *>(e))) {
         ecrire->setFocus(Qt::OtherFocusReason);
         auto *touche = static_cast<QKeyEvent *>(e);
         QKeyEvent copie(touche->type(), touche->key(), touche->modifiers(), touche->text(), touche->isAutoRepeat(),

@@ -6,6 +6,7 @@
 #include "parole/parole.h"
 #include "ui/bouton_image.h"
 #include "ui/controles_places.h"
+#include "ui/indications_fenetre.h"
 #include "ui/liste_sans_choix.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -13,6 +14,7 @@
 #include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/sortie.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -66,8 +68,18 @@ selec_corpus::selec_corpus(const EtatGravon &etat, std::function<void(const QStr
     couleurs(List1, couleur_vb(0x0000FFFF), couleur_vb(0x00C00000));
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { choisir_livre(List1->row(item)); });
 
+    // Enter opens the book highlighted, as its click does.
+    valider_par_entree(List1, [this](int ligne) { choisir_livre(ligne); });
+
     nommer({{this, "selec_corpus"}, {Label1, "Label1"}, {Label2, "Label2"}, {Command3d7, "Command3d7"},
             {Command1, "Command1"}, {List1, "List1"}});
+    // No window button: the way out is Command1 alone, which the window
+    // manager's close and Escape take while it is enabled.
+    sans_boutons_de_fenetre(*this);
+    donner_sortie(*this, [this] {
+        if (Command1->isEnabled())
+            fermer_sans_choix();
+    });
 }
 
 void selec_corpus::charger()
@@ -95,6 +107,8 @@ void selec_corpus::montrer(but_choix but)
     show();
     raise();
     activateWindow();
+    // The keys go to the list: the arrows highlight a book, Enter opens it.
+    List1->setFocus();
 }
 
 std::optional<QString> selec_corpus::choisir(but_choix but)

@@ -58,6 +58,8 @@ QTableWidget *creer_grille(QWidget *parent, int lignes, int colonnes, int largeu
     g->setColumnWidth(0, px(largeur_colonne_0));
     g->setRowHeight(0, px(hauteur_ligne_0));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop of the Tab order: the arrows move inside it.
+    g->setTabKeyNavigation(false);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setIconSize(QSize(px(largeur_colonne) - 4, px(hauteur_ligne_grille) - 4));

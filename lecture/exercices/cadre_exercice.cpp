@@ -1,5 +1,7 @@
 #include "cadre_exercice.h"
 
+#include "ui/sortie.h"
+
 #include "base/eleves.h"
 #include "noyau/etat_sorbel.h"
 #include "noyau/results.h"
@@ -103,6 +105,9 @@ cadre_exercice::cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fon
 
     connect(Image1, &bouton_image::clique, this, &cadre_exercice::voir_resultats);
     connect(Image6, &bouton_image::clique, this, &cadre_exercice::quitter_exercice);
+    // The window manager's close and Escape leave as the exit arrow does: the
+    // run's mark, then the pupil's row.
+    donner_sortie(*this, [this] { quitter_exercice(); });
     connect(de, &bouton_image::clique, this, &cadre_exercice::recommencer_exercice);
     connect(sound, &bouton_image::clique, this, [] { arreter_parole(); });
 }

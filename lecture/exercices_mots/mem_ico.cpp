@@ -1,5 +1,6 @@
 #include "mem_ico.h"
 
+#include "ui/sortie.h"
 #include "dialogue_fin_memoire.h"
 #include "ui/controles_places.h"
 #include "ui/noms_controles.h"
@@ -120,7 +121,8 @@ mem_ico::mem_ico(const QPixmap &fond2, QWidget *parent, std::function<double()> 
     Image6a = new bouton_image(fond(), QStringLiteral("fleche_retour"), QString(), 30);
     nommer({{Image6a, "Image6a"}, {dessin2, "dessin2"}, {Dessin1, "Dessin1"}});
     Image6a->placer(8505, 5340, 480, 480);
-    connect(Image6a, &bouton_image::clique, this, [this] {
+    connect(Image6a, &bouton_image::clique, this, [this] { sortir(*this); });
+    donner_sortie(*this, [this] {
         partie_.quitter();
         actualiser();
     });

@@ -150,7 +150,10 @@ bool Wespaces::eventFilter(QObject *objet, QEvent *evenement)
         if (evenement->type() == QEvent::KeyPress || evenement->type() == QEvent::ShortcutOverride) {
             auto *e = static_cast<QKeyEvent *>(evenement);
             if (evenement->type() == QEvent::ShortcutOverride) {
-                // Keep Ctrl+V and the like away from any shortcut.
+                // Keep Ctrl+V and the like away from any shortcut; Escape
+                // still leaves the screen.
+                if (e->key() == Qt::Key_Escape)
+                    return false;
                 e->accept();
                 return true;
             }

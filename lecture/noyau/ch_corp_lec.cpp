@@ -1,6 +1,7 @@
 #include "ch_corp_lec.h"
 
 #include "quitter.h"
+#include "ui/sortie.h"
 #include "base/liste_livres.h"
 #include "etat_sorbel.h"
 #include "base/livre.h"
@@ -94,6 +95,9 @@ ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *rea
 
     nommer({{consigne, "Label2"}, {Command3d7, "Command3d7"}, {Label1, "Label1"}, {List1, "List1"},
             {command1, "command1"}, {quitter, "quitter"}, {vide, "vide"}});
+    // Left only by a book validated (or, when none can be read, by quitting):
+    // the window manager's close and Escape do nothing.
+    sans_sortie(*this);
 }
 
 void ch_corp_lec::lister_livres()
@@ -130,6 +134,8 @@ void ch_corp_lec::montrer()
     show();
     raise();
     activateWindow();
+    // The keys go to the list: the arrows choose a book, Enter validates it.
+    List1->setFocus();
 }
 
 void ch_corp_lec::dire_consigne_livre()

@@ -9,11 +9,13 @@
 #include "ui/bouton_image.h"
 #include "ui/controles_places.h"
 #include "ui/dessins.h"
+#include "ui/liste_sans_choix.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/sortie.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -130,7 +132,9 @@ eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
     Image6->placer(8505, 5340, 480, 480);
     nommer({{Image1, "Image1"}, {List2, "List2"}, {Image3, "Image3"}, {List1, "List1"}, {Image4, "Image4"},
             {Image6, "Image6"}});
-    connect(Image6, &bouton_image::clique, this, [this] {
+    connect(Image6, &bouton_image::clique, this, [this] { sortir(*this); });
+    // Every road out tells the exercise page the pupil and group it now shows.
+    donner_sortie(*this, [this] {
         emit quitte(etat_.eleve_courant, nom_gr->text());
         close();
     });
@@ -140,12 +144,13 @@ eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
             {Command2, "Command2"}, {ajout, "ajout"}, {effac, "effac"}, {resultats, "resultats"},
             {Command3, "Command3"}, {Command1, "Command1"}, {Image4, "Image4"}, {Image6, "Image6"}});
 
-    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
-        gestion_.choisir_groupe(i->text());
+    // The highlighted group or pupil is the one chosen, by the mouse or the keys.
+    choisir_au_surlignage(List2, [this](const QString &groupe) {
+        gestion_.choisir_groupe(groupe);
         actualiser();
     });
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
-        gestion_.choisir_eleve(i->text());
+    choisir_au_surlignage(List1, [this](const QString &eleve) {
+        gestion_.choisir_eleve(eleve);
         actualiser();
     });
 
@@ -163,17 +168,8 @@ void eleve::actualiser()
 {
     nom_gr->setText(gestion_.groupe_affiche());
     nom_eleve->setText(gestion_.eleve_affiche());
-    auto remplir = [](QListWidget *liste, const QStringList &noms) {
-        QStringList actuels;
-        for (int i = 0; i < liste->count(); ++i)
-            actuels << liste->item(i)->text();
-        if (actuels != noms) {
-            liste->clear();
-            liste->addItems(noms);
-        }
-    };
-    remplir(List2, gestion_.groupes());
-    remplir(List1, gestion_.eleves());
+    remplir_avec_choix(List2, gestion_.groupes(), gestion_.groupe_affiche());
+    remplir_avec_choix(List1, gestion_.eleves(), gestion_.eleve_affiche());
     const auto &v = gestion_.visibles();
     ajout_gr->setVisible(v.ajout_gr);
     Command2->setVisible(v.Command2);

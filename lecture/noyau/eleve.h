@@ -20,7 +20,8 @@ public:
     const gestion_eleves &gestion() const { return gestion_; }
 
 signals:
-    // Leaving by the back arrow: what the exercise page shows afterwards.
+    // Leaving, by any road (back arrow, Escape, the window manager): what the
+    // exercise page shows afterwards.
     void quitte(const QString &eleve, const QString &groupe);
 
 private:

@@ -14,6 +14,7 @@
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/pointeur.h"
+#include "ui/sortie.h"
 #include "ui/polices.h"
 
 #include <QApplication>
@@ -131,7 +132,8 @@ void exo::construire()
     connect(Image3, &bouton_image::clique, this, &exo::lister_eleves);
     connect(Image7, &bouton_image::clique, this, &exo::lister_groupes);
     connect(Image4, &bouton_image::clique, this, &exo::ouvrir_gestion);
-    connect(Image6, &bouton_image::clique, this, &QWidget::close);
+    connect(Image6, &bouton_image::clique, this, [this] { sortir(*this); });
+    donner_sortie(*this, [this] { close(); });
     Image3->installEventFilter(this);  // its right button opens the results
 
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_eleve(i->text()); });

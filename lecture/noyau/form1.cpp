@@ -22,6 +22,7 @@
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/sortie.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -121,7 +122,10 @@ void Form1::construire()
     connect(Image7, &bouton_image::clique, this, &Form1::ecouter_texte);
     connect(picture4, &bouton_image::clique, this, &Form1::imprimer_texte);
     connect(Image8, &bouton_image::clique, this, &Form1::changer_de_livre);
-    connect(picture5, &bouton_image::clique, this, [] { quitter_programme(); });
+    connect(picture5, &bouton_image::clique, this, [this] { sortir(*this); });
+    // Its close ends the program, once the screens over it are closed by their
+    // own roads (an exercise's run recorded).
+    donner_sortie(*this, [this] { close(); }, echap::ne_sort_pas);
 
     Timer1p1 = new QTimer(this);
     Timer1p1->setSingleShot(true);

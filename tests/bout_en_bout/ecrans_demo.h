@@ -6,6 +6,7 @@
 #include "appli_lancee.h"
 #include "pilote_x.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -15,6 +16,41 @@
 
 #include <X11/keysym.h>
 #include <optional>
+
+// The window `f`'s place among the mapped windows, lowest first; -1 when it is not mapped.
+inline qsizetype place_de(const pilote_x &x, quint32 f)
+{
+    const QList<fenetre_x> liste = x.fenetres();
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        if (liste.at(i).id == f)
+            return i;
+    return -1;
+}
+
+// The window manager's close of the window that has the focus (Alt+F4); with
+// no window manager, Escape, which takes the same road.
+inline void fermer_au_clavier(pilote_x &x)
+{
+    if (x.sous_gestionnaire())
+        x.touche(XK_F4, XK_Alt_L);
+    else
+        x.touche(XK_Escape);
+}
+
+// The colour most of `image` is painted with: a field's or a row's ground.
+inline QRgb couleur_dominante(const QImage &image)
+{
+    QHash<QRgb, int> nombres;
+    for (int y = 0; y < image.height(); ++y)
+        for (int i = 0; i < image.width(); ++i)
+            ++nombres[image.pixel(i, y)];
+    QRgb dominante = 0;
+    int plus = -1;
+    for (auto n = nombres.cbegin(); n != nombres.cend(); ++n)
+        if (n.value() > plus)
+            plus = n.value(), dominante = n.key();
+    return dominante;
+}
 
 // A maximised screen centres its play area: its top-left corner on a screen of `ecran`.
 inline QPoint coin_aire(QSize ecran, QSize aire_twips)

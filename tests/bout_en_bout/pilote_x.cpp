@@ -9,6 +9,7 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -107,6 +108,41 @@ void parcourir(xcb_connection_t *c, xcb_window_t racine, xcb_window_t f, const Q
     }
 }
 
+bool gere(xcb_connection_t *c, xcb_window_t f)
+{
+    const auto r = tenir(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, f, atome(c, "WM_STATE"), XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+    return r && r->type != XCB_ATOM_NONE;
+}
+
+// The program's own window behind a top-level one: a window manager frames
+// each window it manages (and marks it with WM_STATE); without one, or for a
+// window it does not manage (a menu, a tooltip), the top-level window itself.
+xcb_window_t fenetre_client(xcb_connection_t *c, xcb_window_t f, int profondeur = 0)
+{
+    if (gere(c, f))
+        return f;
+    if (profondeur < 3)
+        for (xcb_window_t e : enfants(c, f)) {
+            const xcb_window_t client = fenetre_client(c, e, profondeur + 1);
+            if (client != e || gere(c, e))
+                return client;
+        }
+    return f;
+}
+
+// The window manager's own connection, as the base of the window numbers it
+// makes (its frames, its pop-ups); 0 when none runs on the display, which it
+// would announce on the root window.
+quint32 base_du_gestionnaire(xcb_connection_t *c, xcb_window_t racine)
+{
+    const auto r = tenir(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, racine, atome(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!r || xcb_get_property_value_length(r.get()) != 4)
+        return 0;
+    return *static_cast<const quint32 *>(xcb_get_property_value(r.get())) & ~xcb_get_setup(c)->resource_id_mask;
+}
+
 // A connection to $DISPLAY, or none.
 xcb_connection_t *connecter()
 {
@@ -124,6 +160,8 @@ pilote_x::pilote_x() : c_(connecter())
     if (!c_)
         return;
     racine_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    base_gestionnaire_ = base_du_gestionnaire(c_, racine_);
+    gestionnaire_ = base_gestionnaire_ != 0;
     const auto p = tenir(xcb_query_pointer_reply(c_, xcb_query_pointer(c_, racine_), nullptr));
     if (p)
         pointeur_ = QPoint(p->root_x, p->root_y);
@@ -224,6 +262,12 @@ void pilote_x::touche(quint32 keysym, quint32 modificateur)
         xcb_test_fake_input(c_, XCB_KEY_PRESS, t, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(c_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(c_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    if (modificateur) {
+        // Held a moment, as a hand holds it: a window manager's Alt+Tab takes
+        // the keyboard on the key's press and ends on the modifier's release.
+        synchroniser();
+        QThread::msleep(200);
+    }
     for (auto t = tenues.crbegin(); t != tenues.crend(); ++t)
         xcb_test_fake_input(c_, XCB_KEY_RELEASE, *t, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     synchroniser();
@@ -252,8 +296,13 @@ QList<fenetre_x> pilote_x::fenetres() const
 {
     QList<fenetre_x> liste;
     for (xcb_window_t f : enfants(c_, racine_))
-        if (visible(c_, f))
-            liste.append({f, nom_fenetre(c_, f), cadre(c_, racine_, f), processus_fenetre(c_, f)});
+        if (visible(c_, f)) {
+            const xcb_window_t client = gestionnaire_ ? fenetre_client(c_, f) : f;
+            // The manager's own pop-ups (Alt+Tab's list) belong to no program.
+            if (client == f && gestionnaire_ && (f & ~xcb_get_setup(c_)->resource_id_mask) == base_gestionnaire_)
+                continue;
+            liste.append({client, nom_fenetre(c_, client), cadre(c_, racine_, client), processus_fenetre(c_, client)});
+        }
     return liste;
 }
 
@@ -264,6 +313,58 @@ std::optional<fenetre_x> pilote_x::fenetre(const QString &nom) const
         if (f->nom == nom)
             return *f;
     return std::nullopt;
+}
+
+namespace {
+
+void message_au_gestionnaire(xcb_connection_t *c, xcb_window_t racine, xcb_window_t f, const char *type,
+                             std::array<uint32_t, 5> donnees)
+{
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = f;
+    m.type = atome(c, type);
+    for (size_t i = 0; i < donnees.size(); ++i)
+        m.data.data32[i] = donnees[i];
+    xcb_send_event(c, 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&m));
+    synchroniser(c);
+}
+
+} // namespace
+
+void pilote_x::demander_fermeture(quint32 f)
+{
+    // _NET_CLOSE_WINDOW from a pager or task bar (source 2).
+    message_au_gestionnaire(c_, racine_, f, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0});
+}
+
+void pilote_x::demander_reduction(quint32 f)
+{
+    // WM_CHANGE_STATE to IconicState (3), as ICCCM has a client or a task bar ask it.
+    message_au_gestionnaire(c_, racine_, f, "WM_CHANGE_STATE", {3, 0, 0, 0, 0});
+}
+
+quint32 pilote_x::transitoire_pour(quint32 f) const
+{
+    const auto r = tenir(xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, f, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!r || xcb_get_property_value_length(r.get()) != 4)
+        return 0;
+    return *static_cast<const quint32 *>(xcb_get_property_value(r.get()));
+}
+
+QRect pilote_x::cadre_exterieur(quint32 f) const
+{
+    xcb_window_t w = f;
+    for (;;) {
+        const auto r = tenir(xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr));
+        if (!r || r->parent == racine_ || r->parent == XCB_NONE)
+            break;
+        w = r->parent;
+    }
+    return cadre(c_, racine_, w);
 }
 
 QList<QRect> pilote_x::parties_visibles(quint32 f) const

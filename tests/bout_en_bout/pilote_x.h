@@ -42,6 +42,9 @@ public:
     pilote_x &operator=(const pilote_x &) = delete;
 
     bool connecte() const { return c_ != nullptr; }
+    // A window manager (openbox) frames the windows: `fenetres()` still gives
+    // the programs' own windows, inside their frames.
+    bool sous_gestionnaire() const { return gestionnaire_; }
     QSize taille_ecran() const;
 
     // The pointer goes from where it is to `p` in small steps, as a hand moves it.
@@ -69,6 +72,15 @@ public:
     // own when the program runs with QT_USE_NATIVE_WINDOWS).
     QList<QRect> parties_visibles(quint32 f) const;
 
+    // What a task bar asks the window manager for `f`: its close, its minimising.
+    void demander_fermeture(quint32 f);
+    void demander_reduction(quint32 f);
+    // The window `f` stands above for the window manager (WM_TRANSIENT_FOR), 0 when none.
+    quint32 transitoire_pour(quint32 f) const;
+    // The window manager's frame around `f` (its title bar and border), in
+    // screen coordinates: `f`'s own rectangle when nothing frames it.
+    QRect cadre_exterieur(quint32 f) const;
+
     // Every request sent has been handled by the server.
     void synchroniser() const;
 
@@ -78,6 +90,8 @@ private:
 
     xcb_connection_t *c_ = nullptr;
     quint32 racine_ = 0;
+    bool gestionnaire_ = false;
+    quint32 base_gestionnaire_ = 0;
     QPoint pointeur_;
 };
 

@@ -51,12 +51,18 @@ class TestXCorpus : public QObject
         return pages;
     }
 
+    // corpus started, "Pompon le chat" chosen and shown: the page screen.
+    std::optional<fenetre_x> pages_de_pompon(appli_lancee &appli)
+    {
+        const auto choix = choisir_pompon(appli);
+        return choix ? voir_le_livre(*choix) : std::nullopt;
+    }
+
     // corpus started on "Pompon le chat", its page 3 being modified (" xyz"
     // typed at its end): the page screen.
     std::optional<fenetre_x> modifier_pompon(appli_lancee &appli)
     {
-        const auto choix = choisir_pompon(appli);
-        const auto pages = choix ? voir_le_livre(*choix) : std::nullopt;
+        const auto pages = pages_de_pompon(appli);
         if (!pages || !modifier_la_page_3(x, *pages))
             return std::nullopt;
         return pages;
@@ -66,6 +72,23 @@ private slots:
     void initTestCase()
     {
         QVERIFY(x.connecte());
+    }
+
+    // Under a window manager the page screen shows no window button (no title
+    // bar: a manager draws a close button on any), and its close by Alt+F4 or
+    // by a task bar is refused: "Quitter Editeur" is its way out.
+    void ecran_des_pages_sans_boutons_de_fenetre()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto pages = pages_de_pompon(appli);
+        QVERIFY(pages);
+        const QRect cadre = x.cadre_exterieur(pages->id);
+        QVERIFY2(cadre.height() - pages->cadre.height() <= 6,
+                 qPrintable(QStringLiteral("une barre de titre de %1 points").arg(cadre.height() - pages->cadre.height())));
+        x.touche(XK_F4, XK_Alt_L);
+        x.demander_fermeture(pages->id);
+        QTest::qWait(1000);
+        QVERIFY2(x.fenetre(pages->nom), "l'écran des pages s'est fermé");
     }
 
     // The chooser and the page screen hold every control.
@@ -86,9 +109,7 @@ private slots:
     void coller_sans_rien_copie()
     {
         appli_lancee appli(QStringLiteral("corpus"));
-        const auto choix = choisir_pompon(appli);
-        QVERIFY(choix);
-        const auto pages = voir_le_livre(*choix);
+        const auto pages = pages_de_pompon(appli);
         QVERIFY(pages);
         QCOMPARE(ajouter_page_sans_rien_a_coller(x, appli, *pages, QPoint(452, 104)),  // "ajouter page"
                  QStringLiteral("le chat dort"));

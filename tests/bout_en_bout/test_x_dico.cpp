@@ -16,14 +16,12 @@ namespace {
 // most of its pixels have.
 bool mot_montre(const QImage &champ)
 {
-    QHash<QRgb, int> couleurs;
+    const QRgb fond = couleur_dominante(champ);
+    int autres = 0;
     for (int y = 0; y < champ.height(); ++y)
         for (int i = 0; i < champ.width(); ++i)
-            ++couleurs[champ.pixel(i, y)];
-    int fond = 0;
-    for (const int n : std::as_const(couleurs))
-        fond = qMax(fond, n);
-    return champ.width() * champ.height() - fond > 40;
+            autres += champ.pixel(i, y) != fond;
+    return autres > 40;
 }
 
 } // namespace

@@ -42,10 +42,128 @@ class TestXGravon : public QObject
         QVERIFY2(attendre_changement(x, sans_mot, texte), "le mot n'est pas posé");
     }
 
+    // The quit question, once asked: a new window, drawn.
+    std::optional<fenetre_x> question_apres(const QList<fenetre_x> &avant)
+    {
+        const auto question = attendre_nouvelle_fenetre(x, avant, 20000);
+        if (question && !attendre_stable(x, question->cadre))
+            return std::nullopt;
+        return question;
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(x.connecte());
+    }
+
+    // The main screen closed by the keyboard (Alt+F4 under a window manager,
+    // Escape without) or by a task bar asks "Voulez-vous vraiment quitter?":
+    // "Non" keeps the workshop, "Oui" ends it.
+    void fermeture_du_gestionnaire_pose_la_question()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const fenetre_x ecran = *x.fenetre(QStringLiteral("Gravon"));
+        QList<fenetre_x> avant = x.fenetres();
+        fermer_au_clavier(x);
+        auto question = question_apres(avant);
+        QVERIFY2(question, "la fermeture ne pose pas la question");
+        x.touche(XK_Escape);  // "Non"
+        QVERIFY(attendre_disparition(x, *question));
+        if (x.sous_gestionnaire()) {
+            avant = x.fenetres();
+            x.demander_fermeture(ecran.id);
+            question = question_apres(avant);
+            QVERIFY2(question, "la barre des tâches ferme sans question");
+            x.touche(XK_Escape);
+            QVERIFY(attendre_disparition(x, *question));
+        }
+        QTest::qWait(300);
+        QVERIFY2(place_de(x, ecran.id) >= 0, "l'écran est parti après « Non »");
+        avant = x.fenetres();
+        fermer_au_clavier(x);
+        question = question_apres(avant);
+        QVERIFY(question);
+        x.touche(XK_Return);  // "Oui"
+        QCOMPARE(appli.attendre_fin(), 0);
+    }
+
+    // The first book chooser has no way out but a book: no window button under
+    // a window manager, its close and Escape do nothing. The arrow keys and
+    // Enter open the book highlighted.
+    void premier_choix_au_clavier_sans_sortie()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        const auto choix = choix_apres_accueil(x, appli);
+        QVERIFY(choix);
+        QVERIFY(attendre_stable(x, choix->cadre));
+        if (x.sous_gestionnaire()) {
+            const QRect cadre = x.cadre_exterieur(choix->id);
+            QVERIFY2(cadre.height() - choix->cadre.height() <= 6,
+                     qPrintable(QStringLiteral("une barre de titre de %1 points").arg(cadre.height() - choix->cadre.height())));
+            x.demander_fermeture(choix->id);
+        }
+        fermer_au_clavier(x);
+        QTest::qWait(1000);
+        QVERIFY2(place_de(x, choix->id) >= 0, "le premier choix s'est fermé sans livre");
+        for (int i = 0; i < 4; ++i)
+            x.touche(XK_Down);
+        x.touche(XK_Return);
+        QVERIFY2(attendre_disparition(x, *choix, 20000), "Entrée n'ouvre pas le livre surligné");
+    }
+
+    // On the main screen Tab leaves the themes grid and reaches every button,
+    // the quit button in the corner among them; Space presses it.
+    void tab_atteint_le_bouton_quitter()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const QRect quitter(QPoint(x.taille_ecran().width() - 42, x.taille_ecran().height() - 42), QSize(40, 40));
+        QVERIFY(attendre_stable(x));
+        const QImage repos = x.capture(quitter);
+        bool atteint = false;
+        for (int i = 0; i < 80 && !atteint; ++i) {
+            x.touche(XK_Tab);
+            atteint = attendre_changement(x, repos, quitter, 150);
+        }
+        QVERIFY2(atteint, "Tab n'atteint pas le bouton quitter");
+        const QList<fenetre_x> avant = x.fenetres();
+        x.touche(XK_space);
+        const auto question = question_apres(avant);
+        QVERIFY2(question, "Espace ne presse pas le bouton quitter");
+        x.touche(XK_Escape);
+        QVERIFY(attendre_disparition(x, *question));
+    }
+
+    // Under a window manager, the quit question is never minimised: a task
+    // bar's minimise brings it straight back over its window, which it stands
+    // above (transient for it), and it still answers.
+    void question_jamais_reduite()
+    {
+        appli_lancee appli(QStringLiteral("Gravon"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const fenetre_x ecran = *x.fenetre(QStringLiteral("Gravon"));
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(QPoint(x.taille_ecran().width() - 22, x.taille_ecran().height() - 22));  // quit
+        const auto question = question_apres(avant);
+        QVERIFY(question);
+        QCOMPARE(x.transitoire_pour(question->id), ecran.id);
+        x.demander_reduction(question->id);
+        QTest::qWait(1000);
+        // Mapped again, both, the question above the screen.
+        QVERIFY2(attendre([&] { return place_de(x, ecran.id) >= 0 && place_de(x, question->id) > place_de(x, ecran.id); },
+                          10000),
+                 "la question réduite ne revient pas au-dessus de l'écran");
+        QVERIFY(attendre_stable(x, question->cadre));
+        x.touche(XK_Escape);
+        QVERIFY2(attendre_disparition(x, *question), "la question revenue ne répond plus");
     }
 
     // A word of the word list put down on the empty part of the pupil's panel,

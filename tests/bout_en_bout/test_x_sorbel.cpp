@@ -9,6 +9,7 @@
 #include "pilote_x.h"
 
 #include "base/livre.h"
+#include "case_lue.h"
 
 #include <QtTest>
 
@@ -69,6 +70,20 @@ class TestXSorbel : public QObject
     }
 
     const QPoint sortie_exercice{583, 372};
+    const QPoint sans_espaces{271, 384};      // "phrase sans espaces" on the exercise page
+    const QPoint correction_sans_espaces{571, 214};
+    const QPoint gestion{599, 28};            // groups and pupils, on the exercise page
+    const QRect eleve_de_la_page{130, 8, 181, 31};  // the page's pupil name
+
+    // The topmost of the program's screens (a tooltip left aside).
+    std::optional<fenetre_x> au_dessus(qint64 processus) const
+    {
+        const QList<fenetre_x> liste = x.fenetres();
+        for (auto f = liste.crbegin(); f != liste.crend(); ++f)
+            if (f->processus == processus && plein_ecran(x, *f))
+                return *f;
+        return std::nullopt;
+    }
 
 private slots:
     void initTestCase()
@@ -138,6 +153,82 @@ private slots:
             for (int i = 0; i < titre.width(); ++i)
                 encre = encre || qGray(titre.pixel(i, y)) < 96;
         QVERIFY2(encre, "le titre s'arrête au bord de la boîte");
+    }
+
+    // A run of "phrase sans espaces" corrected (its mark given, 0 here), then the
+    // exercise left by the keyboard: Escape, or under a window manager Alt+Tab
+    // (which leaves the exercise over its page), a task bar's close of the
+    // reading screen (refused while the exercise is open) and Alt+F4. The run
+    // is in Lina's row; the page stays until its own close.
+    void note_gardee_quelle_que_soit_la_sortie()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const auto lecture = attendre_fenetre(x, QStringLiteral("Sorbel"));
+        QVERIFY(lecture && plein_ecran(x, *lecture));
+        const fenetre_x page = page_exercices();
+        QVERIFY(page.id);
+        const CaseExercice avant = case_lue(appli.chemin({}), 4);
+        QVERIFY(avant.nombre >= 0);
+        const auto exercice = ouvrir_exercice(sans_espaces);
+        QVERIFY(exercice);
+        QVERIFY(cliquer_et_voir(x, aire + correction_sans_espaces, QRect(aire + QPoint(60, 58), QSize(451, 289))));
+        if (x.sous_gestionnaire()) {
+            x.touche(XK_Tab, XK_Alt_L);
+            QTest::qWait(500);
+            const auto dessus = au_dessus(exercice->processus);
+            QVERIFY2(dessus && dessus->id == exercice->id, "Alt+Tab a mis une autre fenêtre sur l'exercice");
+            x.demander_fermeture(lecture->id);
+            QTest::qWait(500);
+            QVERIFY2(au_dessus(exercice->processus)->id == exercice->id, "l'exercice n'est plus au-dessus");
+        }
+        fermer_au_clavier(x);
+        QVERIFY2(attendre_disparition(x, *exercice, 20000), "l'exercice ne se ferme pas");
+        QCOMPARE(case_lue(appli.chemin({}), 4).nombre, avant.nombre + 1);
+        QVERIFY2(attendre_stable(x), "l'écran ne se pose pas");
+        QCOMPARE(au_dessus(exercice->processus)->id, page.id);
+        fermer_au_clavier(x);
+        QVERIFY2(attendre_disparition(x, page, 20000), "la page des exercices ne se ferme pas");
+        QCOMPARE(au_dessus(exercice->processus)->id, lecture->id);
+    }
+
+    // The groups-and-pupils screen: it opens with the chosen pupil drawn chosen
+    // (Lina), the arrow keys choose Tom, and leaving it by the keyboard (Escape,
+    // or Alt+F4 under a window manager) names Tom on the exercise page.
+    void gestion_au_clavier_et_par_toute_sortie()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(page_exercices().id);
+        const QRect nom_page(aire + eleve_de_la_page.topLeft(), eleve_de_la_page.size());
+        QVERIFY(attendre_stable(x, nom_page));
+        const QImage lina_sur_la_page = x.capture(nom_page);
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(aire + gestion);
+        const auto ecran = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(ecran);
+        QVERIFY(attendre_stable(x));
+        // The pupils' rows, 15 pixels apart, over the list's ground below them.
+        const QRect ligne1(aire + QPoint(392, 106), QSize(120, 10)), ligne2 = ligne1.translated(0, 15);
+        const QRgb fond_liste = couleur_dominante(x.capture(ligne1.translated(0, 90)));
+        const auto surlignee = [&](const QRect &ligne) { return couleur_dominante(x.capture(ligne)) != fond_liste; };
+        QVERIFY2(surlignee(ligne1) && !surlignee(ligne2), "l'élève choisi n'est pas montré seul choisi");
+        // A click on the chosen pupil gives the list the keys; Down chooses the next.
+        x.cliquer(ligne1.center());
+        const QRect nom_eleve(aire + QPoint(391, 70), QSize(158, 25));
+        QVERIFY(attendre_stable(x, nom_eleve));
+        const QImage lina = x.capture(nom_eleve);
+        x.touche(XK_Down);
+        QVERIFY2(attendre_changement(x, lina, nom_eleve, 10000), "la flèche ne choisit pas l'élève");
+        QVERIFY(attendre_stable(x));
+        QVERIFY2(!surlignee(ligne1) && surlignee(ligne2), "le surlignage n'est pas le choix");
+        fermer_au_clavier(x);
+        QVERIFY2(attendre_disparition(x, *ecran, 20000), "l'écran des élèves ne se ferme pas");
+        QVERIFY2(attendre_changement(x, lina_sur_la_page, nom_page, 10000), "la page nomme encore Lina");
     }
 
     // A page longer than the reading panel, listened to: said to its last word.
@@ -233,7 +324,7 @@ private slots:
         const auto message = attendre_nouvelle_fenetre(x, avant);
         QVERIFY2(message, "le livre n'est pas refusé");
         const QList<fenetre_x> apres = x.fenetres();
-        QVERIFY(std::any_of(apres.begin(), apres.end(), [&](const fenetre_x &f) { return f.id == choix->id; }));
+        QVERIFY(place_de(x, choix->id) >= 0);
     }
 
     // On the exercise page of a long text, an exercise button still opens its exercise.

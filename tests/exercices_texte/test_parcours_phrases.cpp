@@ -165,6 +165,33 @@ private slots:
                                      QString::number(apres5.somme / apres5.nombre)}));
         QCOMPARE(runs, (QStringList{QString::number(apres4.nombre), QString::number(apres5.nombre)}));
     }
+
+    // The exercise page closed while a corrected run is open over it (as
+    // quitting Sorbel closes it): the exercise closes first, by its own close,
+    // and its run is in the pupil's row; the page below took no click meanwhile.
+    void page_fermee_avec_un_exercice_ouvert()
+    {
+        const CaseExercice avant = case_lue(dossier.path(), 4);
+        const auto sorbel = passer_accueil(dossier.path());
+        QVERIFY(sorbel);
+        const QPointer<exo> page = page_avec_eleve(*sorbel, QStringLiteral("Pompon le chat.bib"),
+                                                   QStringLiteral("Les Hiboux"), QStringLiteral("Lina"));
+        QVERIFY(page);
+        cliquer_coin(page, "picture5");
+        QPointer<Wespaces> phrase;
+        QTRY_VERIFY((phrase = ecran_ouvert<Wespaces>()));
+        QVERIFY(QTest::qWaitForWindowExposed(phrase));
+        QVERIFY(phrase->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), phrase.data());
+        cliquer_coin(phrase, "correction");
+        attendre_fin_parole();
+        page->close();
+        QTRY_VERIFY(!phrase);
+        QTRY_VERIFY(!page);
+        const CaseExercice apres = case_lue(dossier.path(), 4);
+        QCOMPARE(apres.nombre, avant.nombre + 1);
+        QCOMPARE(apres.somme, avant.somme);
+    }
 };
 
 QUOBREL_TEST_ECRAN(TestParcoursPhrases)
