@@ -15,38 +15,67 @@ while [ $# -gt 0 ]; do
   esac
 done
 dossier="$(mktemp -d)"
-Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp 3>"$dossier/ecran" 2>"$dossier/journal" &
-serveur=$!
-for _ in $(seq 200); do
-  grep -q '^[0-9][0-9]*$' "$dossier/ecran" 2>/dev/null && break
-  kill -0 "$serveur" 2>/dev/null || break
-  sleep 0.05
-done
-ecran="$(head -n1 "$dossier/ecran" 2>/dev/null)"
-if [ -z "$ecran" ]; then
-  echo "Xvfb n'a pas démarré:" >&2; cat "$dossier/journal" >&2
-  kill "$serveur" 2>/dev/null; rm -rf "$dossier"; exit 1
-fi
-export DISPLAY=":$ecran"
+serveur=""
 gest=""
-if [ "$gestionnaire" = 1 ]; then
-  # Its own settings folder: nothing of the machine's user is read or written.
-  XDG_CONFIG_HOME="$dossier" XDG_CACHE_HOME="$dossier" openbox --sm-disable >"$dossier/openbox" 2>&1 &
+arreter() {
+  [ -n "$gest" ] && { kill "$gest" 2>/dev/null; wait "$gest" 2>/dev/null; }
+  [ -n "$serveur" ] && { kill "$serveur" 2>/dev/null; wait "$serveur" 2>/dev/null; }
+  gest=""; serveur=""
+}
+# Starts the server (and the window manager) once; fails when either is not
+# answering. Under a loaded machine a server can announce its number and still
+# refuse the first client, so the caller tries again on a fresh server.
+demarrer() {
+  : >"$dossier/ecran"
+  Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp 3>"$dossier/ecran" 2>"$dossier/journal" &
+  serveur=$!
+  for _ in $(seq 200); do
+    grep -q '^[0-9][0-9]*$' "$dossier/ecran" 2>/dev/null && break
+    kill -0 "$serveur" 2>/dev/null || break
+    sleep 0.05
+  done
+  local ecran
+  ecran="$(head -n1 "$dossier/ecran" 2>/dev/null)"
+  if [ -z "$ecran" ]; then
+    echo "Xvfb n'a pas démarré:" >"$dossier/raison"; cat "$dossier/journal" >>"$dossier/raison"
+    return 1
+  fi
+  export DISPLAY=":$ecran"
+  # Answering clients before anything is started on it.
+  for _ in $(seq 100); do
+    xprop -root >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  if ! xprop -root >/dev/null 2>&1; then
+    echo "Xvfb ne répond pas sur $DISPLAY:" >"$dossier/raison"; cat "$dossier/journal" >>"$dossier/raison"
+    return 1
+  fi
+  [ "$gestionnaire" = 1 ] || return 0
+  # Its own settings folders: nothing of the machine's user is read or written.
+  mkdir -p "$dossier/config" "$dossier/cache"
+  XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" openbox --sm-disable >"$dossier/openbox" 2>&1 &
   gest=$!
   # Ready once it announces itself on the root window.
   for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     kill -0 "$gest" 2>/dev/null || break
     sleep 0.05
   done
-  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    echo "openbox n'a pas démarré:" >&2; cat "$dossier/openbox" >&2
-    kill "$gest" "$serveur" 2>/dev/null; rm -rf "$dossier"; exit 1
-  fi
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+  echo "openbox n'a pas démarré:" >"$dossier/raison"; cat "$dossier/openbox" >>"$dossier/raison"
+  return 1
+}
+pret=0
+for _ in 1 2 3; do
+  if demarrer; then pret=1; break; fi
+  arreter
+done
+if [ "$pret" != 1 ]; then
+  cat "$dossier/raison" >&2
+  rm -rf "$dossier"; exit 1
 fi
 "$@"
 code=$?
-[ -n "$gest" ] && { kill "$gest" 2>/dev/null; wait "$gest" 2>/dev/null; }
-kill "$serveur" 2>/dev/null; wait "$serveur" 2>/dev/null
+arreter
 rm -rf "$dossier"
 exit "$code"
