@@ -1,6 +1,7 @@
 #include "copie_modele.h"
 
 #include "connexion_sqlite.h"
+#include "champs_livre.h"
 #include "deplacer_sans_ecraser.h"
 #include "resoudre_nom.h"
 #include "texte/nom_fichier.h"
@@ -33,10 +34,12 @@ QString tr_copie(const char *texte)
 bool modele_valide(sqlite3 *base)
 {
     sqlite3_stmt *r = nullptr;
-    if (sqlite3_prepare_v2(base, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='textes'", -1, &r,
+    if (sqlite3_prepare_v2(base, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1", -1, &r,
                            nullptr) != SQLITE_OK)
         return false;
-    const bool ok = sqlite3_step(r) == SQLITE_ROW;
+    const QByteArray table = champs_livre::table.toUtf8();
+    const bool ok = sqlite3_bind_text(r, 1, table.constData(), int(table.size()), SQLITE_TRANSIENT) == SQLITE_OK
+                    && sqlite3_step(r) == SQLITE_ROW;
     sqlite3_finalize(r);
     return ok;
 }

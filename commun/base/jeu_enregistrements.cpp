@@ -2,8 +2,8 @@
 
 #include "cles_ordre.h"
 #include "connexion_sqlite.h"
+#include "critere_sql.h"
 #include "index_plie.h"
-#include "motif_comme.h"
 #include "resoudre_nom.h"
 #include "schemas.h"
 
@@ -163,7 +163,7 @@ void JeuEnregistrements::liberer()
     requetes_.clear();
     fermer_connexion(base_);
     base_ = nullptr;
-    verrou_.rendre();
+    forme_ = {};
     champs_.clear();
     champs_plies_.clear();
     liste_colonnes_sql_.clear();
@@ -185,8 +185,7 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table, con
     erreur_.clear();
     chemin_ = resoudre_chemin(chemin);
     table_ = table;
-    if (est_livre(chemin_) && QFileInfo::exists(chemin_))
-        verrou_.prendre(chemin_);
+    forme_ = forme;
 
     QString message;
     int code_echec = 0;
@@ -240,8 +239,9 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table, con
 bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
 {
     const QString fichier = QFileInfo(chemin_).fileName();
-    const QString etranger = est_livre(chemin_) ? tr_jeu("Le fichier « %1 » n'est pas un livre de Quobrel : %2")
-                                                : tr_jeu("Le fichier « %1 » n'est pas un fichier de Quobrel : %2");
+    const QString etranger = !forme.etranger.isEmpty()
+                                 ? forme.etranger
+                                 : tr_jeu("Le fichier « %1 » n'est pas un fichier de Quobrel : %2");
     // A view has no keys of its own to keep the records' order.
     sqlite3_stmt *r = requete(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
     if (!r)
@@ -279,12 +279,11 @@ bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
     const int code = sqlite3_step(r);
     if ((code & 0xFF) == SQLITE_TOOBIG) {
         const QString octets = QLocale(QLocale::French).toString(forme.octets_max);
-        return echec(est_livre(chemin_) ? tr_jeu("Une page du livre « %1 » est trop longue pour être lue (plus de %2 "
-                                                 "octets) : le livre n'est pas ouvert.")
-                                              .arg(fichier, octets)
-                                        : tr_jeu("Une valeur du fichier « %1 » est trop longue pour être lue (plus de "
-                                                 "%2 octets) : le fichier n'est pas ouvert.")
-                                              .arg(fichier, octets));
+        const QString trop_long = !forme.trop_long.isEmpty()
+                                      ? forme.trop_long
+                                      : tr_jeu("Une valeur du fichier « %1 » est trop longue pour être lue (plus de "
+                                               "%2 octets) : le fichier n'est pas ouvert.");
+        return echec(trop_long.arg(fichier, octets));
     }
     // A file damaged inside is still read up to its damaged records, as before the scan.
     return code == SQLITE_ROW || (code & 0xFF) == SQLITE_CORRUPT || echec_sql(code);
@@ -673,7 +672,7 @@ int JeuEnregistrements::executer(const QString &sql) const
 
 bool JeuEnregistrements::avant_ecriture()
 {
-    if (!verifie_ && est_livre(chemin_) && !verifier())
+    if (!verifie_ && forme_.verifier_avant_ecriture && !verifier())
         return false;
     // Not at opening: a program that only reads opens the file as it is, in
     // a read-only folder, on a full disk or while another program writes it.
@@ -914,101 +913,21 @@ std::optional<JeuEnregistrements::Marque> JeuEnregistrements::marque()
                   cles_.empty() ? -1 : cles_.back()};
 }
 
-namespace {
-// Null or zero bytes long. A blob's type and length are read from the record's
-// header: its content (a picture, often on overflow pages) is never loaded, nor
-// are the fields stored after it walked to. Text is measured in bytes.
-QString sans_valeur_sql(const QString &champ)
-{
-    return QStringLiteral("CASE typeof(%1) WHEN 'null' THEN 1 WHEN 'blob' THEN length(%1)=0 "
-                          "ELSE length(CAST(%1 AS BLOB))=0 END")
-        .arg(champ);
-}
-}
-
 bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const
 {
-    using Op = Critere::Operateur;
-    if (critere.operateur == Op::et || critere.operateur == Op::ou) {
-        if (critere.parties.empty()) {
-            sql = critere.operateur == Op::et ? QStringLiteral("1") : QStringLiteral("0");
-            return true;
-        }
-        QStringList morceaux;
-        for (const Critere &partie : critere.parties) {
-            QString morceau;
-            if (!traduire(partie, morceau, valeurs))
-                return false;
-            morceaux << u'(' + morceau + u')';
-        }
-        sql = morceaux.join(critere.operateur == Op::et ? QStringLiteral(" AND ") : QStringLiteral(" OR "));
-        return true;
-    }
-    const int c = colonne(critere.champ);
-    if (c < 0)
-        return false;
-    const QString champ = colonne_lue(c);
-    switch (critere.operateur) {
-    case Op::egal: {
-        const QVariant &v = critere.valeur;
-        const bool texte = v.typeId() == QMetaType::QString;
-        if (!v.isValid() || v.isNull() || (texte && v.toString().isEmpty())) {
-            sql = sans_valeur_sql(champ);
-        } else if (texte && champs_plies_.contains(champs_.at(c)) && index_plie_suffit(v.toString())) {
-            // The index narrows the search; the full fold decides.
-            sql = QStringLiteral("%1=? AND %2(%3)=%2(?)")
-                      .arg(expression_pliee(champ), QLatin1String(fonction_plier), champ);
-            valeurs << plier_pour_index(v.toString()) << v;
-        } else if (texte) {
-            sql = QStringLiteral("%1(%2)=%1(?)").arg(QLatin1String(fonction_plier), champ);
-            valeurs << v;
-        } else {
-            sql = champ + QStringLiteral("=?");
-            valeurs << v;
-        }
-        return true;
-    }
-    case Op::identique: {
-        const QString texte = critere.valeur.toString();
-        if (champs_plies_.contains(champs_.at(c)) && index_plie_suffit(texte)) {
-            // Equal texts fold alike: the index narrows, the exact comparison
-            // decides. Beside a bare column equality the engine's planner walks
-            // the whole table; the unary plus (same value, same collation)
-            // keeps it on the index.
-            sql = QStringLiteral("%1=? AND +%2=?").arg(expression_pliee(champ), champ);
-            valeurs << plier_pour_index(texte) << texte;
-        } else {
-            sql = champ + QStringLiteral("=?");
-            valeurs << texte;
-        }
-        return true;
-    }
-    case Op::comme: {
-        QString message;
-        if (!MotifComme::compiler(critere.valeur.toString(), &message))
-            return echec(message);
-        sql = QStringLiteral("%1(?,%2)").arg(QLatin1String(fonction_comme), champ);
-        valeurs << critere.valeur.toString();
-        return true;
-    }
-    case Op::sans_valeur:
-        sql = sans_valeur_sql(champ);
-        return true;
-    case Op::non_vide:
-        sql = QStringLiteral("NOT (%1)").arg(sans_valeur_sql(champ));
-        return true;
-    case Op::non_nul:
-        sql = champ + QStringLiteral(" IS NOT NULL");
-        return true;
-    case Op::au_moins:
-        sql = champ + QStringLiteral(">=?");
-        valeurs << critere.valeur;
-        return true;
-    case Op::et:
-    case Op::ou:
-        break;
-    }
-    return false;
+    QString message;
+    const bool ok = traduire_critere(
+        critere,
+        [this](const QString &nom) -> std::optional<ColonneCritere> {
+            const int c = colonne(nom);
+            if (c < 0)
+                return std::nullopt;
+            return ColonneCritere{colonne_lue(c), champs_plies_.contains(champs_.at(c))};
+        },
+        sql, valeurs, &message);
+    if (!ok && !message.isEmpty())
+        echec(message);
+    return ok;
 }
 
 bool JeuEnregistrements::ajouter()

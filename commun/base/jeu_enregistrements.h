@@ -1,7 +1,6 @@
 #pragma once
 
 #include "critere.h"
-#include "verrou_livre.h"
 
 #include <QHash>
 #include <QObject>
@@ -45,6 +44,13 @@ struct FormeTable
 {
     QStringList champs;
     int octets_max = 0;
+    // What a refusal calls a file of this kind, in its door's words: `etranger`
+    // takes the file's name and the cause, `trop_long` the name and the bound.
+    // Empty: a file of the suite.
+    QString etranger;
+    QString trop_long;
+    // The whole file checked before its first write: one damaged inside is refused.
+    bool verifier_avant_ecriture = false;
 };
 
 class JeuEnregistrements : public QObject
@@ -57,9 +63,8 @@ public:
     JeuEnregistrements &operator=(const JeuEnregistrements &) = delete;
 
     // Opens `table` of the existing file `chemin` (its name found whatever its
-    // letter case), first record current. A book (".bib") is held with a
-    // shared lock while open. A file whose table is no table (a view) or
-    // lacks the form asked for is refused as not one of the suite's.
+    // letter case), first record current. A file whose table is no table (a
+    // view) or lacks the form asked for is refused as not one of the suite's.
     bool ouvrir(const QString &chemin, const QString &table, const FormeTable &forme = {});
     // Saves pending values, abandons a pending new record, reads the table
     // again; first record current.
@@ -347,7 +352,7 @@ private:
     bool sans_correspondance_ = false;
     bool en_ajout_ = false;
     std::map<int, QVariant> en_attente_;
-    VerrouLivre verrou_;
+    FormeTable forme_;
 
     // Matches of the last criterion, kept while the file is unchanged (its
     // change counter): a walk with find-next costs one scan of the table

@@ -5,10 +5,17 @@
 #include "image_enregistrement.h"
 #include "resoudre_nom.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QVariant>
 
 namespace {
+
+QString tr_livre(const char *texte)
+{
+    return QCoreApplication::translate("Base", texte);
+}
 
 // An empty field is stored unset.
 QVariant valeur(const QString &texte)
@@ -40,17 +47,27 @@ QString Livre::champ(Champ c)
 
 bool Livre::ouvrir_jeu(const QString &chemin, bool verifie)
 {
-    page_courante_ = nb_pages_ = 0;
-    refus_ = Conflit::aucun;
+    fermer();
     message_.clear();
     echec_.clear();
     lue_ = true;
-    if (!jeu_.ouvrir(chemin, champs_livre::table,
-                     {{champs_livre::texte, champs_livre::fichier_image, champs_livre::fichier_wav}, taille_page_max}))
+    // Held while open, so that no program deletes the book under its reader.
+    const QString fichier = resoudre_chemin(chemin);
+    if (QFileInfo::exists(fichier))
+        verrou_.prendre(fichier);
+    FormeTable forme{{champs_livre::texte, champs_livre::fichier_image, champs_livre::fichier_wav}, taille_page_max};
+    forme.etranger = tr_livre("Le fichier « %1 » n'est pas un livre de Quobrel : %2");
+    forme.trop_long = tr_livre("Une page du livre « %1 » est trop longue pour être lue (plus de %2 octets) : le "
+                               "livre n'est pas ouvert.");
+    // Books are passed around: one damaged inside is refused before anything is written into it.
+    forme.verifier_avant_ecriture = true;
+    if (!jeu_.ouvrir(fichier, champs_livre::table, forme)) {
+        verrou_.rendre();
         return false;
+    }
     if (verifie && !jeu_.verifier()) {
         const QString message = jeu_.erreur();
-        jeu_.fermer();
+        fermer();
         message_ = message;
         return false;
     }
@@ -75,6 +92,7 @@ void Livre::fermer()
 {
     refus_ = Conflit::aucun;
     jeu_.fermer();
+    verrou_.rendre();
     page_courante_ = nb_pages_ = 0;
 }
 
@@ -268,14 +286,14 @@ QStringList Livre::textes()
     return textes;
 }
 
-std::optional<JeuEnregistrements::Marque> Livre::marque()
+std::optional<Livre::Marque> Livre::marque()
 {
     return jeu_.marque();
 }
 
 std::optional<Livre::TextesMarques> Livre::textes_marques()
 {
-    std::optional<JeuEnregistrements::Marque> m = jeu_.marque();
+    std::optional<Marque> m = jeu_.marque();
     const auto valeurs = jeu_.valeurs_correspondantes(Critere::et({}), champs_livre::texte);
     if (!m || !valeurs || valeurs->size() != jeu_.nombre())
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jeu_enregistrements.h"
+#include "verrou_livre.h"
 
 #include <QImage>
 #include <QString>
@@ -86,11 +87,12 @@ public:
     QStringList textes();
     // Two equal marks: nothing was written to the book in between, its texts
     // read then still hold. Nothing on a failure.
-    std::optional<JeuEnregistrements::Marque> marque();
+    using Marque = JeuEnregistrements::Marque;
+    std::optional<Marque> marque();
     // The texts of every page in one pass with the mark taken before them, for
     // a read on a thread of its own; nothing when the pass cannot serve.
     struct TextesMarques {
-        JeuEnregistrements::Marque marque;
+        Marque marque;
         QStringList textes;
     };
     std::optional<TextesMarques> textes_marques();
@@ -184,6 +186,7 @@ private:
     // A failed write of a whole page: nothing kept, the first page current.
     bool echec_ecriture();
 
+    VerrouLivre verrou_;  // before the set: released after its connection closes
     JeuEnregistrements jeu_;
     int page_courante_ = 0;
     int nb_pages_ = 0;

@@ -22,7 +22,7 @@ int mettre_a_niveau_base(sqlite3 *base);
 // their order; empty for a table the suite does not know.
 QStringList champs_schema(const QString &table);
 
-// Table names and the fields the programs use (a book's are its door's own, livre.h).
+// Table names and the fields the programs use (a book's are its door's own, champs_livre.h).
 namespace champs_dico {
 inline const QString table = QStringLiteral("dico");
 inline const QString mot = QStringLiteral("mot");

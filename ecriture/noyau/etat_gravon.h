@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appli/etat_appli.h"
-#include "base/jeu_enregistrements.h"
+#include "base/livre.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@
 // The upper-cased texts of the open book's pages that the searches walk, read
 // again only once the book changed: a large book is not read at every search.
 struct TextesRecherche {
-    std::optional<JeuEnregistrements::Marque> marque;
+    std::optional<Livre::Marque> marque;
     QStringList textes;
     // The same read on a thread of its own once the book was opened
     // (lire_textes_a_l_avance); taken by the next search.

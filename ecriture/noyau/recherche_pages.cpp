@@ -27,7 +27,7 @@ const QStringList &textes_a_parcourir(Livre &livre, EtatGravon &etat, int n)
 {
     TextesRecherche &memo = etat.textes_recherche;
     // Marked before the read: a write landing in between makes the next search read again.
-    std::optional<JeuEnregistrements::Marque> marque = livre.marque();
+    std::optional<Livre::Marque> marque = livre.marque();
     if (memo.a_l_avance) {
         // Read since the book was opened: as good as a read now when the marks agree.
         TextesRecherche lus = memo.a_l_avance->lecture.get();

@@ -302,9 +302,8 @@ void Form1::montrer_nombre()
     nbre_enr->setText(QString::number(etat_.nb_textes));
 }
 
-void Form1::apres_deplacement(int effet)
+void Form1::apres_deplacement(effet_deplacement e)
 {
-    const auto e = effet_deplacement(effet);
     if (e == effet_deplacement::nombre_change) {
         montrer_nombre();
         remplir_liste_t();
@@ -322,13 +321,13 @@ void Form1::aller_texte_precedent()
 {
     montrer_sablier();
     Image1->show();
-    apres_deplacement(int(texte_precedent(livre_, etat_.num_texte, etat_.nb_textes)));
+    apres_deplacement(texte_precedent(livre_, etat_.num_texte, etat_.nb_textes));
 }
 
 void Form1::aller_texte_suivant()
 {
     montrer_sablier();
-    apres_deplacement(int(texte_suivant(livre_, etat_.num_texte, etat_.nb_textes)));
+    apres_deplacement(texte_suivant(livre_, etat_.num_texte, etat_.nb_textes));
 }
 
 void Form1::aller_au_texte(int numero)

@@ -3,6 +3,7 @@
 #include "ch_corp_lec.h"
 #include "etat_sorbel.h"
 #include "exo.h"
+#include "navigation_livre.h"
 #include "base/livre.h"
 #include "ui/ecran_maximise.h"
 #include "ui/impression_texte.h"
@@ -62,7 +63,7 @@ protected:
 private:
     void construire();
     void placer_barre();
-    void apres_deplacement(int effet);
+    void apres_deplacement(effet_deplacement effet);
     void montrer_image_a_sa_taille();
     QPixmap image_montree() const;   // the page picture while the page shows one, else null
 
