@@ -63,6 +63,7 @@ changer_corpus::changer_corpus(EtatCorpus &etat, QWidget &ecran, QWidget *parent
         choisir(File1->item(ligne)->text());
         voir();
     });
+    File1->setFocus();  // the keys go to the list from the start
     connect(Command1, &QPushButton::clicked, this, &changer_corpus::voir);
     connect(Command2, &QPushButton::clicked, this, &changer_corpus::nouveau);
     connect(suppr_livre, &QPushButton::clicked, this, &changer_corpus::supprimer);
