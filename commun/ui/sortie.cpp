@@ -55,7 +55,10 @@ public:
     // A panel shown over the screen goes back first, the last made the highest.
     void echap()
     {
-        const QList<retour_panneau *> panneaux = ecran_.findChildren<retour_panneau *>();
+        QList<retour_panneau *> panneaux;
+        for (QObject *o : ecran_.findChildren<QObject *>())
+            if (auto *p = dynamic_cast<retour_panneau *>(o))
+                panneaux.append(p);
         for (auto p = panneaux.crbegin(); p != panneaux.crend(); ++p)
             if ((*p)->montre_sur(ecran_)) {
                 (*p)->prendre();
