@@ -11,6 +11,7 @@
 #include "ui/noms_controles.h"
 #include "ui/polices.h"
 #include "ui/pointeur.h"
+#include "ui/sortie.h"
 #include "ui/zone_texte.h"
 #include "import_texte.h"
 #include "mise_a_jour_dico.h"
@@ -21,6 +22,7 @@
 #include "texte/decoupage.h"
 #include "texte/ponctuation.h"
 #include "texte/regles_page.h"
+#include "ui/ordre_tabulation.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -88,6 +90,7 @@ ecran_pages::ecran_pages(const QString &dossier_appli, Options options, QWidget 
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       dossier_appli_(dossier_appli), options_(std::move(options))
 {
+    tabulation_en_lecture(*this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(options_.legende);
     setFont(police_sans_serif(8.25));
@@ -231,6 +234,13 @@ void ecran_pages::construire_controles()
         Command7->setAutoFillBackground(true);
     }
     connect(Command7, &QPushButton::clicked, this, &ecran_pages::sortir);
+    // A way back to the program that opened it: Escape takes it while it is
+    // shown. A way out that ends the program is never taken by a stray key.
+    if (options_.sortie_ferme)
+        donner_sortie(*this, [this] {
+            if (Command7->isVisible())
+                sortir();
+        });
 
     // The sound controls lie under the picture frame, which covers them
     // until "fichier son" hides it.
@@ -279,6 +289,7 @@ void ecran_pages::construire_controles()
     // Children made after their window was shown wait for their own show.
     if (isVisible())
         fond->show();
+    tabulation_en_lecture(*this);
 }
 
 void ecran_pages::construire_son(QWidget *fond)

@@ -3,6 +3,7 @@
 #include "controles_places.h"
 #include "dessins.h"
 #include "mesures.h"
+#include "ordre_tabulation.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,6 +21,7 @@ QSize taille_logique(const QPixmap &image)
 ecran_maximise::ecran_maximise(QWidget *parent, int largeur_aire_twips, int hauteur_aire_twips)
     : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint)
 {
+    tabulation_en_lecture(*this);
     // Shown over another screen: kept above it by the window manager (transient
     // for it), which takes no click nor key while this one is open.
     if (parent)

@@ -6,6 +6,7 @@
 #include "modal.h"
 #include "noms_controles.h"
 #include "profondeur_html.h"
+#include "sortie.h"
 #include "texte/fichier_texte.h"
 
 #include <QTextBrowser>
@@ -26,6 +27,7 @@ fenetre_aide::fenetre_aide(const QString &titre, QWidget *parent)
     auto *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(texte);
+    donner_sortie(*this, [this] { close(); });
 }
 
 bool fenetre_aide::charger(const QString &chemin)

@@ -3,6 +3,7 @@
 #include "bouton_image.h"
 #include "mesures.h"
 #include "sortie.h"
+#include "ordre_tabulation.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,6 +11,7 @@
 fenetre_secondaire::fenetre_secondaire(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    tabulation_en_lecture(*this);
     setFixedSize(px_taille(8955, 6660));
     setAutoFillBackground(true);
     QPalette p = palette();

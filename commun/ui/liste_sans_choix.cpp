@@ -1,5 +1,6 @@
 #include "liste_sans_choix.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -20,26 +21,26 @@ void remplir(QListWidget *liste, const QStringList &entrees)
 class touche_entree : public QObject
 {
 public:
-    touche_entree(QListWidget *liste, std::function<void(int)> valider)
-        : QObject(liste), liste_(liste), valider_(std::move(valider))
+    touche_entree(QAbstractItemView *vue, std::function<void(int)> valider)
+        : QObject(vue), vue_(vue), valider_(std::move(valider))
     {
-        liste->installEventFilter(this);
+        vue->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override
     {
-        if (objet != liste_ || e->type() != QEvent::KeyPress)
+        if (objet != vue_ || e->type() != QEvent::KeyPress)
             return false;
         const int touche = static_cast<QKeyEvent *>(e)->key();
-        if ((touche != Qt::Key_Return && touche != Qt::Key_Enter) || !liste_->currentItem())
+        if ((touche != Qt::Key_Return && touche != Qt::Key_Enter) || !vue_->currentIndex().isValid())
             return false;
-        valider_(liste_->currentRow());
+        valider_(vue_->currentIndex().row());
         return true;
     }
 
 private:
-    QListWidget *liste_;
+    QAbstractItemView *vue_;
     std::function<void(int)> valider_;
 };
 
@@ -70,20 +71,30 @@ void remplir_avec_choix(QListWidget *liste, const QStringList &entrees, const QS
 
 void choisir_au_surlignage(QListWidget *liste, std::function<void(const QString &)> choisir)
 {
-    QObject::connect(liste, &QListWidget::itemClicked, liste, [choisir](QListWidgetItem *i) { choisir(i->text()); });
+    choisir_au_surlignage(static_cast<QAbstractItemView *>(liste),
+                          [liste, choisir](int ligne) { choisir(liste->item(ligne)->text()); });
+}
+
+void choisir_au_surlignage(QAbstractItemView *vue, std::function<void(int ligne)> choisir)
+{
+    QObject::connect(vue, &QAbstractItemView::clicked, vue, [choisir](const QModelIndex &i) { choisir(i.row()); });
     // A move of the highlight by the keys selects the entry it reaches; the
-    // focus arriving by Tab makes one current without selecting it.
-    QObject::connect(liste, &QListWidget::currentItemChanged, liste, [liste, choisir](QListWidgetItem *i) {
-        if (i && i->isSelected() && liste->hasFocus())
-            choisir(i->text());
-    });
-    new touche_entree(liste, [liste, choisir](int ligne) {
-        liste->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
-        choisir(liste->item(ligne)->text());
+    // focus arriving by Tab makes one current without selecting it. A list
+    // being filled (its signals blocked) chooses nothing.
+    QObject::connect(vue->selectionModel(), &QItemSelectionModel::currentChanged, vue,
+                     [vue, choisir](const QModelIndex &i) {
+                         if (i.isValid() && !vue->signalsBlocked() && vue->selectionModel()->isSelected(i)
+                             && vue->hasFocus())
+                             choisir(i.row());
+                     });
+    new touche_entree(vue, [vue, choisir](int ligne) {
+        vue->setCurrentIndex(vue->model()->index(ligne, 0));
+        vue->selectionModel()->select(vue->currentIndex(), QItemSelectionModel::ClearAndSelect);
+        choisir(ligne);
     });
 }
 
-void valider_par_entree(QListWidget *liste, std::function<void(int ligne)> valider)
+void valider_par_entree(QAbstractItemView *vue, std::function<void(int ligne)> valider)
 {
-    new touche_entree(liste, std::move(valider));
+    new touche_entree(vue, std::move(valider));
 }

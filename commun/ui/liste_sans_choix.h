@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QListWidget;
 
 // A pick list filled with `entrees`, none of them chosen: no entry current nor
@@ -22,6 +23,10 @@ void remplir_avec_choix(QListWidget *liste, const QStringList &entrees, const QS
 // focus arriving chooses nothing.
 void choisir_au_surlignage(QListWidget *liste, std::function<void(const QString &)> choisir);
 
+// The same for any list or grid of one column: `choisir` with the row.
+void choisir_au_surlignage(QAbstractItemView *vue, std::function<void(int ligne)> choisir);
+
 // Enter (or the keypad's) on the highlighted entry of a chooser does what a
-// click on it does: `valider` with its row.
-void valider_par_entree(QListWidget *liste, std::function<void(int ligne)> valider);
+// click on it does: `valider` with its row. Installed after
+// `choisir_au_surlignage`, it takes Enter from it.
+void valider_par_entree(QAbstractItemView *vue, std::function<void(int ligne)> valider);

@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "modal.h"
 #include "polices.h"
+#include "ordre_tabulation.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -36,6 +37,7 @@ motpasse::motpasse(EtatAppli &etat, variante_mot_de_passe variante, QWidget *par
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , etat_(etat)
 {
+    tabulation_en_lecture(*this);
     setWindowTitle(QStringLiteral("Mot de passe"));
     setObjectName(QStringLiteral("motpasse"));
     preparer_dialogue_mot_de_passe(*this, largeur, hauteur, variante);

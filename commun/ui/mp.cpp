@@ -9,6 +9,7 @@
 #include "mesures.h"
 #include "messages.h"
 #include "noms_controles.h"
+#include "ordre_tabulation.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@ mp::mp(EtatAppli &etat, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , etat_(etat)
 {
+    tabulation_en_lecture(*this);
     preparer_dialogue_mot_de_passe(*this, largeur, hauteur);
     centrer_sur_ecran(*this);  // now that it has its final size
 

@@ -10,6 +10,23 @@
 
 namespace {
 
+// Held by a panel: its way back.
+class retour_panneau : public QObject
+{
+public:
+    retour_panneau(QWidget &panneau, std::function<void()> retour)
+        : QObject(&panneau), panneau_(panneau), retour_(std::move(retour))
+    {
+    }
+
+    bool montre_sur(const QWidget &ecran) const { return panneau_.isVisible() && panneau_.window() == &ecran; }
+    void prendre() { retour_(); }
+
+private:
+    QWidget &panneau_;
+    std::function<void()> retour_;
+};
+
 // Held by the screen: its road, Escape's shortcut, and the filter that turns the
 // window manager's close into the road.
 class voie_sortie : public QObject
@@ -23,7 +40,7 @@ public:
         if (touche == echap::sort) {
             auto *raccourci = new QShortcut(QKeySequence(Qt::Key_Escape), &ecran);
             raccourci->setContext(Qt::WindowShortcut);
-            connect(raccourci, &QShortcut::activated, this, &voie_sortie::prendre);
+            connect(raccourci, &QShortcut::activated, this, &voie_sortie::echap);
         }
     }
 
@@ -33,6 +50,21 @@ public:
             sortie_();
         else if (!ferme_)
             ecran_.close();
+    }
+
+    // A panel shown over the screen goes back first, the last made the highest.
+    void echap()
+    {
+        QList<retour_panneau *> panneaux;
+        for (QObject *o : ecran_.findChildren<QObject *>())
+            if (auto *p = dynamic_cast<retour_panneau *>(o))
+                panneaux.append(p);
+        for (auto p = panneaux.crbegin(); p != panneaux.crend(); ++p)
+            if ((*p)->montre_sur(ecran_)) {
+                (*p)->prendre();
+                return;
+            }
+        prendre();
     }
 
     void fermer_la_voie() { ferme_ = true; sortie_ = nullptr; }
@@ -98,6 +130,11 @@ void sans_sortie(QWidget &ecran)
 {
     delete voie_de(ecran);
     (new voie_sortie(ecran, nullptr, echap::ne_sort_pas))->fermer_la_voie();
+}
+
+void donner_retour(QWidget &panneau, std::function<void()> retour)
+{
+    new retour_panneau(panneau, std::move(retour));
 }
 
 void sortir(QWidget &ecran)

@@ -23,6 +23,11 @@ void donner_sortie(QWidget &ecran, std::function<void()> sortie, echap touche = 
 // nothing (a screen with a road of its own that is shut for now says so in it).
 void sans_sortie(QWidget &ecran);
 
+// A panel shown over a screen's controls with a way back of its own (an arrow
+// that hides it): while it is shown, Escape takes that way instead of the
+// screen's. The window manager's close still takes the screen's.
+void donner_retour(QWidget &panneau, std::function<void()> retour);
+
 // Runs the way out `ecran` was given; closes it when it was given none.
 void sortir(QWidget &ecran);
 

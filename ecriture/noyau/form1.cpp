@@ -30,6 +30,7 @@
 #include "ui/polices.h"
 #include "ui/porteur_mot.h"
 #include "ui/sortie.h"
+#include "ui/ordre_tabulation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,6 +94,7 @@ private:
 Form1::Form1(EtatGravon &etat, branchements_gravon branchements, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), etat_(etat), branchements_(std::move(branchements))
 {
+    tabulation_en_lecture(*this);
     if (!branchements_.ouvrir_editeur_pages)
         branchements_.ouvrir_editeur_pages = [this] { ouvrir_edit_corpus(etat_, this); };
     if (!branchements_.choix_police)

@@ -15,6 +15,7 @@
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 #include "ui/sortie.h"
+#include "ui/ordre_tabulation.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -37,6 +38,7 @@ void couleurs(QWidget *w, const QColor &fond, const QColor &texte = Qt::black)
 selec_corpus::selec_corpus(const EtatGravon &etat, std::function<void(const QString &)> ouvrir, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), etat_(etat), ouvrir_(std::move(ouvrir))
 {
+    tabulation_en_lecture(*this);
     setWindowTitle(QStringLiteral("Gravon"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px_taille(6555, 4425));

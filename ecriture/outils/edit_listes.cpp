@@ -7,6 +7,7 @@
 #include "ui/modal.h"
 #include "ui/noms_controles.h"
 #include "ui/polices.h"
+#include "ui/ordre_tabulation.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -34,6 +35,7 @@ const Allure sans_defaut{.bouton_par_defaut = false};
 edit_listes::edit_listes(const QString &dossier_appli, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), edition_(dossier_appli)
 {
+    tabulation_en_lecture(*this);
     setWindowTitle(QStringLiteral("listes personnelles pour Ouvrane d'Ecriture"));
     setFixedSize(px_taille(6885, 5160));
     setFont(police_sans_serif(8.25));

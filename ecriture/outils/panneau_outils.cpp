@@ -102,7 +102,8 @@ QPushButton *bouton_recherche(QWidget *barre, const QString &legende, const QStr
     auto *b = nouveau_bouton(barre, legende, px_rect(gauche, 480, 750, 250), {.police = police_sans_serif(8.25, true)});
     b->setToolTip(infobulle);
     b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(jaune_pale.name()));
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the keys in the writing zone.
+    b->setFocusPolicy(Qt::TabFocus);
     b->hide();
     return b;
 }
@@ -163,7 +164,7 @@ panneau_outils::panneau_outils(EtatAppli &etat, JeuEnregistrements &dico, QLineE
     Option3d2->move(px(60, 375 - 60));
     for (QRadioButton *o : {Option3d1, Option3d2}) {
         o->setFont(police_sans_serif(8.25, true));
-        o->setFocusPolicy(Qt::NoFocus);
+        o->setFocusPolicy(Qt::TabFocus);
     }
 
     image11 = new bouton_image(this, QStringLiteral("dictionnaire_mots"), QStringLiteral("dictionnaire de mots"));

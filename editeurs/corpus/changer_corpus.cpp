@@ -4,10 +4,12 @@
 #include "base/liste_livres.h"
 #include "ui/controles_places.h"
 #include "ui/liste_sans_choix.h"
+#include "ui/sortie.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
 #include "ui/noms_controles.h"
 #include "ui/polices.h"
+#include "ui/ordre_tabulation.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -29,6 +31,7 @@ const QString changer_corpus::question_suppression = QStringLiteral(
 changer_corpus::changer_corpus(EtatCorpus &etat, QWidget &ecran, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), etat_(etat)
 {
+    tabulation_en_lecture(*this);
     setObjectName(QStringLiteral("changer_corpus"));
     setAutoFillBackground(true);
     setFont(police_sans_serif(8.25));
@@ -54,7 +57,13 @@ changer_corpus::changer_corpus(EtatCorpus &etat, QWidget &ecran, QWidget *parent
     nommer({{Label2, "Label2"}, {File1, "File1"}, {Label3, "Label3"}, {Command2, "Command2"}, {Command3, "Command3"},
             {Label1, "Label1"}, {Command1, "Command1"}, {suppr_livre, "suppr_livre"}});
 
-    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { choisir(item->text()); });
+    // The highlighted book is the one chosen; Enter shows it.
+    choisir_au_surlignage(File1, [this](const QString &fichier) { choisir(fichier); });
+    valider_par_entree(File1, [this](int ligne) {
+        choisir(File1->item(ligne)->text());
+        voir();
+    });
+    File1->setFocus();  // the keys go to the list from the start
     connect(Command1, &QPushButton::clicked, this, &changer_corpus::voir);
     connect(Command2, &QPushButton::clicked, this, &changer_corpus::nouveau);
     connect(suppr_livre, &QPushButton::clicked, this, &changer_corpus::supprimer);

@@ -6,6 +6,8 @@
 #include "ui/mesures.h"
 #include "ui/noms_controles.h"
 #include "ui/polices.h"
+#include "ui/sortie.h"
+#include "ui/ordre_tabulation.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 Form2::Form2(const AnalyseLexicale &analyse, QWidget &ecran, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
+    tabulation_en_lecture(*this);
     setObjectName(QStringLiteral("Form2"));
     setAutoFillBackground(true);
     setFont(police_sans_serif(8.25));
@@ -66,7 +69,8 @@ Form2::Form2(const AnalyseLexicale &analyse, QWidget &ecran, QWidget *parent)
     nouvelle_etiquette(this, QStringLiteral("affichée, pour mise en forme et impression avec un Traitement de Texte"),
                        px_rect(5325, 3690, 2055, 570), texte);
     auto *Command1 = nouveau_bouton(this, QStringLiteral("Retour"), px_rect(6240, 5430, 1350, 495));
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    connect(Command1, &QPushButton::clicked, this, [this] { sortir(*this); });
+    donner_sortie(*this, [this] {
         sortie_ = true;
         close();
     });

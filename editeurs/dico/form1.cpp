@@ -18,6 +18,7 @@
 #include "ui/pointeur.h"
 #include "ui/polices.h"
 #include "ui/ressource_une_fois.h"
+#include "ui/ordre_tabulation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,6 +82,7 @@ private:
 Form1::Form1(const EtatAppli &etat, QWidget *parent)
     : QWidget(parent), dossier_appli_(etat.dossier_appli), dossier_icones_(QDir::currentPath())
 {
+    tabulation_en_lecture(*this);
     charger_dessins_dico();
     // The files are read, and the two drawings made, on a thread of their own
     // while the widgets are built: until demarrer() takes the result, only that

@@ -8,6 +8,7 @@
 #include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/ordre_tabulation.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -31,6 +32,7 @@ resul_ch::resul_ch(const QString &dossier_appli, QWidget *editeur)
     : QDialog(editeur, Qt::Dialog | Qt::FramelessWindowHint), dossier_appli_(dossier_appli),
       extraction_(dossier_appli), editeur_(editeur)
 {
+    tabulation_en_lecture(*this);
     setFont(police_sans_serif(8.25, true));
     setFixedSize(taille_dessinee);
     const Allure bleu{.couleur = QColor(0, 0, 255)};

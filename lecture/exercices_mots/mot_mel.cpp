@@ -14,6 +14,7 @@
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/sortie.h"
 #include "ui/zone_texte.h"
 
 #include <QFrame>
@@ -135,6 +136,8 @@ void mot_mel::construire_editeur()
     connect(sauver_liste, &QPushButton::clicked, this, &mot_mel::sauver);
     connect(Command5, &QPushButton::clicked, edit_liste, &zone_texte::clear);
     connect(Image8, &bouton_image::clique, edit_zone, &QWidget::hide);
+    // Escape leaves the editor as its arrow does, without writing the list.
+    donner_retour(*edit_zone, [this] { edit_zone->hide(); });
     edit_zone->hide();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/messages.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/ordre_tabulation.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ void couleur(QWidget *w, QPalette::ColorRole role, const QColor &c)
 ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *reading_screen)
     : QWidget(reading_screen, Qt::Dialog | Qt::FramelessWindowHint), etat_(etat), lecteur_(lecteur)
 {
+    tabulation_en_lecture(*this);
     setObjectName(QStringLiteral("ch_corp_lec"));
     setWindowModality(Qt::ApplicationModal);
     setAutoFillBackground(true);
@@ -58,16 +60,14 @@ ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *rea
     List1 = new QListWidget(this);
     List1->setFont(police(police_comic, 21.75));
     List1->setGeometry(px_rect(1035, 1755, 7050, 3660));
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        choisir_livre(List1->row(item));
+    // A click or a move of the keys chooses; Enter opens the book highlighted.
+    choisir_au_surlignage(List1, [this](int ligne) { choisir_livre(ligne); });
+    valider_par_entree(List1, [this](int ligne) {
+        if (livres_.value(ligne) != livre_choisi_ || Label1->text().isEmpty())
+            choisir_livre(ligne);
+        if (!Label1->text().isEmpty())
+            valider_livre();
     });
-    // A keyboard move chooses as a click does; the focus arriving chooses nothing
-    // (it makes a book current without selecting it).
-    connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item && item->isSelected() && List1->hasFocus() && livres_.value(List1->row(item)) != livre_choisi_)
-            choisir_livre(List1->row(item));
-    });
-    List1->installEventFilter(this);
 
     command1 = new bouton_image(this, QStringLiteral("fleche_rouge"), QStringLiteral("Valider et aller à la page principale"), 30);
     command1->placer(8100, 5985, 480, 480);
@@ -114,19 +114,6 @@ void ch_corp_lec::lister_livres()
         noms.append(fichier.left(fichier.size() - 4));
     // Nothing is chosen yet: nothing looks chosen, even once the list has the focus.
     remplir_sans_choix(List1, noms);
-}
-
-bool ch_corp_lec::eventFilter(QObject *objet, QEvent *evenement)
-{
-    if (objet == List1 && evenement->type() == QEvent::KeyPress) {
-        const int touche = static_cast<QKeyEvent *>(evenement)->key();
-        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-            if (!Label1->text().isEmpty())
-                valider_livre();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objet, evenement);
 }
 
 void ch_corp_lec::montrer()

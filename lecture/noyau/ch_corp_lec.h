@@ -41,10 +41,6 @@ public:
 
     const QStringList &livres() const { return livres_; }  // as listed, in name order
 
-protected:
-    // Enter in the list validates once a book is chosen.
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
-
 private:
     EtatSorbel &etat_;
     lecteur_livres &lecteur_;

@@ -4,6 +4,8 @@
 #include "base/themes.h"
 #include "noyau/compte_theme.h"
 #include "noyau/etat_sorbel.h"
+#include "ui/sortie.h"
+#include "ui/liste_sans_choix.h"
 #include "ui/bouton_image.h"
 #include "ui/controles_places.h"
 #include "ui/dessins.h"
@@ -13,6 +15,7 @@
 #include "ui/noms_controles.h"
 #include "ui/pointeur.h"
 #include "ui/polices.h"
+#include "ui/ordre_tabulation.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -69,6 +72,7 @@ choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       etat_(etat)
 {
+    tabulation_en_lecture(*this);
     // Wider than the pictures alone, so that every name reads beside its picture.
     setFixedSize(px_taille(4335 + largeur_noms, 4620));
     setAutoFillBackground(true);
@@ -120,8 +124,14 @@ choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
     nommer({{Panel3D3, "Panel3D3"}, {nom_theme, "nom_theme"}, {Panel3D4, "Panel3D4"}, {nic_tr, "nic_tr"},
             {Label2, "Label2"}, {Label1, "Label1"}, {panel3d1, "panel3d1"}, {liste_theme, "liste_theme"},
             {Image2, "Image2"}});
-    connect(liste_theme, &QTableWidget::cellClicked, this, [this](int ligne, int) { choisir(ligne); });
-    connect(Image2, &bouton_image::clique, this, &choix_theme::fermer);
+    // The highlighted theme is the one chosen; Enter takes it and goes back as the arrow does.
+    choisir_au_surlignage(liste_theme, [this](int ligne) { choisir(ligne); });
+    valider_par_entree(liste_theme, [this](int ligne) {
+        choisir(ligne);
+        sortir(*this);
+    });
+    connect(Image2, &bouton_image::clique, this, [this] { sortir(*this); });
+    donner_sortie(*this, [this] { fermer(); });
 
     ouvrir_themes(themes_, etat_.dossier_appli);
     ouvrir_dico(dico_, etat_.dossier_appli);

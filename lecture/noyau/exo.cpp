@@ -136,18 +136,12 @@ void exo::construire()
     donner_sortie(*this, [this] { close(); });
     Image3->installEventFilter(this);  // its right button opens the results
 
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_eleve(i->text()); });
-    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { choisir_groupe(i->text()); });
-    // A keyboard move of the selection chooses as well. Focus arriving by Tab
-    // makes an entry current without selecting it: that chooses nothing.
-    connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *i) {
-        if (!remplissage_ && i && i->isSelected() && List1->hasFocus())
-            choisir_eleve(i->text());
-    });
-    connect(List2, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *i) {
-        if (!remplissage_ && i && i->isSelected() && List2->hasFocus())
-            choisir_groupe(i->text());
-    });
+    // The highlighted entry is the one chosen, by a click or the keys.
+    choisir_au_surlignage(List1, [this](const QString &eleve) { choisir_eleve(eleve); });
+    choisir_au_surlignage(List2, [this](const QString &groupe) { choisir_groupe(groupe); });
+    // While a list is shown, Escape takes its arrow.
+    donner_retour(*eleves_liste, [this] { eleves_liste->hide(); });
+    donner_retour(*groupe_liste, [this] { groupe_liste->hide(); });
 
     Image1->installEventFilter(this);
     Image1->setMouseTracking(true);
@@ -206,11 +200,10 @@ void exo::signaler_erreur_liste()
 void exo::lister_groupes()
 {
     const QStringList groupes = listes_.groupes();
-    remplissage_ = true;
     remplir_sans_choix(List2, groupes);
-    remplissage_ = false;
     groupe_liste->show();
     groupe_liste->raise();
+    List2->setFocus();
     signaler_erreur_liste();
 }
 
@@ -223,9 +216,8 @@ void exo::lister_eleves()
     eleves_liste->show();
     eleves_liste->raise();
     const QStringList eleves = listes_.eleves(etat_.groupe_courant);
-    remplissage_ = true;
     remplir_sans_choix(List1, eleves);
-    remplissage_ = false;
+    List1->setFocus();
     signaler_erreur_liste();
 }
 

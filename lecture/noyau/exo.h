@@ -70,7 +70,6 @@ private:
     EtatSorbel &etat_;
     PageLue lecture_;
     listes_exo listes_;
-    bool remplissage_ = false;
 };
 
 // Opens a fresh page over the reading screen, without waiting; it goes when left.

@@ -231,6 +231,41 @@ private slots:
         QVERIFY2(attendre_changement(x, lina_sur_la_page, nom_page, 10000), "la page nomme encore Lina");
     }
 
+    // Escape by screen: the reading screen stays (its only way out ends the
+    // workshop); on the exercise page the groups' list shown takes the keys,
+    // Escape hides it and leaves the page, Down chooses a group and hides it
+    // too, a second Escape leaves the page for the reading screen.
+    void echap_et_fleches_selon_l_ecran()
+    {
+        appli_lancee appli(QStringLiteral("Sorbel"));
+        lire_pompon(appli);
+        if (QTest::currentTestFailed())
+            return;
+        const auto lecture = attendre_fenetre(x, QStringLiteral("Sorbel"));
+        QVERIFY(lecture);
+        x.touche(XK_Escape);
+        QTest::qWait(1000);
+        QVERIFY2(place_de(x, lecture->id) >= 0, "Échap a quitté l'atelier");
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(aire + QPoint(174, 411));  // the exercises
+        const auto page = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(page);
+        const QRect liste(aire + QPoint(370, 52), QSize(150, 140));
+        QVERIFY(attendre_stable(x, liste));
+        const QImage sans_liste = x.capture(liste);
+        const auto liste_partie = [&] { return attendre([&] { return x.capture(liste) == sans_liste; }, 10000); };
+        struct cas { const char *nom; KeySym touche; };
+        for (const cas c : {cas{"Échap", XK_Escape}, cas{"la flèche", XK_Down}}) {
+            QVERIFY(cliquer_et_voir(x, aire + QPoint(530, 28), liste));  // the groups
+            x.touche(c.touche);
+            QVERIFY2(liste_partie(), c.nom);
+            QVERIFY2(place_de(x, page->id) >= 0, c.nom);
+        }
+        x.touche(XK_Escape);
+        QVERIFY2(attendre_disparition(x, *page, 20000), "Échap ne quitte pas la page des exercices");
+        QVERIFY(place_de(x, lecture->id) >= 0);
+    }
+
     // A page longer than the reading panel, listened to: said to its last word.
     void page_longue_entendue_entiere()
     {
