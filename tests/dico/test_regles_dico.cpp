@@ -573,7 +573,6 @@ TEST_F(EditionEssai, MotSupprimeAilleursAvantModifierOuSupprimer)
 TEST_F(EditionEssai, EcrituresEchoueesSansEffet)
 {
     ouvrir({{"chat", "le", {}, {}, "O"}, {"chien"}});
-    {
     // The file refuses "zèbre" and any mark of "chien".
     ASSERT_TRUE(poser_refus(dossier.filePath(nom_base_dico), QStringLiteral("dico"),
                             QStringLiteral("mot = 'zèbre' OR (mot = 'chien' AND \"mot marque\" IS NOT NULL)")));
