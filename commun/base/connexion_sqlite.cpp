@@ -1,6 +1,8 @@
 #include "connexion_sqlite.h"
 
 #include "motif_comme.h"
+#include "schemas.h"
+#include "verrou_livre.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -144,6 +146,45 @@ int attendre_verrou(void *pendant, int essais)
     return 1;
 }
 
+// Refuses what no statement of the suite does: an ATTACH outside
+// avec_fichier_attache(), creating a trigger, a view or a virtual table, and
+// anything a trigger or a view of the file would do.
+int autoriser(void *attache_permise, int action, const char *, const char *, const char *, const char *declencheur)
+{
+    if (declencheur)
+        return SQLITE_DENY;
+    switch (action) {
+    case SQLITE_ATTACH:
+        return attache_permise ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_TEMP_VIEW:
+    case SQLITE_CREATE_VTABLE:
+        return SQLITE_DENY;
+    default:
+        return SQLITE_OK;
+    }
+}
+
+// The engine's safe form for files from outside: nothing of the file's
+// schema runs but the plain functions of an index, no trigger or view of it
+// at all, the schema not writable by any statement.
+bool rendre_sure(sqlite3 *base)
+{
+    const std::pair<int, int> reglages[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                            {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                            {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                            {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+                                            {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0}};
+    for (const auto &[reglage, valeur] : reglages) {
+        int lu = -1;
+        if (sqlite3_db_config(base, reglage, valeur, &lu) != SQLITE_OK || lu != valeur)
+            return false;
+    }
+    return sqlite3_set_authorizer(base, autoriser, nullptr) == SQLITE_OK;
+}
+
 sqlite3 *ouvrir(const QString &chemin, int drapeaux, QString *erreur)
 {
     sqlite3 *base = nullptr;
@@ -152,6 +193,12 @@ sqlite3 *ouvrir(const QString &chemin, int drapeaux, QString *erreur)
     if (code != SQLITE_OK) {
         if (erreur)
             *erreur = message_erreur_base(base, code, chemin);
+        sqlite3_close_v2(base);
+        return nullptr;
+    }
+    if (!rendre_sure(base)) {
+        if (erreur)
+            *erreur = message_erreur_base(base, SQLITE_MISUSE, chemin);
         sqlite3_close_v2(base);
         return nullptr;
     }
@@ -209,6 +256,16 @@ sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *er
         sqlite3_close_v2(base);
         return nullptr;
     }
+    // Whatever would run the file's own code refuses the file, whoever opens it.
+    const QString cause = cause_schema_etranger(base, "main", code);
+    if (code != SQLITE_OK || !cause.isEmpty()) {
+        if (erreur)
+            *erreur = cause.isEmpty() ? message_erreur_base(base, code, chemin) : message_fichier_etranger(chemin, cause);
+        if (code_echec)
+            *code_echec = code;
+        sqlite3_close_v2(base);
+        return nullptr;
+    }
     // A rollback journal kept from one write to the next: creating and deleting
     // it at every commit costs the file system's metadata flushes, four times
     // the price of the write itself, for the same durability.
@@ -252,6 +309,28 @@ sqlite3 *ouvrir_ou_creer_connexion(const QString &chemin, QString *erreur)
     if (QFileInfo(chemin).size() > 0)
         return ouvrir_connexion(chemin, false, erreur);
     return ouvrir(chemin, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, erreur);
+}
+
+int avec_fichier_attache(sqlite3 *base, const std::function<int()> &faire)
+{
+    sqlite3_set_authorizer(base, autoriser, base);
+    const int code = faire();
+    sqlite3_set_authorizer(base, autoriser, nullptr);
+    return code;
+}
+
+QString message_fichier_etranger(const QString &chemin, const QString &cause)
+{
+    return (est_livre(chemin) ? tr_base("Le fichier « %1 » n'est pas un livre de Quobrel : %2")
+                              : tr_base("Le fichier « %1 » n'est pas un fichier de Quobrel : %2"))
+        .arg(nom_court(chemin), cause);
+}
+
+QString message_avec_cause(const QString &message, const QString &chemin, const QString &cause)
+{
+    if (cause.isEmpty() || !QFileInfo::exists(chemin))
+        return message;
+    return message + u'\n' + cause;
 }
 
 void fermer_connexion(sqlite3 *base)

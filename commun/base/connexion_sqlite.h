@@ -11,14 +11,16 @@ struct sqlite3_stmt;
 // Connections to the suite's database files, each with the suite's text
 // comparison functions, a busy timeout and a rollback journal (the folder may
 // be a network share), kept between writes ("<file>-journal", emptied at each
-// commit).
+// commit). Every file is taken as from outside: no trigger or view of it
+// runs, its schema is never written but by the suite's own statements, and
+// no other file is attached but where the suite attaches its own.
 
 // How long a connection waits for another program's lock before giving up.
 inline constexpr int attente_verrou_ms = 5000;
 
 // Opens an existing database file; never creates one. Null and a French message
-// when the file is missing, is not one of our databases (garbage, old Access file)
-// or cannot be read.
+// when the file is missing, is not one of our databases (garbage, old Access file,
+// a schema holding code of its own: cause_schema_etranger()) or cannot be read.
 // Called about every 50 ms while a connection waits for another program's
 // lock, so that a screen stays painted during the wait.
 using PendantAttente = std::function<void()>;
@@ -34,6 +36,18 @@ sqlite3 *creer_connexion(const QString &chemin, QString *erreur);
 // that several programs may create at the same moment).
 sqlite3 *ouvrir_ou_creer_connexion(const QString &chemin, QString *erreur);
 void fermer_connexion(sqlite3 *base);
+
+// Runs `faire`, an engine result code, with ATTACH allowed on the connection:
+// the suite's own statements that attach its own file (a copy made with
+// VACUUM INTO, the pupils' marks kept aside).
+int avec_fichier_attache(sqlite3 *base, const std::function<int()> &faire);
+
+// "Le fichier « <name> » n'est pas un livre (un fichier) de Quobrel : <cause>".
+QString message_fichier_etranger(const QString &chemin, const QString &cause);
+// A program's own message for a file it could not open, followed by the
+// opening's French cause when the file is there (refused for what it holds,
+// damaged…): the teacher learns why.
+QString message_avec_cause(const QString &message, const QString &chemin, const QString &cause);
 
 // The engine's quick check: false with the damaged-file message for a file
 // damaged inside (what opening finds only when the damage lies in the schema).

@@ -82,14 +82,17 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
                                           + QString::number(QRandomGenerator::system()->generate64(), 36)
                                           + suffixe_temporaire);
     sqlite3_stmt *r = nullptr;
-    int code = sqlite3_prepare_v2(base, "VACUUM INTO ?", -1, &r, nullptr);
-    if (code == SQLITE_OK) {
-        const QByteArray chemin = temporaire.toUtf8();
-        sqlite3_bind_text(r, 1, chemin.constData(), int(chemin.size()), SQLITE_TRANSIENT);
-        code = sqlite3_step(r);
-        if (code == SQLITE_DONE)
-            code = SQLITE_OK;
-    }
+    // The copy is attached to be written: the one file this connection attaches.
+    int code = avec_fichier_attache(base, [&] {
+        int c = sqlite3_prepare_v2(base, "VACUUM INTO ?", -1, &r, nullptr);
+        if (c == SQLITE_OK) {
+            const QByteArray chemin = temporaire.toUtf8();
+            c = sqlite3_bind_text(r, 1, chemin.constData(), int(chemin.size()), SQLITE_TRANSIENT);
+        }
+        if (c == SQLITE_OK && (c = sqlite3_step(r)) == SQLITE_DONE)
+            c = SQLITE_OK;
+        return c;
+    });
     if (code != SQLITE_OK)
         message = message_erreur_base(base, code, cible);
     sqlite3_finalize(r);

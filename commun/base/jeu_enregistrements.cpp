@@ -239,9 +239,6 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table, con
 bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
 {
     const QString fichier = QFileInfo(chemin_).fileName();
-    const QString etranger = !forme.etranger.isEmpty()
-                                 ? forme.etranger
-                                 : tr_jeu("Le fichier « %1 » n'est pas un fichier de Quobrel : %2");
     // A view has no keys of its own to keep the records' order.
     sqlite3_stmt *r = requete(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
     if (!r)
@@ -252,7 +249,7 @@ bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
         sqlite3_bind_text(r, 1, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
         const int code = sqlite3_step(r);
         if (code == SQLITE_DONE)
-            return echec(etranger.arg(fichier, tr_jeu("« %1 » n'y est pas une table.").arg(table_)));
+            return echec(message_fichier_etranger(chemin_, tr_jeu("« %1 » n'y est pas une table.").arg(table_)));
         if (code != SQLITE_ROW)
             return echec_sql(code);
     }
@@ -267,7 +264,8 @@ bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
         if (champs_.contains(champ, Qt::CaseInsensitive))
             lus << QStringLiteral("length(CAST(%1 AS BLOB))").arg(entre_guillemets(champ));
         else if (!forme_ancienne || !absents_.contains(champ, Qt::CaseInsensitive))
-            return echec(etranger.arg(fichier, tr_jeu("sa table « %1 » n'a pas de champ « %2 ».").arg(table_, champ)));
+            return echec(message_fichier_etranger(
+                chemin_, tr_jeu("sa table « %1 » n'a pas de champ « %2 ».").arg(table_, champ)));
     }
     if (forme.octets_max <= 0 || lus.isEmpty())
         return true;

@@ -44,10 +44,8 @@ struct FormeTable
 {
     QStringList champs;
     int octets_max = 0;
-    // What a refusal calls a file of this kind, in its door's words: `etranger`
-    // takes the file's name and the cause, `trop_long` the name and the bound.
-    // Empty: a file of the suite.
-    QString etranger;
+    // What the refusal of a value past the bound says, in the door's words: it
+    // takes the file's name and the bound. Empty: a file of the suite's.
     QString trop_long;
     // The whole file checked before its first write: one damaged inside is refused.
     bool verifier_avant_ecriture = false;

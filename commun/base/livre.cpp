@@ -56,7 +56,6 @@ bool Livre::ouvrir_jeu(const QString &chemin, bool verifie)
     if (QFileInfo::exists(fichier))
         verrou_.prendre(fichier);
     FormeTable forme{{champs_livre::texte, champs_livre::fichier_image, champs_livre::fichier_wav}, taille_page_max};
-    forme.etranger = tr_livre("Le fichier « %1 » n'est pas un livre de Quobrel : %2");
     forme.trop_long = tr_livre("Une page du livre « %1 » est trop longue pour être lue (plus de %2 octets) : le "
                                "livre n'est pas ouvert.");
     // Books are passed around: one damaged inside is refused before anything is written into it.

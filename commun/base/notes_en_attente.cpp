@@ -119,9 +119,20 @@ int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur, cons
         fermer_connexion(base);
         return ajoutees;
     };
-    int code = executer(base, "ATTACH ? AS attente", {chemin});
+    int code = avec_fichier_attache(base, [&] { return executer(base, "ATTACH ? AS attente", {chemin}); });
     if (code != SQLITE_OK)
         return finir(code, 0);
+    // The marks kept aside are a file too: one holding code of its own is not read.
+    const QString cause = cause_schema_etranger(base, "attente", code);
+    if (code != SQLITE_OK)
+        return finir(code, 0);
+    if (!cause.isEmpty()) {
+        if (erreur)
+            *erreur = message_fichier_etranger(chemin, cause);
+        sqlite3_exec(base, "DETACH attente", nullptr, nullptr, nullptr);
+        fermer_connexion(base);
+        return -1;
+    }
     code = sqlite3_exec(base, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK)
         code = executer(base, QByteArray(schema_attente).replace("EXISTS notes", "EXISTS attente.notes"));

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QList>
@@ -28,6 +29,8 @@ struct DescriptionTable
     SorteBase sorte;
     QString table;
     QList<Colonne> colonnes;
+    // The fields found whatever their letter case, through an index (index_plie.h).
+    QStringList plies = {};
 };
 
 const QList<DescriptionTable> &tables_connues()
@@ -50,7 +53,9 @@ const QList<DescriptionTable> &tables_connues()
               {champs_dico::categorie, "INTEGER"},
               {champs_dico::mot_marque, "TEXT"},
               {champs_dico::icone_integree, "BLOB"},
-              {champs_dico::fichier_son_associe, "TEXT"}}},
+              {champs_dico::fichier_son_associe, "TEXT"}},
+             // Every program looks words up by mot, whatever its letter case.
+             {champs_dico::mot}},
             {SorteBase::themes, champs_themes::table, {{champs_themes::theme, "TEXT"}, {champs_themes::icone, "BLOB"}}},
             {SorteBase::eleves, champs_eleves::table, eleves},
         };
@@ -58,18 +63,32 @@ const QList<DescriptionTable> &tables_connues()
     return tables;
 }
 
+QByteArray guillemets_sql(const QString &nom)
+{
+    return '"' + nom.toUtf8().replace('"', "\"\"") + '"';
+}
+
 // A name as the engine reads it; plain names stay bare, as the suite always wrote them.
 QByteArray nom_sql(const QString &nom)
 {
     for (const QChar c : nom)
         if (!(c >= u'a' && c <= u'z') && !(c >= u'0' && c <= u'9') && c != u'_')
-            return '"' + nom.toUtf8().replace('"', "\"\"") + '"';
+            return guillemets_sql(nom);
     return nom.toUtf8();
 }
 
 QByteArray definition(const Colonne &c)
 {
     return nom_sql(c.nom) + ' ' + c.type;
+}
+
+// The folded index on `champ` of `table`, as a new file has it.
+QByteArray creation_index_plie(const QString &table, const QString &champ)
+{
+    return QStringLiteral("CREATE INDEX %1 ON %2(%3)")
+        .arg(QString::fromUtf8(nom_sql(nom_index_plie(table, champ))), QString::fromUtf8(nom_sql(table)),
+             expression_pliee(QString::fromUtf8(guillemets_sql(champ))))
+        .toUtf8();
 }
 
 // Every table has a hidden key, "ordre", that keeps the record order: a new
@@ -85,12 +104,9 @@ QByteArray schema(SorteBase sorte)
         for (const Colonne &c : t.colonnes)
             sql += ", " + definition(c);
         sql += ");";
+        for (const QString &champ : t.plies)
+            sql += creation_index_plie(t.table, champ) + ';';
     }
-    // Every program looks words up by mot, whatever its letter case.
-    if (sorte == SorteBase::dico)
-        sql += QStringLiteral("CREATE INDEX %1 ON dico(%2);")
-                   .arg(nom_index_plie(champs_dico::table, champs_dico::mot), expression_pliee(QStringLiteral("\"mot\"")))
-                   .toUtf8();
     return sql;
 }
 
@@ -128,22 +144,45 @@ bool creer_base(const QString &chemin, SorteBase sorte, QString *erreur)
     return ok;
 }
 
+
 namespace {
 
-const char *const cle_ancienne = "ordre INTEGER PRIMARY KEY";
-const char *const cle_sans_reemploi = "ordre INTEGER PRIMARY KEY AUTOINCREMENT";
+// The texts the suite has given its folded indexes: a new file's, the one the
+// opening writes over an older index (index_plie.cpp), and the older one over
+// the suite's own fold.
+QList<QByteArray> textes_index_plies(const QString &table, const QString &champ)
+{
+    const QByteArray expression = expression_pliee(QString::fromUtf8(guillemets_sql(champ))).toUtf8();
+    return {creation_index_plie(table, champ),
+            "CREATE INDEX " + guillemets_sql(nom_index_plie(table, champ)) + " ON " + guillemets_sql(table) + '('
+                + expression + ')',
+            "CREATE INDEX " + (table + u'_' + champ).toUtf8() + " ON " + table.toUtf8() + '(' + fonction_plier + '('
+                + champ.toUtf8() + "))"};
+}
+
+// The known table of that name (the engine's names ignore ASCII letter case).
+const DescriptionTable *table_connue(const QByteArray &nom)
+{
+    for (const DescriptionTable &t : tables_connues())
+        if (sqlite3_stricmp(t.table.toUtf8().constData(), nom.constData()) == 0)
+            return &t;
+    return nullptr;
+}
 
 // Every row of a query, as texts; `code` receives the engine's result code.
-QList<QByteArrayList> lignes_requete(sqlite3 *base, const char *sql, int &code, const QByteArray &parametre = {})
+QList<QByteArrayList> lignes_requete(sqlite3 *base, const char *sql, int &code, const QByteArrayList &parametres = {})
 {
     QList<QByteArrayList> lignes;
     sqlite3_stmt *r = nullptr;
     code = sqlite3_prepare_v2(base, sql, -1, &r, nullptr);
     if (code != SQLITE_OK)
         return lignes;
-    if (!parametre.isNull())
-        sqlite3_bind_text(r, 1, parametre.constData(), int(parametre.size()), SQLITE_TRANSIENT);
-    while ((code = sqlite3_step(r)) == SQLITE_ROW) {
+    for (int i = 0; i < parametres.size() && code == SQLITE_OK; ++i)
+        code = sqlite3_bind_text(r, i + 1, parametres.at(i).constData(), int(parametres.at(i).size()),
+                                 SQLITE_TRANSIENT);
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
+        if ((code = sqlite3_step(r)) != SQLITE_ROW)
+            break;
         QByteArrayList ligne;
         for (int i = 0; i < sqlite3_column_count(r); ++i)
             ligne << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(r, i)));
@@ -155,75 +194,268 @@ QList<QByteArrayList> lignes_requete(sqlite3 *base, const char *sql, int &code, 
     return lignes;
 }
 
-// The tables whose key may be given again, with their creation text.
-QList<QPair<QByteArray, QByteArray>> tables_a_mettre_a_niveau(sqlite3 *base, int &code)
+// Whether a stored creation text holds more than its one statement: a
+// semicolon outside quotes and comments. The engine reads the first statement
+// only, so more can only have been written into the schema by hand.
+bool plusieurs_instructions(const QByteArray &sql)
 {
-    QList<QPair<QByteArray, QByteArray>> tables;
-    const auto lignes = lignes_requete(base,
-                                       "SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE "
-                                       "'sqlite\\_%' ESCAPE '\\' AND sql NOT LIKE '%AUTOINCREMENT%'",
-                                       code);
-    for (const QByteArrayList &l : lignes)
-        if (l.at(1).contains(cle_ancienne))
-            tables.append({l.at(0), l.at(1)});
-    return tables;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const char c = sql.at(i);
+        if (c == ';')
+            return true;
+        qsizetype fin = -1;
+        if (c == '\'' || c == '"' || c == '`') {
+            // A quote doubled inside stands for itself.
+            fin = sql.indexOf(c, i + 1);
+            while (fin >= 0 && fin + 1 < sql.size() && sql.at(fin + 1) == c)
+                fin = sql.indexOf(c, fin + 2);
+        } else if (c == '[') {
+            fin = sql.indexOf(']', i + 1);
+        } else if (c == '-' && sql.mid(i, 2) == "--") {
+            fin = sql.indexOf('\n', i);
+        } else if (c == '/' && sql.mid(i, 2) == "/*") {
+            fin = sql.indexOf("*/", i + 2);
+            if (fin >= 0)
+                ++fin;
+        } else {
+            continue;
+        }
+        if (fin < 0)
+            return false;
+        i = fin;
+    }
+    return false;
 }
 
-QList<QByteArray> index_de(sqlite3 *base, const QByteArray &table, int &code)
+QString tr_schema(const char *texte)
 {
-    QList<QByteArray> index;
-    const auto lignes = lignes_requete(
-        base, "SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=? AND sql IS NOT NULL", code, table);
-    for (const QByteArrayList &l : lignes)
-        index.append(l.at(0));
-    return index;
+    return QCoreApplication::translate("Base", texte);
 }
 
-QByteArray guillemets(const QByteArray &nom)
+} // namespace
+
+QString cause_schema_etranger(sqlite3 *base, const char *schema, int &code)
 {
-    QByteArray n = nom;
-    n.replace('"', "\"\"");
-    return '"' + n + '"';
+    const QByteArray maitre = "SELECT type, name, tbl_name, sql FROM " + guillemets_sql(QString::fromUtf8(schema))
+        + ".sqlite_master";
+    const auto lignes = lignes_requete(base, maitre.constData(), code);
+    if (code != SQLITE_OK)
+        return {};
+    // Made by a module's code, whatever its text says.
+    const auto virtuelles = lignes_requete(
+        base, "SELECT name FROM pragma_table_list WHERE schema=?1 AND type='virtual'", code, {schema});
+    if (code != SQLITE_OK)
+        return {};
+    if (!virtuelles.isEmpty())
+        return tr_schema("« %1 » y est une table virtuelle, faite par du code.")
+            .arg(QString::fromUtf8(virtuelles.constFirst().at(0)));
+    for (const QByteArrayList &l : lignes) {
+        const QByteArray &type = l.at(0);
+        const QString nom = QString::fromUtf8(l.at(1));
+        const QByteArray &sql = l.at(3);
+        if (type == "trigger")
+            return tr_schema("il contient un déclencheur (« %1 »), du code qui s'exécuterait à chaque modification.")
+                .arg(nom);
+        if (type == "view")
+            return table_connue(l.at(1)) ? tr_schema("« %1 » n'y est pas une table.").arg(nom)
+                                         : tr_schema("il contient une vue (« %1 »), du code qui s'exécuterait à "
+                                                     "chaque lecture.")
+                                               .arg(nom);
+        if (plusieurs_instructions(sql))
+            return tr_schema("la description de « %1 » y contient d'autres instructions.").arg(nom);
+        if (type != "index" || sql.isEmpty())
+            continue;
+        // An index over an expression runs it at each write: only the suite's own.
+        const auto calcule = lignes_requete(
+            base,
+            "SELECT 1 FROM pragma_index_xinfo(?1, ?3) WHERE cid=-2 UNION ALL "
+            "SELECT 1 FROM pragma_index_list(?2, ?3) WHERE name=?1 AND partial",
+            code, {l.at(1), l.at(2), schema});
+        if (code != SQLITE_OK)
+            return {};
+        if (calcule.isEmpty())
+            continue;
+        const DescriptionTable *t = table_connue(l.at(2));
+        bool du_suite = false;
+        for (const QString &champ : t ? t->plies : QStringList())
+            du_suite = du_suite || textes_index_plies(t->table, champ).contains(sql);
+        if (!du_suite)
+            return tr_schema("il contient un index calculé (« %1 »), du code qui s'exécuterait à chaque "
+                             "modification.")
+                .arg(nom);
+    }
+    return {};
 }
 
-int mettre_a_niveau_table(sqlite3 *base, const QByteArray &table, const QByteArray &sql)
+namespace {
+
+const char *const cle = "ordre";
+
+// The file's fields of a table, as the engine reads its schema.
+struct ChampFichier
+{
+    QByteArray nom, type;
+    bool cle;
+};
+
+// The table of the file with the known table's name, when its key may be
+// given again: its key is "ordre", the record's own, without AUTOINCREMENT.
+// Its name as the file writes it and its fields; no name when none is to change.
+QByteArray table_a_mettre_a_niveau(sqlite3 *base, const DescriptionTable &t, QList<ChampFichier> &champs, int &code)
+{
+    champs.clear();
+    const auto table = lignes_requete(
+        base, "SELECT name, sql FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE", code,
+        {t.table.toUtf8()});
+    if (code != SQLITE_OK || table.isEmpty())
+        return {};
+    // Only the engine knows AUTOINCREMENT from the text; the text is read, never run.
+    if (table.constFirst().at(1).toUpper().contains("AUTOINCREMENT"))
+        return {};
+    const QByteArray nom = table.constFirst().at(0);
+    const auto lignes = lignes_requete(base, "SELECT name, type, pk FROM pragma_table_info(?1)", code, {nom});
+    int cles = 0;
+    bool ordre = false;
+    for (const QByteArrayList &l : lignes) {
+        const bool est_cle = l.at(2) != "0";
+        champs.append({l.at(0), l.at(1), est_cle});
+        cles += est_cle;
+        ordre = ordre || (est_cle && sqlite3_stricmp(l.at(0).constData(), cle) == 0
+                          && sqlite3_stricmp(l.at(1).constData(), "INTEGER") == 0);
+    }
+    return code == SQLITE_OK && cles == 1 && ordre ? nom : QByteArray();
+}
+
+// The type word a field of the file's own keeps: its declared type's affinity.
+QByteArray type_garde(const QByteArray &declare)
+{
+    const QByteArray t = declare.toUpper();
+    if (t.contains("INT"))
+        return " INTEGER";
+    if (t.contains("CHAR") || t.contains("CLOB") || t.contains("TEXT"))
+        return " TEXT";
+    if (t.isEmpty() || t.contains("BLOB"))
+        return {};
+    if (t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB"))
+        return " REAL";
+    return " NUMERIC";
+}
+
+// An index of the file over its table, as the suite writes it again: the
+// suite's folded index in its form, any other over plain fields from what the
+// engine read of it; nothing for another over an expression.
+QByteArray index_refait(sqlite3 *base, const DescriptionTable &t, const QByteArray &table, const QByteArray &index,
+                        const QByteArray &sql, int &code)
+{
+    for (const QString &champ : t.plies)
+        if (textes_index_plies(t.table, champ).contains(sql))
+            return creation_index_plie(t.table, champ);
+    const auto colonnes = lignes_requete(
+        base, "SELECT cid, name, desc, coll FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno", code, {index});
+    const auto sorte = lignes_requete(base, "SELECT \"unique\", partial FROM pragma_index_list(?1) WHERE name=?2",
+                                      code, {table, index});
+    if (code != SQLITE_OK || colonnes.isEmpty() || sorte.size() != 1 || sorte.constFirst().at(1) != "0")
+        return {};
+    QByteArrayList termes;
+    for (const QByteArrayList &c : colonnes) {
+        if (c.at(0) == "-2")
+            return {};
+        termes << guillemets_sql(QString::fromUtf8(c.at(1))) + " COLLATE " + guillemets_sql(QString::fromUtf8(c.at(3)))
+                + (c.at(2) == "0" ? "" : " DESC");
+    }
+    return QByteArray("CREATE ") + (sorte.constFirst().at(0) == "0" ? "" : "UNIQUE ") + "INDEX "
+        + guillemets_sql(QString::fromUtf8(index)) + " ON " + guillemets_sql(QString::fromUtf8(table)) + '('
+        + termes.join(',') + ')';
+}
+
+// The table made again with a key never given twice, from the suite's
+// description: its fields, then the file's own, every record with its key.
+int mettre_a_niveau_table(sqlite3 *base, const DescriptionTable &t, const QByteArray &table,
+                          const QList<ChampFichier> &champs)
 {
     int code = SQLITE_OK;
-    const QList<QByteArray> index = index_de(base, table, code);
+    const auto index = lignes_requete(
+        base, "SELECT name, sql FROM sqlite_master WHERE type='index' AND tbl_name=?1 AND sql IS NOT NULL", code,
+        {table});
     if (code != SQLITE_OK)
         return code;
-    const QByteArray ancienne = guillemets(table + "_avant_mise_a_niveau");
-    QByteArray nouveau = sql;
-    nouveau.replace(cle_ancienne, cle_sans_reemploi);
-    // The rows keep their keys, hence their order; dropping the old table drops its index.
-    QByteArray etapes = "ALTER TABLE " + guillemets(table) + " RENAME TO " + ancienne + ";" + nouveau + ";"
-        + "INSERT INTO " + guillemets(table) + " SELECT * FROM " + ancienne + ";" + "DROP TABLE " + ancienne + ";";
-    for (const QByteArray &i : index)
-        etapes += i + ";";
-    return sqlite3_exec(base, etapes.constData(), nullptr, nullptr, nullptr);
+    QList<QByteArray> refaits;
+    for (const QByteArrayList &i : index) {
+        const QByteArray refait = index_refait(base, t, table, i.at(0), i.at(1), code);
+        if (code != SQLITE_OK)
+            return code;
+        if (!refait.isEmpty())
+            refaits << refait;
+    }
+    const QString nom = QString::fromUtf8(table);
+    const QByteArray ancienne = guillemets_sql(nom + QStringLiteral("_avant_mise_a_niveau"));
+    QByteArray creation = "CREATE TABLE " + guillemets_sql(nom) + " (" + cle + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    QByteArrayList copies{cle};
+    for (const Colonne &c : t.colonnes) {
+        creation += ", " + definition(c);
+        for (const ChampFichier &f : champs)
+            if (!f.cle && QString::fromUtf8(f.nom).compare(c.nom, Qt::CaseInsensitive) == 0)
+                copies << guillemets_sql(c.nom);
+    }
+    for (const ChampFichier &f : champs) {
+        const QString champ = QString::fromUtf8(f.nom);
+        if (f.cle || champs_schema(t.table).contains(champ, Qt::CaseInsensitive))
+            continue;
+        creation += ", " + guillemets_sql(champ) + type_garde(f.type);
+        copies << guillemets_sql(champ);
+    }
+    const QByteArray liste = copies.join(',');
+    // The records keep their keys, hence their order; dropping the old table drops its indexes.
+    QByteArrayList etapes{"ALTER TABLE " + guillemets_sql(nom) + " RENAME TO " + ancienne, creation + ')',
+                          "INSERT INTO " + guillemets_sql(nom) + " (" + liste + ") SELECT " + liste + " FROM "
+                              + ancienne,
+                          "DROP TABLE " + ancienne};
+    etapes << refaits;
+    for (const QByteArray &e : std::as_const(etapes))
+        if ((code = sqlite3_exec(base, e.constData(), nullptr, nullptr, nullptr)) != SQLITE_OK)
+            break;
+    return code;
 }
 
-// The columns the suite's schema gives the file's known tables that they
-// lack, each as its ALTER TABLE statement.
-QList<QByteArray> colonnes_manquantes(sqlite3 *base, int &code)
+// What the first write changes: the known tables whose key may be given
+// again, and the fields of the suite's description the known tables lack,
+// each as its ALTER TABLE statement. None for a table the suite does not know.
+struct Changements
 {
+    QList<QPair<const DescriptionTable *, QByteArray>> tables;
+    QList<QList<ChampFichier>> champs;
     QList<QByteArray> ajouts;
-    QHash<QString, QStringList> presentes;  // by the table's name in lower case
-    const auto lignes = lignes_requete(
-        base, "SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c WHERE m.type='table'", code);
-    if (code != SQLITE_OK)
-        return ajouts;
-    for (const QByteArrayList &l : lignes)
-        presentes[QString::fromUtf8(l.at(0)).toLower()] << QString::fromUtf8(l.at(1));
+    bool vides() const { return tables.isEmpty() && ajouts.isEmpty(); }
+};
+
+Changements changements(sqlite3 *base, int &code)
+{
+    Changements c;
+    code = SQLITE_OK;
     for (const DescriptionTable &t : tables_connues()) {
-        const auto table = presentes.constFind(t.table.toLower());
-        if (table == presentes.cend())
+        QList<ChampFichier> champs;
+        const QByteArray table = table_a_mettre_a_niveau(base, t, champs, code);
+        if (code != SQLITE_OK)
+            return {};
+        if (!table.isEmpty()) {
+            // Made again, it holds every field of the description.
+            c.tables.append({&t, table});
+            c.champs.append(champs);
             continue;
-        for (const Colonne &c : t.colonnes)
-            if (!table->contains(c.nom, Qt::CaseInsensitive))
-                ajouts << "ALTER TABLE " + nom_sql(t.table) + " ADD COLUMN " + definition(c) + ";";
+        }
+        const auto presentes = lignes_requete(base, "SELECT name FROM pragma_table_info(?1)", code, {t.table.toUtf8()});
+        if (code != SQLITE_OK)
+            return {};
+        if (presentes.isEmpty())
+            continue;
+        QStringList noms;
+        for (const QByteArrayList &l : presentes)
+            noms << QString::fromUtf8(l.at(0));
+        for (const Colonne &col : t.colonnes)
+            if (!noms.contains(col.nom, Qt::CaseInsensitive))
+                c.ajouts << "ALTER TABLE " + nom_sql(t.table) + " ADD COLUMN " + definition(col);
     }
-    return ajouts;
+    return c;
 }
 
 } // namespace
@@ -231,28 +463,18 @@ QList<QByteArray> colonnes_manquantes(sqlite3 *base, int &code)
 int mettre_a_niveau_base(sqlite3 *base)
 {
     int code = SQLITE_OK;
-    if (tables_a_mettre_a_niveau(base, code).isEmpty() && code == SQLITE_OK
-        && colonnes_manquantes(base, code).isEmpty())
-        return code;
-    if (code != SQLITE_OK)
+    if (changements(base, code).vides() || code != SQLITE_OK)
         return code;
     // Inside the caller's write, or in a write of its own.
     const bool seule = sqlite3_get_autocommit(base);
     if (seule && (code = sqlite3_exec(base, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return code;
     // Read again under the write lock: another program may have done it meanwhile.
-    const auto tables = tables_a_mettre_a_niveau(base, code);
-    for (const auto &[table, sql] : tables) {
-        if (code != SQLITE_OK)
-            break;
-        code = mettre_a_niveau_table(base, table, sql);
-    }
-    if (code == SQLITE_OK)
-        for (const QByteArray &ajout : colonnes_manquantes(base, code)) {
-            if (code != SQLITE_OK)
-                break;
-            code = sqlite3_exec(base, ajout.constData(), nullptr, nullptr, nullptr);
-        }
+    const Changements c = changements(base, code);
+    for (qsizetype i = 0; i < c.tables.size() && code == SQLITE_OK; ++i)
+        code = mettre_a_niveau_table(base, *c.tables.at(i).first, c.tables.at(i).second, c.champs.at(i));
+    for (qsizetype i = 0; i < c.ajouts.size() && code == SQLITE_OK; ++i)
+        code = sqlite3_exec(base, c.ajouts.at(i).constData(), nullptr, nullptr, nullptr);
     if (seule && code == SQLITE_OK)
         code = sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
     if (seule && code != SQLITE_OK)

@@ -12,11 +12,21 @@ bool creer_base(const QString &chemin, SorteBase sorte, QString *erreur = nullpt
 
 struct sqlite3;
 // A file made by an older build (or another tool) is changed in place before
-// its first write, keeping every record and its key: its tables' keys made
-// never to be given twice, and every field the suite's schema gives a known
-// table and the file's table lacks added, empty. In the caller's write
-// transaction, or in one of its own. An engine result code.
+// its first write, keeping every record and its key: its known tables' keys
+// made never to be given twice, and every field the suite's schema gives a
+// known table and the file's table lacks added, empty. Every statement comes
+// from the suite's description of its tables, never from the file's text; a
+// table the suite does not know is left as it is. In the caller's write
+// transaction, or in one of its own, undone whole on a failure. An engine
+// result code.
 int mettre_a_niveau_base(sqlite3 *base);
+
+// Why the schema `schema` ("main", or an attached file's) holds what the suite
+// never makes and would run code of the file: a trigger, a view, a virtual
+// table, a stored text carrying more than its one statement, an index over an
+// expression other than the suite's folded ones. In French, for the message
+// that refuses the file; empty when it holds none, or on a failure (`code`).
+QString cause_schema_etranger(sqlite3 *base, const char *schema, int &code);
 
 // The fields the suite's schema gives `table` (whatever its letter case), in
 // their order; empty for a table the suite does not know.

@@ -7,6 +7,7 @@
 #include "panneau_voix.h"
 #include "recherche_pages.h"
 #include "selec_corpus.h"
+#include "base/connexion_sqlite.h"
 #include "base/dico.h"
 #include "base/livre.h"
 #include "base/themes.h"
@@ -299,15 +300,20 @@ void Form1::charger(intro *splash)
         texte_ = livre_.texte();
         nom_image_ = livre_.image();
     } else {
-        message_ok(splash, QStringLiteral("Le livre modèle « nouveau.mdbase » est introuvable ou illisible!"),
+        message_ok(splash,
+                   message_avec_cause(QStringLiteral("Le livre modèle « nouveau.mdbase » est introuvable ou illisible!"),
+                                      etat_.chemin(etat_.base_courante), livre_.erreur()),
                    icone_message::avertissement);
     }
     etat_.page_courante = 1;
     afficher_image();
     if (!ouvrir_dico(dico_, etat_.dossier_appli))
-        message_ok(splash, message_dico_absent, icone_message::avertissement);
+        message_ok(splash, message_avec_cause(message_dico_absent, etat_.chemin(nom_base_dico), dico_.erreur()),
+                   icone_message::avertissement);
     if (!ouvrir_themes(themes_, etat_.dossier_appli))
-        message_ok(splash, message_themes_absents, icone_message::avertissement);
+        message_ok(splash,
+                   message_avec_cause(message_themes_absents, etat_.chemin(nom_base_themes), themes_.erreur()),
+                   icone_message::avertissement);
 
     // The working area laid out, and the themes grid filled: THEME.MDB is read once.
     limite_droite_ = 7000;

@@ -4,6 +4,8 @@
 #include "resul_ch.h"
 
 #include "appli/etat_appli.h"
+#include "base/connexion_sqlite.h"
+#include "base/dico.h"
 #include "base/image_enregistrement.h"
 #include "base/themes.h"
 #include "texte/lecture_bornee.h"
@@ -108,6 +110,8 @@ Form1::Debut Form1::lire_debut(qreal ratio)
             trier_liste(noms);
             d.themes = std::move(noms);
         }
+    if (!d.themes)
+        d.erreur_themes = jeu.erreur();
     d.listemot = lire_listemot(QDir(dossier_appli_).filePath(nom_listemot));
     return d;
 }
@@ -283,10 +287,12 @@ void Form1::demarrer()
 
     if (!dico_ouvert_) {
         tout_bloquer();
-        message_ok(this, messages_dico::dico_absent);
+        message_ok(this, message_avec_cause(messages_dico::dico_absent, QDir(dossier_appli_).filePath(nom_base_dico),
+                                            edition_.jeu().erreur()));
     }
     if (!themes_lus)
-        message_ok(this, messages_dico::themes_absents);
+        message_ok(this, message_avec_cause(messages_dico::themes_absents,
+                                            QDir(dossier_appli_).filePath(nom_base_themes), debut.erreur_themes));
 }
 
 bool Form1::remplir_themes(const std::optional<QStringList> &themes)

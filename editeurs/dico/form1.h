@@ -59,6 +59,7 @@ private:
     {
         bool dico_ouvert = false;
         std::optional<QStringList> themes;  // sorted; nothing when THEME.MDB is unreadable
+        QString erreur_themes;  // why THEME.MDB was not read
         ListeImport listemot;
         QImage icone;  // the first record's picture
         QImage livre_rouge, corbeille;  // the window's icon and the trash's drawing

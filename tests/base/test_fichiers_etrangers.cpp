@@ -9,8 +9,10 @@
 #include "fichier_essai.h"
 #include "livre_essai.h"
 
+#include "base/copie_modele.h"
 #include "base/eleves.h"
 #include "base/livre.h"
+#include "base/notes_en_attente.h"
 #include "base/restes.h"
 #include "corpus/regles_livres.h"
 #include "dico/edition_dico.h"
@@ -23,6 +25,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -146,6 +149,70 @@ Issue ajouter_page(const QString &chemin)
     return issue;
 }
 
+// "modifier" on page `page`, its text changed, "VALIDER MODIFICATION"; the
+// book's pages as they are afterwards, and "lent" when it took seconds.
+Issue modifier_page(const QString &chemin, int page)
+{
+    QElapsedTimer duree;
+    duree.start();
+    Livre livre;
+    Issue issue;
+    if (!livre.ouvrir_pour_ecrire(chemin))
+        issue.message = livre.erreur();
+    else if (!livre.remplacer_texte(page, QStringLiteral("modifiée")))
+        issue.message = livre.erreur();
+    livre.fermer();
+    issue.lu = lire_livre(chemin).lu;
+    if (duree.elapsed() > 2000)
+        issue.lu << QStringLiteral("lent");
+    return issue;
+}
+
+// "supprimer page" on page `page`; the book's pages as they are afterwards.
+Issue supprimer_page(const QString &chemin, int page)
+{
+    Livre livre;
+    Issue issue;
+    if (!livre.ouvrir_pour_ecrire(chemin))
+        issue.message = livre.erreur();
+    else if (livre.aller_a_page(page) != page || livre.supprimer_page() != Livre::Resultat::fait)
+        issue.message = livre.erreur();
+    livre.fermer();
+    issue.lu = lire_livre(chemin).lu;
+    return issue;
+}
+
+// The pupils database beside the crafted file: Léa and Tom of CP, with marks.
+void classe_notee(const QString &dossier)
+{
+    const QString chemin = QDir(dossier).filePath(nom_base_eleves);
+    creer_base(chemin, SorteBase::eleves);
+    remplir(chemin, champs_eleves::table,
+            {{{champs_eleves::groupe, "CP"}},
+             {{champs_eleves::groupe, "CP"}, {champs_eleves::eleve, "Léa"}, {champs_eleves::exo(1), 7},
+              {champs_eleves::freq(1), 3}},
+             {{champs_eleves::groupe, "CP"}, {champs_eleves::eleve, "Tom"}, {champs_eleves::exo(1), 5},
+              {champs_eleves::freq(1), 2}}});
+}
+
+// A table whose stored creation text carries `instructions` after its own,
+// written into the schema by hand: the engine reads the first statement only,
+// so the file reads and passes the integrity check.
+void forger_schema(const QString &chemin, const QByteArray &instructions)
+{
+    QByteArray suite = instructions;
+    suite.replace('\'', "''");
+    sql(chemin, "CREATE TABLE leurre (ordre INTEGER PRIMARY KEY, x TEXT); PRAGMA writable_schema=ON;"
+                "UPDATE sqlite_master SET sql=sql||'" + suite + "' WHERE name='leurre'; PRAGMA writable_schema=OFF;");
+}
+
+// What the first write of the pupils' marks would undo: every pupil's marks at 0.
+QByteArray attaque_eleves(const QString &dossier)
+{
+    return "; ATTACH '" + QFile::encodeName(QDir(dossier).filePath(nom_base_eleves))
+        + "' AS v; UPDATE v.eleves SET exo1=0, freq1=0";
+}
+
 // Where the crafted file lies when the program meets it.
 enum class Lieu {
     ordinaire,
@@ -227,7 +294,132 @@ QList<Cas> cas_fichiers()
     apres_insertion.insert(1, QStringLiteral(" "));
     apres_insertion << QStringLiteral("fin");
 
+    // Files holding code of their own: refused at opening, whatever is done
+    // with them, and no other file of the folder changed.
+    const auto livre_cinq = [](const QString &, const QString &c) {
+        sql(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT, "
+               "\"fichier wav\" TEXT); INSERT INTO textes (texte) VALUES ('un'), ('deux'), ('trois'), ('quatre'), "
+               "('cinq');");
+    };
+    const QStringList cinq{};  // refused: nothing read
+    const auto livre_avec = [livre_cinq](const QByteArray &ajout) {
+        return [livre_cinq, ajout](const QString &d, const QString &c) {
+            classe_notee(d);
+            livre_cinq(d, c);
+            sql(c, ajout);
+        };
+    };
+    const auto modifier_2 = [](const QString &, const QString &c, int *) { return modifier_page(c, 2); };
+    const auto eleves_avec = [](const QByteArray &ajout) {
+        return [ajout](const QString &d, const QString &c) {
+            classe_notee(d);
+            sql(c, ajout);
+        };
+    };
+    // A mark written for Léa, as an exercise ends.
+    const auto noter_lea = [](const QString &d, const QString &, int *) {
+        BaseEleves eleves;
+        if (!eleves.ouvrir(d + u'/'))
+            return Issue{{}, eleves.erreur()};
+        if (!eleves.choisir(QStringLiteral("CP"), QStringLiteral("Léa"))
+            || eleves.ajouter_a_case(1, {1, 1}) != BaseEleves::Ecriture::ecrite)
+            return Issue{{QStringLiteral("non écrite")}, eleves.erreur()};
+        return Issue{{QStringLiteral("écrite")}, {}};
+    };
+    const auto dico_avec = [](const QByteArray &ajout) {
+        return [ajout](const QString &d, const QString &c) {
+            classe_notee(d);
+            QList<QVariantMap> mots;
+            for (const char *m : {"ane", "bol", "chat"})
+                mots << QVariantMap{{champs_dico::mot, QString::fromUtf8(m)}, {champs_dico::mot_marque, "O"}};
+            creer_base(c, SorteBase::dico);
+            remplir(c, champs_dico::table, mots);
+            sql(c, ajout);
+        };
+    };
+    // dico's "raz": every word's mark taken off.
+    const auto raz_dico = [](const QString &d, const QString &, int *) {
+        EditionDico edition;
+        if (!edition.ouvrir(d))
+            return Issue{{}, edition.jeu().erreur()};
+        return Issue{{edition.raz() == IssueDico::fait ? QStringLiteral("fait") : QStringLiteral("échec")},
+                     edition.jeu().erreur()};
+    };
+    const QByteArray lent = "CREATE TRIGGER lent AFTER UPDATE ON textes BEGIN SELECT count(*) FROM (WITH RECURSIVE "
+                            "n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<100000000) SELECT i FROM n); END;";
+
     return {
+        {"livre dont une table leurre porte d'autres instructions (les notes des élèves mises à 0), une page modifiée",
+         livre,
+         [livre_cinq](const QString &d, const QString &c) {
+             classe_notee(d);
+             livre_cinq(d, c);
+             forger_schema(c, attaque_eleves(d));
+         },
+         modifier_2, cinq, QStringLiteral("la description de « leurre » y contient d'autres instructions")},
+        {"DICO.MDB dont une table leurre porte d'autres instructions, « raz »", nom_base_dico,
+         [dico_avec](const QString &d, const QString &c) {
+             dico_avec({})(d, c);
+             forger_schema(c, attaque_eleves(d));
+         },
+         raz_dico, {}, QStringLiteral("d'autres instructions")},
+        {"livre au déclencheur AFTER UPDATE qui vide « textes », une page modifiée", livre,
+         livre_avec("CREATE TRIGGER vider AFTER UPDATE ON textes BEGIN DELETE FROM textes; END;"), modifier_2, cinq,
+         QStringLiteral("il contient un déclencheur (« vider »)")},
+        {"livre au déclencheur AFTER INSERT qui écrase les pages, une page ajoutée", livre,
+         livre_avec("CREATE TRIGGER ecraser AFTER INSERT ON textes BEGIN UPDATE textes SET texte=NEW.texte; END;"),
+         [](const QString &, const QString &c, int *) { return ajouter_page(c); }, cinq,
+         QStringLiteral("déclencheur (« ecraser »)")},
+        {"livre au déclencheur AFTER DELETE qui vide « textes », une page supprimée", livre,
+         livre_avec("CREATE TRIGGER vider AFTER DELETE ON textes BEGIN DELETE FROM textes; END;"),
+         [](const QString &, const QString &c, int *) { return supprimer_page(c, 2); }, cinq,
+         QStringLiteral("déclencheur")},
+        {"livre au déclencheur lent, une page modifiée", livre, livre_avec(lent), modifier_2, cinq,
+         QStringLiteral("déclencheur (« lent »)")},
+        {"livre à une vue, lu", livre, livre_avec("CREATE VIEW apercu AS SELECT texte FROM textes;"), lire, {},
+         QStringLiteral("il contient une vue (« apercu »)")},
+        {"livre à un index calculé qui n'est pas celui de la suite, une page modifiée", livre,
+         livre_avec("CREATE INDEX calcule ON textes(length(texte) * length(texte));"), modifier_2, cinq,
+         QStringLiteral("index calculé (« calcule »)")},
+        {"livre à un index partiel, une page modifiée", livre,
+         livre_avec("CREATE INDEX partiel ON textes(texte) WHERE length(texte) > 3;"), modifier_2, cinq,
+         QStringLiteral("index calculé (« partiel »)")},
+        {"livre à une table virtuelle, lu", livre, livre_avec("CREATE VIRTUAL TABLE cherche USING fts5(texte);"), lire,
+         {}, QStringLiteral("« cherche » y est une table virtuelle")},
+        {"livre dont « textes » est une table virtuelle, lu", livre,
+         [](const QString &, const QString &c) {
+             sql(c, "CREATE VIRTUAL TABLE textes USING fts5(texte, \"fichier image\", \"fichier wav\");"
+                    "INSERT INTO textes (texte) VALUES ('a');");
+         },
+         lire, {}, QStringLiteral("« textes » y est une table virtuelle")},
+        {"ELEVES.MDB au déclencheur qui met à 0 les notes des autres élèves, une note écrite", nom_base_eleves,
+         eleves_avec("CREATE TRIGGER zero AFTER UPDATE ON eleves BEGIN UPDATE eleves SET exo1=0, freq1=0 WHERE "
+                     "ordre<>NEW.ordre; END;"),
+         noter_lea, {}, QStringLiteral("n'est pas un fichier de Quobrel : il contient un déclencheur (« zero »)")},
+        {"notes gardées à part (ELEVES.MDB.attente) au déclencheur, ajoutées aux élèves", QStringLiteral("ELEVES.MDB.attente"),
+         [](const QString &d, const QString &c) {
+             classe_notee(d);
+             mettre_en_attente(QDir(d).filePath(nom_base_eleves), {std::nullopt, "CP", "Léa", 1, 1, 1});
+             sql(c, "CREATE TRIGGER zero AFTER DELETE ON notes BEGIN INSERT INTO notes (groupe, eleve, n, somme, "
+                    "nombre) VALUES ('CP', 'Tom', 1, -5, -2); END;");
+         },
+         [](const QString &d, const QString &, int *) {
+             QString erreur;
+             const int ajoutees = ajouter_notes_en_attente(QDir(d).filePath(nom_base_eleves), &erreur);
+             return Issue{{QString::number(ajoutees)}, erreur};
+         },
+         {"-1"}, QStringLiteral("déclencheur (« zero »)")},
+        {"DICO.MDB au déclencheur AFTER UPDATE qui vide le dictionnaire, « raz »", nom_base_dico,
+         dico_avec("CREATE TRIGGER vider AFTER UPDATE ON dico BEGIN DELETE FROM dico; END;"), raz_dico, {},
+         QStringLiteral("déclencheur (« vider »)")},
+        {"modèle des nouveaux livres au déclencheur, un livre créé", nom_modele_livre,
+         livre_avec("CREATE TRIGGER vider AFTER UPDATE ON textes BEGIN DELETE FROM textes; END;"),
+         [](const QString &d, const QString &, int *) {
+             QString erreur;
+             copier_modele(d, QStringLiteral("Nouveau.bib"), &erreur);
+             return Issue{QDir(d).entryList({QStringLiteral("*.bib")}, QDir::Files), erreur};
+         },
+         {}, QStringLiteral("déclencheur")},
         {"livre de 40 pages, un déplacement noté vers la plus basse des clés", livre, deplacement_force,
          [](const QString &, const QString &c, int *) { return inserer_puis_ajouter(c, 1); }, apres_insertion, {},
          Lieu::ordinaire, true},
@@ -459,6 +651,11 @@ TEST(FichiersEtrangers, LusOuRefusesAvecLeurCause)
         const QString chemin = QDir(dossier).filePath(c.fichier);
         c.fabriquer(dossier, chemin);
         const QByteArray avant = contenu_fichier(chemin);
+        // The folder's other files, which a refusal leaves as they are.
+        QHash<QString, QByteArray> autres;
+        for (const QFileInfo &f : QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden))
+            if (f.fileName() != c.fichier && !f.fileName().startsWith(c.fichier + u'-'))
+                autres.insert(f.fileName(), contenu_fichier(f.filePath()));
 
         std::optional<dossier_protege> protege;
         if (c.lieu == Lieu::lecture_seule) {
@@ -491,6 +688,8 @@ TEST(FichiersEtrangers, LusOuRefusesAvecLeurCause)
             EXPECT_TRUE(issue.message.contains(c.cause)) << issue.message.toStdString();
             EXPECT_TRUE(issue.message.contains(QStringLiteral("« %1 »").arg(QFileInfo(c.fichier).fileName())))
                 << issue.message.toStdString();
+            for (auto f = autres.cbegin(); f != autres.cend(); ++f)
+                EXPECT_EQ(contenu_fichier(QDir(dossier).filePath(f.key())), f.value()) << f.key().toStdString();
         }
         // Reading never waits for a writer, and never writes.
         EXPECT_EQ(attentes, 0);

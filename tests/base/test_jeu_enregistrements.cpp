@@ -712,3 +712,82 @@ TEST(JeuEnregistrements, AncienFichierRecoitLesChampsDuSchema)
         EXPECT_EQ(lignes_sql(chemin, ecrit.constData()).constLast(), QStringLiteral("nouveau"));
     }
 }
+
+namespace {
+
+void creer_fichier(const QString &chemin, const QByteArray &creation)
+{
+    sqlite3 *base = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(chemin).constData(), &base), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(base, creation.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+    sqlite3_close(base);
+}
+
+} // namespace
+
+// A field the file spells in another letter case is the field itself: the
+// first write neither adds it again nor fails, with or without a key to make anew.
+TEST(JeuEnregistrements, ChampEnAutreCasseNiAjouteNiDouble)
+{
+    const struct {
+        const char *nom;
+        QByteArray creation;
+    } cas[] = {
+        {"clé déjà sans réemploi", "CREATE TABLE Textes (ordre INTEGER PRIMARY KEY AUTOINCREMENT, Texte TEXT, "
+                                   "\"Fichier Image\" TEXT); INSERT INTO Textes (Texte) VALUES ('un'), ('deux');"},
+        {"clé redonnée, table refaite", "CREATE TABLE Textes (ORDRE INTEGER PRIMARY KEY, Texte TEXT, "
+                                        "\"Fichier Image\" TEXT); INSERT INTO Textes (Texte) VALUES ('un'), ('deux');"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("ancien.bib"));
+        creer_fichier(chemin, c.creation);
+        Livre livre;
+        ASSERT_TRUE(livre.ouvrir_pour_ecrire(chemin)) << livre.erreur().toStdString();
+        ASSERT_TRUE(livre.remplacer_texte(2, QStringLiteral("DEUX"))) << livre.erreur().toStdString();
+        ASSERT_TRUE(livre.ajouter_page(QStringLiteral("trois"))) << livre.erreur().toStdString();
+        EXPECT_EQ(livre.textes(), QStringList({"un", "DEUX", "trois"}));
+        livre.fermer();
+        QStringList champs = lignes_sql(chemin, "SELECT lower(name) FROM pragma_table_info('textes')");
+        EXPECT_EQ(champs, QStringList({"ordre", "texte", "fichier image", "fichier wav"}));
+    }
+}
+
+// A column upgrade that fails halfway (here the engine's bound on a table's
+// fields) is undone whole: the file left unlocked, another program writes it,
+// and the set says why in French.
+TEST(JeuEnregistrements, MiseANiveauEchoueeDefaiteEtFichierLibre)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("ancien.mdb"));
+    // Themes whose key is made anew first, then a table of the suite's name
+    // that cannot take one more field.
+    QByteArray creation = "CREATE TABLE themes (ordre INTEGER PRIMARY KEY, theme TEXT, icone BLOB);"
+                          "INSERT INTO themes (theme) VALUES ('animaux');"
+                          "CREATE TABLE textes (ordre INTEGER PRIMARY KEY AUTOINCREMENT, texte TEXT, "
+                          "\"fichier image\" TEXT";
+    for (int i = 4; i <= 2000; ++i)
+        creation += ", c" + QByteArray::number(i);
+    creation += "); INSERT INTO textes (texte) VALUES ('un');";
+    creer_fichier(chemin, creation);
+    const QStringList schema_avant = lignes_sql(chemin, "SELECT sql FROM sqlite_master ORDER BY name");
+
+    JeuEnregistrements jeu;
+    ASSERT_TRUE(jeu.ouvrir(chemin, champs_livre::table)) << jeu.erreur().toStdString();
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("UN")));
+    EXPECT_FALSE(jeu.mettre_a_jour());
+    EXPECT_TRUE(jeu.erreur().contains(QStringLiteral("« ancien.mdb »"))) << jeu.erreur().toStdString();
+
+    // While the set is still open: no lock of it stands in another program's way.
+    sqlite3 *autre = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(chemin).constData(), &autre), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(autre, "BEGIN IMMEDIATE; UPDATE textes SET texte='autre'; COMMIT;", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(autre);
+    sqlite3_close(autre);
+    EXPECT_EQ(lignes_sql(chemin, "SELECT sql FROM sqlite_master ORDER BY name"), schema_avant);
+    EXPECT_EQ(lignes_sql(chemin, "SELECT ordre || '|' || theme FROM themes"), QStringList({"1|animaux"}));
+    EXPECT_EQ(lignes_sql(chemin, "SELECT texte FROM textes"), QStringList({"autre"}));
+}

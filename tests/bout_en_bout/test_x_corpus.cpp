@@ -256,6 +256,44 @@ private slots:
         QCOMPARE(pages_pompon(appli), QStringLiteral("4"));
         QCOMPARE(texte_pompon(appli, 3), suivante);
     }
+
+    // A book holding code of its own (a trigger that would empty it at the
+    // next page saved) is refused when the teacher opens it: a message over
+    // the page screen, then the chooser again; the book and the pupils' file
+    // are as they were.
+    void livre_a_declencheur_refuse_a_l_ouverture()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        QVERIFY(appli.pret());
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                     QStringLiteral("create trigger vider after update on textes begin delete from textes; end;"));
+        const QString pages = pages_pompon(appli);
+        const QString notes = appli.sqlite(QStringLiteral("ELEVES.MDB"), QStringLiteral("select sum(exo1) from eleves;"));
+        const auto choix = choisir_pompon(appli);
+        QVERIFY(choix);
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(choix->cadre.topLeft() + QPoint(415, 81));  // "voir ce livre"
+        QVERIFY(attendre_disparition(x, *choix));
+        std::optional<fenetre_x> message;
+        QVERIFY2(attendre([&] {
+                     for (const fenetre_x &f : x.fenetres())
+                         if (!f.nom.startsWith(QLatin1String("CORPUS"))
+                             && std::none_of(avant.cbegin(), avant.cend(), [&](const fenetre_x &a) { return a.id == f.id; })
+                             && f.cadre.width() < x.taille_ecran().width() / 2)
+                             message = f;
+                     return message && !x.parties_visibles(message->id).isEmpty();
+                 }),
+                 "le livre n'est pas refusé");
+        QVERIFY(attendre_stable(x, message->cadre));
+        x.touche(0xff0d);  // Return: "OK"
+        QVERIFY(attendre_disparition(x, *message));
+        QVERIFY2(attendre_fenetre(x, QStringLiteral("corpus")), "le choix des livres ne revient pas");
+        QCOMPARE(pages_pompon(appli), pages);
+        QCOMPARE(appli.sqlite(QStringLiteral("ELEVES.MDB"), QStringLiteral("select sum(exo1) from eleves;")), notes);
+        QCOMPARE(appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                              QStringLiteral("select count(*) from sqlite_master where type='trigger';")),
+                 QStringLiteral("1"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestXCorpus)

@@ -2,6 +2,7 @@
 // list, the record editing and the extraction searches.
 
 #include "base_essai.h"
+#include "refus_essai.h"
 #include "dico_essai.h"
 
 #include "dico/edition_dico.h"
@@ -572,17 +573,9 @@ TEST_F(EditionEssai, MotSupprimeAilleursAvantModifierOuSupprimer)
 TEST_F(EditionEssai, EcrituresEchoueesSansEffet)
 {
     ouvrir({{"chat", "le", {}, {}, "O"}, {"chien"}});
-    {
-        // The file refuses "zèbre" and any change of the mark of "chien".
-        sqlite3 *base = nullptr;
-        ASSERT_EQ(sqlite3_open(dossier.filePath(nom_base_dico).toUtf8().constData(), &base), SQLITE_OK);
-        const char *sql = "CREATE TRIGGER refus_ajout BEFORE INSERT ON dico WHEN NEW.mot = 'zèbre' "
-                          "BEGIN SELECT RAISE(ABORT, 'refus'); END;"
-                          "CREATE TRIGGER refus_marque BEFORE UPDATE OF \"mot marque\" ON dico "
-                          "WHEN OLD.mot = 'chien' BEGIN SELECT RAISE(ABORT, 'refus'); END;";
-        EXPECT_EQ(sqlite3_exec(base, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(base);
-    }
+    // The file refuses "zèbre" and any mark of "chien".
+    ASSERT_TRUE(poser_refus(dossier.filePath(nom_base_dico), QStringLiteral("dico"),
+                            QStringLiteral("mot = 'zèbre' OR (mot = 'chien' AND \"mot marque\" IS NOT NULL)")));
     int ajoutes = -1;
     EXPECT_EQ(edition.importer({"souris", "zèbre"}, &ajoutes), IssueDico::echec);
     EXPECT_EQ(edition.liste().taille(), 2);

@@ -3,6 +3,7 @@
 #include "base/comptage_dico.h"
 
 #include "base_essai.h"
+#include "refus_essai.h"
 
 #include "base/connexion_sqlite.h"
 #include "base/dico.h"
@@ -49,13 +50,6 @@ struct Dico : DossierEtJeu
         }
         return l;
     }
-    void executer(const char *sql)
-    {
-        sqlite3 *base = ouvrir_connexion(chemin, false, nullptr);
-        ASSERT_TRUE(base);
-        ASSERT_EQ(sqlite3_exec(base, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        fermer_connexion(base);
-    }
 };
 
 } // namespace
@@ -100,7 +94,7 @@ TEST_F(Dico, DictionnaireAbsentNiCree)
 TEST_F(Dico, EchecEnCoursDeTexte)
 {
     ajouter(QStringLiteral("le"), 4);
-    executer("CREATE TRIGGER panne BEFORE INSERT ON dico WHEN NEW.mot='panne' BEGIN SELECT RAISE(ABORT,'panne'); END;");
+    ASSERT_TRUE(poser_refus(chemin, QStringLiteral("dico"), QStringLiteral("mot = 'panne'")));
     QString erreur;
     EXPECT_FALSE(compter(QStringLiteral("le chat panne le chien"), &erreur));
     EXPECT_FALSE(erreur.isEmpty());

@@ -3,6 +3,7 @@
 #include "application_essai.h"
 #include "controles_essai.h"
 #include "livre_essai.h"
+#include "refus_essai.h"
 #include "repondeur.h"
 
 #include "base/connexion_sqlite.h"
@@ -60,15 +61,6 @@ QList<page_essai> pages_du_livre(const QString &chemin)
     return pages;
 }
 
-// A statement run on a file by a connection of its own.
-bool executer(const QString &chemin, const char *sql)
-{
-    QString erreur;
-    sqlite3 *base = ouvrir_connexion(chemin, false, &erreur);
-    const bool ok = base && executer_sql(base, sql, chemin, &erreur);
-    fermer_connexion(base);
-    return ok;
-}
 
 QStringList textes(const QList<page_essai> &pages)
 {
@@ -521,8 +513,7 @@ private slots:
         cliquer(&e, "Command6");
         auto *texte = controle<QPlainTextEdit>(&e, "Text1");
         texte->setPlainText(QStringLiteral("ici"));
-        QVERIFY(executer(livre(), "CREATE TRIGGER refus AFTER UPDATE OF texte ON textes WHEN NEW.texte = 'ici' "
-                                  "BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+        QVERIFY(poser_refus(livre(), QStringLiteral("textes"), QStringLiteral("texte = 'ici'")));
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 1);
         QVERIFY2(r.messages.first().startsWith(QStringLiteral("La page n'a pas pu être enregistrée!")), qPrintable(r.messages.first()));
@@ -536,7 +527,7 @@ private slots:
         }
         QCOMPARE(e.mode(), ecran_pages::Mode::modification);
         QCOMPARE(texte->toPlainText(), QStringLiteral("ici"));
-        QVERIFY(executer(livre(), "DROP TRIGGER refus"));
+        QVERIFY(lever_refus(livre(), QStringLiteral("textes")));
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 1);
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
@@ -570,8 +561,7 @@ private slots:
             else
                 QVERIFY(autre.remplacer_texte(3, QStringLiteral("ailleurs")));
         }
-        QVERIFY(executer(livre(), "CREATE TRIGGER refus AFTER UPDATE OF texte ON textes WHEN NEW.texte = 'ici' "
-                                  "BEGIN SELECT RAISE(ABORT, 'refus'); END"));
+        QVERIFY(poser_refus(livre(), QStringLiteral("textes"), QStringLiteral("texte = 'ici'")));
         const QStringList avant = textes(pages_du_livre(livre()));
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 2);
@@ -580,7 +570,7 @@ private slots:
         QCOMPARE(texte->toPlainText(), QStringLiteral("ici"));
         QCOMPARE(textes(pages_du_livre(livre())), avant);
 
-        QVERIFY(executer(livre(), "DROP TRIGGER refus"));
+        QVERIFY(lever_refus(livre(), QStringLiteral("textes")));
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 3);
         QCOMPARE(r.messages.last(), r.messages.first());
