@@ -99,7 +99,9 @@ TEST(AppliDemo, DictionnaireEtThemes)
     EXPECT_TRUE(dico.chercher(QStringLiteral("AUJOURD'HUI")));
     ASSERT_TRUE(dico.chercher(QStringLiteral("arbre")));
     EXPECT_EQ(dico.courant().article, "l'");
-    for (const QString &m : *dico.mots_avec_image())
+    const std::optional<QStringList> avec_image = dico.mots_avec_image();
+    ASSERT_TRUE(avec_image);
+    for (const QString &m : *avec_image)
         EXPECT_EQ(decoder_image(dico.chercher(m)->image).size(), QSize(32, 32)) << m.toStdString();
 
     BaseThemes base_themes;
