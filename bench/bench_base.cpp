@@ -2,6 +2,7 @@
 // a dictionary of 50,000 words, a book of 1,000 pages, a pupil's slot write.
 
 #include "base/connexion_sqlite.h"
+#include "base/champs_dico.h"
 #include "base/dico.h"
 #include "base/eleves.h"
 #include "base/livre.h"
@@ -116,23 +117,28 @@ void bench_dico(const QTemporaryDir &dossier)
     const QString chemin = dossier.filePath(nom_base_dico);
     creer_base(chemin, SorteBase::dico);
     const QStringList mots = mots_francais(50000);
-    inserer(chemin, "INSERT INTO dico (mot, determinant, theme, categorie) VALUES (?, 'le', '/animaux/', 1)", 50000,
-            [&](sqlite3_stmt *r, int i) { lier_valeur(r, 1, mots[i]); });
-
-    JeuEnregistrements jeu;
-    ouvrir_dico(jeu, dossier.path());
+    QList<MotDico> lignes;
+    for (const QString &m : mots)
+        lignes << MotDico{m, QStringLiteral("le"), QStringLiteral("/animaux/"), 1};
+    Dictionnaire dico;
+    dico.ouvrir(dossier.path());
+    dico.ajouter_mots(lignes);
     QRandomGenerator hasard(7);
     std::vector<qint64> mesures;
     QElapsedTimer t;
     for (int i = 0; i < 1000; ++i) {
         const QString cherche = mots[hasard.bounded(mots.size())].toUpper();
         t.start();
-        const bool trouve = trouver_mot(jeu, cherche);
+        const bool trouve = dico.chercher(cherche).has_value();
         mesures.push_back(t.nsecsElapsed());
         if (!trouve)
             sortie << "mot non trouvé : " << cherche << '\n';
     }
     rapport("DICO 50 000 mots, trouver_premier mot = (casse ignorée)", mesures, 2);
+
+    // The record set's own walks over the same table.
+    JeuEnregistrements jeu;
+    jeu.ouvrir(chemin, champs_dico::table);
 
     mesures.clear();
     int trouves = 0;
@@ -160,8 +166,8 @@ void bench_dico(const QTemporaryDir &dossier)
     mesures.clear();
     for (int essai = 0; essai < 9; ++essai) {
         t.start();
-        JeuEnregistrements j;
-        ouvrir_dico(j, dossier.path());
+        Dictionnaire d;
+        d.ouvrir(dossier.path());
         mesures.push_back(t.nsecsElapsed());
     }
     rapport("DICO 50 000 mots, ouverture (référence)", mesures, -1);

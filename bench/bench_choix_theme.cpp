@@ -30,29 +30,27 @@ QString nom_theme(int i)
 
 void preparer(const QTemporaryDir &dossier)
 {
-    const QString themes = dossier.filePath(nom_base_themes);
-    creer_base(themes, SorteBase::themes);
-    inserer(themes, "INSERT INTO themes (theme, icone) VALUES (?, ?)", 41, [&](sqlite3_stmt *r, int i) {
-        lier_valeur(r, 1, nom_theme(i));
-        lier_valeur(r, 2, image_demo(i));
-    });
+    creer_base(dossier.filePath(nom_base_themes), SorteBase::themes);
+    QList<Theme> themes;
+    for (int i = 0; i < 41; ++i)
+        themes << Theme{nom_theme(i), image_demo(i)};
+    BaseThemes base_themes;
+    base_themes.ouvrir(dossier.path());
+    base_themes.ajouter(themes);
 
-    const QString dico = dossier.filePath(nom_base_dico);
-    creer_base(dico, SorteBase::dico);
+    creer_base(dossier.filePath(nom_base_dico), SorteBase::dico);
     const QStringList mots = mots_francais(50000);
-    inserer(dico,
-            "INSERT INTO dico (mot, determinant, theme, categorie, \"mot marque\", \"icone integree\", "
-            "\"fichier son associe\") VALUES (?, 'le', ?, 1, ?, ?, ?)",
-            50000, [&](sqlite3_stmt *r, int i) {
-                lier_valeur(r, 1, mots[i]);
-                QString theme = nom_theme(i % 41);
-                if (i % 3 == 0)
-                    theme += nom_theme((i / 3) % 41);
-                lier_valeur(r, 2, theme);
-                lier_valeur(r, 3, i % 20 == 0 ? QStringLiteral("O") : QStringLiteral("N"));
-                lier_valeur(r, 4, i % 5 < 2 ? QVariant(image_demo(i)) : QVariant());
-                lier_valeur(r, 5, i % 10 == 7 ? QVariant(QStringLiteral("son.wav")) : QVariant());
-            });
+    QList<MotDico> lignes;
+    for (int i = 0; i < 50000; ++i) {
+        QString theme = nom_theme(i % 41);
+        if (i % 3 == 0)
+            theme += nom_theme((i / 3) % 41);
+        lignes << MotDico{mots[i], QStringLiteral("le"), theme, 1, i % 20 == 0 ? QStringLiteral("O") : QStringLiteral("N"),
+                          i % 5 < 2 ? image_demo(i) : QByteArray(), i % 10 == 7 ? QStringLiteral("son.wav") : QString()};
+    }
+    Dictionnaire dico;
+    dico.ouvrir(dossier.path());
+    dico.ajouter_mots(lignes);
 }
 
 } // namespace

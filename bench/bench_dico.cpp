@@ -55,21 +55,15 @@ QString mot_numero(int i)
 
 bool creer_grand_dico(const QString &dossier)
 {
-    using namespace champs_dico;
-    const QString chemin = dossier + u'/' + nom_base_dico;
-    if (!creer_base(chemin, SorteBase::dico))
+    if (!creer_base(dossier + u'/' + nom_base_dico, SorteBase::dico))
         return false;
     const QStringList themes{"/animaux/", "/ferme/", "/maison/", "/école/", "/fruits/"};
-    QList<QVariantMap> lignes;
+    QList<MotDico> lignes;
     for (int i = 0; i < nombre_mots; ++i)
-        lignes << QVariantMap{{mot, mot_numero(i)},
-                              {determinant, QStringLiteral("le")},
-                              {theme, themes[i % 5] + themes[(i / 5) % 5]},
-                              {categorie, i % 20},
-                              {mot_marque, i % 3 ? QStringLiteral("N") : QStringLiteral("O")},
-                              {icone_integree, image_demo(i)}};
-    JeuEnregistrements jeu;
-    return jeu.ouvrir(chemin, table) && jeu.ajouter_lot(lignes);
+        lignes << MotDico{mot_numero(i), QStringLiteral("le"), themes[i % 5] + themes[(i / 5) % 5], i % 20,
+                          i % 3 ? QStringLiteral("N") : QStringLiteral("O"), image_demo(i)};
+    Dictionnaire dico;
+    return dico.ouvrir(dossier) && dico.ajouter_mots(lignes);
 }
 
 } // namespace

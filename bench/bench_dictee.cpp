@@ -28,32 +28,34 @@ namespace {
 
 void bench_selection(const QTemporaryDir &dossier)
 {
-    const QString chemin = dossier.filePath(nom_base_dico);
-    creer_base(chemin, SorteBase::dico);
+    creer_base(dossier.filePath(nom_base_dico), SorteBase::dico);
     const QStringList mots = mots_francais(50000);
     // Two words in five have a picture: 20,000.
-    inserer(chemin,
-            "INSERT INTO dico (mot, determinant, theme, categorie, \"icone integree\") VALUES (?, 'le', '/animaux/', 1, ?)",
-            50000, [&](sqlite3_stmt *r, int i) {
-                lier_valeur(r, 1, mots[i]);
-                lier_valeur(r, 2, i % 5 < 2 ? QVariant(image_demo(i)) : QVariant());
-            });
+    QList<MotDico> lignes;
+    for (int i = 0; i < 50000; ++i)
+        lignes << MotDico{mots[i], QStringLiteral("le"), QStringLiteral("/animaux/"), 1, {},
+                          i % 5 < 2 ? image_demo(i) : QByteArray()};
+    {
+        Dictionnaire dico;
+        dico.ouvrir(dossier.path());
+        dico.ajouter_mots(lignes);
+    }
 
     std::vector<qint64> mesures;
     QElapsedTimer t;
     QStringList liste;
     for (int essai = 0; essai < 15; ++essai) {
         t.start();
-        JeuEnregistrements dico;
-        ouvrir_dico(dico, dossier.path());
-        liste = lister_mots_dico(dico, QString()).value_or(QStringList());
+        Dictionnaire dico;
+        dico.ouvrir(dossier.path());
+        liste = dico.mots_dictee(QString()).value_or(QStringList());
         mesures.push_back(t.nsecsElapsed());
     }
     sortie << QStringLiteral("  (%1 mots dans la sélection)\n").arg(liste.size());
     rapport("Dictée, ouverture du dictionnaire et sélection (50 000 mots, 20 000 images, calcul seul)", mesures, 40);
 
-    JeuEnregistrements dico;
-    ouvrir_dico(dico, dossier.path());
+    Dictionnaire dico;
+    dico.ouvrir(dossier.path());
     mesures.clear();
     for (int essai = 0; essai < 100; ++essai) {
         t.start();

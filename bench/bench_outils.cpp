@@ -59,16 +59,16 @@ public:
         barre->setGeometry(0, 560, 460, 60);
         ecrire = new QLineEdit(barre);
         ecrire->setGeometry(5, 5, 170, 25);
-        ouvrir_dico(dico, etat.dossier_appli);
-        JeuEnregistrements themes;
-        ouvrir_themes(themes, etat.dossier_appli);
+        dico.ouvrir(etat.dossier_appli);
+        BaseThemes themes;
+        themes.ouvrir(etat.dossier_appli);
         panneau = new panneau_outils(etat, dico, *ecrire, porteur, voix, this);
         panneau->move(460, 0);
         panneau->preparer_depart(themes);
     }
     template <class T> T *controle(const char *nom) const { return findChild<T *>(QLatin1String(nom)); }
 
-    JeuEnregistrements dico;
+    Dictionnaire dico;
     PorteurMot porteur;
     muette voix;
     QLineEdit *ecrire;

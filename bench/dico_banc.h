@@ -26,14 +26,11 @@ inline const QList<QByteArray> &images_demo()
 {
     static const QList<QByteArray> images = [] {
         QList<QByteArray> l;
-        sqlite3 *base = ouvrir_connexion(QStringLiteral(DOSSIER_APPLI_DEMO "/") + nom_base_dico, true, nullptr);
-        sqlite3_stmt *r = nullptr;
-        sqlite3_prepare_v2(base, "SELECT \"icone integree\" FROM dico WHERE \"icone integree\" IS NOT NULL", -1, &r,
-                           nullptr);
-        while (r && sqlite3_step(r) == SQLITE_ROW)
-            l << QByteArray(static_cast<const char *>(sqlite3_column_blob(r, 0)), sqlite3_column_bytes(r, 0));
-        sqlite3_finalize(r);
-        fermer_connexion(base);
+        Dictionnaire demo;
+        if (demo.ouvrir(QStringLiteral(DOSSIER_APPLI_DEMO)))
+            for (const QString &m : demo.mots_avec_image().value_or(QStringList()))
+                if (const std::optional<MotDico> trouve = demo.chercher(m))
+                    l << trouve->image;
         if (l.isEmpty()) {
             std::printf("pas d'images dans le dictionnaire de démonstration\n");
             std::exit(3);
@@ -53,28 +50,25 @@ inline const QByteArray &image_demo(int i)
 // mots_banc words.
 inline bool creer_dico_banc(const QString &dossier, const QStringList &mots)
 {
-    using namespace champs_dico;
     QFile::remove(QDir(dossier).filePath(nom_base_dico));
     QFile::remove(QDir(dossier).filePath(nom_base_themes));
     if (!creer_base(dossier + u'/' + nom_base_dico, SorteBase::dico)
         || !creer_base(dossier + u'/' + nom_base_themes, SorteBase::themes))
         return false;
     // The theme's words spread over the whole table; one in ten has a picture.
-    QList<QVariantMap> lignes;
+    QList<MotDico> lignes;
     for (int i = 0; i < mots_banc; ++i) {
         const bool du_theme = i % (mots_banc / mots_theme_banc) == 0;
-        QVariantMap l{{mot, mots.at(i)}, {determinant, QStringLiteral("le")},
-                      {theme, du_theme ? QStringLiteral("/animaux/") : QStringLiteral("/divers/")}};
+        MotDico m{mots.at(i), QStringLiteral("le"), du_theme ? QStringLiteral("/animaux/") : QStringLiteral("/divers/")};
         if (du_theme && (i / (mots_banc / mots_theme_banc)) % (mots_theme_banc / images_theme_banc) == 0)
-            l.insert(icone_integree, image_demo(i));
-        lignes << l;
+            m.image = image_demo(i);
+        lignes << m;
     }
-    JeuEnregistrements dico;
-    JeuEnregistrements themes;
-    QList<QVariantMap> lignes_themes;
+    Dictionnaire dico;
+    BaseThemes themes;
+    QList<Theme> lignes_themes;
     for (const QString &t : {QStringLiteral("/animaux/"), QStringLiteral("/divers/")})
-        lignes_themes << QVariantMap{{champs_themes::theme, t}, {champs_themes::icone, image_demo(int(lignes_themes.size()))}};
-    return dico.ouvrir(dossier + u'/' + nom_base_dico, table) && dico.ajouter_lot(lignes)
-           && themes.ouvrir(dossier + u'/' + nom_base_themes, champs_themes::table)
-           && themes.ajouter_lot(lignes_themes);
+        lignes_themes << Theme{t, image_demo(int(lignes_themes.size()))};
+    return dico.ouvrir(dossier) && dico.ajouter_mots(lignes) && themes.ouvrir(dossier)
+           && themes.ajouter(lignes_themes);
 }

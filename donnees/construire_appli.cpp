@@ -13,6 +13,7 @@
 #include "dessins.h"
 #include "sources_demo.h"
 
+#include "base/champs_dico.h"
 #include "base/champs_livre.h"
 #include "base/connexion_sqlite.h"
 #include "base/copie_modele.h"

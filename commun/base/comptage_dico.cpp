@@ -1,8 +1,6 @@
 #include "comptage_dico.h"
 
 #include "dico.h"
-#include "jeu_enregistrements.h"
-#include "schemas.h"
 #include "texte/decoupage.h"
 #include "texte/espaces.h"
 
@@ -19,9 +17,8 @@ QStringList mots_a_compter(const QStringList &jetons)
 
 bool compter_mots_dico(const QString &dossier_appli, const QStringList &jetons, QString *erreur)
 {
-    JeuEnregistrements dico;
-    const bool ok = ouvrir_dico(dico, dossier_appli)
-        && dico.compter(champs_dico::mot, champs_dico::categorie, mots_a_compter(jetons));
+    Dictionnaire dico;
+    const bool ok = dico.ouvrir(dossier_appli) && dico.compter(mots_a_compter(jetons));
     if (!ok && erreur)
         *erreur = dico.erreur();
     return ok;

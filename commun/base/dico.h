@@ -1,14 +1,15 @@
 #pragma once
 
-#include "critere.h"
 #include "jeu_enregistrements.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// The dictionary: table dico of "DICO.MDB", one record per word.
+// The dictionary: "DICO.MDB", one record per word.
 inline const QString nom_base_dico = QStringLiteral("DICO.MDB");
 // What every program says when it cannot open the dictionary.
 inline const QString message_dico_absent = QStringLiteral("Le dictionnaire DICO.MDB est introuvable ou illisible!");
@@ -18,28 +19,125 @@ inline constexpr int longueur_mot_max = 50;
 // The pseudo-theme of the marked words; stored in no record.
 inline const QString theme_mots_marques = QStringLiteral("/mots marqués/");
 
-bool ouvrir_dico(JeuEnregistrements &jeu, const QString &dossier_appli);
+// A word as the dictionary holds it. Empty texts and bytes are unset fields.
+struct MotDico
+{
+    QString mot = {};
+    QString article = {};
+    QString theme = {};                    // one or more "/name/" one after the other
+    std::optional<qint64> frequence = {};  // how many times pages counted it
+    QString marque = {};                   // "O" marked, "N" or empty not
+    QByteArray image = {};                 // the picture file's bytes
+    QString son = {};                      // the sound file's name; no program writes it
+    bool operator==(const MotDico &) const = default;
+};
 
-// The record whose mot equals the word, letter case ignored.
-Critere critere_mot(const QString &mot);
-// Word lookup: the word's first record in table order becomes current.
-bool trouver_mot(JeuEnregistrements &jeu, const QString &mot);
+// The one door to the dictionary. Every reader and writer opens one: the
+// dictation, the picture test and the theme chooser of the reading workshop,
+// the tools panel of the writing workshop, the dictionary editor and its
+// extraction, the count of a text's words. How a word is stored stays inside.
+//
+// Its questions read the words as the set holds them (the records present
+// when it was opened or read again, relire()) and never move the current
+// word; nothing on a failure, erreur() telling why. Patterns are those of
+// motif_comme.h, letter case ignored.
+class Dictionnaire
+{
+public:
+    Dictionnaire() = default;
+    Dictionnaire(const Dictionnaire &) = delete;
+    Dictionnaire &operator=(const Dictionnaire &) = delete;
 
-// The words of a theme value ("/animaux/"): the field theme holds it anywhere,
-// matched literally.
-Critere critere_du_theme(const QString &theme);
+    // The dictionary of the application folder, its first word current.
+    bool ouvrir(const QString &dossier_appli);
+    void fermer();
+    bool ouvert() const { return jeu_.est_ouvert(); }
+    QString chemin() const { return jeu_.chemin(); }
+    QString erreur() const { return jeu_.erreur(); }
+    // The words the set holds.
+    int nombre() const { return jeu_.nombre(); }
+    // Reads the table again, the first word current: what other programs
+    // added or deleted since shows.
+    bool relire();
 
-// The dictation selection for a chosen theme:
-// - none (""): a picture and categorie at least 1;
-// - "/mots marqués/": marked "O" with a picture or a sound file name;
-// - any other: a picture and the theme's words (critere_du_theme), so a word
-//   filed under several themes is drawn for each of them.
-Critere critere_dictee(const QString &theme_choisi);
+    // Every word, in table order.
+    std::optional<QStringList> mots();
+    // The words whose theme field holds `theme` anywhere ("/animaux/", or a
+    // bare "mer", which also finds "/merveilles/"), matched literally.
+    std::optional<QStringList> mots_du_theme(const QString &theme);
+    // The first `maximum` words of the theme that have a picture, each with
+    // its word and picture only; the other pictures are never read.
+    std::optional<QList<MotDico>> images_du_theme(const QString &theme, int maximum);
+    // The words matching the pattern.
+    std::optional<QStringList> mots_comme(const QString &motif);
+    // The article, or the theme field, of the first word matching the pattern
+    // taken whole; nothing when none does.
+    std::optional<QString> article_comme(const QString &motif);
+    std::optional<QString> theme_comme(const QString &motif);
+    // The words that have a picture.
+    std::optional<QStringList> mots_avec_image();
+    // The dictation's selection for a chosen theme:
+    // - none (""): a picture and a frequency of at least 1;
+    // - "/mots marqués/": marked "O", with a picture or a sound;
+    // - any other: a picture and the theme's words (mots_du_theme), so a word
+    //   filed under several themes is drawn for each of them.
+    std::optional<QStringList> mots_dictee(const QString &theme_choisi);
+    // What the theme chooser counts for a theme (or "/mots marqués/"): its
+    // words that have a picture or a sound.
+    std::optional<int> nb_mots_theme(const QString &theme);
 
-// The words the theme chooser counts for a theme (or "/mots marqués/"): those
-// of the theme that have a picture or a sound file name.
-Critere critere_compte_theme(const QString &theme);
+    // Word lookup: the first word equal to `mot` (letter case ignored), then
+    // current. Nothing when there is none (erreur() empty) or on a failure.
+    std::optional<MotDico> chercher(const QString &mot);
+    // The current word; an empty one without one.
+    MotDico courant() const;
+    bool a_courant() const { return jeu_.cle_courante().has_value(); }
 
-// The mot of every record meeting the criterion, in table order, read in one
-// pass (the current record stays); nothing on a failure.
-std::optional<QStringList> lister_mots(JeuEnregistrements &jeu, const Critere &critere);
+    // The editor's walk and writes over its current word.
+
+    // The first word written exactly `mot` current; without one, the current
+    // word stays.
+    bool choisir(const QString &mot);
+    bool premier() { return jeu_.premier(); }
+    bool dernier() { return jeu_.dernier(); }
+    // The current word read again from the file, followed where another
+    // program's insertion moved it. False when it has gone (conflit()
+    // introuvable) or cannot be read.
+    bool relire_courant();
+    using Conflit = JeuEnregistrements::Conflit;
+    // Why the last write into the current word was refused by another program.
+    Conflit conflit() const { return refus_; }
+    // The word, article, theme, picture and mark of `m` written into the
+    // current word; its frequency (another program may be counting it) and
+    // its sound are left alone. Refused when another program changed the word
+    // since it was read (conflit() change), unless `ecraser`: the user keeps
+    // what they typed over it; refused when it has gone (introuvable). A
+    // refused write leaves nothing pending.
+    bool modifier_courant(const MotDico &m, bool ecraser);
+    // The current word's picture removed, at once.
+    bool vider_image_courant();
+    // The current word deleted; move before reading again. Refused
+    // (introuvable) when another program deleted it already.
+    bool supprimer_courant();
+    // `m` added (every field but the sound) after the last word, in one write,
+    // unless the table holds a word written exactly so at that moment
+    // (another program may have added it since the set was read): then
+    // nothing is added and `existait` is set. The current word stays.
+    bool ajouter_si_absent(const MotDico &m, bool *existait);
+    // Each of `mots` absent so added, the word alone, in one write (all or
+    // nothing), the words just added counted; `ajoutes` tells which were.
+    bool ajouter_absents(const QStringList &mots, QList<bool> *ajoutes);
+    // Every word's mark "N" in one write, those other programs added
+    // included; then the table followed and its last word current.
+    bool demarquer_tout();
+    // Each word counted once more (letter case ignored), a word missing added
+    // as written with 1, in one write: two programs counting at once lose
+    // nothing.
+    bool compter(const QStringList &mots);
+    // Words added after the last in one write: dictionaries made whole.
+    bool ajouter_mots(const QList<MotDico> &mots);
+
+private:
+    JeuEnregistrements jeu_;
+    Conflit refus_ = Conflit::aucun;  // of the last read or write of the current word
+};

@@ -1,5 +1,6 @@
 #include "schemas.h"
 
+#include "champs_dico.h"
 #include "champs_livre.h"
 #include "connexion_sqlite.h"
 #include "index_plie.h"

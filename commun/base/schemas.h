@@ -32,24 +32,8 @@ QString cause_schema_etranger(sqlite3 *base, const char *schema, int &code);
 // their order; empty for a table the suite does not know.
 QStringList champs_schema(const QString &table);
 
-// Table names and the fields the programs use (a book's are its door's own, champs_livre.h).
-namespace champs_dico {
-inline const QString table = QStringLiteral("dico");
-inline const QString mot = QStringLiteral("mot");
-inline const QString determinant = QStringLiteral("determinant");
-inline const QString theme = QStringLiteral("theme");
-inline const QString categorie = QStringLiteral("categorie");
-inline const QString mot_marque = QStringLiteral("mot marque");
-inline const QString icone_integree = QStringLiteral("icone integree");
-inline const QString fichier_son_associe = QStringLiteral("fichier son associe");
-}
-
-namespace champs_themes {
-inline const QString table = QStringLiteral("themes");
-inline const QString theme = QStringLiteral("theme");
-inline const QString icone = QStringLiteral("icone");
-}
-
+// The pupils' table and its fields (a book's are its door's own, champs_livre.h;
+// the dictionary's and the themes', champs_dico.h).
 namespace champs_eleves {
 inline const QString table = QStringLiteral("eleves");
 inline const QString groupe = QStringLiteral("groupe");

@@ -1,26 +1,39 @@
 #include "themes.h"
 
-#include "schemas.h"
+#include "champs_dico.h"
 
 #include <QDir>
 
-bool ouvrir_themes(JeuEnregistrements &jeu, const QString &dossier_appli)
+bool BaseThemes::ouvrir(const QString &dossier_appli)
 {
-    return jeu.ouvrir(QDir(dossier_appli).filePath(nom_base_themes), champs_themes::table);
+    return jeu_.ouvrir(QDir(dossier_appli).filePath(nom_base_themes), champs_themes::table);
 }
 
-std::optional<QList<Theme>> lire_themes(JeuEnregistrements &jeu, int maximum)
+std::optional<QList<Theme>> BaseThemes::lire(int maximum)
 {
     QList<Theme> themes;
-    if (!jeu.premier())
-        return jeu.erreur().isEmpty() ? std::optional(themes) : std::nullopt;
-    while (!jeu.fin() && (maximum < 0 || themes.size() < maximum)) {
-        Theme t{jeu.valeur(champs_themes::theme).toString(), jeu.valeur(champs_themes::icone).toByteArray()};
-        if (!jeu.erreur().isEmpty())
+    if (!jeu_.premier())
+        return jeu_.erreur().isEmpty() ? std::optional(themes) : std::nullopt;
+    while (!jeu_.fin() && (maximum < 0 || themes.size() < maximum)) {
+        Theme t{jeu_.valeur(champs_themes::theme).toString(), jeu_.valeur(champs_themes::icone).toByteArray()};
+        if (!jeu_.erreur().isEmpty())
             return std::nullopt;
         themes << t;
-        if (!jeu.suivant() && !jeu.erreur().isEmpty())
+        if (!jeu_.suivant() && !jeu_.erreur().isEmpty())
             return std::nullopt;
     }
     return themes;
+}
+
+bool BaseThemes::ajouter(const QList<Theme> &themes)
+{
+    QList<QVariantMap> lignes;
+    lignes.reserve(themes.size());
+    for (const Theme &t : themes) {
+        QVariantMap l{{champs_themes::theme, t.theme}};
+        if (!t.icone.isEmpty())
+            l.insert(champs_themes::icone, t.icone);
+        lignes << l;
+    }
+    return jeu_.ajouter_lot(lignes);
 }

@@ -8,21 +8,35 @@
 
 #include <optional>
 
-// The themes database: table themes of "THEME.MDB", one record per theme,
-// theme "/name/" and its picture icone. Read only by the programs.
+// The themes: "THEME.MDB", one record per theme, its name "/name/" and its
+// picture. Read only by the programs.
 inline const QString nom_base_themes = QStringLiteral("THEME.MDB");
 // What every program says when it cannot open the themes.
 inline const QString message_themes_absents =
     QStringLiteral("Le fichier des thèmes THEME.MDB est introuvable ou illisible!");
 
-bool ouvrir_themes(JeuEnregistrements &jeu, const QString &dossier_appli);
-
 struct Theme
 {
-    QString theme;     // with its slashes
-    QByteArray icone;  // image file bytes; empty for none
+    QString theme = {};     // with its slashes
+    QByteArray icone = {};  // image file bytes; empty for none
+    bool operator==(const Theme &) const = default;
 };
 
-// The first `maximum` themes (all when negative) in record order; empty
-// result on a failure.
-std::optional<QList<Theme>> lire_themes(JeuEnregistrements &jeu, int maximum = -1);
+// The one door to the themes: the reading workshop's theme chooser, the
+// writing workshop's themes grid, the dictionary editor and its extraction.
+class BaseThemes
+{
+public:
+    bool ouvrir(const QString &dossier_appli);
+    void fermer() { jeu_.fermer(); }
+    bool ouverte() const { return jeu_.est_ouvert(); }
+    QString erreur() const { return jeu_.erreur(); }
+    // The first `maximum` themes (all when negative) in record order; nothing
+    // on a failure or when the file is not open.
+    std::optional<QList<Theme>> lire(int maximum = -1);
+    // Themes added after the last in one write: files made whole.
+    bool ajouter(const QList<Theme> &themes);
+
+private:
+    JeuEnregistrements jeu_;
+};

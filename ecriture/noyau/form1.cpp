@@ -307,10 +307,10 @@ void Form1::charger(intro *splash)
     }
     etat_.page_courante = 1;
     afficher_image();
-    if (!ouvrir_dico(dico_, etat_.dossier_appli))
+    if (!dico_.ouvrir(etat_.dossier_appli))
         message_ok(splash, message_avec_cause(message_dico_absent, etat_.chemin(nom_base_dico), dico_.erreur()),
                    icone_message::avertissement);
-    if (!ouvrir_themes(themes_, etat_.dossier_appli))
+    if (!themes_.ouvrir(etat_.dossier_appli))
         message_ok(splash,
                    message_avec_cause(message_themes_absents, etat_.chemin(nom_base_themes), themes_.erreur()),
                    icone_message::avertissement);
@@ -477,7 +477,7 @@ void Form1::afficher_mots()
     etiquette1->disposer(liste_mots_, int(texte_.size()), v);
     Command3d9->raise();
     nbre_enr->setText(QString::number(etat_.nb_pages));
-    const QString son = dico_.a_courant() ? dico_.valeur(QStringLiteral("fichier son associe")).toString() : QString();
+    const QString son = dico_.courant().son;
     fic_son->setText(son);
     fic_son->adjustSize();
     fic_son->setVisible(son.size() > 4);

@@ -2,8 +2,9 @@
 
 #include "branchements_gravon.h"
 #include "etat_gravon.h"
-#include "base/jeu_enregistrements.h"
+#include "base/dico.h"
 #include "base/livre.h"
+#include "base/themes.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -114,8 +115,8 @@ private:
     EtatGravon &etat_;
     branchements_gravon branchements_;
     Livre livre_;                    // the open book
-    JeuEnregistrements dico_;        // the dictionary, read by the tools too
-    JeuEnregistrements themes_;      // the themes, read once at the load
+    Dictionnaire dico_;              // the dictionary, read by the tools too
+    BaseThemes themes_;              // the themes, read once at the load
     QString texte_, nom_image_;      // the page shown: its text and picture file
     QStringList liste_mots_;         // its text cut into labels
     int limite_droite_ = 7000;

@@ -1,12 +1,7 @@
 #include "dictionnaire_outils.h"
 
-#include "base/dico.h"
-#include "base/jeu_enregistrements.h"
-#include "base/schemas.h"
 #include "texte/apostrophe.h"
 #include "texte/espaces.h"
-
-using namespace champs_dico;
 
 QString nom_du_theme(const QString &theme)
 {
@@ -36,35 +31,25 @@ QString item_mot(const QString &mot)
     return u' ' + mot + u' ';
 }
 
-static QStringList items(const std::optional<QVariantList> &valeurs)
+static QStringList items(const std::optional<QStringList> &mots)
 {
     QStringList liste;
-    if (!valeurs)
+    if (!mots)
         return liste;
-    liste.reserve(valeurs->size());
-    for (const QVariant &v : *valeurs)
-        liste << item_mot(v.toString());
+    liste.reserve(mots->size());
+    for (const QString &m : *mots)
+        liste << item_mot(m);
     return liste;
 }
 
-QStringList mots_du_theme(JeuEnregistrements &dico, const QString &theme)
+QStringList mots_du_theme(Dictionnaire &dico, const QString &theme)
 {
-    return items(dico.valeurs_correspondantes(critere_du_theme(theme), mot));
+    return items(dico.mots_du_theme(theme));
 }
 
-QList<ImageMot> images_du_theme(JeuEnregistrements &dico, const QString &theme, int maximum)
+QList<MotDico> images_du_theme(Dictionnaire &dico, const QString &theme, int maximum)
 {
-    const Critere critere = Critere::et({critere_du_theme(theme), Critere::non_vide(icone_integree)});
-    const std::optional<QVariantList> mots = dico.valeurs_correspondantes(critere, mot, maximum);
-    const std::optional<QVariantList> icones = dico.valeurs_correspondantes(critere, icone_integree, maximum);
-    QList<ImageMot> images;
-    if (!mots || !icones)
-        return images;
-    const qsizetype n = std::min(mots->size(), icones->size());
-    images.reserve(n);
-    for (qsizetype i = 0; i < n; ++i)
-        images.append({mots->at(i).toString(), icones->at(i).toByteArray()});
-    return images;
+    return dico.images_du_theme(theme, maximum).value_or(QList<MotDico>());
 }
 
 LegendesRecherche legendes_recherche(const QString &zone)
@@ -101,9 +86,9 @@ QString motif_recherche(RechercheLettres sorte, const QString &zone)
     return u'*' + w;
 }
 
-QStringList chercher_lettres(JeuEnregistrements &dico, const QString &motif)
+QStringList chercher_lettres(Dictionnaire &dico, const QString &motif)
 {
-    return items(dico.valeurs_correspondantes(Critere::comme(mot, motif), mot));
+    return items(dico.mots_comme(motif));
 }
 
 bool mot_incorrect(const QString &m)
@@ -111,20 +96,12 @@ bool mot_incorrect(const QString &m)
     return doubler_apostrophe(m).nb_apostrophes >= 2;
 }
 
-static std::optional<QString> champ_du_premier(JeuEnregistrements &dico, const QString &m, const QString &champ)
+std::optional<QString> article_du_mot(Dictionnaire &dico, const QString &m)
 {
-    const std::optional<QVariantList> valeurs = dico.valeurs_correspondantes(Critere::comme(mot, m), champ, 1);
-    if (!valeurs || valeurs->isEmpty())
-        return std::nullopt;
-    return valeurs->first().toString();
+    return dico.article_comme(m);
 }
 
-std::optional<QString> article_du_mot(JeuEnregistrements &dico, const QString &m)
+std::optional<QString> theme_du_mot(Dictionnaire &dico, const QString &m)
 {
-    return champ_du_premier(dico, m, determinant);
-}
-
-std::optional<QString> theme_du_mot(JeuEnregistrements &dico, const QString &m)
-{
-    return champ_du_premier(dico, m, theme);
+    return dico.theme_comme(m);
 }

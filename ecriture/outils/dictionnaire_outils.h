@@ -2,14 +2,13 @@
 
 #include "grilles.h"
 
-#include <QByteArray>
+#include "base/dico.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-class JeuEnregistrements;
 
 // The dictionary as the tools panel reads it: words of a theme, as a list or
 // with their pictures, words found by their letters, and the one word a click
@@ -28,15 +27,12 @@ QString item_mot(const QString &mot);               // " word "
 
 // Every word whose theme field holds `theme` (with or without its slashes:
 // "mer" also finds "/merveilles/"), as list items.
-QStringList mots_du_theme(JeuEnregistrements &dico, const QString &theme);
+QStringList mots_du_theme(Dictionnaire &dico, const QString &theme);
 
-struct ImageMot {
-    QString mot;
-    QByteArray icone;  // the stored picture's bytes, not decoded
-};
-// The first `maximum` words of the theme that have a picture; the pictures of
-// the others are never read.
-QList<ImageMot> images_du_theme(JeuEnregistrements &dico, const QString &theme, int maximum = nb_images_max);
+// The first `maximum` words of the theme that have a picture, each with its
+// word and its picture's bytes (not decoded); the pictures of the others are
+// never read.
+QList<MotDico> images_du_theme(Dictionnaire &dico, const QString &theme, int maximum = nb_images_max);
 
 // Searches by the letters of the writing zone.
 enum class RechercheLettres { commence_par, contient, termine_par };
@@ -54,7 +50,7 @@ QString legende(const LegendesRecherche &legendes, RechercheLettres sorte);
 QString motif_recherche(RechercheLettres sorte, const QString &zone);
 // Items " word " of every word matching the pattern, in record order; none for
 // a malformed pattern.
-QStringList chercher_lettres(JeuEnregistrements &dico, const QString &motif);
+QStringList chercher_lettres(Dictionnaire &dico, const QString &motif);
 
 // A word or pattern with two or more apostrophes, which the screens report as
 // "Mot incorrect!" before searching with it all the same.
@@ -63,5 +59,5 @@ bool mot_incorrect(const QString &mot);
 // The first word matching `mot` taken as a whole LIKE pattern (letter case
 // ignored): its article, or its theme field. Nothing when no word matches or the
 // pattern is malformed.
-std::optional<QString> article_du_mot(JeuEnregistrements &dico, const QString &mot);
-std::optional<QString> theme_du_mot(JeuEnregistrements &dico, const QString &mot);
+std::optional<QString> article_du_mot(Dictionnaire &dico, const QString &mot);
+std::optional<QString> theme_du_mot(Dictionnaire &dico, const QString &mot);

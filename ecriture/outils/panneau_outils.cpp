@@ -110,7 +110,7 @@ QPushButton *bouton_recherche(QWidget *barre, const QString &legende, const QStr
 
 } // namespace
 
-panneau_outils::panneau_outils(EtatAppli &etat, JeuEnregistrements &dico, QLineEdit &ecrire, PorteurMot &porteur,
+panneau_outils::panneau_outils(EtatAppli &etat, Dictionnaire &dico, QLineEdit &ecrire, PorteurMot &porteur,
                                parole_outils &parole, QWidget *parent)
     : QFrame(parent), etat_(etat), ecrire_(ecrire), porteur_(porteur), parole_(parole), dico_(dico)
 {
@@ -239,7 +239,7 @@ void panneau_outils::intitules_au_depart()
     Option3d2->setChecked(true);
 }
 
-void panneau_outils::preparer_depart(JeuEnregistrements &themes)
+void panneau_outils::preparer_depart(BaseThemes &themes)
 {
     remplir_themes(themes);
     premier_theme();
@@ -267,10 +267,10 @@ void panneau_outils::dire_si_sonore(const QString &texte)
     pointeur_normal();
 }
 
-void panneau_outils::remplir_themes(JeuEnregistrements &themes)
+void panneau_outils::remplir_themes(BaseThemes &themes)
 {
     List2->clear();
-    const std::optional<QList<Theme>> lus = lire_themes(themes, nb_themes_max);
+    const std::optional<QList<Theme>> lus = themes.lire(nb_themes_max);
     if (!lus)
         return;
     const QSize taille = liste_theme->iconSize();
@@ -291,7 +291,7 @@ void panneau_outils::vider_images()
 void panneau_outils::remplir_icones_theme(const QString &theme)
 {
     vider_images();
-    const QList<ImageMot> images = images_du_theme(dico_, theme);
+    const QList<MotDico> images = images_du_theme(dico_, theme);
     if (images.isEmpty()) {
         Option3d2->setChecked(true);
         choisir_option(false);
@@ -302,7 +302,7 @@ void panneau_outils::remplir_icones_theme(const QString &theme)
     for (int i = 0; i < images.size(); ++i) {
         const CelluleGrille c = cellule_image(i);
         fenetre_icones->setItem(c.ligne, c.colonne,
-                                cellule(images.at(i).icone, texte_cellule_image(images.at(i).mot), taille));
+                                cellule(images.at(i).image, texte_cellule_image(images.at(i).mot), taille));
     }
     const DispositionImages d = disposer_images(int(images.size()));
     fenetre_icones->setRowCount(d.nb_lignes);

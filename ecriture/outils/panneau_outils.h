@@ -2,7 +2,7 @@
 
 #include "dictionnaire_outils.h"
 
-#include "base/jeu_enregistrements.h"
+#include "base/themes.h"
 
 #include <QFrame>
 #include <QPixmap>
@@ -38,21 +38,21 @@ class panneau_outils : public QFrame
     Q_OBJECT
 public:
     // The binoculars and the three search buttons are placed in the writing
-    // zone's parent (the lower bar). `dico` is the host's dictionary record
-    // set, opened or not (the host reports a failure); the panel only reads it.
+    // zone's parent (the lower bar). `dico` is the host's dictionary, opened
+    // or not (the host reports a failure); the panel only reads it.
     // Empty until the host runs the start-up steps below.
-    panneau_outils(EtatAppli &etat, JeuEnregistrements &dico, QLineEdit &ecrire, PorteurMot &porteur,
+    panneau_outils(EtatAppli &etat, Dictionnaire &dico, QLineEdit &ecrire, PorteurMot &porteur,
                    parole_outils &parole, QWidget *parent = nullptr);
     ~panneau_outils() override;
 
     // Start-up steps, in this order, each at its place in the host's load:
     // the themes grid, the first theme's words, the headings with "mots"
     // selected, then the dictionary on "animaux" (dictionnaire_de_mots()).
-    void remplir_themes(JeuEnregistrements &themes);
+    void remplir_themes(BaseThemes &themes);
     void premier_theme();
     void intitules_au_depart();
     // The four steps at once, for a host with nothing to do between them.
-    void preparer_depart(JeuEnregistrements &themes);
+    void preparer_depart(BaseThemes &themes);
 
     // `cible`, under the pointer at a drop, is the themes grid or within it.
     bool est_grille_themes(const QWidget *cible) const;
@@ -105,7 +105,7 @@ private:
     QLineEdit &ecrire_;
     PorteurMot &porteur_;
     parole_outils &parole_;
-    JeuEnregistrements &dico_;  // the host's dictionary, read only here
+    Dictionnaire &dico_;  // the host's dictionary, read only here
     QPixmap main_;             // the carrying hand
 
     QTableWidget *liste_theme;

@@ -2,19 +2,24 @@
 
 #include "listemot.h"
 
-#include "base/dico.h"
 #include "base/image_enregistrement.h"
-#include "base/schemas.h"
 
 #include <QFileInfo>
 
-using namespace champs_dico;
-
 namespace {
 
-QVariant texte_ou_vide(const QString &texte)
+// The word a draft writes: its frequency in digits, none when empty.
+MotDico mot_de_fiche(const FicheDico &f)
 {
-    return texte.isEmpty() ? QVariant() : QVariant(texte);
+    MotDico m;
+    m.mot = f.mot;
+    m.article = f.determinant;
+    m.theme = f.theme;
+    if (!f.categorie.isEmpty())
+        m.frequence = f.categorie.toLongLong();
+    m.image = f.icone;
+    m.marque = f.marque;
+    return m;
 }
 
 // A word of blanks only is no word either.
@@ -31,18 +36,18 @@ bool EditionDico::ouvrir(const QString &dossier_appli)
     nbre_mots_ = 0;
     mode_ = ModeDico::consultation;
     fiche_ = sauvegarde_ = {};
-    if (!ouvrir_dico(jeu_, dossier_appli))
+    if (!dico_.ouvrir(dossier_appli))
         return false;
     // Only the words are read: the records hold pictures the list never shows.
-    std::optional<QStringList> mots = lister_mots(jeu_, Critere::et({}));
+    std::optional<QStringList> mots = dico_.mots();
     if (!mots) {
-        jeu_.fermer();
+        dico_.fermer();
         return false;
     }
     mots->removeAll(QString());
     liste_.remplir(std::move(*mots));
-    nbre_mots_ = jeu_.nombre();
-    jeu_.premier();
+    nbre_mots_ = dico_.nombre();
+    dico_.premier();
     lire_fiche();
     if (liste_.taille() > 0)
         choisir(liste_.entrees().constFirst());
@@ -52,32 +57,23 @@ bool EditionDico::ouvrir(const QString &dossier_appli)
 void EditionDico::lire_fiche()
 {
     fiche_ = {};
-    if (!jeu_.cle_courante())
+    if (!dico_.a_courant())
         return;
-    fiche_.determinant = jeu_.valeur(determinant).toString();
-    fiche_.mot = jeu_.valeur(mot).toString();
-    fiche_.theme = jeu_.valeur(theme).toString();
-    const QVariant c = jeu_.valeur(categorie);
-    if (c.isValid())
-        fiche_.categorie = QString::number(c.toLongLong());
-    const QVariant i = jeu_.valeur(icone_integree);
-    if (i.typeId() == QMetaType::QByteArray)
-        fiche_.icone = i.toByteArray();
-    fiche_.marque = jeu_.valeur(mot_marque).toString();
+    const MotDico m = dico_.courant();
+    fiche_.determinant = m.article;
+    fiche_.mot = m.mot;
+    fiche_.theme = m.theme;
+    if (m.frequence)
+        fiche_.categorie = QString::number(*m.frequence);
+    fiche_.icone = m.image;
+    fiche_.marque = m.marque;
 }
 
 bool EditionDico::choisir(const QString &m)
 {
     if (mode_ != ModeDico::consultation || !ouvert())
         return false;
-    // The find ignores letter case: walk on to the record written exactly so.
-    const std::optional<qint64> avant = jeu_.cle_courante();
-    const Critere critere = critere_mot(m);
-    bool trouve = jeu_.trouver_premier(critere);
-    while (trouve && jeu_.valeur(mot).toString() != m)
-        trouve = jeu_.trouver_suivant(critere);
-    if (!trouve && avant && jeu_.cle_courante() != avant)
-        jeu_.aller_a_cle(*avant);
+    const bool trouve = dico_.choisir(m);
     lire_fiche();
     return trouve;
 }
@@ -95,35 +91,18 @@ void EditionDico::saisir(const FicheDico &f)
         fiche_.categorie = avant.categorie;
 }
 
-QList<QPair<QString, QVariant>> EditionDico::valeurs_ajout(const FicheDico &f)
-{
-    return {{mot, f.mot},
-            {determinant, texte_ou_vide(f.determinant)},
-            {theme, texte_ou_vide(f.theme)},
-            {icone_integree, f.icone.isEmpty() ? QVariant() : QVariant(f.icone)},
-            {categorie, f.categorie.isEmpty() ? QVariant() : QVariant(f.categorie.toLongLong())}};
-}
-
 IssueDico EditionDico::ecrire_fiche(const FicheDico &f, bool ecraser)
 {
-    // categorie is left alone: a page update in another program may be
-    // counting it meanwhile.
-    const bool ok = jeu_.ecrire(mot, f.mot) && jeu_.ecrire(determinant, texte_ou_vide(f.determinant))
-        && jeu_.ecrire(theme, texte_ou_vide(f.theme))
-        && jeu_.ecrire(icone_integree, f.icone.isEmpty() ? QVariant() : QVariant(f.icone))
-        && jeu_.ecrire(mot_marque, texte_ou_vide(f.marque)) && (ecraser ? jeu_.ecraser() : jeu_.mettre_a_jour());
-    if (ok)
+    if (dico_.modifier_courant(mot_de_fiche(f), ecraser))
         return IssueDico::fait;
-    const JeuEnregistrements::Conflit conflit = jeu_.conflit();
-    jeu_.annuler();
-    switch (conflit) {
-    case JeuEnregistrements::Conflit::change:
+    switch (dico_.conflit()) {
+    case Dictionnaire::Conflit::change:
         mot_en_cause_ = sauvegarde_.mot;
         return IssueDico::change_ailleurs;
-    case JeuEnregistrements::Conflit::introuvable:
+    case Dictionnaire::Conflit::introuvable:
         mot_en_cause_ = sauvegarde_.mot;
         return IssueDico::supprime_ailleurs;
-    case JeuEnregistrements::Conflit::aucun:
+    case Dictionnaire::Conflit::aucun:
         break;
     }
     return IssueDico::echec;
@@ -132,14 +111,14 @@ IssueDico EditionDico::ecrire_fiche(const FicheDico &f, bool ecraser)
 void EditionDico::oublier_fiche(const QString &m)
 {
     retirer_du_liste(m);
-    jeu_.rafraichir();
-    nbre_mots_ = jeu_.nombre();
+    dico_.relire();
+    nbre_mots_ = dico_.nombre();
     lire_fiche();
 }
 
 QString EditionDico::situation(IssueDico issue) const
 {
-    const QString fichier = QFileInfo(jeu_.chemin()).fileName();
+    const QString fichier = QFileInfo(dico_.chemin()).fileName();
     if (issue == IssueDico::change_ailleurs)
         return QStringLiteral("Un autre programme a changé le mot « %1 » dans le fichier « %2 » depuis que vous "
                               "l'avez affiché : ce que vous avez tapé n'y a pas été enregistré.")
@@ -184,7 +163,7 @@ IssueDico EditionDico::valider_ajout()
     // Checked again by the write itself: another program may have added the
     // word since the list was read.
     bool existait = false;
-    if (!jeu_.ajouter_si_absent(valeurs_ajout(fiche_), Critere::identique(mot, fiche_.mot), &existait)) {
+    if (!dico_.ajouter_si_absent(mot_de_fiche(fiche_), &existait)) {
         if (!existait)
             return IssueDico::echec;
         ajouter_au_liste(fiche_.mot);
@@ -204,17 +183,17 @@ void EditionDico::annuler_ajout()
     if (mode_ != ModeDico::ajout)
         return;
     mode_ = ModeDico::consultation;
-    jeu_.dernier();
+    dico_.dernier();
     lire_fiche();
 }
 
 IssueDico EditionDico::modifier()
 {
-    if (mode_ != ModeDico::consultation || !jeu_.cle_courante())
+    if (mode_ != ModeDico::consultation || !dico_.a_courant())
         return IssueDico::rien;
     // Read again: what the modification starts from, and compares with when it is written.
-    if (!jeu_.lire_courant()) {
-        if (jeu_.conflit() != JeuEnregistrements::Conflit::introuvable)
+    if (!dico_.relire_courant()) {
+        if (dico_.conflit() != Dictionnaire::Conflit::introuvable)
             return IssueDico::echec;
         mot_en_cause_ = fiche_.mot;
         oublier_fiche(fiche_.mot);
@@ -275,17 +254,15 @@ IssueDico EditionDico::garder_modification()
     if (ecrite != IssueDico::supprime_ailleurs)
         return ecrite;
     // Gone: added back, unless another program has put the same word back meanwhile.
-    QList<QPair<QString, QVariant>> valeurs = valeurs_ajout(f);
-    valeurs.append({mot_marque, texte_ou_vide(f.marque)});
     bool existait = false;
-    if (!jeu_.ajouter_si_absent(valeurs, Critere::identique(mot, f.mot), &existait) && !existait)
+    if (!dico_.ajouter_si_absent(mot_de_fiche(f), &existait) && !existait)
         return IssueDico::echec;
     retirer_du_liste(sauvegarde_.mot);
     if (!liste_.contient(f.mot))
         ajouter_au_liste(f.mot);
     mode_ = ModeDico::consultation;
-    jeu_.rafraichir();
-    nbre_mots_ = jeu_.nombre();
+    dico_.relire();
+    nbre_mots_ = dico_.nombre();
     choisir(f.mot);
     return doublon || existait ? IssueDico::doublon : IssueDico::fait;
 }
@@ -295,15 +272,14 @@ void EditionDico::annuler_modification()
     if (mode_ != ModeDico::modification)
         return;
     mode_ = ModeDico::consultation;
-    jeu_.annuler();
-    if (jeu_.lire_courant()) {
+    if (dico_.relire_courant()) {
         lire_fiche();
         // Another program may have changed the word: the list follows it.
         if (fiche_.mot != sauvegarde_.mot) {
             retirer_du_liste(sauvegarde_.mot);
             ajouter_au_liste(fiche_.mot);
         }
-    } else if (jeu_.conflit() == JeuEnregistrements::Conflit::introuvable) {
+    } else if (dico_.conflit() == Dictionnaire::Conflit::introuvable) {
         oublier_fiche(sauvegarde_.mot);
     } else {
         fiche_ = sauvegarde_;
@@ -312,11 +288,11 @@ void EditionDico::annuler_modification()
 
 IssueDico EditionDico::supprimer()
 {
-    if (mode_ != ModeDico::consultation || !jeu_.cle_courante())
+    if (mode_ != ModeDico::consultation || !dico_.a_courant())
         return IssueDico::rien;
     const QString m = fiche_.mot;
-    if (!jeu_.supprimer()) {
-        if (jeu_.conflit() != JeuEnregistrements::Conflit::introuvable)
+    if (!dico_.supprimer_courant()) {
+        if (dico_.conflit() != Dictionnaire::Conflit::introuvable)
             return IssueDico::echec;
         // Deleted by another program already.
         oublier_fiche(m);
@@ -324,8 +300,8 @@ IssueDico EditionDico::supprimer()
     }
     retirer_du_liste(m);
     // Counted again: words other programs added meanwhile are counted too.
-    jeu_.rafraichir();
-    nbre_mots_ = jeu_.nombre();
+    dico_.relire();
+    nbre_mots_ = dico_.nombre();
     lire_fiche();
     return IssueDico::fait;
 }
@@ -350,12 +326,10 @@ IssueDico EditionDico::vider_icone()
         fiche_.icone.clear();
         return IssueDico::fait;
     }
-    if (!jeu_.cle_courante() || fiche_.icone.isEmpty())
+    if (!dico_.a_courant() || fiche_.icone.isEmpty())
         return IssueDico::rien;
-    if (!jeu_.ecrire(icone_integree, QVariant()) || !jeu_.mettre_a_jour()) {
-        jeu_.annuler();
+    if (!dico_.vider_image_courant())
         return IssueDico::echec;
-    }
     lire_fiche();
     return IssueDico::fait;
 }
@@ -364,11 +338,9 @@ IssueDico EditionDico::raz()
 {
     if (mode_ != ModeDico::consultation || !ouvert())
         return IssueDico::rien;
-    if (!jeu_.ecrire_partout(mot_marque, QStringLiteral("N")))
-        return IssueDico::echec;
     // The last record of the table, one another program added included.
-    jeu_.relire_si_change();
-    jeu_.dernier();
+    if (!dico_.demarquer_tout())
+        return IssueDico::echec;
     lire_fiche();
     return IssueDico::fait;
 }
@@ -382,14 +354,8 @@ IssueDico EditionDico::importer(const QStringList &mots, int *ajoutes)
     const QStringList nouveaux = mots_nouveaux(mots, liste_);
     // Each is checked again as it is written: another program may have
     // counted it into the dictionary since the list was read.
-    QList<QList<QPair<QString, QVariant>>> lignes;
-    QList<Critere> doublons;
-    for (const QString &m : nouveaux) {
-        lignes.append({{mot, m}});
-        doublons << Critere::identique(mot, m);
-    }
     QList<bool> faits;
-    if (!lignes.isEmpty() && !jeu_.ajouter_lot_si_absents(lignes, doublons, &faits))
+    if (!nouveaux.isEmpty() && !dico_.ajouter_absents(nouveaux, &faits))
         return IssueDico::echec;
     int n = 0;
     for (qsizetype i = 0; i < nouveaux.size(); ++i) {

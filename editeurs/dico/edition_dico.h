@@ -3,7 +3,6 @@
 #include "liste_mots.h"
 
 #include "base/dico.h"
-#include "base/jeu_enregistrements.h"
 #include "base/themes.h"
 
 #include <QByteArray>
@@ -68,13 +67,15 @@ public:
     // record and shows the record of the first listed word. False when the file
     // is missing or unreadable: the list stays empty and nothing acts.
     bool ouvrir(const QString &dossier_appli);
-    bool ouvert() const { return jeu_.est_ouvert(); }
+    bool ouvert() const { return dico_.ouvert(); }
+    // Why the last opening failed.
+    QString erreur() const { return dico_.erreur(); }
 
     const ListeMots &liste() const { return liste_; }
     int nbre_mots() const { return nbre_mots_; }
     ModeDico mode() const { return mode_; }
     // A record is shown (consultation, modification) or being typed (ajout).
-    bool fiche_presente() const { return mode_ == ModeDico::ajout || jeu_.cle_courante().has_value(); }
+    bool fiche_presente() const { return mode_ == ModeDico::ajout || dico_.a_courant(); }
     const FicheDico &fiche() const { return fiche_; }
     // The view's typed values, in the editing modes.
     void saisir(const FicheDico &fiche);
@@ -119,9 +120,6 @@ public:
     // Adds the words the list lacks, in one write; how many were added.
     IssueDico importer(const QStringList &mots, int *ajoutes = nullptr);
 
-    // The record set of the view, for tests and the benchmarks.
-    const JeuEnregistrements &jeu() const { return jeu_; }
-
 signals:
     // The list gained an entry at `indice`, or lost the one there.
     void entree_ajoutee(int indice, const QString &mot);
@@ -129,7 +127,6 @@ signals:
 
 private:
     void lire_fiche();
-    static QList<QPair<QString, QVariant>> valeurs_ajout(const FicheDico &fiche);
     // The view's values to write; a word changed into one of the list gives
     // way to the values saved (`doublon`).
     FicheDico fiche_a_ecrire(bool &doublon) const;
@@ -141,7 +138,7 @@ private:
     void retirer_du_liste(const QString &mot);
     void ajouter_au_liste(const QString &mot);
 
-    JeuEnregistrements jeu_;
+    Dictionnaire dico_;
     ListeMots liste_;
     int nbre_mots_ = 0;
     ModeDico mode_ = ModeDico::consultation;

@@ -1,8 +1,6 @@
 #include "extraction.h"
 
-#include "base/dico.h"
 #include "base/motif_comme.h"
-#include "base/schemas.h"
 #include "texte/espaces.h"
 #include "texte/tri.h"
 
@@ -17,22 +15,21 @@ std::optional<int> longueur_tapee(const QString &lg)
     return n;
 }
 
-Critere critere_extraction(SorteRecherche sorte, const QString &lettres, int longueur)
+QString motif_extraction(SorteRecherche sorte, const QString &lettres, int longueur)
 {
-    const QString mot = champs_dico::mot;
     const QString litteral = echapper_motif(lettres);
     switch (sorte) {
     case SorteRecherche::commence:
-        return Critere::comme(mot, litteral + u'*');
+        return litteral + u'*';
     case SorteRecherche::contient:
-        return Critere::comme(mot, u'*' + litteral + u'*');
+        return u'*' + litteral + u'*';
     case SorteRecherche::termine:
-        return Critere::comme(mot, u'*' + litteral);
+        return u'*' + litteral;
     case SorteRecherche::longueur:
-        // One "?" per character: exactly that many.
-        return Critere::comme(mot, QString(longueur, u'?'));
+        break;
     }
-    return Critere::ou({});
+    // One "?" per character: exactly that many.
+    return QString(longueur, u'?');
 }
 
 QStringList affiner_entrees(const QStringList &entrees, SorteRecherche sorte, const QString &lettres, int longueur)
@@ -53,17 +50,18 @@ QStringList affiner_entrees(const QStringList &entrees, SorteRecherche sorte, co
     return gardees;
 }
 
-std::optional<QStringList> ExtractionMots::mots_du_dico(const Critere &critere)
+std::optional<QStringList>
+ExtractionMots::mots_du_dico(const std::function<std::optional<QStringList>(Dictionnaire &)> &question)
 {
     erreur_.clear();
-    const bool pret = jeu_.est_ouvert() ? jeu_.rafraichir() : ouvrir_dico(jeu_, dossier_appli_);
+    const bool pret = dico_.ouvert() ? dico_.relire() : dico_.ouvrir(dossier_appli_);
     if (!pret) {
-        erreur_ = jeu_.erreur();
+        erreur_ = dico_.erreur();
         return std::nullopt;
     }
-    auto mots = lister_mots(jeu_, critere);
+    auto mots = question(dico_);
     if (!mots)
-        erreur_ = jeu_.erreur();
+        erreur_ = dico_.erreur();
     return mots;
 }
 
@@ -78,7 +76,8 @@ bool ExtractionMots::chercher(SorteRecherche sorte, const QString &lettres_tapee
         nb_trouves_ = int(resultats_.size());
         return true;
     }
-    auto mots = mots_du_dico(critere_extraction(sorte, lettres, longueur));
+    const QString motif = motif_extraction(sorte, lettres, longueur);
+    auto mots = mots_du_dico([&](Dictionnaire &d) { return d.mots_comme(motif); });
     if (!mots)
         return false;
     if (sorte != SorteRecherche::longueur)
@@ -94,7 +93,7 @@ bool ExtractionMots::chercher_theme(const QString &theme)
 {
     if (theme.isEmpty())
         return true;
-    auto mots = mots_du_dico(critere_du_theme(theme));
+    auto mots = mots_du_dico([&](Dictionnaire &d) { return d.mots_du_theme(theme); });
     if (!mots)
         return false;
     for (QString &m : *mots)

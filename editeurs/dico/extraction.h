@@ -1,7 +1,8 @@
 #pragma once
 
-#include "base/critere.h"
-#include "base/jeu_enregistrements.h"
+#include "base/dico.h"
+
+#include <functional>
 
 #include <QString>
 #include <QStringList>
@@ -20,18 +21,18 @@ inline constexpr int longueur_max_extraction = 20;
 // (0, above the maximum, or too long a number).
 std::optional<int> longueur_tapee(const QString &lg);
 
-// The search over the dictionary (letters already without their spaces): they
-// match themselves, whatever pattern characters they hold; letter case ignored.
-Critere critere_extraction(SorteRecherche sorte, const QString &lettres, int longueur = 0);
+// The pattern of a search over the dictionary (letters already without their
+// spaces): they match themselves, whatever pattern characters they hold.
+QString motif_extraction(SorteRecherche sorte, const QString &lettres, int longueur = 0);
 
 // A refinement of the shown entries (exact: letter case and accents count):
 // the entries that pass, without their surrounding spaces, in list order.
 QStringList affiner_entrees(const QStringList &entrees, SorteRecherche sorte, const QString &lettres,
                             int longueur = 0);
 
-// The searches, on a record set of their own over the dictionary (the record
-// view of the editor never moves), read again before each search so that
-// words added meanwhile are found.
+// The searches, on a door of their own to the dictionary (the record view of
+// the editor never moves), read again before each search so that words added
+// meanwhile are found.
 class ExtractionMots
 {
 public:
@@ -48,10 +49,11 @@ public:
     QString erreur() const { return erreur_; }
 
 private:
-    std::optional<QStringList> mots_du_dico(const Critere &critere);
+    // The dictionary opened, or read again, then asked.
+    std::optional<QStringList> mots_du_dico(const std::function<std::optional<QStringList>(Dictionnaire &)> &question);
 
     QString dossier_appli_;
-    JeuEnregistrements jeu_;
+    Dictionnaire dico_;
     QStringList resultats_;
     int nb_trouves_ = 0;
     QString erreur_;

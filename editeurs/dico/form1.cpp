@@ -101,9 +101,9 @@ Form1::Debut Form1::lire_debut(qreal ratio)
     d.corbeille = image_dessin(QStringLiteral("dico/corbeille"), QSize(32, 32), ratio);
     d.dico_ouvert = edition_.ouvrir(dossier_appli_);
     d.icone = decoder_image(edition_.fiche().icone);
-    JeuEnregistrements jeu;
-    if (ouvrir_themes(jeu, dossier_appli_))
-        if (const std::optional<QList<Theme>> themes = lire_themes(jeu)) {
+    BaseThemes base_themes;
+    if (base_themes.ouvrir(dossier_appli_))
+        if (const std::optional<QList<Theme>> themes = base_themes.lire()) {
             QStringList noms;
             for (const Theme &t : *themes)
                 noms << t.theme;

@@ -174,9 +174,9 @@ void resul_ch::ouvrir_themes()
 {
     // Read again at each opening, from the application folder's file.
     List2->clear();
-    JeuEnregistrements jeu;
-    if (::ouvrir_themes(jeu, dossier_appli_))
-        if (const auto themes = lire_themes(jeu))
+    BaseThemes base_themes;
+    if (base_themes.ouvrir(dossier_appli_))
+        if (const auto themes = base_themes.lire())
             for (const Theme &t : *themes)
                 List2->addItem(t.theme);
     List2->show();

@@ -1,7 +1,6 @@
 #include "images.h"
 
 #include "base/dico.h"
-#include "base/jeu_enregistrements.h"
 #include "mots_images.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
@@ -135,11 +134,9 @@ images::~images() = default;
 
 void images::preparer_partie()
 {
-    JeuEnregistrements dico;
+    Dictionnaire dico;
     std::optional<QList<ImageGrille>> grille_lue;
-    if (ouvrir_dico(dico, etat().dossier_appli)) {
-        dico.dernier();
-        dico.premier();
+    if (dico.ouvrir(etat().dossier_appli)) {
         if (const auto liste = lister_mots_images(dico))
             grille_lue = remplir_grille(dico, *liste, hasard_);
     }

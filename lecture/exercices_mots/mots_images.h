@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class JeuEnregistrements;
+class Dictionnaire;
 
 // What the picture test reads of the dictionary.
 
@@ -19,11 +19,11 @@ struct ImageGrille {
 };
 
 // The word of every record holding a picture, in the suite's list order;
-// nothing on a failure (the record set keeps the message). The pictures are
+// nothing on a failure (the dictionary keeps the message). The pictures are
 // not read.
-std::optional<QStringList> lister_mots_images(JeuEnregistrements &dico);
+std::optional<QStringList> lister_mots_images(Dictionnaire &dico);
 
 // The grid: for each picture a word drawn from the list, shown with the
 // picture and article of the word's first record.
-std::optional<QList<ImageGrille>> remplir_grille(JeuEnregistrements &dico, const QStringList &liste,
+std::optional<QList<ImageGrille>> remplir_grille(Dictionnaire &dico, const QStringList &liste,
                                                  const std::function<double()> &hasard = tirage);

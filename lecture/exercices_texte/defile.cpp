@@ -153,7 +153,7 @@ defile::defile(EtatSorbel &etat, const QString &theme, QWidget *parent)
         Command1->show();
         Image9->show();
     }
-    ouvrir_dico(dico_, etat.dossier_appli);
+    dico_.ouvrir(etat.dossier_appli);
     ouvrir_exercice(vert_clair);
     pointeur_normal();
 }
@@ -171,12 +171,12 @@ defile::~defile()
 
 void defile::lister_mots_dico()
 {
-    liste_images_ = ::lister_mots_dico(dico_, theme_).value_or(QStringList());
+    liste_images_ = dico_.mots_dictee(theme_).value_or(QStringList());
 }
 
 void defile::demarrer()
 {
-    if (!dico_.est_ouvert() || !dico_.erreur().isEmpty())
+    if (!dico_.ouvert() || !dico_.erreur().isEmpty())
         message_ok(this, QStringLiteral("Le fichier <%1> n'est pas disponible, ou est vide!").arg(nom_base_dico),
                    icone_message::avertissement);
     mots_connus_.vider();

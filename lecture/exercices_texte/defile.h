@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/jeu_enregistrements.h"
+#include "base/dico.h"
 #include "exercices/cadre_exercice.h"
 #include "exercices_texte/partie_dictee.h"
 #include "noyau/mots_connus.h"
@@ -81,7 +81,7 @@ private:
     QString nom_liste(bool eleve) const;
 
     QString theme_;
-    JeuEnregistrements dico_;
+    Dictionnaire dico_;
     QStringList liste_images_;
     PartieDictee partie_;
     MotsConnus mots_connus_;

@@ -133,8 +133,8 @@ choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
     connect(Image2, &bouton_image::clique, this, [this] { sortir(*this); });
     donner_sortie(*this, [this] { fermer(); });
 
-    ouvrir_themes(themes_, etat_.dossier_appli);
-    ouvrir_dico(dico_, etat_.dossier_appli);
+    themes_.ouvrir(etat_.dossier_appli);
+    dico_.ouvrir(etat_.dossier_appli);
     centrer_sur_ecran(*this);
     remplir();
 }
@@ -147,8 +147,7 @@ void choix_theme::remplir()
         liste_theme->setItem(ligne, 0, item);
     };
     cellule(0, QIcon(dessin(QStringLiteral("classe/mots_marques"), px_taille(480, 480))), theme_mots_marques);
-    const std::optional<QList<Theme>> themes =
-        themes_.est_ouvert() ? lire_themes(themes_, nb_themes_montres) : std::nullopt;
+    const std::optional<QList<Theme>> themes = themes_.lire(nb_themes_montres);
     themes_lus_ = themes.has_value();
     if (!themes)
         return;
@@ -160,7 +159,7 @@ void choix_theme::signaler_erreurs()
 {
     if (!themes_lus_)
         message_ok(this, message_erreur_themes);
-    if (!dico_.est_ouvert())
+    if (!dico_.ouvert())
         message_ok(this, QStringLiteral("Le fichier <%1> n'est pas disponible, ou est vide!").arg(nom_base_dico),
                    icone_message::avertissement);
 }
@@ -172,7 +171,7 @@ void choix_theme::choisir(int ligne)
         return;   // a row without a theme is no choice
     montrer_sablier();
     const QString theme = item->text();
-    choix_ = choisir_theme(theme, compter_mots_theme(dico_, theme).value_or(0));
+    choix_ = choisir_theme(theme, dico_.nb_mots_theme(theme).value_or(0));
     nom_theme->setText(choix_.nom_theme);
     nic_tr->setText(choix_.nic_tr);
     nic_tr->repaint();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base/jeu_enregistrements.h"
+#include "base/dico.h"
+#include "base/themes.h"
 #include "compte_theme.h"
 
 #include <QDialog>
@@ -43,8 +44,8 @@ private:
 
     EtatSorbel &etat_;
     ChoixTheme choix_;
-    JeuEnregistrements themes_;
-    JeuEnregistrements dico_;
+    BaseThemes themes_;
+    Dictionnaire dico_;
     bool themes_lus_ = true;
 };
 

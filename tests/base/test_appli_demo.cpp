@@ -89,27 +89,24 @@ TEST(AppliDemo, ModeleEtLivres)
 
 TEST(AppliDemo, DictionnaireEtThemes)
 {
-    JeuEnregistrements dico;
-    ASSERT_TRUE(ouvrir_dico(dico, appli));
+    Dictionnaire dico;
+    ASSERT_TRUE(dico.ouvrir(appli));
     EXPECT_GE(dico.nombre(), 200);
-    const auto animaux = lister_mots(dico, Critere::et({critere_du_theme(QStringLiteral("/animaux/")),
-                                                        Critere::non_vide(champs_dico::icone_integree)}));
+    const auto animaux = dico.images_du_theme(QStringLiteral("/animaux/"), -1);
     ASSERT_TRUE(animaux.has_value());
     EXPECT_GE(animaux->size(), 10);
-    EXPECT_GE(lister_mots(dico, critere_dictee(QString()))->size(), 50);
-    EXPECT_TRUE(trouver_mot(dico, QStringLiteral("AUJOURD'HUI")));
-    ASSERT_TRUE(trouver_mot(dico, QStringLiteral("arbre")));
-    EXPECT_EQ(dico.valeur(champs_dico::determinant).toString(), "l'");
-    for (bool ok = dico.premier(); ok; ok = dico.suivant()) {
-        const QImage image = lire_image(dico, champs_dico::icone_integree);
-        if (!image.isNull()) {
-            EXPECT_EQ(image.size(), QSize(32, 32)) << dico.valeur(champs_dico::mot).toString().toStdString();
-        }
-    }
+    EXPECT_GE(dico.mots_dictee(QString())->size(), 50);
+    EXPECT_TRUE(dico.chercher(QStringLiteral("AUJOURD'HUI")));
+    ASSERT_TRUE(dico.chercher(QStringLiteral("arbre")));
+    EXPECT_EQ(dico.courant().article, "l'");
+    const std::optional<QStringList> avec_image = dico.mots_avec_image();
+    ASSERT_TRUE(avec_image);
+    for (const QString &m : *avec_image)
+        EXPECT_EQ(decoder_image(dico.chercher(m)->image).size(), QSize(32, 32)) << m.toStdString();
 
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_themes(jeu, appli));
-    const auto themes = lire_themes(jeu);
+    BaseThemes base_themes;
+    ASSERT_TRUE(base_themes.ouvrir(appli));
+    const auto themes = base_themes.lire();
     ASSERT_TRUE(themes.has_value());
     EXPECT_GE(themes->size(), 20);
     EXPECT_LE(themes->size(), 42);
@@ -117,7 +114,7 @@ TEST(AppliDemo, DictionnaireEtThemes)
     for (const Theme &t : *themes) {
         EXPECT_TRUE(t.theme.startsWith(u'/') && t.theme.endsWith(u'/') && t.theme.count(u'/') == 2);
         EXPECT_EQ(QImage::fromData(t.icone).size(), QSize(32, 32)) << t.theme.toStdString();
-        EXPECT_TRUE(dico.trouver_premier(critere_du_theme(t.theme))) << t.theme.toStdString();
+        EXPECT_FALSE(dico.mots_du_theme(t.theme)->isEmpty()) << t.theme.toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "base_essai.h"
+#include "dico_essai.h"
 
 #include "base/connexion_sqlite.h"
 #include "base/dico.h"
@@ -16,53 +17,137 @@ namespace {
 using L = QStringList;
 using namespace champs_dico;
 
-class Dico : public DossierEtJeu
+class Dico : public ::testing::Test
 {
 protected:
+    QTemporaryDir dossier;
+    Dictionnaire dico;
+    const QByteArray image = octets_png(QImage(32, 32, QImage::Format_ARGB32));
+
     void SetUp() override
     {
-        const QByteArray image = octets_png(QImage(32, 32, QImage::Format_ARGB32));
         ASSERT_TRUE(creer_base(dossier.filePath(nom_base_dico), SorteBase::dico));
-        remplir(dossier.filePath(nom_base_dico), table, {
-            {{mot, "chat"}, {determinant, "le"}, {theme, "/animaux/"}, {categorie, 1}, {icone_integree, image}},
-            {{mot, "vache"}, {determinant, "la"}, {theme, "/animaux//ferme/"}, {categorie, 4}, {icone_integree, image}},
-            {{mot, "poule"}, {theme, "/animaux/"}, {categorie, 0}, {icone_integree, image}},
-            {{mot, "loup"}, {theme, "/animaux/"}, {icone_integree, image}},
-            {{mot, "l'arbre"}, {determinant, "l'"}, {theme, "/nature/"}, {categorie, 2}},
-            {{mot, "tambour"}, {mot_marque, "O"}, {fichier_son_associe, "tambour.wav"}},
-            {{mot, "flûte"}, {mot_marque, "O"}},
-            {{mot, "cloche"}, {mot_marque, "O"}, {categorie, 1}, {icone_integree, image}},
-            {{mot, "Chat"}, {determinant, "les"}},
-        });
-        ASSERT_TRUE(ouvrir_dico(jeu, dossier.path())) << jeu.erreur().toStdString();
+        ASSERT_TRUE(dico.ouvrir(dossier.path())) << dico.erreur().toStdString();
+        ASSERT_TRUE(dico.ajouter_mots({
+            {"chat", "le", "/animaux/", 1, {}, image},
+            {"vache", "la", "/animaux//ferme/", 4, {}, image},
+            {"poule", {}, "/animaux/", 0, {}, image},
+            {"loup", {}, "/animaux/", {}, {}, image},
+            {"l'arbre", "l'", "/nature/", 2},
+            {"tambour", {}, {}, {}, "O", {}, "tambour.wav"},
+            {"flûte", {}, {}, {}, "O"},
+            {"cloche", {}, {}, 1, "O", image},
+            {"Chat", "les"},
+            {"grelot", {}, "/musique/", {}, "N", {}, "grelot.wav"},
+        })) << dico.erreur().toStdString();
+        ASSERT_TRUE(dico.relire());
     }
 };
 
 TEST_F(Dico, SelectionsDeLaDictee)
 {
-    EXPECT_EQ(lister_mots(jeu, critere_dictee(QString())), L({"chat", "vache", "cloche"}));
-    EXPECT_EQ(lister_mots(jeu, critere_dictee(theme_mots_marques)), L({"tambour", "cloche"}));
+    EXPECT_EQ(dico.mots_dictee(QString()), L({"chat", "vache", "cloche"}));
+    EXPECT_EQ(dico.mots_dictee(theme_mots_marques), L({"tambour", "cloche"}));
     // A word of two themes is drawn for both.
-    EXPECT_EQ(lister_mots(jeu, critere_dictee(QStringLiteral("/animaux/"))), L({"chat", "vache", "poule", "loup"}));
-    EXPECT_EQ(lister_mots(jeu, critere_dictee(QStringLiteral("/ferme/"))), L({"vache"}));
+    EXPECT_EQ(dico.mots_dictee(QStringLiteral("/animaux/")), L({"chat", "vache", "poule", "loup"}));
+    EXPECT_EQ(dico.mots_dictee(QStringLiteral("/ferme/")), L({"vache"}));
+    EXPECT_EQ(dico.mots_dictee(QStringLiteral("/musique/")), L());  // a sound is no picture
 }
 
-TEST_F(Dico, MotsDUnTheme)
+TEST_F(Dico, MotsDUnThemeEtComptesDuChoix)
 {
-    EXPECT_EQ(lister_mots(jeu, critere_du_theme(QStringLiteral("/animaux/"))), L({"chat", "vache", "poule", "loup"}));
-    EXPECT_EQ(lister_mots(jeu, critere_du_theme(QStringLiteral("/ferme/"))), L({"vache"}));
-    EXPECT_EQ(lister_mots(jeu, critere_du_theme(QStringLiteral("ferme"))), L({"vache"}));
-    EXPECT_EQ(lister_mots(jeu, critere_du_theme(QStringLiteral("[f"))), L());  // matched literally, no error
+    EXPECT_EQ(dico.mots_du_theme(QStringLiteral("/animaux/")), L({"chat", "vache", "poule", "loup"}));
+    EXPECT_EQ(dico.mots_du_theme(QStringLiteral("/ferme/")), L({"vache"}));
+    EXPECT_EQ(dico.mots_du_theme(QStringLiteral("ferme")), L({"vache"}));
+    EXPECT_EQ(dico.mots_du_theme(QStringLiteral("[f")), L());  // matched literally, no error
+    EXPECT_TRUE(dico.erreur().isEmpty());
+    // The chooser counts a picture or a sound.
+    EXPECT_EQ(dico.nb_mots_theme(QStringLiteral("/animaux/")), 4);
+    EXPECT_EQ(dico.nb_mots_theme(QStringLiteral("/musique/")), 1);
+    EXPECT_EQ(dico.nb_mots_theme(QStringLiteral("/nature/")), 0);
+    EXPECT_EQ(dico.nb_mots_theme(theme_mots_marques), 2);
+    EXPECT_EQ(dico.mots_avec_image(), L({"chat", "vache", "poule", "loup", "cloche"}));
 }
 
-TEST_F(Dico, RechercheDUnMot)
+TEST_F(Dico, RechercheDUnMotEtSesSeptChamps)
 {
-    ASSERT_TRUE(trouver_mot(jeu, QStringLiteral("L'Arbre")));
-    EXPECT_EQ(jeu.valeur(determinant).toString(), "l'");
-    ASSERT_TRUE(trouver_mot(jeu, QStringLiteral("CHAT")));
-    EXPECT_EQ(jeu.valeur(determinant).toString(), "le");  // the first in table order
-    EXPECT_FALSE(trouver_mot(jeu, QStringLiteral("chats")));
-    EXPECT_TRUE(jeu.erreur().isEmpty());
+    const std::optional<MotDico> tambour = dico.chercher(QStringLiteral("TAMBOUR"));
+    ASSERT_TRUE(tambour);
+    EXPECT_EQ(*tambour, (MotDico{"tambour", {}, {}, {}, "O", {}, "tambour.wav"}));
+    EXPECT_EQ(dico.courant(), *tambour);
+    EXPECT_EQ(dico.chercher(QStringLiteral("vache")), (MotDico{"vache", "la", "/animaux//ferme/", 4, {}, image}));
+    EXPECT_EQ(dico.chercher(QStringLiteral("L'Arbre"))->article, "l'");
+    EXPECT_EQ(dico.chercher(QStringLiteral("CHAT"))->article, "le");  // the first in table order
+    EXPECT_FALSE(dico.chercher(QStringLiteral("chats")));
+    EXPECT_TRUE(dico.erreur().isEmpty());
+    // The editor's choice is the word written exactly so.
+    ASSERT_TRUE(dico.choisir(QStringLiteral("Chat")));
+    EXPECT_EQ(dico.courant().article, "les");
+    EXPECT_FALSE(dico.choisir(QStringLiteral("CHAT")));
+    EXPECT_EQ(dico.courant().article, "les");
+}
+
+TEST_F(Dico, LaModificationLaisseLaFrequenceEtLeSon)
+{
+    ASSERT_TRUE(dico.chercher(QStringLiteral("tambour")));
+    {
+        Dictionnaire autre;  // a page counted meanwhile
+        ASSERT_TRUE(autre.ouvrir(dossier.path()));
+        ASSERT_TRUE(autre.compter({QStringLiteral("tambour"), QStringLiteral("Tambour")}));
+    }
+    ASSERT_TRUE(dico.relire_courant());
+    const MotDico ecrit{"tambours", "les", "/musique/", 99, "N", image, "autre.wav"};
+    ASSERT_TRUE(dico.modifier_courant(ecrit, false)) << dico.erreur().toStdString();
+    Dictionnaire relu;
+    ASSERT_TRUE(relu.ouvrir(dossier.path()));
+    EXPECT_EQ(relu.chercher(QStringLiteral("tambours")),
+              (MotDico{"tambours", "les", "/musique/", 2, "N", image, "tambour.wav"}));
+}
+
+TEST_F(Dico, UnAutreProgrammeAChangeOuSupprimeLeMot)
+{
+    ASSERT_TRUE(dico.chercher(QStringLiteral("loup")));
+    Dictionnaire autre;
+    ASSERT_TRUE(autre.ouvrir(dossier.path()));
+    MotDico loup = *autre.chercher(QStringLiteral("loup"));
+    loup.article = QStringLiteral("le");
+    ASSERT_TRUE(autre.modifier_courant(loup, false));
+
+    MotDico tape = dico.courant();
+    tape.theme = QStringLiteral("/forêt/");
+    EXPECT_FALSE(dico.modifier_courant(tape, false));
+    EXPECT_EQ(dico.conflit(), Dictionnaire::Conflit::change);
+    // Nothing stays pending: a move writes nothing.
+    ASSERT_TRUE(dico.premier());
+    EXPECT_EQ(autre.chercher(QStringLiteral("loup"))->theme, "/animaux/");
+    ASSERT_TRUE(dico.chercher(QStringLiteral("loup")));
+    EXPECT_TRUE(dico.modifier_courant(tape, true));  // kept over the change
+    EXPECT_EQ(dico.conflit(), Dictionnaire::Conflit::aucun);
+    ASSERT_TRUE(autre.relire_courant());
+    EXPECT_EQ(autre.courant().theme, "/forêt/");
+
+    ASSERT_TRUE(autre.supprimer_courant());
+    EXPECT_FALSE(dico.relire_courant());
+    EXPECT_EQ(dico.conflit(), Dictionnaire::Conflit::introuvable);
+    EXPECT_FALSE(dico.supprimer_courant());
+    EXPECT_EQ(dico.conflit(), Dictionnaire::Conflit::introuvable);
+}
+
+TEST_F(Dico, AjoutsSansDoublon)
+{
+    bool existait = false;
+    EXPECT_FALSE(dico.ajouter_si_absent({"vache", "une"}, &existait));
+    EXPECT_TRUE(existait);
+    ASSERT_TRUE(dico.ajouter_si_absent({"Vache", "une", "/ferme/", 3, "O", image}, &existait));
+    EXPECT_FALSE(existait);
+    QList<bool> ajoutes;
+    ASSERT_TRUE(dico.ajouter_absents({"chat", "veau", "veau"}, &ajoutes));
+    EXPECT_EQ(ajoutes, QList<bool>({false, true, false}));
+    ASSERT_TRUE(dico.demarquer_tout());
+    EXPECT_EQ(dico.courant().mot, "veau");  // the last word current
+    EXPECT_EQ(colonne_dico(dossier.path(), mot_marque).count(QStringLiteral("N")), 12);
+    ASSERT_TRUE(dico.choisir(QStringLiteral("Vache")));
+    EXPECT_EQ(dico.courant(), (MotDico{"Vache", "une", "/ferme/", 3, "N", image}));
 }
 
 // What another SQLite client does to the dictionary: a plain connection,
@@ -88,16 +173,16 @@ QString executer_sans_nos_fonctions(const QString &chemin, const char *sql)
 
 TEST_F(Dico, UnAutreClientSQLitePeutEcrireEtLeMotResteTrouve)
 {
-    jeu.fermer();
+    dico.fermer();
     const QString chemin = dossier.filePath(nom_base_dico);
     EXPECT_EQ(executer_sans_nos_fonctions(chemin, "UPDATE dico SET mot='ŒUFS' WHERE mot='loup';"
                                                   "INSERT INTO dico(mot) VALUES ('École');"
                                                   "PRAGMA integrity_check;"),
               "");
-    ASSERT_TRUE(ouvrir_dico(jeu, dossier.path()));
+    ASSERT_TRUE(dico.ouvrir(dossier.path()));
     for (const char *m : {"œufs", "Œufs", "école", "ÉCOLE", "chat"})
-        EXPECT_TRUE(trouver_mot(jeu, QString::fromUtf8(m))) << m;
-    EXPECT_EQ(jeu.valeur(determinant).toString(), "le");
+        EXPECT_TRUE(dico.chercher(QString::fromUtf8(m))) << m;
+    EXPECT_EQ(dico.courant().article, "le");
 
     // The suite's searches go through the index.
     QString erreur;
@@ -117,10 +202,10 @@ TEST_F(Dico, UnAutreClientSQLitePeutEcrireEtLeMotResteTrouve)
 
 TEST_F(Dico, LettresQueLIndexNePliePas)
 {
-    remplir(dossier.filePath(nom_base_dico), table, {{{mot, "ΣΟΦΊΑ"}}, {{mot, "straße"}}});
-    ASSERT_TRUE(jeu.rafraichir());
-    EXPECT_TRUE(trouver_mot(jeu, QStringLiteral("σοφία")));
-    EXPECT_TRUE(trouver_mot(jeu, QStringLiteral("STRAßE")));
+    ASSERT_TRUE(dico.ajouter_mots({{"ΣΟΦΊΑ"}, {"straße"}}));
+    ASSERT_TRUE(dico.relire());
+    EXPECT_TRUE(dico.chercher(QStringLiteral("σοφία")));
+    EXPECT_TRUE(dico.chercher(QStringLiteral("STRAßE")));
     EXPECT_FALSE(index_plie_suffit(QStringLiteral("σοφία")));
     EXPECT_TRUE(index_plie_suffit(QStringLiteral("Cœur, ÇA, ÿ, ß, 12 !")));
 }
@@ -143,15 +228,14 @@ TEST(DicoAncien, IndexMisANiveauALOuverture)
     fermer_connexion(base);
     EXPECT_NE(executer_sans_nos_fonctions(chemin, "INSERT INTO dico(mot) VALUES ('hérisson')"), "");
 
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_dico(jeu, dossier.path())) << jeu.erreur().toStdString();
-    ASSERT_TRUE(trouver_mot(jeu, QStringLiteral("écureuil")));
-    EXPECT_EQ(jeu.valeur(determinant).toString(), "un");
-    jeu.fermer();
+    Dictionnaire dico;
+    ASSERT_TRUE(dico.ouvrir(dossier.path())) << dico.erreur().toStdString();
+    EXPECT_EQ(dico.chercher(QStringLiteral("écureuil"))->article, "un");
+    dico.fermer();
     EXPECT_EQ(executer_sans_nos_fonctions(chemin, "INSERT INTO dico(mot) VALUES ('hérisson'); PRAGMA integrity_check;"),
               "");
-    ASSERT_TRUE(ouvrir_dico(jeu, dossier.path()));
-    EXPECT_TRUE(trouver_mot(jeu, QStringLiteral("HÉRISSON")));
+    ASSERT_TRUE(dico.ouvrir(dossier.path()));
+    EXPECT_TRUE(dico.chercher(QStringLiteral("HÉRISSON")));
 }
 
 TEST(Themes, LectureDansLOrdre)
@@ -159,19 +243,19 @@ TEST(Themes, LectureDansLOrdre)
     QTemporaryDir dossier;
     ASSERT_TRUE(creer_base(dossier.filePath(nom_base_themes), SorteBase::themes));
     const QByteArray image = octets_png(QImage(32, 32, QImage::Format_ARGB32));
-    remplir(dossier.filePath(nom_base_themes), champs_themes::table,
-            {{{champs_themes::theme, "/animaux/"}, {champs_themes::icone, image}},
-             {{champs_themes::theme, "/ferme/"}},
-             {{champs_themes::theme, "/école/"}, {champs_themes::icone, image}}});
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(ouvrir_themes(jeu, dossier.path()));
-    const auto themes = lire_themes(jeu, 2);
+    BaseThemes base;
+    EXPECT_FALSE(base.lire());
+    ASSERT_TRUE(base.ouvrir(dossier.path()));
+    ASSERT_TRUE(base.ajouter({{"/animaux/", image}, {"/ferme/"}, {"/école/", image}}));
+    BaseThemes lue;
+    ASSERT_TRUE(lue.ouvrir(dossier.path()));
+    const auto themes = lue.lire(2);
     ASSERT_TRUE(themes.has_value());
     ASSERT_EQ(themes->size(), 2);
     EXPECT_EQ(themes->at(0).theme, "/animaux/");
     EXPECT_FALSE(QImage::fromData(themes->at(0).icone).isNull());
     EXPECT_TRUE(themes->at(1).icone.isEmpty());
-    EXPECT_EQ(lire_themes(jeu)->size(), 3);
+    EXPECT_EQ(lue.lire()->size(), 3);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "fichier_essai.h"
 #include "livre_essai.h"
 
+#include "base/champs_dico.h"
 #include "base/copie_modele.h"
 #include "base/eleves.h"
 #include "base/livre.h"
@@ -283,7 +284,7 @@ QList<Cas> cas_fichiers()
         EditionDico edition;
         int ajoutes = 0;
         if (!edition.ouvrir(d) || edition.importer(liste.mots, &ajoutes) != IssueDico::fait)
-            return Issue{{}, edition.jeu().erreur()};
+            return Issue{{}, edition.erreur()};
         return Issue{QStringList(edition.liste().entrees()) << message_fin_import(ajoutes, liste.trop_longs), {}};
     };
     // What "importer le texte" of the page editors reads.
@@ -468,7 +469,7 @@ QList<Cas> cas_fichiers()
          [](const QString &d, const QString &, int *) {
              EditionDico edition;
              if (!edition.ouvrir(d))
-                 return Issue{{}, edition.jeu().erreur()};
+                 return Issue{{}, edition.erreur()};
              Issue issue;
              for (const QString &m : edition.liste().entrees())
                  if (edition.choisir(m) && edition.fiche_presente() && edition.fiche().mot == m)

@@ -2,6 +2,7 @@
 #include "dossier_protege.h"
 #include "fichier_essai.h"
 
+#include "base/champs_dico.h"
 #include "base/connexion_sqlite.h"
 #include "base/critere.h"
 #include "base/dico.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 // A small "DICO.MDB" in a fresh folder, for the tests of the screens that read
-// the dictionary.
+// the dictionary, and its fields read back as stored.
 
+#include "base/champs_dico.h"
 #include "base/dico.h"
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
@@ -26,35 +27,28 @@ struct MotEssai
 // False when the file cannot be made.
 inline bool creer_dico(const QString &dossier, const QList<MotEssai> &mots)
 {
-    using namespace champs_dico;
-    const QString chemin = dossier + u'/' + nom_base_dico;
-    if (!creer_base(chemin, SorteBase::dico))
+    if (!creer_base(dossier + u'/' + nom_base_dico, SorteBase::dico))
         return false;
-    QList<QVariantMap> lignes;
+    QList<MotDico> lignes;
     for (const MotEssai &m : mots) {
-        QVariantMap l{{mot, m.mot}};
-        if (!m.determinant.isEmpty())
-            l.insert(determinant, m.determinant);
-        if (!m.theme.isEmpty())
-            l.insert(theme, m.theme);
+        MotDico l{m.mot, m.determinant, m.theme};
         if (m.categorie.isValid())
-            l.insert(categorie, m.categorie);
-        if (!m.marque.isEmpty())
-            l.insert(mot_marque, m.marque);
-        if (!m.icone.isEmpty())
-            l.insert(icone_integree, m.icone);
+            l.frequence = m.categorie.toLongLong();
+        l.marque = m.marque;
+        l.image = m.icone;
         lignes << l;
     }
-    JeuEnregistrements jeu;
-    return jeu.ouvrir(chemin, table) && jeu.ajouter_lot(lignes);
+    Dictionnaire dico;
+    return dico.ouvrir(dossier) && dico.ajouter_mots(lignes);
 }
 
-// One field of every record, in record order, as a fresh record set reads it.
+// One field of every record, in record order, as a fresh record set reads it:
+// what the file holds, an empty text told from none.
 inline QVariantList colonne_dico(const QString &dossier, const QString &champ)
 {
     JeuEnregistrements jeu;
     QVariantList valeurs;
-    if (!ouvrir_dico(jeu, dossier))
+    if (!jeu.ouvrir(dossier + u'/' + nom_base_dico, champs_dico::table))
         return {QStringLiteral("<erreur>")};
     for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
         valeurs << jeu.valeur(champ);

@@ -225,8 +225,9 @@ private slots:
                 "Quelle belle nuit pour un petit chat curieux!\r\n");
         f.close();
         auto compte = [&](const QString &mot) {
-            JeuEnregistrements dico;
-            return ouvrir_dico(dico, appli) && trouver_mot(dico, mot) ? dico.valeur(champs_dico::categorie).toInt() : -1;
+            Dictionnaire dico;
+            const std::optional<MotDico> m = dico.ouvrir(appli) ? dico.chercher(mot) : std::nullopt;
+            return m ? int(m->frequence.value_or(0)) : -1;
         };
         const int chat_avant = compte(QStringLiteral("chat"));
         QVERIFY(chat_avant > 0);

@@ -123,19 +123,18 @@ private slots:
         const int importes = reponses.messages.at(3).section(u' ', 1, 1).toInt();
 
         // "DICO.MDB" as another program reads it.
-        using namespace champs_dico;
-        JeuEnregistrements jeu;
-        QVERIFY(ouvrir_dico(jeu, dossier));
-        QVERIFY(trouver_mot(jeu, QStringLiteral("gnou")));
-        QCOMPARE(jeu.valeur(determinant).toString(), QStringLiteral("le"));
-        QCOMPARE(jeu.valeur(theme).toString(), QStringLiteral("/animaux//ferme/"));
-        QCOMPARE(jeu.valeur(categorie).toLongLong(), 4);
-        QCOMPARE(jeu.valeur(icone_integree).toByteArray(), ico);
-        QCOMPARE(lire_image(jeu, icone_integree).size(), QSize(32, 32));
-        QVERIFY(trouver_mot(jeu, QStringLiteral("chat")));
-        QCOMPARE(jeu.valeur(determinant).toString(), QStringLiteral("un"));
-        QVERIFY(!trouver_mot(jeu, QStringLiteral("chien")));
-        const QVariantList marques = colonne_dico(dossier, mot_marque);
+        Dictionnaire dico;
+        QVERIFY(dico.ouvrir(dossier));
+        const std::optional<MotDico> gnou = dico.chercher(QStringLiteral("gnou"));
+        QVERIFY(gnou);
+        QCOMPARE(gnou->article, QStringLiteral("le"));
+        QCOMPARE(gnou->theme, QStringLiteral("/animaux//ferme/"));
+        QCOMPARE(gnou->frequence, 4);
+        QCOMPARE(gnou->image, ico);
+        QCOMPARE(decoder_image(gnou->image).size(), QSize(32, 32));
+        QCOMPARE(dico.chercher(QStringLiteral("chat"))->article, QStringLiteral("un"));
+        QVERIFY(!dico.chercher(QStringLiteral("chien")));
+        const QVariantList marques = colonne_dico(dossier, champs_dico::mot_marque);
         QCOMPARE(marques.size(), au_depart + 1 - 1 + importes);
         QCOMPARE(marques.count(QStringLiteral("N")), au_depart);  // every record read by "raz"
         QCOMPARE(QString::number(marques.size()), controle<QLabel>(&form, "nbre_enr")->text());

@@ -32,14 +32,13 @@ namespace {
 
 void creer_themes(const QString &dossier, const QStringList &themes)
 {
-    const QString chemin = dossier + u'/' + nom_base_themes;
-    QVERIFY(creer_base(chemin, SorteBase::themes));
-    QList<QVariantMap> lignes;
+    QVERIFY(creer_base(dossier + u'/' + nom_base_themes, SorteBase::themes));
+    QList<Theme> lignes;
     for (const QString &t : themes)
-        lignes << QVariantMap{{champs_themes::theme, t}};
-    JeuEnregistrements jeu;
-    QVERIFY(jeu.ouvrir(chemin, champs_themes::table));
-    QVERIFY(jeu.ajouter_lot(lignes));
+        lignes << Theme{t};
+    BaseThemes base;
+    QVERIFY(base.ouvrir(dossier));
+    QVERIFY(base.ajouter(lignes));
 }
 
 QStringList entrees(QListWidget *liste)
@@ -272,10 +271,10 @@ private slots:
         controle<QLineEdit>(form.get(), "Text1")->clear();
         QTest::keyClicks(controle<QLineEdit>(form.get(), "Text1"), "chaton");
         {
-            JeuEnregistrements autre;
-            QVERIFY(ouvrir_dico(autre, chemin()));
-            QVERIFY(trouver_mot(autre, "chat"));
-            QVERIFY(autre.supprimer());
+            Dictionnaire autre;
+            QVERIFY(autre.ouvrir(chemin()));
+            QVERIFY(autre.chercher("chat"));
+            QVERIFY(autre.supprimer_courant());
         }
         reponses->boutons = {garder ? QMessageBox::Yes : QMessageBox::No};
         cliquer(form.get(), "Command8");

@@ -332,10 +332,9 @@ TEST_F(EditionEssai, LaFrequenceComptéeAilleursSurvitALaModification)
     ASSERT_EQ(edition.modifier(), IssueDico::fait);
     {
         // A page update in another program counts the word meanwhile.
-        JeuEnregistrements autre;
-        ASSERT_TRUE(ouvrir_dico(autre, dossier.path()));
-        ASSERT_TRUE(trouver_mot(autre, "chat"));
-        ASSERT_TRUE(autre.incrementer({{categorie, 2}}));
+        Dictionnaire autre;
+        ASSERT_TRUE(autre.ouvrir(dossier.path()));
+        ASSERT_TRUE(autre.compter({"chat", "chat"}));
     }
     FicheDico f = edition.fiche();
     f.determinant = "un";
@@ -420,9 +419,9 @@ TEST_F(EditionEssai, RazEnUneEcriture)
 {
     ouvrir({{"a", {}, {}, {}, "O"}, {"b"}, {"c", {}, {}, {}, "O"}});
     {
-        JeuEnregistrements autre;
-        ASSERT_TRUE(ouvrir_dico(autre, dossier.path()));
-        ASSERT_TRUE(autre.ajouter_lot({{{mot, "d"}, {mot_marque, "O"}}, {{mot, "e"}}}));
+        Dictionnaire autre;
+        ASSERT_TRUE(autre.ouvrir(dossier.path()));
+        ASSERT_TRUE(autre.ajouter_mots({{"d", {}, {}, {}, "O"}, {"e"}}));
     }
     ASSERT_EQ(edition.raz(), IssueDico::fait);
     EXPECT_EQ(colonne(mot_marque), QVariantList({"N", "N", "N", "N", "N"}));
@@ -502,15 +501,16 @@ TEST_F(EditionEssai, MotSupprimeOuChangeAilleursPendantUneModification)
         f.determinant = "un";
         edition.saisir(f);
         {
-            JeuEnregistrements autre;
-            ASSERT_TRUE(ouvrir_dico(autre, dossier.path()));
-            ASSERT_TRUE(trouver_mot(autre, "chat"));
+            Dictionnaire autre;
+            ASSERT_TRUE(autre.ouvrir(dossier.path()));
+            std::optional<MotDico> chat = autre.chercher("chat");
+            ASSERT_TRUE(chat);
             if (c.supprime) {
-                ASSERT_TRUE(autre.supprimer());
+                ASSERT_TRUE(autre.supprimer_courant());
             } else {
-                ASSERT_TRUE(autre.ecrire(mot, QStringLiteral("matou")));
-                ASSERT_TRUE(autre.ecrire(determinant, QStringLiteral("la")));
-                ASSERT_TRUE(autre.mettre_a_jour());
+                chat->mot = QStringLiteral("matou");
+                chat->article = QStringLiteral("la");
+                ASSERT_TRUE(autre.modifier_courant(*chat, false));
             }
         }
         const IssueDico refus = c.supprime ? IssueDico::supprime_ailleurs : IssueDico::change_ailleurs;
@@ -549,10 +549,10 @@ TEST_F(EditionEssai, MotSupprimeAilleursAvantModifierOuSupprimer)
 {
     ouvrir({{"chat"}, {"chien"}, {"zèbre"}});
     const auto supprime_ailleurs = [&](const QString &m) {
-        JeuEnregistrements autre;
-        ASSERT_TRUE(ouvrir_dico(autre, dossier.path()));
-        ASSERT_TRUE(trouver_mot(autre, m));
-        ASSERT_TRUE(autre.supprimer());
+        Dictionnaire autre;
+        ASSERT_TRUE(autre.ouvrir(dossier.path()));
+        ASSERT_TRUE(autre.chercher(m));
+        ASSERT_TRUE(autre.supprimer_courant());
     };
     ASSERT_TRUE(edition.choisir("chat"));
     supprime_ailleurs("chat");

@@ -21,6 +21,7 @@
 #include "noyau/selec_corpus.h"
 #include "outils/panneau_outils.h"
 #include "texte_eleve/panneau_texte_eleve.h"
+#include "base/dico.h"
 #include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "motdepasse/code_maitre.h"
@@ -32,6 +33,7 @@
 #include "ui/mesures.h"
 #include "ui/porteur_mot.h"
 
+#include <QFileInfo>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -124,11 +126,9 @@ private slots:
         QBuffer tampon(&png);
         QVERIFY(tampon.open(QIODevice::WriteOnly) && image_chat.save(&tampon, "PNG"));
         {
-            JeuEnregistrements dico;
-            QVERIFY(dico.ouvrir(chemin(QStringLiteral("DICO.MDB")), champs_dico::table));
-            QVERIFY(dico.ajouter_lot({QVariantMap{{champs_dico::mot, QStringLiteral("chat")},
-                                                  {champs_dico::theme, QStringLiteral("/essai/")},
-                                                  {champs_dico::icone_integree, png}}}));
+            Dictionnaire dico;
+            QVERIFY(dico.ouvrir(QFileInfo(chemin(nom_base_dico)).path()));
+            QVERIFY(dico.ajouter_mots({{QStringLiteral("chat"), {}, QStringLiteral("/essai/"), {}, {}, png}}));
         }
 
         branchements_gravon b;

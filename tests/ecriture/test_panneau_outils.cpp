@@ -48,14 +48,13 @@ QByteArray png(QColor couleur = Qt::blue)
 
 bool creer_themes(const QString &dossier, const QStringList &themes)
 {
-    const QString chemin = dossier + u'/' + nom_base_themes;
-    if (!creer_base(chemin, SorteBase::themes))
+    if (!creer_base(dossier + u'/' + nom_base_themes, SorteBase::themes))
         return false;
-    QList<QVariantMap> lignes;
+    QList<Theme> lignes;
     for (const QString &t : themes)
-        lignes << QVariantMap{{champs_themes::theme, t}, {champs_themes::icone, png(Qt::green)}};
-    JeuEnregistrements jeu;
-    return jeu.ouvrir(chemin, champs_themes::table) && jeu.ajouter_lot(lignes);
+        lignes << Theme{t, png(Qt::green)};
+    BaseThemes base;
+    return base.ouvrir(dossier) && base.ajouter(lignes);
 }
 
 void ecrire_fichier(const QString &chemin, const QByteArray &octets)
@@ -87,9 +86,9 @@ public:
         ecrire->setGeometry(5, 5, 170, 25);
         texte_eleve = new QLabel(QStringLiteral("texte de l'élève"), this);
         texte_eleve->setGeometry(0, 0, 440, 500);
-        dico_ouvert = ouvrir_dico(dico, etat.dossier_appli);
-        JeuEnregistrements themes;
-        themes_ouverts = ouvrir_themes(themes, etat.dossier_appli);
+        dico_ouvert = dico.ouvrir(etat.dossier_appli);
+        BaseThemes themes;
+        themes_ouverts = themes.ouvrir(etat.dossier_appli);
         panneau = new panneau_outils(etat, dico, *ecrire, porteur, parole, this);
         panneau->move(460, 0);
         panneau->preparer_depart(themes);
@@ -137,7 +136,7 @@ public:
     }
 
     EtatAppli etat;
-    JeuEnregistrements dico;
+    Dictionnaire dico;
     bool dico_ouvert = false, themes_ouverts = false;
     PorteurMot porteur;
     parole_essai parole;

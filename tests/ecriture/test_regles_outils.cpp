@@ -239,7 +239,7 @@ QByteArray png()
     return octets;
 }
 
-class Dictionnaire : public ::testing::Test
+class DicoOutils : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -257,10 +257,10 @@ protected:
                                    {"requin", "le", "/mer/", {}, {}, "pas une image"},
                                    {"ours", "l'", "/animaux//forêt/"},
                                }));
-        ASSERT_TRUE(ouvrir_dico(dico, dossier.path()));
+        ASSERT_TRUE(dico.ouvrir(dossier.path()));
     }
     QTemporaryDir dossier;
-    JeuEnregistrements dico;
+    Dictionnaire dico;
 };
 
 } // namespace
@@ -288,7 +288,7 @@ TEST(Recherches, LegendesDesBoutons)
     EXPECT_TRUE(mot_incorrect("l'a'b"));
 }
 
-TEST_F(Dictionnaire, RecherchesParLettresDansLOrdreDesEnregistrements)
+TEST_F(DicoOutils, RecherchesParLettresDansLOrdreDesEnregistrements)
 {
     struct Cas {
         QString motif;
@@ -307,7 +307,7 @@ TEST_F(Dictionnaire, RecherchesParLettresDansLOrdreDesEnregistrements)
         EXPECT_EQ(chercher_lettres(dico, c.motif), c.trouves) << c.motif.toStdString();
 }
 
-TEST_F(Dictionnaire, ArticleEtThemeDuMotCherchesEntiers)
+TEST_F(DicoOutils, ArticleEtThemeDuMotCherchesEntiers)
 {
     EXPECT_EQ(article_du_mot(dico, "chat"), "le");
     EXPECT_EQ(article_du_mot(dico, "lion"), "le");  // "Lion" in the dictionary
@@ -321,7 +321,7 @@ TEST_F(Dictionnaire, ArticleEtThemeDuMotCherchesEntiers)
     EXPECT_EQ(nom_du_theme("/ /"), " ");
 }
 
-TEST_F(Dictionnaire, MotsDUnThemeAvecOuSansBarres)
+TEST_F(DicoOutils, MotsDUnThemeAvecOuSansBarres)
 {
     EXPECT_EQ(mots_du_theme(dico, "/mer/"), (QStringList{" requin "}));
     EXPECT_EQ(mots_du_theme(dico, "mer"), (QStringList{" oursin ", " requin "}));
@@ -331,12 +331,12 @@ TEST_F(Dictionnaire, MotsDUnThemeAvecOuSansBarres)
     EXPECT_TRUE(mots_du_theme(dico, "/ch?t---/").isEmpty());
 }
 
-TEST_F(Dictionnaire, ImagesDUnTheme)
+TEST_F(DicoOutils, ImagesDUnTheme)
 {
-    const QList<ImageMot> images = images_du_theme(dico, "/animaux/");
+    const QList<MotDico> images = images_du_theme(dico, "/animaux/");
     ASSERT_EQ(images.size(), 2);
     EXPECT_EQ(images[0].mot, "chat");
-    EXPECT_EQ(images[0].icone, png());
+    EXPECT_EQ(images[0].image, png());
     EXPECT_EQ(images[1].mot, "chaton");
     EXPECT_EQ(images_du_theme(dico, "/animaux/", 1).size(), 1);
     EXPECT_TRUE(images_du_theme(dico, "/maison/").isEmpty());

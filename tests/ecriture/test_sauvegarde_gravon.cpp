@@ -12,6 +12,7 @@
 #include "noyau/form1.h"
 #include "noyau/pages_gravon.h"
 #include "noyau/selec_corpus.h"
+#include "base/dico.h"
 #include "base/jeu_enregistrements.h"
 #include "base/livre.h"
 #include "base/schemas.h"
@@ -23,6 +24,7 @@
 #include "ui/etiquettes_mots.h"
 #include "champs_livre_essai.h"
 
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -74,14 +76,10 @@ QStringList textes(const QString &chemin)
 
 std::optional<qint64> compte_dico(const QString &dossier, const QString &mot)
 {
-    JeuEnregistrements jeu;
-    if (!jeu.ouvrir(dossier + QStringLiteral("/DICO.MDB"), champs_dico::table))
+    Dictionnaire dico;
+    if (!dico.ouvrir(dossier) || !dico.choisir(mot))
         return std::nullopt;
-    for (bool ok = jeu.premier(); ok; ok = jeu.suivant()) {
-        if (jeu.valeur(champs_dico::mot).toString() == mot)
-            return jeu.valeur(champs_dico::categorie).toLongLong();
-    }
-    return std::nullopt;
+    return dico.courant().frequence.value_or(0);
 }
 
 std::function<void(QWidget *)> choisir_livre(const QString &titre)
@@ -313,12 +311,9 @@ private slots:
     void mots_comptes_dans_le_dictionnaire()
     {
         {
-            JeuEnregistrements dico;
-            QVERIFY(dico.ouvrir(chemin(QStringLiteral("DICO.MDB")), champs_dico::table));
-            dico.ajouter();
-            dico.ecrire(champs_dico::mot, QStringLiteral("le"));
-            dico.ecrire(champs_dico::categorie, 4);
-            QVERIFY(dico.mettre_a_jour());
+            Dictionnaire dico;
+            QVERIFY(dico.ouvrir(QFileInfo(chemin(nom_base_dico)).path()));
+            QVERIFY(dico.ajouter_mots({{QStringLiteral("le"), {}, {}, 4}}));
         }
         f->ouvrir_livre(QStringLiteral("Quatre.bib"));
         ecrire_texte({"Le", "chat"});

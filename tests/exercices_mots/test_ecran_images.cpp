@@ -22,21 +22,20 @@ namespace {
 // `avec_image` words with a picture ("le motNN"), and one without.
 void creer_dico(const QString &dossier, int avec_image)
 {
-    const QString chemin = dossier + QLatin1Char('/') + nom_base_dico;
-    creer_base(chemin, SorteBase::dico);
-    JeuEnregistrements dico;
-    dico.ouvrir(chemin, champs_dico::table);
+    creer_base(dossier + QLatin1Char('/') + nom_base_dico, SorteBase::dico);
+    QList<MotDico> mots;
     for (int i = 0; i <= avec_image; ++i) {
-        dico.ajouter();
-        dico.ecrire(champs_dico::mot, QStringLiteral("mot%1").arg(i, 2, 10, QLatin1Char('0')));
-        dico.ecrire(champs_dico::determinant, QStringLiteral("le"));
+        MotDico m{QStringLiteral("mot%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("le")};
         if (i < avec_image) {
             QImage image(32, 32, QImage::Format_ARGB32);
             image.fill(QColor::fromHsv(i * 17 % 360, 200, 230));
-            ecrire_image(dico, champs_dico::icone_integree, octets_png(image));
+            m.image = octets_png(image);
         }
-        dico.mettre_a_jour();
+        mots << m;
     }
+    Dictionnaire dico;
+    dico.ouvrir(dossier);
+    dico.ajouter_mots(mots);
 }
 
 QPointer<images> ecran_ouvert()

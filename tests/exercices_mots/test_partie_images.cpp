@@ -1,6 +1,5 @@
 #include "base/dico.h"
 #include "base/image_enregistrement.h"
-#include "base/jeu_enregistrements.h"
 #include "base/schemas.h"
 #include "exercices_mots/mots_images.h"
 #include "exercices_mots/partie_images.h"
@@ -25,13 +24,12 @@ QByteArray icone(QRgb couleur)
 // A dictionary whose first `avec_image` words have a picture, the others none.
 struct DicoEssai {
     QTemporaryDir dossier;
-    JeuEnregistrements dico;
+    Dictionnaire dico;
 
     explicit DicoEssai(int avec_image, int sans_image = 2)
     {
-        const QString chemin = dossier.filePath(nom_base_dico);
-        EXPECT_TRUE(creer_base(chemin, SorteBase::dico));
-        EXPECT_TRUE(dico.ouvrir(chemin, champs_dico::table));
+        EXPECT_TRUE(creer_base(dossier.filePath(nom_base_dico), SorteBase::dico));
+        EXPECT_TRUE(dico.ouvrir(dossier.path()));
         for (int i = 0; i < avec_image + sans_image; ++i) {
             // Listed out of order: the test's list is sorted.
             ajouter(QStringLiteral("mot%1").arg(99 - i, 2, 10, QLatin1Char('0')), QStringLiteral("le"),
@@ -40,12 +38,7 @@ struct DicoEssai {
     }
     void ajouter(const QString &mot, const QString &determinant, const QByteArray &image)
     {
-        ASSERT_TRUE(dico.ajouter());
-        dico.ecrire(champs_dico::mot, mot);
-        dico.ecrire(champs_dico::determinant, determinant);
-        if (!image.isEmpty())
-            dico.ecrire(champs_dico::icone_integree, image);
-        ASSERT_TRUE(dico.mettre_a_jour()) << dico.erreur().toStdString();
+        ASSERT_TRUE(dico.ajouter_mots({{mot, determinant, {}, {}, {}, image}})) << dico.erreur().toStdString();
     }
 };
 
@@ -115,8 +108,8 @@ TEST(MotsImages, PremierEnregistrementDuMotEtDictionnaireSansImage)
 TEST(MotsImages, DictionnaireIllisible)
 {
     QTemporaryDir dossier;
-    JeuEnregistrements dico;
-    EXPECT_FALSE(ouvrir_dico(dico, dossier.path()));
+    Dictionnaire dico;
+    EXPECT_FALSE(dico.ouvrir(dossier.path()));
     EXPECT_FALSE(lister_mots_images(dico));
     EXPECT_FALSE(dico.erreur().isEmpty());
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-using namespace champs_dico;
-
 QByteArray image()
 {
     QImage i(16, 16, QImage::Format_RGB32);
@@ -41,34 +39,33 @@ struct ChoixDeTheme : ::testing::Test {
     void dico(bool tambour = true)
     {
         ASSERT_TRUE(creer_base(chemin(nom_base_dico), SorteBase::dico));
-        QList<QVariantMap> mots = {
-            {{mot, "chat"}, {determinant, "le"}, {theme, "/animaux/"}, {categorie, 1}, {icone_integree, image()}},
-            {{mot, "vache"}, {determinant, "la"}, {theme, "/animaux//ferme/"}, {categorie, 2}, {icone_integree, image()}},
-            {{mot, "loup"}, {determinant, "le"}, {theme, "/animaux/"}, {categorie, 1}},
-            {{mot, "poule"}, {determinant, "la"}, {theme, "/ferme/"}, {fichier_son_associe, "poule.wav"}},
-            {{mot, "bateau"}, {determinant, "le"}, {theme, "/mer/"}, {icone_integree, image()}},
-            {{mot, QString::fromUtf8("flûte")}, {mot_marque, "O"}},
+        QList<MotDico> mots = {
+            {"chat", "le", "/animaux/", 1, {}, image()},
+            {"vache", "la", "/animaux//ferme/", 2, {}, image()},
+            {"loup", "le", "/animaux/", 1},
+            {"poule", "la", "/ferme/", {}, {}, {}, "poule.wav"},
+            {"bateau", "le", "/mer/", {}, {}, image()},
+            {QString::fromUtf8("flûte"), {}, {}, {}, "O"},
         };
         if (tambour)
-            mots.append({{mot, "tambour"}, {determinant, "le"}, {mot_marque, "O"}, {fichier_son_associe, "tambour.wav"}});
-        JeuEnregistrements jeu;
-        ASSERT_TRUE(jeu.ouvrir(chemin(nom_base_dico), table));
-        ASSERT_TRUE(jeu.ajouter_lot(mots)) << jeu.erreur().toStdString();
+            mots.append({"tambour", "le", {}, {}, "O", {}, "tambour.wav"});
+        Dictionnaire d;
+        ASSERT_TRUE(d.ouvrir(classe.dossier.path()));
+        ASSERT_TRUE(d.ajouter_mots(mots)) << d.erreur().toStdString();
     }
 
     // The themes "/animaux/", "/ferme/", "/mer/", then "/theme4/"… up to n.
     void themes(int n)
     {
         ASSERT_TRUE(creer_base(chemin(nom_base_themes), SorteBase::themes));
-        QList<QVariantMap> lignes;
+        QList<Theme> lignes;
         const QStringList premiers = {"/animaux/", "/ferme/", "/mer/"};
         for (int i = 0; i < n; ++i)
-            lignes.append({{champs_themes::theme, i < 3 ? premiers.at(i) : QStringLiteral("/theme%1/").arg(i + 1)},
-                           {champs_themes::icone, image()}});
-        JeuEnregistrements jeu;
-        ASSERT_TRUE(jeu.ouvrir(chemin(nom_base_themes), champs_themes::table));
+            lignes.append({i < 3 ? premiers.at(i) : QStringLiteral("/theme%1/").arg(i + 1), image()});
+        BaseThemes base;
+        ASSERT_TRUE(base.ouvrir(classe.dossier.path()));
         if (!lignes.isEmpty())
-            ASSERT_TRUE(jeu.ajouter_lot(lignes)) << jeu.erreur().toStdString();
+            ASSERT_TRUE(base.ajouter(lignes)) << base.erreur().toStdString();
     }
 
     std::unique_ptr<choix_theme> ouvrir()

@@ -4,7 +4,7 @@
 #include "classe_essai.h"
 #include "parole_enregistree.h"
 #include "repondeur.h"
-#include "base/dico.h"
+#include "dico_essai.h"
 #include "dossier_protege.h"
 #include "exercices_texte/defile.h"
 #include "exercices_texte/edit_zone.h"
@@ -43,21 +43,11 @@ QByteArray image_png(QColor couleur)
 // A dictionary of three words with a picture and a frequency, and one without picture.
 void creer_dico(const QString &dossier)
 {
-    const QString chemin = QDir(dossier).filePath(nom_base_dico);
-    ASSERT_TRUE(creer_base(chemin, SorteBase::dico));
-    JeuEnregistrements jeu;
-    ASSERT_TRUE(jeu.ouvrir(chemin, champs_dico::table));
-    const struct { const char *mot, *article; bool image; } mots[] = {
-        {"chat", "le", true}, {"vélo", "le", false}, {"souris", "la", true}, {"arbre", "l'", true}};
-    for (const auto &m : mots) {
-        ASSERT_TRUE(jeu.ajouter());
-        jeu.ecrire(champs_dico::mot, QString::fromUtf8(m.mot));
-        jeu.ecrire(champs_dico::determinant, QString::fromUtf8(m.article));
-        jeu.ecrire(champs_dico::categorie, 1);
-        if (m.image)
-            jeu.ecrire(champs_dico::icone_integree, image_png(Qt::red));
-        ASSERT_TRUE(jeu.mettre_a_jour());
-    }
+    const QByteArray image = image_png(Qt::red);
+    ASSERT_TRUE(creer_dico(dossier, {{"chat", "le", {}, 1, {}, image},
+                                     {"vélo", "le", {}, 1},
+                                     {"souris", "la", {}, 1, {}, image},
+                                     {"arbre", "l'", {}, 1, {}, image}}));
 }
 
 void poser(const QString &chemin, const QByteArray &octets)

@@ -12,9 +12,8 @@
 #include "repondeur.h"
 #include "sorbel_essai.h"
 
-#include "base/dico.h"
-#include "base/jeu_enregistrements.h"
-#include "base/schemas.h"
+#include "dico_essai.h"
+
 #include "exercices_texte/defile.h"
 #include "noyau/exo.h"
 #include "noyau/liste_mots_connus.h"
@@ -62,23 +61,11 @@ class TestParcoursDictee : public QObject
     // The demo dictionary replaced by three words with a picture and a frequency.
     bool trois_mots()
     {
-        const QString chemin = dossier.filePath(nom_base_dico);
-        QFile::remove(chemin);
-        if (!creer_base(chemin, SorteBase::dico))
-            return false;
-        JeuEnregistrements jeu;
-        if (!jeu.ouvrir(chemin, champs_dico::table))
-            return false;
-        for (const auto &[article, mot] : {std::pair{"le", "chat"}, {"la", "pomme"}, {"l'", "école"}}) {
-            jeu.ajouter();
-            jeu.ecrire(champs_dico::mot, QString::fromUtf8(mot));
-            jeu.ecrire(champs_dico::determinant, QString::fromUtf8(article));
-            jeu.ecrire(champs_dico::categorie, 3);
-            jeu.ecrire(champs_dico::icone_integree, image_png());
-            if (!jeu.mettre_a_jour())
-                return false;
-        }
-        return true;
+        QFile::remove(dossier.filePath(nom_base_dico));
+        const QByteArray image = image_png();
+        return creer_dico(dossier.path(), {{"chat", "le", {}, 3, {}, image},
+                                           {"pomme", "la", {}, 3, {}, image},
+                                           {"école", "l'", {}, 3, {}, image}});
     }
 
 private slots:

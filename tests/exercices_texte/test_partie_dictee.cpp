@@ -1,5 +1,5 @@
-#include "base/jeu_enregistrements.h"
-#include "base/schemas.h"
+#include "dico_essai.h"
+
 #include "exercices_texte/partie_dictee.h"
 #include "exercices_texte/serie_dictee.h"
 #include "appli/hasard.h"
@@ -154,30 +154,14 @@ TEST(Dictee, ScoresEtNote)
 TEST(Dictee, SerieDuDictionnaire)
 {
     QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("DICO.MDB"));
-    ASSERT_TRUE(creer_base(chemin, SorteBase::dico));
-    {
-        JeuEnregistrements jeu;
-        ASSERT_TRUE(jeu.ouvrir(chemin, champs_dico::table));
-        const QByteArray image("PNG");
-        const QList<QVariantMap> lignes = {
-            {{champs_dico::mot, "chat"}, {champs_dico::determinant, "le"}, {champs_dico::categorie, 2},
-             {champs_dico::icone_integree, image}},
-            {{champs_dico::mot, "vélo"}, {champs_dico::categorie, 3}},   // no picture
-            {{champs_dico::mot, "arbre"}, {champs_dico::determinant, "l'"}, {champs_dico::categorie, 0},
-             {champs_dico::icone_integree, image}},                       // categorie 0
-            {{champs_dico::mot, "aujourd'hui"}, {champs_dico::categorie, 1}, {champs_dico::icone_integree, image}},
-        };
-        for (const QVariantMap &l : lignes) {
-            ASSERT_TRUE(jeu.ajouter());
-            for (auto it = l.begin(); it != l.end(); ++it)
-                ASSERT_TRUE(jeu.ecrire(it.key(), it.value()));
-            ASSERT_TRUE(jeu.mettre_a_jour());
-        }
-    }
-    JeuEnregistrements dico;
-    ASSERT_TRUE(dico.ouvrir(chemin, champs_dico::table));
-    const std::optional<QStringList> mots = lister_mots_dico(dico, QString());
+    const QByteArray image("PNG");
+    ASSERT_TRUE(creer_dico(dossier.path(), {{"chat", "le", {}, 2, {}, image},
+                                            {"vélo", {}, {}, 3},          // no picture
+                                            {"arbre", "l'", {}, 0, {}, image},  // frequency 0
+                                            {"aujourd'hui", {}, {}, 1, {}, image}}));
+    Dictionnaire dico;
+    ASSERT_TRUE(dico.ouvrir(dossier.path()));
+    const std::optional<QStringList> mots = dico.mots_dictee(QString());
     ASSERT_TRUE(mots);
     EXPECT_EQ(*mots, (QStringList{"chat", "aujourd'hui"}));
 
@@ -186,6 +170,7 @@ TEST(Dictee, SerieDuDictionnaire)
     EXPECT_EQ(lignes.at(0), (LigneDictee{"le", "chat", "PNG"}));
     EXPECT_EQ(lignes.at(1), (LigneDictee{"", "aujourd'hui", "PNG"}));
 
-    JeuEnregistrements ferme;
-    EXPECT_FALSE(lister_mots_dico(ferme, QString()));
+    Dictionnaire ferme;
+    EXPECT_FALSE(ferme.mots_dictee(QString()));
+    EXPECT_EQ(lignes_dico(ferme, *mots, {1}), QList<LigneDictee>({{"", "aujourd'hui", ""}}));
 }

@@ -6,6 +6,7 @@
 #include "refus_essai.h"
 
 #include "base/connexion_sqlite.h"
+#include "base/champs_dico.h"
 #include "base/dico.h"
 #include "texte/decoupage.h"
 
@@ -42,7 +43,7 @@ struct Dico : DossierEtJeu
     {
         JeuEnregistrements d;
         QStringList l;
-        if (!ouvrir_dico(d, appli))
+        if (!d.ouvrir(chemin, champs_dico::table))
             return {QStringLiteral("<erreur>")};
         for (bool ok = d.premier(); ok; ok = d.suivant()) {
             const QVariant n = d.valeur(champs_dico::categorie);

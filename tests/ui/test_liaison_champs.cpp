@@ -3,6 +3,7 @@
 
 #include "base_essai.h"
 
+#include "base/champs_dico.h"
 #include "base/image_enregistrement.h"
 #include "ui/liaison_champs.h"
 #include "ui/zone_texte.h"
