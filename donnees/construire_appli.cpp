@@ -8,7 +8,7 @@
 // livres/     the demo books (sources_demo.h gives the format), their pictures
 //             in "images" and their sounds in "sons"
 // dico.txt, themes.txt   "DICO.MDB" and "THEME.MDB", pictures 32 × 32
-// and "nouveau.mdbase" (one empty page) and "ELEVES.MDB" (a demo group).
+// and the template book `nom_modele_livre` (one empty page) and "ELEVES.MDB" (a demo group).
 
 #include "dessins.h"
 #include "sources_demo.h"

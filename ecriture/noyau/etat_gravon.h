@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appli/etat_appli.h"
+#include "base/copie_modele.h"
 #include "base/livre.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ struct TextesRecherche {
 // Start-up owns the one object and hands it to each screen it opens; everything
 // runs on the one user-interface thread.
 struct EtatGravon : EtatAppli {
-    QString base_courante = QStringLiteral("nouveau.mdbase"); // book open in the page view
+    QString base_courante = nom_modele_livre; // book open in the page view
     int nb_pages = 0;                    // pages of the open book
     int page_courante = 1;               // page shown, from 1
     std::optional<QString> mot_cherche;  // upper-case search pattern; none since the book was opened
@@ -35,5 +36,5 @@ struct EtatGravon : EtatAppli {
     QString chemin(const QString &nom) const { return dossier_appli + nom; }
     bool parole_disponible() const { return parole_absente != -1; }
     // The template is open: no book was accepted yet.
-    bool modele_ouvert() const { return base_courante == QStringLiteral("nouveau.mdbase"); }
+    bool modele_ouvert() const { return base_courante == nom_modele_livre; }
 };

@@ -295,13 +295,14 @@ void Form1::charger(intro *splash)
     qApp->installEventFilter(this);
 
     // The template book, the dictionary and the themes; each missing one is told over the splash.
-    etat_.base_courante = QStringLiteral("nouveau.mdbase");
+    etat_.base_courante = nom_modele_livre;
     if (ouvrir_livre_lu_gravon(livre_, etat_)) {
         texte_ = livre_.texte();
         nom_image_ = livre_.image();
     } else {
         message_ok(splash,
-                   message_avec_cause(QStringLiteral("Le livre modèle « nouveau.mdbase » est introuvable ou illisible!"),
+                   message_avec_cause(QStringLiteral("Le livre modèle « %1 » est introuvable ou illisible!")
+                                          .arg(nom_modele_livre),
                                       etat_.chemin(etat_.base_courante), livre_.erreur()),
                    icone_message::avertissement);
     }

@@ -51,7 +51,7 @@ constexpr int taille_bonus = 570;
 
 } // namespace
 
-cadre_exercice::cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fond2, QWidget *parent)
+cadre_exercice::cadre_exercice(EtatSorbel &etat, SlotExercice num_exo, const QPixmap &fond2, QWidget *parent)
     : ecran_maximise(parent), etat_(etat), fiche_(num_exo)
 {
     // While another program holds the pupils file the screen stays painted;

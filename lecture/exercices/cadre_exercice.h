@@ -4,6 +4,7 @@
 #include "fiche_exercice.h"
 #include "figures_bonus.h"
 #include "noyau/etat_sorbel.h"
+#include "noyau/slot_exercice.h"
 #include "ui/controles_places.h"
 #include "ui/ecran_maximise.h"
 
@@ -37,7 +38,7 @@ class cadre_exercice : public ecran_maximise
     Q_OBJECT
 public:
     // `fond2`: the reading screen's background picture (none: the suite's own).
-    cadre_exercice(EtatSorbel &etat, int num_exo, const QPixmap &fond2, QWidget *parent = nullptr);
+    cadre_exercice(EtatSorbel &etat, SlotExercice num_exo, const QPixmap &fond2, QWidget *parent = nullptr);
     ~cadre_exercice() override;
 
     int num_exo() const { return fiche_.num_exo(); }

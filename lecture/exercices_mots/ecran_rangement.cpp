@@ -37,7 +37,7 @@ int largeur_twips(QLabel *l, const QString &legende, double taille)
 
 } // namespace
 
-ecran_rangement::ecran_rangement(EtatSorbel &etat, int num_exo, const regles_rangement &regles,
+ecran_rangement::ecran_rangement(EtatSorbel &etat, SlotExercice num_exo, const regles_rangement &regles,
                                  const style_rangement &style, QWidget *parent)
     : cadre_exercice(etat, num_exo, QPixmap(), parent), style_(style), partie_(regles)
 {

@@ -41,7 +41,7 @@ protected:
         QString infobulle_case;
         std::optional<QColor> fond_appui = {};   // a label's background while the button is down
     };
-    ecran_rangement(EtatSorbel &etat, int num_exo, const regles_rangement &regles, const style_rangement &style,
+    ecran_rangement(EtatSorbel &etat, SlotExercice num_exo, const regles_rangement &regles, const style_rangement &style,
                     QWidget *parent);
 
     PartieRangement &partie_modifiable() { return partie_; }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/eleves.h"
+#include "slot_exercice.h"
 
 #include <QList>
 #include <QString>
 #include <array>
 #include <optional>
 
-// The seven exercise slots shown by the results page, and what each row shows.
-constexpr int nb_lignes_resultats = 7;
+// What each row of the results page shows, one per slot (slot_exercice.h).
 
 // Counters of one record of the pupils table for slots 1 to 7 (index 0 is slot 1).
 using compteurs_fiche = std::array<CaseExercice, nb_lignes_resultats>;

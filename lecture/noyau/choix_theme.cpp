@@ -175,7 +175,7 @@ void choix_theme::choisir(int ligne)
     nom_theme->setText(choix_.nom_theme);
     nic_tr->setText(choix_.nic_tr);
     nic_tr->repaint();
-    Label2->setText(choix_.Label2);
+    Label2->setText(choix_.mot_ou_mots);
     pointeur_normal();
 }
 

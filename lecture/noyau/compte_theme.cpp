@@ -7,9 +7,9 @@ ChoixTheme choisir_theme(const QString &theme, int nb_mots)
     choix.nic_tr = u' ' + QString::number(nb_mots);
     choix.nb_mots_theme = nb_mots;
     if (nb_mots == 0) {
-        choix.Label2 = QStringLiteral("mot");
+        choix.mot_ou_mots = QStringLiteral("mot");
     } else {
-        choix.Label2 = QStringLiteral("mots");
+        choix.mot_ou_mots = QStringLiteral("mots");
         choix.theme_choisi = theme;
     }
     return choix;

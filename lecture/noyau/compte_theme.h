@@ -12,7 +12,7 @@ constexpr int nb_themes_montres = 41;
 struct ChoixTheme {
     QString nom_theme;     // the theme without its slashes
     QString nic_tr;        // the count after one blank
-    QString Label2;        // "mot" for none, otherwise "mots"
+    QString mot_ou_mots;   // after the count: "mot" for none, otherwise "mots"
     QString theme_choisi;  // the theme, or empty when no word counts: no choice
     int nb_mots_theme = 0;
 };

@@ -172,7 +172,7 @@ void eleve::actualiser()
     remplir_avec_choix(List1, gestion_.eleves(), gestion_.eleve_affiche());
     const auto &v = gestion_.visibles();
     ajout_gr->setVisible(v.ajout_gr);
-    Command2->setVisible(v.Command2);
+    Command2->setVisible(v.mot_de_passe);
     effac_gr->setVisible(v.effac_gr);
     resul_groupe->setVisible(v.resul_groupe);
     ajout->setVisible(v.ajout);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appli/etat_appli.h"
+#include "base/copie_modele.h"
 #include "table_exercices.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ struct EtatSorbel : EtatAppli {
     int vitesse_defaut = 0;         // rate the speech kit reported at start
     int nb_textes = 0;              // pages of the open book
     int num_texte = 1;              // page shown, from 1
-    QString base_courante = QStringLiteral("nouveau.mdbase"); // book open on the reading screen
+    QString base_courante = nom_modele_livre; // book open on the reading screen
     // One zoom flag for the reading screen's and the exercise page's picture: left
     // enlarged on one, the other's next click only restores.
     bool image_agrandie = false;

@@ -158,7 +158,7 @@ void Form1::charger(intro *splash)
     etat_.code_maitre = lire_code_maitre(etat_.dossier_appli);
     ch_corp_lec_->lister_livres();
     // The placeholder book until the pupil chooses one: its first page.
-    etat_.base_courante = QStringLiteral("nouveau.mdbase");
+    etat_.base_courante = nom_modele_livre;
     int nb = 0;
     ouvrir_livre_lu(livre_, etat_.chemin(etat_.base_courante), nb);
     etat_.nb_textes = nb;

@@ -59,7 +59,7 @@ void gestion_eleves::choisir_eleve(const QString &eleve)
 void gestion_eleves::activer_mode_enseignant()
 {
     enseignant_ = true;
-    visibles_.ajout_gr = visibles_.Command2 = true;
+    visibles_.ajout_gr = visibles_.mot_de_passe = true;
     if (groupe_ != EtatSorbel::aucun)
         visibles_.ajout = true;
 }

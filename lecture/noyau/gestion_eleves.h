@@ -44,7 +44,7 @@ public:
 
     // Buttons shown only in teacher mode, as the last action left them.
     struct boutons_visibles {
-        bool ajout_gr = false, Command2 = false;      // add a group, change the password
+        bool ajout_gr = false, mot_de_passe = false;  // add a group, change the password
         bool effac_gr = false, resul_groupe = false;  // delete the group, its results
         bool ajout = false, effac = false;            // add a pupil, delete the pupil
     };

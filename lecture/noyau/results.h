@@ -30,6 +30,16 @@ public:
 
     QString erreur_lecture() const { return erreur_; }
 
+    // Row `slot` (1 to nb_lignes_resultats) by role: the exercise's caption, the
+    // bar's frame and the bar, the average and the run count.
+    QLabel *legende(int slot) const { return legendes.at(slot - 1); }
+    QLabel *cadre(int slot) const { return cadres.at(slot - 1); }
+    QLabel *barre(int slot) const { return barres.at(slot - 1); }
+    QLabel *note(int slot) const { return notes.at(slot - 1); }
+    QLabel *frequence(int slot) const { return frequences.at(slot - 1); }
+    QLabel *nom_eleve() const { return Label1; }
+    QLabel *entete_frequences() const { return Label17; }
+
 private:
     void afficher(const resultats_lus &lus, bool groupe);
     void imprimer_sur_imprimante_par_defaut();

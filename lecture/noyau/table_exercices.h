@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slot_exercice.h"
 #include "texte_exercice.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ class QWidget;
 // (lecture/exercices_sorbel.cpp), above the exercises; start-up puts it in the
 // state for the run (`EtatSorbel::exercices`).
 struct LigneExercice {
-    int slot;                // slot of the pupils table it records into (0: none)
+    SlotExercice slot;       // slot of the pupils table it records into (0: none)
     const char *controle;    // the button's name on the page
     QString dessin;          // its picture, in the forms kit's artwork
     QString info_bulle;

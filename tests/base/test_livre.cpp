@@ -3,6 +3,7 @@
 
 #include "base_essai.h"
 #include "champs_livre_essai.h"
+#include "pages_stockees.h"
 #include "pages/pages_livre.h"
 
 #include "base/connexion_sqlite.h"
@@ -29,16 +30,11 @@ void PrintTo(const Page &p, std::ostream *sortie)
     *sortie << '{' << p.texte.toStdString() << '|' << p.image.toStdString() << '|' << p.son.toStdString() << '}';
 }
 
+// The pages as stored, in the form the expectations below are written in.
 std::vector<Page> pages_du_livre(const QString &chemin)
 {
-    // Read by hand: the fields as stored, a sound of one space included.
-    JeuEnregistrements jeu;
-    std::vector<Page> pages;
-    EXPECT_TRUE(jeu.ouvrir(chemin, champs_livre::table));
-    for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
-        pages.push_back({jeu.valeur(champs_livre::texte).toString(), jeu.valeur(champs_livre::fichier_image).toString(),
-                         jeu.valeur(champs_livre::fichier_wav).toString()});
-    return pages;
+    const QList<Page> pages = pages_stockees(chemin);
+    return {pages.begin(), pages.end()};
 }
 
 struct LivreOuvert : ::testing::Test
@@ -156,11 +152,13 @@ TEST(Livre, PageEntiereRefusee)
         verrou.start(QStringLiteral(AIDE_BASE), {QStringLiteral("verrouiller"), chemin});
         ASSERT_TRUE(verrou.waitForReadyRead(10000));
         ASSERT_EQ(verrou.readLine().trimmed(), QByteArray("pret"));
+        const QString occupe =
+            QStringLiteral("Le fichier « l.bib » est occupé par un autre programme : réessayez dans un instant.");
         EXPECT_FALSE(livre.ajouter_page(QStringLiteral("c")));
-        EXPECT_FALSE(livre.erreur().isEmpty());
+        EXPECT_EQ(livre.erreur(), occupe);
         EXPECT_EQ(livre.page_courante(), 1);
         EXPECT_FALSE(livre.remplacer_texte(2, QStringLiteral("d")));
-        EXPECT_FALSE(livre.erreur().isEmpty());
+        EXPECT_EQ(livre.erreur(), occupe);
         EXPECT_EQ(livre.page_courante(), 1);
         verrou.closeWriteChannel();
         ASSERT_TRUE(verrou.waitForFinished(10000));

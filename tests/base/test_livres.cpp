@@ -42,7 +42,7 @@ TEST(CopieModele, NouveauLivreVide)
     ASSERT_EQ(copier_modele(dossier.path(), QStringLiteral("Le chat vert (Tavelin).bib"), &erreur),
               ResultatCopie::cree)
         << erreur.toStdString();
-    EXPECT_EQ(fichiers(dossier), QStringList({"Le chat vert (Tavelin).bib", "nouveau.mdbase"}));
+    EXPECT_EQ(fichiers(dossier), QStringList({"Le chat vert (Tavelin).bib", nom_modele_livre}));
 
     Livre livre;
     ASSERT_TRUE(livre.ouvrir(dossier.filePath(QStringLiteral("Le chat vert (Tavelin).bib"))));
@@ -73,7 +73,7 @@ TEST(CopieModele, Refus)
         EXPECT_EQ(copier_modele(dossier.path(), QString::fromUtf8(c.nom), &erreur), c.attendu) << c.nom;
         EXPECT_FALSE(erreur.isEmpty()) << c.nom;
     }
-    EXPECT_EQ(fichiers(dossier), QStringList({"Contes.bib", "nouveau.mdbase"}));
+    EXPECT_EQ(fichiers(dossier), QStringList({"Contes.bib", nom_modele_livre}));
     EXPECT_EQ(textes_du_livre(existant), QStringList({"Il était une fois."}));
 }
 

@@ -6,6 +6,8 @@
 
 #include "livre_essai.h"
 
+#include "base/copie_modele.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -31,7 +33,7 @@ inline QString creer_appli_essai(const QString &dossier)
     d.mkpath(QStringLiteral("images"));
     creer_image_essai(d.filePath(QStringLiteral("images/chat.png")), QColor(120, 180, 255));
     creer_image_essai(d.filePath(QStringLiteral("images/chien.png")), QColor(255, 160, 120));
-    creer_livre_essai(d.filePath(QStringLiteral("nouveau.mdbase")), {{}});
+    creer_livre_essai(d.filePath(nom_modele_livre), {{}});
     creer_livre_essai(d.filePath(QStringLiteral("contes.bib")),
                       {{QStringLiteral("L'oiseau chante. Le chat dort."), QStringLiteral("Chat.PNG")},
                        {QStringLiteral("Dis-moi, où vas-tu ?\r\n-Je vais à l'école."), QStringLiteral("chien.png")},

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QString>
 #include <QWidget>
 #include <QtTest>
@@ -70,13 +72,22 @@ inline void cliquer_element(QListWidget *liste, const QString &texte)
     cliquer_element(liste, liste->row(trouves.first()));
 }
 
-// The texts of the items of `liste`, in order.
-inline QStringList elements(const QListWidget *liste)
+// The texts of the entries of a list, in order: a list widget, a view over a
+// model or a pick list.
+inline QStringList elements(const QAbstractItemModel *modele)
 {
     QStringList l;
-    for (int i = 0; i < liste->count(); ++i)
-        l << liste->item(i)->text();
+    for (int i = 0; i < modele->rowCount(); ++i)
+        l << modele->index(i, 0).data().toString();
     return l;
+}
+inline QStringList elements(const QAbstractItemView *liste)
+{
+    return elements(liste->model());
+}
+inline QStringList elements(const QComboBox *liste)
+{
+    return elements(liste->model());
 }
 
 // Presses and releases `bouton` near the top left corner of `c`, whatever its

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -38,6 +39,7 @@ public:
     QStringList messages;
     QStringList titres_messages;              // the title of each message box met
     QList<QMessageBox::Icon> icones_messages; // and its icon
+    QList<QStringList> boutons_messages;      // and its buttons' texts, in the order of Qt's standard buttons (Yes before No)
     std::deque<QMessageBox::StandardButton> boutons;
     std::deque<std::function<void(QWidget *)>> actions;
     QStringList titres_fenetres; // class names of the other modal windows met
@@ -126,6 +128,14 @@ private:
             messages << b->text();
             titres_messages << b->windowTitle();
             icones_messages << b->icon();
+            QList<QAbstractButton *> boutons_boite = b->buttons();
+            std::sort(boutons_boite.begin(), boutons_boite.end(), [b](QAbstractButton *x, QAbstractButton *y) {
+                return b->standardButton(x) < b->standardButton(y);
+            });
+            QStringList textes;
+            for (QAbstractButton *bouton : boutons_boite)
+                textes << bouton->text();
+            boutons_messages << textes;
             QMessageBox::StandardButton choix = b->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
             if (!boutons.empty()) {
                 choix = boutons.front();

@@ -10,6 +10,7 @@
 #include "noyau/demarrage.h"
 #include "noyau/exo.h"
 #include "noyau/form1.h"
+#include "noyau/results.h"
 #include "ui/intro.h"
 #include "ui/bouton_image.h"
 
@@ -18,6 +19,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
 
 // Sorbel started in-process on the application folder `dossier`, as its program
 // starts (the test's application prepared as a program's is), with every
@@ -89,4 +94,50 @@ inline QPointer<exo> page_avec_eleve(Sorbel &sorbel, const QString &livre, const
         return nullptr;
     cliquer_element(eleves, eleve);
     return sorbel.etat.eleve_courant == eleve ? page : nullptr;
+}
+
+// Presses the exercise page's button that the pupil knows by its tooltip
+// `info_bulle` (its row of the exercise table) and waits for the screen it
+// opens, drawn on the display; null when it did not come.
+template<typename Ecran>
+QPointer<Ecran> ouvrir_depuis_page(exo *page, const QString &info_bulle)
+{
+    QWidget *bouton = nullptr;
+    for (QWidget *w : page->findChildren<QWidget *>())
+        if (w->toolTip() == info_bulle && w->isVisible())
+            bouton = w;
+    if (!bouton)
+        return nullptr;
+    cliquer_coin(bouton);
+    QPointer<Ecran> ecran;
+    if (!QTest::qWaitFor([&] { return bool(ecran = ecran_ouvert<Ecran>()); })
+        || !QTest::qWaitForWindowExposed(ecran))
+        return nullptr;
+    return ecran;
+}
+
+// What the results page shows of its rows, slot 1 first: the averages and the
+// run counts; and whose results they are.
+struct PageResultatsLue {
+    QStringList notes, frequences;
+    std::optional<resultats_de> qui;
+};
+
+// The results page that `ouvrir` opens modally, read as it comes up, then closed.
+inline PageResultatsLue lire_page_resultats(const std::function<void()> &ouvrir)
+{
+    PageResultatsLue lue;
+    QTimer::singleShot(0, [&lue] {
+        results *page = nullptr;
+        if (!QTest::qWaitFor([&] { return bool(page = qobject_cast<results *>(QApplication::activeModalWidget())); }))
+            return;
+        for (int slot = 1; slot <= nb_lignes_resultats; ++slot) {
+            lue.notes << page->note(slot)->text();
+            lue.frequences << page->frequence(slot)->text();
+        }
+        lue.qui = page->qui();
+        page->close();
+    });
+    ouvrir();
+    return lue;
 }

@@ -84,6 +84,21 @@ TEST(AnalyseLexicale, LesTroisVues)
                                 }));
 }
 
+// "D'abord" is one word in every list the teacher reads: its "D'" shows nowhere.
+TEST(AnalyseLexicale, DAbordSeulDansLesVues)
+{
+    const AnalyseLexicale a = analyser({"D'abord le chat", "D'abord"});
+    EXPECT_EQ(a.vue_alphabetique(), (QStringList{
+                                        QStringLiteral("   chat                 1"),
+                                        QStringLiteral("   D'abord              2"),
+                                        QStringLiteral("   le                   1"),
+                                    }));
+    EXPECT_EQ(a.vue_frequence(), (QStringList{QStringLiteral("   1-chat"), QStringLiteral("   1-le"),
+                                              QStringLiteral("   2-D'abord")}));
+    EXPECT_EQ(a.vue_longueur(), (QStringList{QStringLiteral("   2- le"), QStringLiteral("   4- chat"),
+                                             QStringLiteral("   7- D'abord")}));
+}
+
 TEST(AnalyseLexicale, MotsQuiNeDifferentQueParLaCasse)
 {
     const AnalyseLexicale a = analyser({"Le le LE"});

@@ -65,11 +65,7 @@ bool choix_montre(QWidget *choix)
 
 QStringList liste(QWidget *choix)
 {
-    QStringList l;
-    auto *File1 = controle<QListWidget>(choix, "File1");
-    for (int i = 0; i < File1->count(); ++i)
-        l << File1->item(i)->text();
-    return l;
+    return elements(controle<QListWidget>(choix, "File1"));
 }
 
 QByteArray octets(const QString &chemin)
@@ -305,6 +301,40 @@ private slots:
         QCOMPARE(derniere.son, son);
         QVERIFY(derniere.texte.startsWith(QStringLiteral("Pompon saute sur le mur, puis il regarde la lune. \r\n")));
         QVERIFY(pages.page(2).texte != u" ");  // the inserted page was the one deleted
+    }
+
+    // The count window's three lists and the file saved from the one shown:
+    // "D'abord" one word, its "D'" nowhere.
+    void listes_du_comptage_et_fichier_enregistre()
+    {
+        const QString chemin = dossier.filePath(QStringLiteral("dabord.bib"));
+        creer_livre_pages(chemin, {{"D'abord le chat", ""}, {"D'abord", ""}});
+        Livre livre;
+        QVERIFY(livre.ouvrir(chemin));
+        QWidget ecran;
+        ecran.setGeometry(0, 0, 800, 600);
+        Form2 f(analyser_livre(livre), ecran);
+        f.show();
+        QCOMPARE(controle<QLabel>(&f, "Label1")->text(), QStringLiteral("3"));
+        QCOMPARE(elements(controle<QAbstractItemView>(&f, "Listdef")),
+                 (QStringList{"   chat                 1", "   D'abord              2", "   le                   1"}));
+        QCOMPARE(elements(controle<QAbstractItemView>(&f, "Listdef2")),
+                 (QStringList{"   1-chat", "   1-le", "   2-D'abord"}));
+        QCOMPARE(elements(controle<QAbstractItemView>(&f, "Listdef3")),
+                 (QStringList{"   2- le", "   4- chat", "   7- D'abord"}));
+
+        repondeur r;
+        r.actions.push_back([&](QWidget *w) {
+            auto *dialogue = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dialogue);
+            dialogue->setDirectory(dossier.path());
+            controle<QLineEdit>(dialogue, "fileNameEdit")->setText(QStringLiteral("mots dabord.txt"));
+            static_cast<QDialog *>(dialogue)->accept();
+        });
+        cliquer(&f, "Option2");
+        cliquer(&f, "Command2");
+        QCOMPARE(octets(dossier.filePath(QStringLiteral("mots dabord.txt"))),
+                 QByteArray("   1-chat\r\n   1-le\r\n   2-D'abord\r\n"));
     }
 
     // The road of a teacher on the demo folder: a new book, a demo book paged

@@ -107,8 +107,7 @@ private slots:
             dico::resul_ch *r = form.extraction();
             QTest::keyClicks(controle<QLineEdit>(r, "ecrire"), QStringLiteral("gn"));
             cliquer(r, "commence");
-            for (int i = 0; i < controle<QListWidget>(r, "resul_cherch")->count(); ++i)
-                extraits << controle<QListWidget>(r, "resul_cherch")->item(i)->text();
+            extraits = elements(controle<QListWidget>(r, "resul_cherch"));
             cliquer(r, "Command2");
             cliquer(r, "Command1");
         });

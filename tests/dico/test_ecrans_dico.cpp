@@ -41,14 +41,6 @@ void creer_themes(const QString &dossier, const QStringList &themes)
     QVERIFY(base.ajouter(lignes));
 }
 
-QStringList entrees(QListWidget *liste)
-{
-    QStringList l;
-    for (int i = 0; i < liste->count(); ++i)
-        l << liste->item(i)->text();
-    return l;
-}
-
 // The entry the word list highlights, empty for none.
 QString entree_courante(const QListView *liste)
 {
@@ -139,7 +131,7 @@ private slots:
         cliquer_entree(form.get(), "List1", "Chat");
         QCOMPARE(controle<QLineEdit>(form.get(), "deter")->text(), "le");
         QVERIFY(reponses->messages.isEmpty());
-        QCOMPARE(entrees(controle<QListWidget>(form.get(), "List2")), QStringList({"/a/", "/b/"}));
+        QCOMPARE(elements(controle<QListWidget>(form.get(), "List2")), QStringList({"/a/", "/b/"}));
         QVERIFY(!controle<QPushButton>(form.get(), "Command10")->isVisible());  // no "listemot.txt"
         QVERIFY(!controle<QLineEdit>(form.get(), "deter")->isEnabled() &&
                 !controle<QLineEdit>(form.get(), "Text1")->isEnabled() &&
@@ -426,7 +418,7 @@ private slots:
         const auto animaux = controle<QListWidget>(form.get(), "Dir1")->findItems("animaux", Qt::MatchEndsWith);
         QCOMPARE(animaux.size(), 1);
         emit controle<QListWidget>(form.get(), "Dir1")->itemActivated(animaux.first());
-        QCOMPARE(entrees(controle<QListWidget>(form.get(), "File1")),
+        QCOMPARE(elements(controle<QListWidget>(form.get(), "File1")),
                  QStringList({"abime.ico", "Chat.ICO", "chien.ico"}));
         cliquer_entree(form.get(), "File1", "abime.ico");  // not a picture: nothing changes
         cliquer_entree(form.get(), "File1", "chien.ico");
@@ -443,7 +435,7 @@ private slots:
         QTimer::singleShot(0, [this] {
             dico::resul_ch *r = form->extraction();
             QTest::mouseClick(controle<QLabel>(r, "theme"), Qt::LeftButton);
-            QCOMPARE(entrees(controle<QListWidget>(r, "List2")), QStringList({"/a/", "/b/"}));
+            QCOMPARE(elements(controle<QListWidget>(r, "List2")), QStringList({"/a/", "/b/"}));
             cliquer(r, "Command1");
         });
         cliquer(form.get(), "Command2");
@@ -546,13 +538,13 @@ private slots:
             QCOMPARE(controle<QLabel>(r, "nb_tr")->text(), "0");
             QTest::keyClicks(controle<QLineEdit>(r, "ecrire"), " ch ");
             cliquer(r, "commence");
-            QCOMPARE(entrees(controle<QListWidget>(r, "resul_cherch")), QStringList({" chat ", " Cheval "}));
+            QCOMPARE(elements(controle<QListWidget>(r, "resul_cherch")), QStringList({" chat ", " Cheval "}));
             QCOMPARE(controle<QLabel>(r, "nb_tr")->text(), "2");
             cliquer(r, "extrac_liste");
             controle<QLineEdit>(r, "ecrire")->clear();
             QTest::keyClicks(controle<QLineEdit>(r, "ecrire"), "Ch");
             cliquer(r, "commence");
-            QCOMPARE(entrees(controle<QListWidget>(r, "resul_cherch")), QStringList({"Cheval"}));
+            QCOMPARE(elements(controle<QListWidget>(r, "resul_cherch")), QStringList({"Cheval"}));
 
             QTest::keyClicks(controle<QLineEdit>(r, "lg"), "1a2");
             QCOMPARE(controle<QLineEdit>(r, "lg")->text(), "12");
@@ -561,18 +553,18 @@ private slots:
             QTest::keyClicks(controle<QLineEdit>(r, "lg"), "21");
             cliquer(r, "longueur");
             QCOMPARE(controle<QLineEdit>(r, "lg")->text(), "");
-            QCOMPARE(entrees(controle<QListWidget>(r, "resul_cherch")), QStringList({"Cheval"}));
+            QCOMPARE(elements(controle<QListWidget>(r, "resul_cherch")), QStringList({"Cheval"}));
 
             QTest::mouseClick(controle<QLabel>(r, "Label6"), Qt::LeftButton);  // only a caption
             QVERIFY(!controle<QListWidget>(r, "List2")->isVisible());
             QTest::mouseClick(controle<QLabel>(r, "theme"), Qt::LeftButton);
             QTest::mouseClick(controle<QLabel>(r, "theme"), Qt::LeftButton);
-            QCOMPARE(entrees(controle<QListWidget>(r, "List2")), QStringList({"/ferme/", "/animaux/"}));
+            QCOMPARE(elements(controle<QListWidget>(r, "List2")), QStringList({"/ferme/", "/animaux/"}));
             // Over the dictionary even with the list option chosen.
             cliquer_entree(r, "List2", "/ferme/");
             QVERIFY(!controle<QListWidget>(r, "List2")->isVisible());
             QCOMPARE(controle<QLabel>(r, "theme")->text(), "/ferme/");
-            QCOMPARE(entrees(controle<QListWidget>(r, "resul_cherch")), QStringList({" Cheval ", " ruche "}));
+            QCOMPARE(elements(controle<QListWidget>(r, "resul_cherch")), QStringList({" Cheval ", " ruche "}));
             cliquer(r, "Command1");
             vu = true;
         });
@@ -583,7 +575,7 @@ private slots:
 
         // Shown again: as it was left.
         QTimer::singleShot(0, [&] {
-            QCOMPARE(entrees(controle<QListWidget>(r, "resul_cherch")), QStringList({" Cheval ", " ruche "}));
+            QCOMPARE(elements(controle<QListWidget>(r, "resul_cherch")), QStringList({" Cheval ", " ruche "}));
             QCOMPARE(controle<QLabel>(r, "nb_tr")->text(), "2");
             QCOMPARE(controle<QLineEdit>(r, "ecrire")->text(), "Ch");
             QVERIFY(controle<QRadioButton>(r, "extrac_liste")->isChecked());

@@ -99,7 +99,7 @@ private slots:
         QImage image(64, 48, QImage::Format_RGB32);
         image.fill(Qt::blue);
         QVERIFY(image.save(chemin(QStringLiteral("images/arbre.png"))));
-        creer_livre(chemin(QStringLiteral("nouveau.mdbase")), {{}});
+        creer_livre(chemin(nom_modele_livre), {{}});
         creer_livre(chemin(QStringLiteral("Le chat.bib")),
                     {{QStringLiteral("l'arbre est grand"), QStringLiteral("ARBRE.png")},
                      {QStringLiteral("le chat dort"), {}},
@@ -152,7 +152,7 @@ private slots:
     {
         QVERIFY(gravon->splash->isVisible());
         QVERIFY(intro::credit_parole().contains(QStringLiteral("eSpeak NG")));
-        QCOMPARE(etat().base_courante, QStringLiteral("nouveau.mdbase"));
+        QCOMPARE(etat().base_courante, nom_modele_livre);
         QCOMPARE(etat().page_courante, 1);
         QCOMPARE(etat().nb_pages, 1);
         QVERIFY(!etat().mot_cherche);
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(!choix->isVisible());  // 200 ms later
         QVERIFY(QTest::qWaitFor([&] { return choix->isVisible(); }));
-        QCOMPARE(controle<QLabel>(choix, "Label2")->text(), consigne_lecture);
+        QCOMPARE(controle<QLabel>(choix, "Label2")->text(), QStringLiteral("Clique sur le livre que tu veux lire!"));
         QVERIFY(controle<bouton_image>(choix, "Command3d7")->isVisible());
         QVERIFY(!controle<bouton_image>(choix, "Command1")->isEnabled());
         QCOMPARE(List1->count(), 4);
@@ -200,7 +200,7 @@ private slots:
             QTRY_COMPARE(r.messages.value(r.messages.size() - 1), QString::fromUtf8(c.message));
             QVERIFY(choix->isVisible());
             QVERIFY(!controle<bouton_image>(choix, "Command1")->isEnabled());
-            QCOMPARE(etat().base_courante, QStringLiteral("nouveau.mdbase"));
+            QCOMPARE(etat().base_courante, nom_modele_livre);
         }
         cliquer_element(List1, QStringLiteral("Le chat"));
         QVERIFY(!choix->isVisible());
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(controle<bouton_image>(f, "Command3d7")->isEnabled());
         choix->montrer(but_choix::lire);
         cliquer_coin(choix, "Command3d7");
-        QCOMPARE(parole.textes().last(), consigne_lecture);
+        QCOMPARE(parole.textes().last(), QStringLiteral("Clique sur le livre que tu veux lire!"));
         cliquer_coin(choix, "Command1");
         QVERIFY(!choix->isVisible());
     }
@@ -341,7 +341,8 @@ private slots:
     void le_mode_ajout_accepte_un_livre_sans_page()
     {
         choix->montrer(but_choix::ajouter);
-        QCOMPARE(controle<QLabel>(choix, "Label2")->text(), consigne_ajout);
+        QCOMPARE(controle<QLabel>(choix, "Label2")->text(),
+                 QStringLiteral("Cliquez sur le livre auquel vous  voulez ajouter ce texte!"));
         QVERIFY(!controle<bouton_image>(choix, "Command3d7")->isVisible());
         cliquer_element(List1, QStringLiteral("Sans page"));
         QVERIFY(!choix->isVisible());
@@ -436,7 +437,7 @@ private slots:
         cliquer_coin(f, "Command3d7");
         cliquer_coin(f, "Command3d8");
         etat().parole_absente = 0;
-        QCOMPARE(r.messages, QStringList(3, message_parole_desactivee));
+        QCOMPARE(r.messages, QStringList(3, QStringLiteral("Synthèse vocale désactivée!")));
         QCOMPARE(parole.dits.size(), dits);
     }
 
@@ -557,7 +558,7 @@ private slots:
         repondeur r;
         const auto autre = demarrer_gravon(vide.path());
         QCOMPARE(r.messages.size(), 3);
-        QVERIFY(r.messages[0].contains(QStringLiteral("nouveau.mdbase")));
+        QVERIFY(r.messages[0].contains(nom_modele_livre));
         QVERIFY(r.messages[1].contains(QStringLiteral("DICO.MDB")));
         QVERIFY(r.messages[2].contains(QStringLiteral("THEME.MDB")));
         QCOMPARE(autre->etat.nb_pages, 0);

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(texte->texte().nb_etiquettes_eleve(), 91);
         repondeur r;
         taper(QStringLiteral("souris"));
-        QTRY_COMPARE(r.messages, QStringList{message_trop_d_etiquettes});
+        QTRY_COMPARE(r.messages, QStringList{QStringLiteral("Il y a trop d'étiquettes!")});
         QCOMPARE(texte->texte().nb_etiquettes_eleve(), 91);
         QCOMPARE(ecrire->text(), QStringLiteral("souris"));
 
@@ -163,7 +163,7 @@ private slots:
         ecrire->setText(QStringLiteral("souris"));
         deposer(mot_page, etiquette(4));
         QTRY_COMPARE(r.messages.size(), 2);
-        QCOMPARE(r.messages.last(), message_trop_d_etiquettes);
+        QCOMPARE(r.messages.last(), QStringLiteral("Il y a trop d'étiquettes!"));
         QCOMPARE(texte->texte().nb_etiquettes_eleve(), 100);
         QCOMPARE(ecrire->text(), QStringLiteral("souris"));
     }
@@ -258,7 +258,7 @@ private slots:
         taper(QStringLiteral("dort"));
         r.boutons = {QMessageBox::No};
         QTest::mouseDClick(controle<QLabel>(ecran.get(), "Image2"), Qt::LeftButton);
-        QTRY_COMPARE(r.messages, QStringList{question_vider_texte});
+        QTRY_COMPARE(r.messages, QStringList{QStringLiteral("Vider la zone d'écriture?")});
         QCOMPARE(r.icones_messages, QList<QMessageBox::Icon>{QMessageBox::Warning});
         QCOMPARE(texte->texte().nb_etiquettes_eleve(), 2);
         QTest::mouseDClick(controle<QLabel>(ecran.get(), "Image2"), Qt::LeftButton);
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(legendes(), QStringList{B});
         QCOMPARE(etiquette(0)->pos(), px(105, 105));
         attendre_repos();
-        QCOMPARE(r.montrees, QStringList(2, question_vider_texte));  // and no other box, ever
+        QCOMPARE(r.montrees, QStringList(2, QStringLiteral("Vider la zone d'écriture?")));  // and no other box, ever
     }
 
     void ecouter_le_texte()
@@ -309,7 +309,7 @@ private slots:
         sans_parole = true;
         repondeur r;
         QTest::mouseClick(controle<bouton_image>(ecran.get(), "Command3d8"), Qt::LeftButton);
-        QTRY_COMPARE(r.messages, QStringList{message_parole_desactivee});
+        QTRY_COMPARE(r.messages, QStringList{QStringLiteral("Synthèse vocale désactivée!")});
         QCOMPARE(mot_a_mot.dits.size(), 3);
     }
 

@@ -22,7 +22,7 @@
 #include "texte_eleve/texte_eleve.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
-#include "champs_livre_essai.h"
+#include "pages_stockees.h"
 
 #include <QFileInfo>
 #include <QDir>
@@ -48,28 +48,10 @@ const QString mise_a_jour_faite = QStringLiteral("Mise à jour du dictionnaire e
 const QString mise_a_jour_echouee =
     QStringLiteral("La mise à jour du dictionnaire a échoué! Aucun mot de ce texte n'a été compté.");
 
-// Every field of every record, in record order: "unchanged" means record for record.
-QStringList enregistrements(const QString &chemin)
-{
-    JeuEnregistrements jeu;
-    QStringList l;
-    if (!jeu.ouvrir(chemin, champs_livre::table))
-        return {QStringLiteral("<erreur>")};
-    for (bool ok = jeu.premier(); ok; ok = jeu.suivant()) {
-        QStringList champs;
-        for (const QString &c : {champs_livre::texte, champs_livre::fichier_image, champs_livre::fichier_wav}) {
-            const QVariant v = jeu.valeur(c);
-            champs << (v.isNull() ? QStringLiteral("<nul>") : v.toString());
-        }
-        l << champs.join(u'|');
-    }
-    return l;
-}
-
 QStringList textes(const QString &chemin)
 {
     QStringList l;
-    for (const QString &e : enregistrements(chemin))
+    for (const QString &e : enregistrements_stockes(chemin))
         l << e.section(u'|', 0, 0);
     return l;
 }
@@ -140,7 +122,7 @@ private slots:
         image.fill(Qt::blue);
         QVERIFY(image.save(chemin(QStringLiteral("images/arbre.png"))));
         QVERIFY(image.save(chemin(QStringLiteral("images/lune.jpg")), "JPG"));
-        creer_livre(chemin(QStringLiteral("nouveau.mdbase")), {{}});
+        creer_livre(chemin(nom_modele_livre), {{}});
         QVERIFY(creer_base(chemin(QStringLiteral("DICO.MDB")), SorteBase::dico));
         QVERIFY(creer_base(chemin(QStringLiteral("THEME.MDB")), SorteBase::themes));
         QVERIFY(ecrire_code_maitre(dossier.path() + QLatin1Char('/'), qint32(calculer_code(QStringLiteral("ecole")))));
@@ -199,7 +181,7 @@ private slots:
     {
         f->ouvrir_livre(QStringLiteral("Quatre.bib"));
         ecrire_texte({"Le", "chat"});
-        const QStringList livre = enregistrements(chemin(QStringLiteral("Quatre.bib")));
+        const QStringList livre = enregistrements_stockes(chemin(QStringLiteral("Quatre.bib")));
         repondeur r;
         r.actions.push_back(repondeur::mot_de_passe(QStringLiteral("faux")));
         sauver();
@@ -216,7 +198,7 @@ private slots:
         QVERIFY(!f->chooser()->livre_choisi());
         QCOMPARE(r.messages.size(), 1);
         QCOMPARE(etat().base_courante, QStringLiteral("Quatre.bib"));
-        QCOMPARE(enregistrements(chemin(QStringLiteral("Quatre.bib"))), livre);
+        QCOMPARE(enregistrements_stockes(chemin(QStringLiteral("Quatre.bib"))), livre);
         QCOMPARE(legendes.size(), 3);
         QCOMPARE(vidages, 0);
     }
@@ -348,7 +330,7 @@ private slots:
     {
         f->ouvrir_livre(QStringLiteral("Quatre.bib"));
         ecrire_texte({"Le", "chat"});
-        const QStringList livre = enregistrements(chemin(QStringLiteral("Quatre.bib")));
+        const QStringList livre = enregistrements_stockes(chemin(QStringLiteral("Quatre.bib")));
         QProcess verrou;
         verrou.start(QStringLiteral(AIDE_BASE), {QStringLiteral("verrouiller"), chemin(QStringLiteral("Quatre.bib"))});
         QVERIFY(verrou.waitForReadyRead(10000));
@@ -360,7 +342,7 @@ private slots:
         QCOMPARE(r.messages, QStringList{QStringLiteral("La page n'a pas pu être enregistrée!")});
         QCOMPARE(legendes.size(), 3);
         QCOMPARE(vidages, 0);
-        QCOMPARE(enregistrements(chemin(QStringLiteral("Quatre.bib"))), livre);
+        QCOMPARE(enregistrements_stockes(chemin(QStringLiteral("Quatre.bib"))), livre);
         QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("1/4"));
         QCOMPARE(etat().page_courante, 1);
     }
@@ -406,7 +388,7 @@ private slots:
     {
         creer_livre(chemin(QStringLiteral("Cinq.bib")), {{"un", {}}, {"deux", {}}, {"trois", {}}, {"quatre", {}}, {"cinq", {}}});
         f->ouvrir_livre(QStringLiteral("Cinq.bib"));
-        const QStringList livre = enregistrements(chemin(QStringLiteral("Cinq.bib")));
+        const QStringList livre = enregistrements_stockes(chemin(QStringLiteral("Cinq.bib")));
         const auto e = creer_edit_corpus(etat(), f);
         e->show();
         cliquer(e.get(), "Command5");
@@ -418,7 +400,7 @@ private slots:
         controle<QPlainTextEdit>(e.get(), "Text2")->setPlainText(QStringLiteral("une page de trop"));
         cliquer(e.get(), "Command7");
         QVERIFY(!e->isVisible());
-        QCOMPARE(enregistrements(chemin(QStringLiteral("Cinq.bib"))), livre);
+        QCOMPARE(enregistrements_stockes(chemin(QStringLiteral("Cinq.bib"))), livre);
     }
 
     // Add, import a 500-byte file, "valider": the new last page, counted back

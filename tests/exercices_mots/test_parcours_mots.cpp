@@ -77,10 +77,8 @@ private slots:
     void memory_contre_l_ordinateur()
     {
         const QByteArray eleves_avant = contenu(dossier.filePath(nom_base_eleves));
-        cliquer_coin(page, "picture6");
-        QPointer<mem_ico> jeu;
-        QTRY_VERIFY((jeu = ecran_ouvert<mem_ico>()));
-        QVERIFY(QTest::qWaitForWindowExposed(jeu));
+        const QPointer<mem_ico> jeu = ouvrir_depuis_page<mem_ico>(page, QStringLiteral("mémory"));
+        QVERIFY(jeu);
         const auto plateau = [&] { return jeu->partie().cartes(); };
         const auto montrees = [&] {
             int n = 0;
@@ -207,15 +205,8 @@ private slots:
         }
 
         // The results page shows it on the slot's row.
-        QString note;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
-            auto *r = qobject_cast<results *>(QApplication::activeModalWidget());
-            note = controle<QLabel>(r, "Label23")->text();
-            r->close();
-        });
-        cliquer_coin(page, "Image3", Qt::RightButton);
-        QCOMPARE(note, QStringLiteral("9"));
+        const PageResultatsLue lue = lire_page_resultats([&] { cliquer_coin(page, "Image3", Qt::RightButton); });
+        QCOMPARE(lue.notes.value(5), QStringLiteral("9"));
     }
 
     void cleanupTestCase()

@@ -87,10 +87,8 @@ private slots:
         QVERIFY(page);
 
         // The scrambled sentence: one wrong drop, heard, then every word right.
-        cliquer_coin(page, "picture4");
-        QPointer<ph_mel> phrase;
-        QTRY_VERIFY((phrase = ecran_ouvert<ph_mel>()));
-        QVERIFY(QTest::qWaitForWindowExposed(phrase));
+        const QPointer<ph_mel> phrase = ouvrir_depuis_page<ph_mel>(page, QStringLiteral("phrase mélangée"));
+        QVERIFY(phrase);
         QCOMPARE(controle<QLabel>(phrase, "nom_eleve")->text(), QStringLiteral("Lina"));
         const QStringList &jetons = phrase->partie().elements().jetons;
         int faux = -1, cible = -1;
@@ -126,10 +124,8 @@ private slots:
         QCOMPARE(case_lue(dossier.path(), 3).nombre, 1);
 
         // The syllables: a word, the dice, the next word, and out.
-        cliquer_coin(page, "picture7");
-        QPointer<mot_mel> syllabes;
-        QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
-        QVERIFY(QTest::qWaitForWindowExposed(syllabes));
+        QPointer<mot_mel> syllabes = ouvrir_depuis_page<mot_mel>(page, QStringLiteral("combinaison de syllabes"));
+        QVERIFY(syllabes);
         const QString premier = syllabes->seance().ligne_mot();
         tout_ranger(*syllabes);
         QVERIFY(controle<bouton_image>(syllabes, "de")->isVisible());
@@ -144,21 +140,13 @@ private slots:
         QCOMPARE(case_lue(dossier.path(), 6).nombre, 2);
 
         // The results page shows both slots.
-        QString note3, note6;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
-            auto *r = qobject_cast<results *>(QApplication::activeModalWidget());
-            note3 = controle<QLabel>(r, "Label20")->text();
-            note6 = controle<QLabel>(r, "Label23")->text();
-            r->close();
-        });
-        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
-        QCOMPARE(note3, QStringLiteral("10"));
-        QCOMPARE(note6, QStringLiteral("10"));
+        const PageResultatsLue lue = lire_page_resultats([&] { cliquer_coin(page, "Image3", Qt::RightButton); });
+        QCOMPARE(lue.notes.value(2), QStringLiteral("10"));
+        QCOMPARE(lue.notes.value(5), QStringLiteral("10"));
 
         // The teacher adds a word with a right click on "?" and the README's password.
-        cliquer_coin(page, "picture7");
-        QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
+        syllabes = ouvrir_depuis_page<mot_mel>(page, QStringLiteral("combinaison de syllabes"));
+        QVERIFY(syllabes);
         QTest::mousePress(controle<QPushButton>(syllabes, "Command1"), Qt::RightButton, {}, QPoint(4, 4));
         QTest::mouseRelease(controle<QPushButton>(syllabes, "Command1"), Qt::RightButton, {}, QPoint(4, 4));
         QVERIFY(controle<QFrame>(syllabes, "edit_zone")->isVisible());
@@ -178,8 +166,8 @@ private slots:
         cliquer_coin(syllabes, "Image6");
         QTRY_VERIFY(!syllabes);
 
-        cliquer_coin(page, "picture7");
-        QTRY_VERIFY((syllabes = ecran_ouvert<mot_mel>()));
+        syllabes = ouvrir_depuis_page<mot_mel>(page, QStringLiteral("combinaison de syllabes"));
+        QVERIFY(syllabes);
         QStringList mots = syllabes->seance().restants();
         mots.append(syllabes->seance().ligne_mot());
         QVERIFY(mots.contains(QStringLiteral("pa/ra/pluie ")));

@@ -21,7 +21,7 @@ struct ecran_essai : cadre_exercice {
     std::optional<int> note;
     int parties = 0;
 
-    ecran_essai(EtatSorbel &etat, int slot) : cadre_exercice(etat, slot, QPixmap())
+    ecran_essai(EtatSorbel &etat, SlotExercice slot) : cadre_exercice(etat, slot, QPixmap())
     {
         ouvrir_exercice(QColor(255, 231, 41));
     }

@@ -460,7 +460,8 @@ TEST_F(ListesDefile, EnregistrerLaListe)
         QString message;            // none: saved
     } cas[] = {
         {"neuf caractères avec CR LF", QStringLiteral("le chat\n"), nullptr, QStringLiteral("La liste est vide!")},
-        {"sans la dernière fin de ligne", huit, nullptr, message_liste_trop_courte},
+        {"sans la dernière fin de ligne", huit, nullptr,
+         QStringLiteral("La liste doit comporter au moins 8 lignes et il faut aller à la ligne après la dernière ligne!")},
         {"mauvais mot de passe", huit + u'\n', "abd", QStringLiteral("Mot de passe incorrect!")},
         {"hors Windows-1252", huit + QStringLiteral("\nle \u0101ne\n"), "abc",
          QStringLiteral("Erreur=Le fichier « CP.txt » n'a pas pu être enregistré (le caractère « \u0101 » ne peut pas "

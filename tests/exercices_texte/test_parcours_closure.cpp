@@ -50,11 +50,8 @@ private slots:
         QVERIFY(page);
         QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("Lina"));
 
-        cliquer_coin(page, "picture1");
-        QPointer<closure> ecran;
-        QTRY_VERIFY((ecran = ecran_ouvert<closure>()));
+        const QPointer<closure> ecran = ouvrir_depuis_page<closure>(page, QStringLiteral("closure sans écriture"));
         QVERIFY(ecran);
-        QVERIFY(QTest::qWaitForWindowExposed(ecran));
         QCOMPARE(controle<QLabel>(ecran, "nom_eleve")->text(), QStringLiteral("Lina"));
         QCOMPARE(ecran->voyants_verts(), 0);
         QCOMPARE(ecran->partie().nb_trous(), 6);
@@ -86,17 +83,9 @@ private slots:
 
         // The results page, from the exercise page's shortcut, shows it.
         QVERIFY(page && page->isVisible());
-        QString note, runs;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
-            auto *page = qobject_cast<results *>(QApplication::activeModalWidget());
-            note = controle<QLabel>(page, "Label18")->text();
-            runs = controle<QLabel>(page, "Label9")->text();
-            page->close();
-        });
-        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
-        QCOMPARE(note, QStringLiteral("10"));
-        QCOMPARE(runs, QStringLiteral("1"));
+        const PageResultatsLue lue = lire_page_resultats([&] { cliquer_coin(page, "Image3", Qt::RightButton); });
+        QCOMPARE(lue.notes.value(0), QStringLiteral("10"));
+        QCOMPARE(lue.frequences.value(0), QStringLiteral("1"));
     }
 };
 

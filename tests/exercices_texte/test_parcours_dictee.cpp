@@ -82,9 +82,8 @@ private slots:
         QVERIFY(page);
 
         // "dictée de mots".
-        cliquer_coin(page, "Image10");
-        QPointer<defile> ecran;
-        QTRY_VERIFY((ecran = ecran_ouvert<defile>()));
+        const QPointer<defile> ecran = ouvrir_depuis_page<defile>(page, QStringLiteral("dictée de mots"));
+        QVERIFY(ecran);
         QVERIFY(QTest::qWaitForWindowActive(ecran));
         QCOMPARE(ecran->partie().nb_lignes(), 3);
         QTRY_VERIFY(controle<QLineEdit>(ecran, "Text1_", 0)->hasFocus());

@@ -54,9 +54,8 @@ private slots:
         const QPointer<exo> page = page_avec_eleve(*sorbel, QStringLiteral("Pompon le chat.bib"),
                                                    QStringLiteral("Les Hiboux"), QStringLiteral("Lina"));
         QVERIFY(page);
-        cliquer_coin(page, "Image10");
-        QPointer<defile> ecran;
-        QTRY_VERIFY((ecran = ecran_ouvert<defile>()));
+        const QPointer<defile> ecran = ouvrir_depuis_page<defile>(page, QStringLiteral("dictée de mots"));
+        QVERIFY(ecran);
         QVERIFY(QTest::qWaitForWindowActive(ecran));
 
         // The group's picture, right button: its list in the editor.

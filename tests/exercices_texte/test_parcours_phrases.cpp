@@ -76,10 +76,8 @@ private slots:
 
         // "phrase sans espaces": the first usable sentence cut right, a blank by a
         // click, the next by the Space bar, and so on.
-        cliquer_coin(page, "picture5");
-        QPointer<Wespaces> phrase;
-        QTRY_VERIFY((phrase = ecran_ouvert<Wespaces>()));
-        QVERIFY(QTest::qWaitForWindowExposed(phrase));
+        const QPointer<Wespaces> phrase = ouvrir_depuis_page<Wespaces>(page, QStringLiteral("phrase sans espaces"));
+        QVERIFY(phrase);
         QVERIFY(phrase->partie().a_une_phrase());
         QString juste = phrase->partie().phrase_courante();
         juste.remove(QLatin1Char(','));
@@ -129,10 +127,8 @@ private slots:
         QTRY_VERIFY(!phrase);
 
         // "mots éclairs": one flash from the flash label, one answer.
-        cliquer_coin(page, "Image5");
-        QPointer<eclairs> eclair;
-        QTRY_VERIFY((eclair = ecran_ouvert<eclairs>()));
-        QVERIFY(QTest::qWaitForWindowExposed(eclair));
+        const QPointer<eclairs> eclair = ouvrir_depuis_page<eclairs>(page, QStringLiteral("mots éclairs"));
+        QVERIFY(eclair);
         QVERIFY(eclair->partie().nb_mots_eclairs() > 0);
         cliquer_coin(eclair, "flash");
         QCOMPARE(controle<etiquette_mot>(eclair, "flash")->text(), QString(17, u'*'));
@@ -152,18 +148,10 @@ private slots:
 
         // The results page shows them.
         QVERIFY(page && page->isVisible());
-        QStringList notes, runs;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(qobject_cast<results *>(QApplication::activeModalWidget()));
-            auto *r = qobject_cast<results *>(QApplication::activeModalWidget());
-            notes = QStringList{controle<QLabel>(r, "Label21")->text(), controle<QLabel>(r, "Label22")->text()};
-            runs = QStringList{controle<QLabel>(r, "Label12")->text(), controle<QLabel>(r, "Label13")->text()};
-            r->close();
-        });
-        QTest::mouseClick(controle(page, "Image3"), Qt::RightButton, {}, QPoint(4, 4));
-        QCOMPARE(notes, (QStringList{QString::number(apres4.somme / apres4.nombre),
-                                     QString::number(apres5.somme / apres5.nombre)}));
-        QCOMPARE(runs, (QStringList{QString::number(apres4.nombre), QString::number(apres5.nombre)}));
+        const PageResultatsLue lue = lire_page_resultats([&] { cliquer_coin(page, "Image3", Qt::RightButton); });
+        QCOMPARE(lue.notes.mid(3, 2), (QStringList{QString::number(apres4.somme / apres4.nombre),
+                                                   QString::number(apres5.somme / apres5.nombre)}));
+        QCOMPARE(lue.frequences.mid(3, 2), (QStringList{QString::number(apres4.nombre), QString::number(apres5.nombre)}));
     }
 
     // The exercise page closed while a corrected run is open over it (as
@@ -177,10 +165,8 @@ private slots:
         const QPointer<exo> page = page_avec_eleve(*sorbel, QStringLiteral("Pompon le chat.bib"),
                                                    QStringLiteral("Les Hiboux"), QStringLiteral("Lina"));
         QVERIFY(page);
-        cliquer_coin(page, "picture5");
-        QPointer<Wespaces> phrase;
-        QTRY_VERIFY((phrase = ecran_ouvert<Wespaces>()));
-        QVERIFY(QTest::qWaitForWindowExposed(phrase));
+        const QPointer<Wespaces> phrase = ouvrir_depuis_page<Wespaces>(page, QStringLiteral("phrase sans espaces"));
+        QVERIFY(phrase);
         QVERIFY(phrase->isModal());
         QCOMPARE(QApplication::activeModalWidget(), phrase.data());
         cliquer_coin(phrase, "correction");

@@ -56,6 +56,23 @@ TEST(CalculResultats, GroupeMoyenneDesPassagesPasDesEleves)
     EXPECT_EQ(p.lignes[6].moyenne, 0);
 }
 
+TEST(CalculResultats, GroupeAdditionneChaqueLigne)
+{
+    // Every row its own figures, the last included: on slot n, A has 3n over one
+    // run and B n over one run, an average of 2n over 2 runs.
+    compteurs_fiche a{}, b{};
+    for (int n = 1; n <= nb_lignes_resultats; ++n) {
+        a[n - 1] = {3 * n, 1};
+        b[n - 1] = {n, 1};
+    }
+    const page_resultats p = resultats_groupe({compteurs_fiche{}, a, b});
+    for (int n = 1; n <= nb_lignes_resultats; ++n) {
+        EXPECT_TRUE(p.lignes[n - 1].barre) << "slot " << n;
+        EXPECT_EQ(p.lignes[n - 1].moyenne, 2 * n) << "slot " << n;
+        EXPECT_EQ(p.frequences[n - 1], 2) << "slot " << n;
+    }
+}
+
 TEST(CalculResultats, SommesDeGroupeSansDebordement)
 {
     // Past 32767, where 16-bit sums would wrap.

@@ -61,10 +61,7 @@ class TestEcranLecture : public QObject
     }
     QStringList entrees_liste_t() const
     {
-        QStringList l;
-        for (int i = 0; i < controle<QComboBox>(f, "liste_t")->count(); ++i)
-            l << controle<QComboBox>(f, "liste_t")->itemText(i);
-        return l;
+        return elements(controle<QComboBox>(f, "liste_t"));
     }
     QStringList legendes_visibles() const
     {
@@ -99,7 +96,7 @@ private slots:
         QCOMPARE(sorbel->etat.groupe_courant, QStringLiteral("?"));
         QCOMPARE(sorbel->etat.num_texte, 1);
         QCOMPARE(sorbel->etat.nb_textes, 1);
-        QCOMPARE(sorbel->etat.base_courante, QStringLiteral("nouveau.mdbase"));
+        QCOMPARE(sorbel->etat.base_courante, nom_modele_livre);
         QCOMPARE(controle<QLabel>(f, "nbre_enr")->text(), QStringLiteral("1"));
         QVERIFY(sorbel->etat.sans_image);
         QCOMPARE(f->nb_etiquettes(), 0);
@@ -380,7 +377,7 @@ private slots:
         repondeur r;
         cliquer_coin(f, "picture4");
         QTRY_COMPARE(r.messages.size(), 1);
-        QCOMPARE(r.messages.first(), message_sans_imprimante);
+        QCOMPARE(r.messages.first(), QStringLiteral("Aucune imprimante n'est installée."));
         QCOMPARE(fenetres, QStringList{QStringLiteral("QMessageBox")});  // no font dialog first
         QVERIFY(!QApplication::overrideCursor());
     }

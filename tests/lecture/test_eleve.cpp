@@ -22,14 +22,6 @@
 
 namespace {
 const auto taper = repondeur::mot_de_passe;
-
-QStringList textes(const QListWidget *l)
-{
-    QStringList t;
-    for (int i = 0; i < l->count(); ++i)
-        t << l->item(i)->text();
-    return t;
-}
 } // namespace
 
 class TestEleve : public QObject
@@ -85,7 +77,7 @@ private slots:
 
         r.actions.push_back(repondeur::saisir(QStringLiteral("CP")));
         cliquer(&e, "ajout_gr");
-        QCOMPARE(textes(controle<QListWidget>(&e, "List2")), QStringList{QStringLiteral("CP")});
+        QCOMPARE(elements(controle<QListWidget>(&e, "List2")), QStringList{QStringLiteral("CP")});
         QCOMPARE(controle<QLabel>(&e, "nom_gr")->text(), QStringLiteral("?"));  // adding does not choose
 
         cliquer_element(controle<QListWidget>(&e, "List2"), QStringLiteral("CP"));
@@ -96,7 +88,7 @@ private slots:
         }
         r.actions.push_back(repondeur::annuler());
         cliquer(&e, "ajout");
-        QCOMPARE(textes(controle<QListWidget>(&e, "List1")), (QStringList{QStringLiteral("Anna"), QStringLiteral("Tom")}));
+        QCOMPARE(elements(controle<QListWidget>(&e, "List1")), (QStringList{QStringLiteral("Anna"), QStringLiteral("Tom")}));
         QCOMPARE(r.messages, QStringList{QStringLiteral("Existe déjà!")});
 
         cliquer_element(controle<QListWidget>(&e, "List1"), QStringLiteral("Tom"));
@@ -110,7 +102,7 @@ private slots:
         QCOMPARE(c.fiches().size(), 3);
 
         cliquer(&e, "effac");
-        QCOMPARE(textes(controle<QListWidget>(&e, "List1")), QStringList{QStringLiteral("Anna")});
+        QCOMPARE(elements(controle<QListWidget>(&e, "List1")), QStringList{QStringLiteral("Anna")});
         QCOMPARE(controle<QLabel>(&e, "nom_eleve")->text(), QStringLiteral("?"));
         QVERIFY(controle(&e, "effac")->isHidden());
 
@@ -119,7 +111,7 @@ private slots:
         // Both delete questions carry an empty title.
         QCOMPARE(r.titres_messages.mid(r.titres_messages.size() - 3), QStringList(3, QString()));
         QVERIFY(c.fiches().isEmpty());
-        QVERIFY(textes(controle<QListWidget>(&e, "List2")).isEmpty() && textes(controle<QListWidget>(&e, "List1")).isEmpty());
+        QVERIFY(elements(controle<QListWidget>(&e, "List2")).isEmpty() && elements(controle<QListWidget>(&e, "List1")).isEmpty());
         QCOMPARE(controle<QLabel>(&e, "nom_gr")->text(), QStringLiteral("?"));
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("?"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("?"));
@@ -154,23 +146,14 @@ private slots:
         e.show();
         QCOMPARE(controle<QLabel>(&e, "nom_gr")->text(), QStringLiteral("CE1"));
         QCOMPARE(controle<QLabel>(&e, "nom_eleve")->text(), QStringLiteral("B"));
-        QCOMPARE(textes(controle<QListWidget>(&e, "List1")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(elements(controle<QListWidget>(&e, "List1")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 
         r.actions.push_back(taper(QStringLiteral("abc")));
         cliquer(&e, "Command1");
         cliquer_element(controle<QListWidget>(&e, "List2"), QStringLiteral("CE1"));
-        QString note;
-        std::optional<resultats_de> qui;
-        r.actions.push_back([&note, &qui](QWidget *w) {
-            if (auto *p = qobject_cast<results *>(w)) {
-                note = controle<QLabel>(p, "Label18")->text();
-                qui = p->qui();
-                p->close();
-            }
-        });
-        cliquer(&e, "resul_groupe");
-        QVERIFY(qui == resultats_de::groupe);
-        QCOMPARE(note, QStringLiteral("7"));
+        const PageResultatsLue lue = lire_page_resultats([&] { cliquer(&e, "resul_groupe"); });
+        QVERIFY(lue.qui == resultats_de::groupe);
+        QCOMPARE(lue.notes.value(0), QStringLiteral("7"));
 
         QSignalSpy quitte(&e, &eleve::quitte);
         cliquer_coin(&e, "Image6");

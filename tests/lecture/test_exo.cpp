@@ -18,16 +18,6 @@
 
 #include <optional>
 
-namespace {
-QStringList textes(const QListWidget *l)
-{
-    QStringList t;
-    for (int i = 0; i < l->count(); ++i)
-        t << l->item(i)->text();
-    return t;
-}
-} // namespace
-
 class TestExo : public QObject
 {
     Q_OBJECT
@@ -106,7 +96,7 @@ private slots:
         cliquer_coin(&page, "Image3");
         QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
         QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
-        QCOMPARE(textes(controle<QListWidget>(&page, "List2")), (QStringList{QStringLiteral("CE1"), QStringLiteral("CE2"), QStringLiteral("CP")}));
+        QCOMPARE(elements(controle<QListWidget>(&page, "List2")), (QStringList{QStringLiteral("CE1"), QStringLiteral("CE2"), QStringLiteral("CP")}));
         cliquer_element(controle<QListWidget>(&page, "List2"), QStringLiteral("CP"));
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CP"));
         QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CP"));
@@ -114,7 +104,7 @@ private slots:
 
         cliquer_coin(&page, "Image3");
         QVERIFY(!controle<QWidget>(&page, "eleves_liste")->isHidden());
-        QCOMPARE(textes(controle<QListWidget>(&page, "List1")), (QStringList{QStringLiteral("Léa"), QStringLiteral("Tom")}));
+        QCOMPARE(elements(controle<QListWidget>(&page, "List1")), (QStringList{QStringLiteral("Léa"), QStringLiteral("Tom")}));
         cliquer_element(controle<QListWidget>(&page, "List1"), QStringLiteral("Tom"));
         QCOMPARE(c.etat.eleve_courant, QStringLiteral("Tom"));
         QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Tom"));
@@ -129,7 +119,7 @@ private slots:
         cliquer_coin(&page, "Image7");
         cliquer_element(controle<QListWidget>(&page, "List2"), QStringLiteral("CE2"));
         cliquer_coin(&page, "Image3");
-        QVERIFY(textes(controle<QListWidget>(&page, "List1")).isEmpty());
+        QVERIFY(elements(controle<QListWidget>(&page, "List1")).isEmpty());
         cliquer_coin(&page, "Image9");
         QVERIFY(controle<QWidget>(&page, "eleves_liste")->isHidden());
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("CE2"));

@@ -46,7 +46,7 @@ TEST(GestionEleves, SansGroupeEnModeEnseignantSeulsAjoutGroupeEtMotDePasse)
     EXPECT_TRUE(g.eleves().isEmpty());
     g.activer_mode_enseignant();
     const auto &v = g.visibles();
-    EXPECT_TRUE(v.ajout_gr && v.Command2);
+    EXPECT_TRUE(v.ajout_gr && v.mot_de_passe);
     EXPECT_FALSE(v.ajout || v.effac || v.effac_gr || v.resul_groupe);
 
     g.choisir_groupe(s("CP"));
@@ -64,7 +64,7 @@ TEST(GestionEleves, SansGroupeEnModeEnseignantSeulsAjoutGroupeEtMotDePasse)
 
     g.quitter_mode_enseignant();
     const auto &w = g.visibles();
-    EXPECT_FALSE(w.ajout_gr || w.Command2 || w.ajout || w.effac || w.effac_gr || w.resul_groupe);
+    EXPECT_FALSE(w.ajout_gr || w.mot_de_passe || w.ajout || w.effac || w.effac_gr || w.resul_groupe);
 
     // In pupil mode, choosing shows no teacher button.
     g.choisir_groupe(s("CP"));
@@ -242,7 +242,7 @@ TEST(GestionEleves, EffacerUnGroupeEffaceToutesSesFichesEtLesNomsCourants)
     EXPECT_EQ(g.groupes(), (QStringList{s("CE1"), s("cp"), s("CP ")}));
     const auto &v = g.visibles();
     EXPECT_FALSE(v.ajout || v.effac || v.effac_gr || v.resul_groupe);
-    EXPECT_TRUE(v.ajout_gr && v.Command2);
+    EXPECT_TRUE(v.ajout_gr && v.mot_de_passe);
 }
 
 TEST(GestionEleves, UnEffacementDeGroupeEchoueLaisseLaListeCommeLaTable)

@@ -1,6 +1,6 @@
 #include "appli_essai.h"
 #include "base_essai.h"
-#include "champs_livre_essai.h"
+#include "pages_stockees.h"
 #include "noyau/navigation_livre.h"
 
 #include "base/livre.h"
@@ -40,16 +40,10 @@ protected:
         for (int i = 1; i <= n; ++i)
             ASSERT_TRUE(autre.ajouter_page(QStringLiteral("Page %1.").arg(depart + i)));
     }
-    void supprimer_pages(QList<int> numeros)
+    void supprimer_pages(const QList<int> &numeros)
     {
         // Down to no page at all, which no program of the suite does.
-        JeuEnregistrements autre;
-        ASSERT_TRUE(autre.ouvrir(chemin, champs_livre::table));
-        std::sort(numeros.rbegin(), numeros.rend());
-        for (int n : numeros) {
-            ASSERT_TRUE(aller_au_rang(autre, n));
-            ASSERT_TRUE(autre.supprimer());
-        }
+        ASSERT_TRUE(supprimer_pages_stockees(chemin, numeros));
     }
 
     QTemporaryDir dossier;

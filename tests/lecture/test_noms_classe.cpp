@@ -37,11 +37,16 @@ TEST(NomsClasse, TableDesRefus)
 
 TEST(NomsClasse, MessagesEnFrancais)
 {
-    EXPECT_EQ(message_refus(refus_nom::apostrophe), QStringLiteral("Pas d'apostrophe SVP!"));
-    EXPECT_EQ(message_refus(refus_nom::trop_long), QStringLiteral("Maximum 30 caractères SVP!"));
-    EXPECT_EQ(message_refus(refus_nom::existe_deja), QStringLiteral("Existe déjà!"));
-    EXPECT_FALSE(message_refus(refus_nom::caractere_interdit).isEmpty());
-    EXPECT_FALSE(message_refus(refus_nom::aucun_nom).isEmpty());
-    EXPECT_TRUE(message_refus(refus_nom::vide).isEmpty());
-    EXPECT_TRUE(message_refus(refus_nom::aucun).isEmpty());
+    const struct { refus_nom refus; const char *message; } cas[] = {
+        {refus_nom::apostrophe, "Pas d'apostrophe SVP!"},
+        {refus_nom::trop_long, "Maximum 30 caractères SVP!"},
+        {refus_nom::existe_deja, "Existe déjà!"},
+        {refus_nom::caractere_interdit, "Ce nom ne peut pas servir de nom de fichier : il ne doit pas être vide ni "
+                                        "contenir les caractères / ou \\, ni de caractère de contrôle, ni être trop long."},
+        {refus_nom::aucun_nom, "« ? » veut dire « aucun » : choisissez un autre nom SVP!"},
+        {refus_nom::vide, ""},
+        {refus_nom::aucun, ""},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(message_refus(c.refus), QString::fromUtf8(c.message)) << c.message;
 }

@@ -27,42 +27,50 @@ private slots:
         c.etat.eleve_courant = QStringLiteral("léa");  // found as the database compares text
 
         results page(c.etat, resultats_de::eleve);
-        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("Léa"));
+        QCOMPARE(page.nom_eleve()->text(), QStringLiteral("Léa"));
         QCOMPARE(controle<QLabel>(&page, "nom_grp")->text(), QStringLiteral("CP"));
-        QCOMPARE(controle<QLabel>(&page, "Label20")->text(), QStringLiteral("8"));
-        QCOMPARE(controle<QLabel>(&page, "Label34")->text(), QString(16, QLatin1Char(' ')));
-        QVERIFY(!controle<QLabel>(&page, "Label34")->isHidden());
-        QCOMPARE(controle<QLabel>(&page, "Label34")->width(), controle<QLabel>(&page, "Label41")->width() * 16 / 20);
-        QCOMPARE(controle<QLabel>(&page, "Label34")->palette().color(QPalette::Window), QColor(0, 255, 0));
-        QCOMPARE(controle<QLabel>(&page, "Label11")->text(), QStringLiteral("2"));
-        for (int r : {0, 1, 3, 4, 5, 6}) {
-            QCOMPARE(controle<QLabel>(&page, "Label", 18 + r)->text(), QStringLiteral("0"));
-            QVERIFY(controle<QLabel>(&page, "Label", 32 + r)->isHidden());
-            QCOMPARE(controle<QLabel>(&page, "Label", 9 + r)->text(), QStringLiteral("0"));
+        QCOMPARE(page.note(3)->text(), QStringLiteral("8"));
+        QCOMPARE(page.barre(3)->text(), QString(16, QLatin1Char(' ')));
+        QVERIFY(!page.barre(3)->isHidden());
+        QCOMPARE(page.barre(3)->width(), page.cadre(3)->width() * 16 / 20);
+        QCOMPARE(page.barre(3)->palette().color(QPalette::Window), QColor(0, 255, 0));
+        QCOMPARE(page.frequence(3)->text(), QStringLiteral("2"));
+        for (int slot : {1, 2, 4, 5, 6, 7}) {
+            QCOMPARE(page.note(slot)->text(), QStringLiteral("0"));
+            QVERIFY(page.barre(slot)->isHidden());
+            QCOMPARE(page.frequence(slot)->text(), QStringLiteral("0"));
         }
-        QVERIFY(!controle<QLabel>(&page, "Label17")->isHidden());
+        QVERIFY(!page.entete_frequences()->isHidden());
     }
 
+    // Every slot of every pupil of the group adds up, the last row's included.
     void page_du_groupe()
     {
         classe_essai c;
         c.groupe(QStringLiteral("CE1"));
         c.eleve(QStringLiteral("CE1"), QStringLiteral("A"), 1, 20, 2);
         c.eleve(QStringLiteral("CE1"), QStringLiteral("B"), 1, 3, 1);
+        c.eleve(QStringLiteral("CE1"), QStringLiteral("D"), nb_lignes_resultats, 9, 1);
+        c.eleve(QStringLiteral("CE1"), QStringLiteral("E"), nb_lignes_resultats, 3, 2);
         c.eleve(QStringLiteral("CE2"), QStringLiteral("C"), 1, 0, 5);  // another group
         c.etat.groupe_courant = QStringLiteral("CE1");
 
         results page(c.etat, resultats_de::groupe);
-        QCOMPARE(controle<QLabel>(&page, "Label18")->text(), QStringLiteral("7"));
-        QCOMPARE(controle<QLabel>(&page, "Label32")->text(), QString(14, QLatin1Char(' ')));
-        QCOMPARE(controle<QLabel>(&page, "Label32")->palette().color(QPalette::Window), QColor(0, 0, 255));
-        QCOMPARE(controle<QLabel>(&page, "Label24")->text(), QStringLiteral("0"));
-        QVERIFY(controle<QLabel>(&page, "Label38")->isHidden());
+        QCOMPARE(page.note(1)->text(), QStringLiteral("7"));
+        QCOMPARE(page.barre(1)->text(), QString(14, QLatin1Char(' ')));
+        QCOMPARE(page.barre(1)->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QCOMPARE(page.note(nb_lignes_resultats)->text(), QStringLiteral("4"));
+        QCOMPARE(page.barre(nb_lignes_resultats)->text(), QString(8, QLatin1Char(' ')));
+        QVERIFY(!page.barre(nb_lignes_resultats)->isHidden());
+        for (int slot = 2; slot < nb_lignes_resultats; ++slot) {
+            QCOMPARE(page.note(slot)->text(), QStringLiteral("0"));
+            QVERIFY(page.barre(slot)->isHidden());
+        }
         // Hidden on the group page: the frequency column, its heading and the pupil name.
-        QVERIFY(controle<QLabel>(&page, "Label1")->isHidden());
-        QVERIFY(controle<QLabel>(&page, "Label17")->isHidden());
-        for (int r = 0; r < nb_lignes_resultats; ++r)
-            QVERIFY(controle<QLabel>(&page, "Label", 9 + r)->isHidden());
+        QVERIFY(page.nom_eleve()->isHidden());
+        QVERIFY(page.entete_frequences()->isHidden());
+        for (int slot = 1; slot <= nb_lignes_resultats; ++slot)
+            QVERIFY(page.frequence(slot)->isHidden());
         QVERIFY(!controle<QLabel>(&page, "nom_grp")->isHidden());
         QCOMPARE(controle<QLabel>(&page, "nom_grp")->text(), QStringLiteral("CE1"));
     }
@@ -76,11 +84,11 @@ private slots:
 
         results page(c.etat, resultats_de::eleve);
         QVERIFY(page.erreur_lecture().isEmpty());
-        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("?"));
-        for (int r = 0; r < nb_lignes_resultats; ++r) {
-            QCOMPARE(controle<QLabel>(&page, "Label", 18 + r)->text(), QStringLiteral("0"));
-            QVERIFY(controle<QLabel>(&page, "Label", 32 + r)->isHidden());
-            QCOMPARE(controle<QLabel>(&page, "Label", 9 + r)->text(), QStringLiteral("0"));
+        QCOMPARE(page.nom_eleve()->text(), QStringLiteral("?"));
+        for (int slot = 1; slot <= nb_lignes_resultats; ++slot) {
+            QCOMPARE(page.note(slot)->text(), QStringLiteral("0"));
+            QVERIFY(page.barre(slot)->isHidden());
+            QCOMPARE(page.frequence(slot)->text(), QStringLiteral("0"));
         }
     }
 
@@ -90,11 +98,11 @@ private slots:
         c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"), 2, 5, 1);
         c.etat.groupe_courant = QStringLiteral("CP");
         c.etat.eleve_courant = QStringLiteral("Léa");
-        QCOMPARE(controle<QLabel>(std::make_unique<results>(c.etat, resultats_de::eleve).get(), "Label19")->text(), QStringLiteral("5"));
+        QCOMPARE(results(c.etat, resultats_de::eleve).note(2)->text(), QStringLiteral("5"));
         BaseEleves autre;
         QVERIFY(autre.ouvrir(c.etat.dossier_appli) && autre.choisir(QStringLiteral("CP"), QStringLiteral("Léa")));
         QCOMPARE(autre.ajouter_a_case(2, {10, 1}), BaseEleves::Ecriture::ecrite);
-        QCOMPARE(controle<QLabel>(std::make_unique<results>(c.etat, resultats_de::eleve).get(), "Label19")->text(), QStringLiteral("7"));
+        QCOMPARE(results(c.etat, resultats_de::eleve).note(2)->text(), QStringLiteral("7"));
     }
 
     void base_absente_message_en_francais()
@@ -105,7 +113,7 @@ private slots:
         c.etat.eleve_courant = QStringLiteral("Léa");
         results page(c.etat, resultats_de::eleve);
         QVERIFY(!page.erreur_lecture().isEmpty());
-        QCOMPARE(controle<QLabel>(&page, "Label18")->text(), QStringLiteral("0"));
+        QCOMPARE(page.note(1)->text(), QStringLiteral("0"));
     }
 
     void impression_en_pdf()

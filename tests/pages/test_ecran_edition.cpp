@@ -15,7 +15,7 @@
 #include "pages/mise_a_jour_dico.h"
 #include "parole/kit_parole.h"
 #include "son/fichier_wav.h"
-#include "champs_livre_essai.h"
+#include "pages_stockees.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -46,19 +46,6 @@ bool montre(QWidget *e, const char *nom)
 {
     QWidget *w = controle(e, nom);
     return w && !w->isHidden();
-}
-
-QList<page_essai> pages_du_livre(const QString &chemin)
-{
-    // As stored: a sound switched off is a single space.
-    JeuEnregistrements jeu;
-    QList<page_essai> pages;
-    if (!jeu.ouvrir(chemin, champs_livre::table))
-        return pages;
-    for (bool ok = jeu.premier(); ok; ok = jeu.suivant())
-        pages << page_essai{jeu.valeur(champs_livre::texte).toString(), jeu.valeur(champs_livre::fichier_image).toString(),
-                            jeu.valeur(champs_livre::fichier_wav).toString()};
-    return pages;
 }
 
 
@@ -155,11 +142,7 @@ private slots:
         QVERIFY(!montre(&e, "Command12") && !montre(&e, "sono") && !montre(&e, "gui_ouvre"));
         QVERIFY(montre(&e, "Command7"));
         // Only the pattern's kinds, whatever their letter case.
-        auto *File1 = controle<QListWidget>(&e, "File1");
-        QStringList listees;
-        for (int i = 0; i < File1->count(); ++i)
-            listees << File1->item(i)->text();
-        QCOMPARE(listees, (QStringList{"faux.gif", "PHOTO.JPG", "rouge.jpg"}));
+        QCOMPARE(elements(controle<QListWidget>(&e, "File1")), (QStringList{"faux.gif", "PHOTO.JPG", "rouge.jpg"}));
 
         // Refusals, each leaving the mode and the text; 180 tokens are 90 words.
         QString long180, long181;
@@ -178,7 +161,7 @@ private slots:
             QCOMPARE(e.mode(), ecran_pages::Mode::ajout);
             QCOMPARE(Text2->toPlainText(), c.texte);
         }
-        QCOMPARE(textes(pages_du_livre(livre())).size(), 5);
+        QCOMPARE(textes(pages_stockees(livre())).size(), 5);
 
         // Accepted: spacing applied, the picture picked, the dictionary left alone.
         cliquer_entree(&e, "File1", QStringLiteral("rouge.jpg"));
@@ -195,7 +178,7 @@ private slots:
         QVERIFY(controle<QLabel>(&e, "Image1")->isEnabled());
         QCOMPARE(nombre(&e), QStringLiteral("6"));
         QVERIFY(montre(&e, "Command11") && !montre(&e, "Command15") && montre(&e, "Command5"));
-        const QList<page_essai> apres = pages_du_livre(livre());
+        const QList<page_essai> apres = pages_stockees(livre());
         QCOMPARE(apres.size(), 6);
         QCOMPARE(apres.last().texte, QStringLiteral("a, b\r\nc"));
         QCOMPARE(apres.last().image, QStringLiteral("rouge.jpg"));
@@ -208,7 +191,7 @@ private slots:
             cliquer(&e, "Command4");
             QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
         }
-        const QStringList stockes = textes(pages_du_livre(livre()));
+        const QStringList stockes = textes(pages_stockees(livre()));
         QCOMPARE(stockes.size(), 8);
         QCOMPARE(stockes[6], QStringLiteral(" "));
         QCOMPARE(stockes[7], long180.left(long180.size() - 1) + u' ');
@@ -240,7 +223,7 @@ private slots:
             QVERIFY(sortie);
             e.fermer_livre();
         }
-        QCOMPARE(textes(pages_du_livre(livre())), textes(cinq));
+        QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
 
         // Text typed in a modification, then the screen closed: nothing stored.
         {
@@ -253,7 +236,7 @@ private slots:
             cliquer(&e, "Command7");
             e.fermer_livre();
         }
-        const QList<page_essai> apres = pages_du_livre(livre());
+        const QList<page_essai> apres = pages_stockees(livre());
         QCOMPARE(apres.first().texte, QStringLiteral("un"));
         QCOMPARE(apres.first().image, QStringLiteral("rouge.jpg"));
     }
@@ -307,7 +290,7 @@ private slots:
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
         QVERIFY(!Text1->isEnabled());
         QVERIFY(montre(&e, "Command15"));  // shown after a modification, as on any page
-        QVERIFY(pages_du_livre(livre()).first().texte.startsWith(QStringLiteral("L'été, enfin! \r\nzzz")));
+        QVERIFY(pages_stockees(livre()).first().texte.startsWith(QStringLiteral("L'été, enfin! \r\nzzz")));
 
         // A file too long: its message, nothing changed.
         const QString long_fichier = dossier.filePath(QStringLiteral("long.txt"));
@@ -352,7 +335,7 @@ private slots:
         QVERIFY(controle<QLineEdit>(&e, "nom_image")->text().isEmpty());
         QVERIFY(!montre(&e, "Command12"));
         cliquer(&e, "Command8");
-        const QList<page_essai> apres = pages_du_livre(livre());
+        const QList<page_essai> apres = pages_stockees(livre());
         QCOMPARE(textes(apres), (QStringList{"un", "deux", " ", "trois", "quatre"}));
         QCOMPARE(apres[1].image, QStringLiteral("PHOTO.JPG"));
         QCOMPARE(apres[3].son, QStringLiteral("c.wav"));
@@ -366,13 +349,13 @@ private slots:
         r.boutons = {QMessageBox::No};
         cliquer(&e, "Command3");
         QCOMPARE(r.messages.takeLast(), QStringLiteral("Supprimer le texte?"));
-        QCOMPARE(pages_du_livre(livre()).size(), 5);
+        QCOMPARE(pages_stockees(livre()).size(), 5);
         cliquer(&e, "prem_enr");
         r.boutons = {QMessageBox::Yes};
         cliquer(&e, "Command3");
         QCOMPARE(numero(&e), QStringLiteral("page 4"));
         QCOMPARE(nombre(&e), QStringLiteral("4"));
-        QCOMPARE(textes(pages_du_livre(livre())), (QStringList{"deux", " ", "trois", "quatre"}));
+        QCOMPARE(textes(pages_stockees(livre())), (QStringList{"deux", " ", "trois", "quatre"}));
 
         // A one-page book stays as it is, without a message.
         creer_livre(dossier.filePath(QStringLiteral("une.bib")), {{"seule", "", ""}});
@@ -381,7 +364,7 @@ private slots:
         r.boutons = {QMessageBox::Yes};
         cliquer(&e, "Command3");
         QCOMPARE(r.messages.size(), 2);
-        QCOMPARE(textes(pages_du_livre(dossier.filePath(QStringLiteral("une.bib")))), QStringList{"seule"});
+        QCOMPARE(textes(pages_stockees(dossier.filePath(QStringLiteral("une.bib")))), QStringList{"seule"});
     }
 
     // Another program inserts, deletes and modifies pages of the book open on
@@ -474,15 +457,19 @@ private slots:
         QCOMPARE(r.messages.size(), 1);
         QVERIFY2(r.messages.last().contains(situation), qPrintable(r.messages.last()));
         QCOMPARE(r.icones_messages.last(), QMessageBox::Question);
+        // The buttons read what the question names.
+        QCOMPARE(r.boutons_messages.last(), (QStringList{"Garder", "Abandonner"}));
+        QVERIFY(r.messages.last().contains(QStringLiteral("« Garder » : ")));
+        QVERIFY(r.messages.last().contains(QStringLiteral("« Abandonner » : ")));
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
         QVERIFY(montre(&e, "Command6") && montre(&e, "Command7") && !montre(&e, "Command8"));
         QCOMPARE(texte->toPlainText(), montree);
         QCOMPARE(numero(&e), QStringLiteral("page %1").arg(page_apres));
         QCOMPARE(nombre(&e), QString::number(livre_apres.size()));
-        QCOMPARE(textes(pages_du_livre(livre())), livre_apres);
+        QCOMPARE(textes(pages_stockees(livre())), livre_apres);
         // The page kept takes the picture and sound the page showed.
         if (supprimee && garder)
-            QCOMPARE(pages_du_livre(livre())[page - 1].image, cinq[page - 1].image);
+            QCOMPARE(pages_stockees(livre())[page - 1].image, cinq[page - 1].image);
         // The screen goes on as after any validation.
         cliquer(&e, "der_enr");
         QCOMPARE(numero(&e), QStringLiteral("page %1").arg(livre_apres.size()));
@@ -518,7 +505,7 @@ private slots:
         QCOMPARE(r.messages.size(), 1);
         QVERIFY2(r.messages.first().startsWith(QStringLiteral("La page n'a pas pu être enregistrée!")), qPrintable(r.messages.first()));
         QCOMPARE(r.icones_messages.first(), QMessageBox::Question);
-        QCOMPARE(textes(pages_du_livre(livre())), textes(cinq));
+        QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
         if (!garder) {
             QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
             QCOMPARE(texte->toPlainText(), QStringLiteral("trois"));
@@ -531,7 +518,7 @@ private slots:
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 1);
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
-        QCOMPARE(textes(pages_du_livre(livre()))[2], QStringLiteral("ici"));
+        QCOMPARE(textes(pages_stockees(livre()))[2], QStringLiteral("ici"));
     }
 
     // The text kept cannot be written (the file refuses it): said so, the
@@ -562,20 +549,20 @@ private slots:
                 QVERIFY(autre.remplacer_texte(3, QStringLiteral("ailleurs")));
         }
         QVERIFY(poser_refus(livre(), QStringLiteral("textes"), QStringLiteral("texte = 'ici'")));
-        const QStringList avant = textes(pages_du_livre(livre()));
+        const QStringList avant = textes(pages_stockees(livre()));
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 2);
         QCOMPARE(r.messages.last(), QStringLiteral("La page n'a pas pu être enregistrée!"));
         QCOMPARE(e.mode(), ecran_pages::Mode::modification);
         QCOMPARE(texte->toPlainText(), QStringLiteral("ici"));
-        QCOMPARE(textes(pages_du_livre(livre())), avant);
+        QCOMPARE(textes(pages_stockees(livre())), avant);
 
         QVERIFY(lever_refus(livre(), QStringLiteral("textes")));
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 3);
         QCOMPARE(r.messages.last(), r.messages.first());
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
-        QCOMPARE(textes(pages_du_livre(livre())), (QStringList{"un", "deux", "ici", "quatre", "cinq"}));
+        QCOMPARE(textes(pages_stockees(livre())), (QStringList{"un", "deux", "ici", "quatre", "cinq"}));
     }
 
     void image_et_son()
@@ -625,7 +612,7 @@ private slots:
         cliquer(&e, "Command16");
         QVERIFY(!controle(&e, "Frame1")->isHidden());
         cliquer(&e, "Command8");
-        const page_essai page2 = pages_du_livre(livre())[1];
+        const page_essai page2 = pages_stockees(livre())[1];
         QVERIFY(page2.image.isEmpty());
         QCOMPARE(page2.son, QStringLiteral(" "));
         QVERIFY(r.messages.isEmpty());
@@ -656,7 +643,7 @@ private slots:
         r.boutons = {QMessageBox::No};
         cliquer(&e, "Command4");
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
-        const page_essai derniere = pages_du_livre(livre()).last();
+        const page_essai derniere = pages_stockees(livre()).last();
         QCOMPARE(derniere.texte, QStringLiteral("a, b"));
         QCOMPARE(derniere.image, QStringLiteral("rouge.jpg"));
     }
@@ -686,7 +673,7 @@ private slots:
         controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("jamais"));
         cliquer(&e, "Command7");
         QVERIFY(!e.isVisible());
-        QCOMPARE(textes(pages_du_livre(livre())), textes(cinq));
+        QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
     }
 
     // A book of ten thousand pages: "page 10000" and its count read whole,

@@ -44,7 +44,9 @@ TEST(NomFichier, Table)
     EXPECT_TRUE(nom_sur_pour_fichier(QString(255, u'a')));
     EXPECT_FALSE(nom_sur_pour_fichier(QString(256, u'a')));
     EXPECT_FALSE(nom_sur_pour_fichier(QString(128, u'é')));
-    EXPECT_FALSE(message_nom_interdit.isEmpty());
+    EXPECT_EQ(message_nom_interdit,
+              QStringLiteral("Ce nom ne peut pas servir de nom de fichier : il ne doit pas être vide ni contenir "
+                             "les caractères / ou \\, ni de caractère de contrôle, ni être trop long."));
 }
 
 TEST(Version, Table)

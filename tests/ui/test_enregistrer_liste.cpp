@@ -82,7 +82,7 @@ TEST_F(EnregistrerListe, FichierExistantNonLeGardeOuiLeRemplace)
     r.boutons.push_back(QMessageBox::No);
     EXPECT_FALSE(enregistrer_liste(nullptr, {QStringLiteral("neuf")}, dernier, ListeVide::rien));
     EXPECT_EQ(contenu_fichier(chemin("l.txt")), QByteArray("ancien\r\ncontenu\r\n"));
-    EXPECT_EQ(r.messages, QStringList{question_ecraser_fichier});
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Voulez-vous écraser le fichier ")});
 
     // The dialog offers the name chosen last; Yes replaces the whole file.
     QString propose;
@@ -147,7 +147,8 @@ TEST_F(EnregistrerListe, EchecDEcritureGardeLAncienFichier)
     r.boutons = {QMessageBox::Yes, QMessageBox::Ok};
     EXPECT_FALSE(enregistrer_liste(nullptr, {QStringLiteral("neuf")}, dernier, ListeVide::rien));
     EXPECT_EQ(contenu_fichier(cible), QByteArray("ancien\r\n"));
-    EXPECT_EQ(r.messages, (QStringList{question_ecraser_fichier, message_echec_enregistrement_liste}));
+    EXPECT_EQ(r.messages, (QStringList{QStringLiteral("Voulez-vous écraser le fichier "),
+                                       QStringLiteral("Erreur lors d'une tentative de fermeture de fichier, réessayez.")}));
 }
 
 // A word Windows-1252 cannot hold is refused with its character named, the old

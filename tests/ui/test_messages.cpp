@@ -2,6 +2,7 @@
 
 #include "ui/messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -104,4 +105,38 @@ TEST(Messages, TitreDuProgrammeOuDonne)
               }).titre,
               QString());
     EXPECT_EQ(ouvrir([] { message_oui_non(nullptr, QStringLiteral("?")); }).titre, QStringLiteral("Gravon"));
+}
+
+// The keep-or-drop question: its buttons read the two words its text names,
+// each gives its answer, Enter keeps, and Escape answers nothing.
+TEST(Messages, GarderOuAbandonnerLesBoutonsDisentLeTexte)
+{
+    const struct { const char *nom; std::function<void(QMessageBox *)> repondre; bool garde; } cas[] = {
+        {"Garder", [](QMessageBox *b) { b->button(QMessageBox::Yes)->click(); }, true},
+        {"Abandonner", [](QMessageBox *b) { b->button(QMessageBox::No)->click(); }, false},
+        {"Entrée", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, true},
+    };
+    for (const auto &c : cas) {
+        QString texte, oui, non;
+        bool echap_ignore = false;
+        QTimer::singleShot(0, [&] {
+            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(boite, nullptr);
+            texte = boite->text();
+            oui = boite->button(QMessageBox::Yes)->text();
+            non = boite->button(QMessageBox::No)->text();
+            QTest::keyClick(boite, Qt::Key_Escape);
+            echap_ignore = boite->isVisible();
+            c.repondre(boite);
+        });
+        const bool garde = garder_la_saisie(nullptr, QStringLiteral("Un autre programme a changé cette page."),
+                                            QStringLiteral("votre texte remplace le sien."),
+                                            QStringLiteral("le sien reste."));
+        EXPECT_EQ(garde, c.garde) << c.nom;
+        EXPECT_EQ(oui, QStringLiteral("Garder"));
+        EXPECT_EQ(non, QStringLiteral("Abandonner"));
+        EXPECT_TRUE(texte.contains(QStringLiteral("« Garder » : votre texte remplace le sien.")));
+        EXPECT_TRUE(texte.contains(QStringLiteral("« Abandonner » : le sien reste.")));
+        EXPECT_TRUE(echap_ignore) << c.nom;
+    }
 }
