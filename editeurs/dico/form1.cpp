@@ -111,7 +111,7 @@ Form1::Debut Form1::lire_debut(qreal ratio)
             d.themes = std::move(noms);
         }
     if (!d.themes)
-        d.erreur_themes = jeu.erreur();
+        d.erreur_themes = base_themes.erreur();
     d.listemot = lire_listemot(QDir(dossier_appli_).filePath(nom_listemot));
     return d;
 }

@@ -254,7 +254,7 @@ private slots:
         QVERIFY(attendre_stable(x, liste));
         const QImage sans_liste = x.capture(liste);
         const auto liste_partie = [&] { return attendre([&] { return x.capture(liste) == sans_liste; }, 10000); };
-        struct cas { const char *nom; KeySym touche; };
+        struct cas { const char *nom; quint32 touche; };
         for (const cas c : {cas{"Échap", XK_Escape}, cas{"la flèche", XK_Down}}) {
             QVERIFY(cliquer_et_voir(x, aire + QPoint(530, 28), liste));  // the groups
             x.touche(c.touche);
