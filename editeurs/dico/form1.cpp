@@ -288,7 +288,7 @@ void Form1::demarrer()
     if (!dico_ouvert_) {
         tout_bloquer();
         message_ok(this, message_avec_cause(messages_dico::dico_absent, QDir(dossier_appli_).filePath(nom_base_dico),
-                                            edition_.jeu().erreur()));
+                                            edition_.erreur()));
     }
     if (!themes_lus)
         message_ok(this, message_avec_cause(messages_dico::themes_absents,

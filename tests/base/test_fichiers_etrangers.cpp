@@ -342,9 +342,9 @@ QList<Cas> cas_fichiers()
     const auto raz_dico = [](const QString &d, const QString &, int *) {
         EditionDico edition;
         if (!edition.ouvrir(d))
-            return Issue{{}, edition.jeu().erreur()};
+            return Issue{{}, edition.erreur()};
         return Issue{{edition.raz() == IssueDico::fait ? QStringLiteral("fait") : QStringLiteral("échec")},
-                     edition.jeu().erreur()};
+                     edition.erreur()};
     };
     const QByteArray lent = "CREATE TRIGGER lent AFTER UPDATE ON textes BEGIN SELECT count(*) FROM (WITH RECURSIVE "
                             "n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<100000000) SELECT i FROM n); END;";
