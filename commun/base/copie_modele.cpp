@@ -82,8 +82,9 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
     int code = sqlite3_prepare_v2(base, "VACUUM INTO ?", -1, &r, nullptr);
     if (code == SQLITE_OK) {
         const QByteArray chemin = temporaire.toUtf8();
-        sqlite3_bind_text(r, 1, chemin.constData(), int(chemin.size()), SQLITE_TRANSIENT);
-        code = sqlite3_step(r);
+        code = sqlite3_bind_text(r, 1, chemin.constData(), int(chemin.size()), SQLITE_TRANSIENT);
+        if (code == SQLITE_OK)
+            code = sqlite3_step(r);
         if (code == SQLITE_DONE)
             code = SQLITE_OK;
     }

@@ -1,13 +1,16 @@
 // corpus as a teacher uses it: started from its copied folder, driven only by
 // the pointer and the keys through the X server. Its windows hold their
 // controls, a question stands centred on its window, a paste with nothing to
-// paste leaves the page as typed, a text file in UTF-16 imports as written.
+// paste leaves the page as typed, a text file in UTF-16 imports as written, a
+// page past the bound or a book deleted meanwhile is refused with the text
+// kept, a page kept after page 1's deletion leaves every other page its key.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
 #include "pilote_x.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 class TestXCorpus : public QObject
@@ -226,6 +229,97 @@ private slots:
                  "la modification ne s'est pas terminée");
         QCOMPARE(pages_pompon(appli), QStringLiteral("4"));
         QCOMPARE(texte_pompon(appli, 3), suivante);
+    }
+
+    // A page pasted past the bound (1.1 million characters, held by another
+    // program): the paste is taken at once, "VALIDER MODIFICATION" asks
+    // whether to keep the text (on screen, to try again) or drop it, and the
+    // book is never written: kept, a second validation asks again; dropped,
+    // the page shows as stored and the screen goes on.
+    void page_trop_longue_refusee_texte_garde()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const QString avant = texte_pompon(appli, 3);
+        QString longue;
+        while (longue.size() < 1'100'000)
+            longue += QStringLiteral("Le chat dort au soleil. ");
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                              QStringLiteral("clipboard")});
+        QVERIFY(xclip.waitForStarted());
+        xclip.write(longue.toUtf8());
+        xclip.closeWriteChannel();
+        const auto pages = modifier_pompon(appli);
+        QVERIFY(pages);
+        const QRect texte(pages->cadre.topLeft() + QPoint(10, 30), QSize(330, 120));
+        const QImage tape = x.capture(texte);
+        x.touche(XK_v, XK_Control_L);
+        QVERIFY2(attendre_changement(x, tape, texte, 20000), "le collage n'a rien montré");
+
+        for (const bool garder : {true, false}) {
+            const auto question = valider_modification(x, *pages);
+            QVERIFY(question);
+            if (garder)
+                x.touche(0xff0d);  // Return: "Garder"
+            else
+                x.cliquer(dernier_controle(x, *question).center());  // "Abandonner"
+            QVERIFY(attendre_disparition(x, *question));
+            QCOMPARE(texte_pompon(appli, 3), avant);
+            QCOMPARE(pages_pompon(appli), QStringLiteral("5"));
+        }
+        QVERIFY2(cliquer_et_voir(x, *pages, ecran_pages_x::page_suivante, ecran_pages_x::numero_page),
+                 "la modification ne s'est pas terminée");
+        xclip.kill();
+        xclip.waitForFinished();
+    }
+
+    // Page 1 deleted by another program while the teacher modifies it, the
+    // text kept: it comes back as page 1 under a key of its own, and every
+    // other page keeps its key (another editor showing one still reaches it).
+    void garder_apres_suppression_de_la_page_1()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto pages = pages_de_pompon(appli);
+        QVERIFY(pages);
+        QVERIFY(modifier_la_page(x, *pages, QStringLiteral(" xyz")));
+        const QString cles = QStringLiteral("select group_concat(ordre || ':' || texte, '|') from "
+                                            "(select ordre, texte from textes order by ordre);");
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                     QStringLiteral("delete from textes where ordre = %1;").arg(cle_de_la_page(1)));
+        const QString restantes = appli.sqlite(QStringLiteral("Pompon le chat.bib"), cles);
+        const auto question = valider_modification(x, *pages);
+        QVERIFY(question);
+        x.touche(0xff0d);  // Return: "Garder"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY2(attendre([&] { return texte_pompon(appli, 1).endsWith(QLatin1String("xyz")); }, 20000),
+                 qPrintable(texte_pompon(appli, 1)));
+        QCOMPARE(pages_pompon(appli), QStringLiteral("5"));
+        const QString apres = appli.sqlite(QStringLiteral("Pompon le chat.bib"), cles);
+        QVERIFY2(apres.endsWith(u'|' + restantes), qPrintable(apres + QStringLiteral(" / ") + restantes));
+    }
+
+    // The book's file deleted by another program while the teacher modifies a
+    // page: the validation says the book was deleted and asks; kept, the text
+    // stays on screen (to copy) and the book is not made again; asked again
+    // at the next validation, then dropped, the modification is over.
+    void livre_supprime_pendant_une_modification()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto pages = modifier_pompon(appli);
+        QVERIFY(pages);
+        QVERIFY(QFile::remove(appli.chemin(QStringLiteral("Pompon le chat.bib"))));
+        for (const bool garder : {true, false}) {
+            const auto question = valider_modification(x, *pages);
+            QVERIFY(question);
+            if (garder)
+                x.touche(0xff0d);  // Return: "Garder"
+            else
+                x.cliquer(dernier_controle(x, *question).center());  // "Abandonner"
+            QVERIFY(attendre_disparition(x, *question));
+            QVERIFY(!QFile::exists(appli.chemin(QStringLiteral("Pompon le chat.bib"))));
+        }
+        // Dropped, the modification is over: "modifier" starts another.
+        QVERIFY2(modifier_la_page(x, *pages, QStringLiteral(" encore")), "la modification ne s'est pas terminée");
     }
 };
 
