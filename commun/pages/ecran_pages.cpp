@@ -141,6 +141,11 @@ void ecran_pages::construire_controles()
     blanc.setColor(QPalette::Base, Qt::white);
     Text2->setPalette(blanc);
     Text2->hide();
+    // A paste past what a page holds is refused at once, before it is laid out.
+    for (zone_texte *zone : {Text1, Text2}) {
+        zone->borner(refus_page_trop_grande);
+        connect(zone, &zone_texte::collage_refuse, this, [this](const QString &pourquoi) { message_ok(this, pourquoi); });
+    }
 
     gui_ouvre = nouveau_bouton(fond, QStringLiteral("«"), px_rect(3825, 75, 540, 315), bouton_page("gui_ouvre"));
     gui_ferme = nouveau_bouton(fond, QStringLiteral("»"), px_rect(4440, 75, 540, 315), bouton_page("gui_ferme"));

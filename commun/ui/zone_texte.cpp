@@ -41,9 +41,19 @@ void zone_texte::insertFromMimeData(const QMimeData *source)
 {
     if (!(textInteractionFlags() & Qt::TextEditable) || !source)
         return;
-    const QString texte = texte_offert(*source, source->formats());
+    const QString texte = texte_compose(texte_offert(*source, source->formats()));
     if (texte.isEmpty())
         return;
-    insertPlainText(texte_compose(texte));
+    if (refus_) {
+        // The box's text as the insertion would leave it, over the selection.
+        const QTextCursor curseur = textCursor();
+        const QString actuel = toPlainText();
+        const QString resultat = actuel.left(curseur.selectionStart()) + texte + actuel.mid(curseur.selectionEnd());
+        if (const QString pourquoi = refus_(resultat); !pourquoi.isEmpty()) {
+            emit collage_refuse(pourquoi);
+            return;
+        }
+    }
+    insertPlainText(texte);
     ensureCursorVisible();
 }

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -253,21 +254,23 @@ private slots:
             duree.start();
             coller(zone);
             const qint64 ms = duree.elapsed();
-            qDebug("%lld ms (liste %d)", ms, int(liste));
             QCOMPARE(zone.toPlainText(), QStringLiteral("le chat dort"));
             QVERIFY2(ms < 8000, qPrintable(QStringLiteral("%1 ms (liste %2)").arg(ms).arg(liste)));
         }
     }
 
     // Two million characters brought in (a drop takes the paste's road, the
-    // transfer between programs aside): taken at once, as they are.
-    void deux_millions_de_caracteres()
+    // transfer between programs aside): in a box bounded to what it can hold,
+    // refused at once, saying why, the text as typed; within the bound, taken.
+    void texte_au_dela_de_la_borne_refuse_aussitot()
     {
         QString enorme;
         enorme.reserve(2'000'100);
         const QString phrase = QStringLiteral("Le petit chat gris dort au soleil près de la fenêtre. ");
         while (enorme.size() < 2'000'000)
             enorme += phrase;
+        zone.borner([](const QString &t) { return t.size() > 1'000'000 ? QStringLiteral("trop long") : QString(); });
+        QSignalSpy refus(&zone, &zone_texte::collage_refuse);
         taper(QStringLiteral("x"));
         QMimeData offre;
         offre.setText(enorme);
@@ -276,8 +279,16 @@ private slots:
         deposer(zone, &offre);
         QCoreApplication::processEvents();
         const qint64 ms = duree.elapsed();
-        QCOMPARE(zone.toPlainText().size(), enorme.size() + 1);
-        QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QCOMPARE(zone.toPlainText(), QStringLiteral("x"));
+        QCOMPARE(refus.size(), 1);
+        QCOMPARE(refus.at(0).at(0).toString(), QStringLiteral("trop long"));
+        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        // Within the bound, taken.
+        offre.setText(QStringLiteral(" et le chien"));
+        deposer(zone, &offre);
+        QCOMPARE(zone.toPlainText(), QStringLiteral("x et le chien"));
+        QCOMPARE(refus.size(), 1);
+        zone.borner({});
         zone.clear();
     }
 
