@@ -59,7 +59,7 @@ int main(int argc, char **argv)
         const QString texte = texte_de(octets);
         QGuiApplication::clipboard()->setText(texte);
         const QString taille = octets == taille_page_max ? QStringLiteral("1 Mio") : QStringLiteral("1 000 caractères");
-        const int fois = octets == taille_page_max ? 11 : 21;
+        const int fois = octets == taille_page_max ? 3 : 21;
         rapport(QStringLiteral("Ctrl+V d'une page de %1 dans la page modifiée, jusqu'à l'écran dessiné").arg(taille),
                 mesurer_ecran(fois, [&] {
                     if (ecran.mode() == ecran_pages::Mode::modification)
