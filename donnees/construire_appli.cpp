@@ -121,7 +121,7 @@ bool creer_base_remplie(const QString &chemin, SorteBase sorte, const QString &t
         int code = sqlite3_prepare_v2(base, sql.constData(), -1, &r, nullptr);
         int i = 1;
         for (auto it = ligne.begin(); code == SQLITE_OK && it != ligne.end(); ++it)
-            lier_valeur(r, i++, it.value());
+            code = lier_valeur(r, i++, it.value());
         if (code == SQLITE_OK)
             code = sqlite3_step(r);
         sqlite3_finalize(r);

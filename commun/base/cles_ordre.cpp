@@ -51,21 +51,23 @@ public:
     Requete(const Requete &) = delete;
     Requete &operator=(const Requete &) = delete;
 
+    // A value refused is the statement's failure: it never runs without it.
     Requete &lier(int i, qint64 v)
     {
-        if (r_)
-            sqlite3_bind_int64(r_, i, v);
+        if (r_ && code_ == SQLITE_OK)
+            code_ = sqlite3_bind_int64(r_, i, v);
         return *this;
     }
     Requete &lier(int i, const QString &v)
     {
-        if (r_) {
+        if (r_ && code_ == SQLITE_OK) {
             const QByteArray u = v.toUtf8();
-            sqlite3_bind_text(r_, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            code_ = sqlite3_bind_text(r_, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
         }
         return *this;
     }
-    // SQLITE_ROW, SQLITE_DONE or a failure (also that of the preparation).
+    // SQLITE_ROW, SQLITE_DONE or a failure (also that of the preparation or
+    // of a value bound).
     int pas()
     {
         if (code_ != SQLITE_OK)
@@ -134,26 +136,40 @@ int plus_haute_cle(sqlite3 *base, const QString &table, qint64 &haute)
 
 // The lowest key ever given: 1 for a table whose records never moved down
 // (the engine numbers from 1), or its lowest key, or the lowest place the
-// moves written in the file took records to. Each move took records that held
-// keys given before it: a move from keys below every key given until then
-// (a row written by hand) agrees with nothing and is passed over, as is one
-// whose keys would leave the 64-bit range.
+// moves written in the file took records to, or the lowest key given at the
+// head. Each move took records that held keys given before it: a move from
+// keys below every key given until then (a row written by hand) agrees with
+// nothing and is passed over, as is one whose keys would leave the 64-bit
+// range; a key given at the head was the one right under the lowest.
 int plus_basse_cle(sqlite3 *base, const QString &table, qint64 &basse)
 {
     int code = lire_entier(base, "SELECT min(rowid) FROM " + guillemets(table), {}, basse, 1);
     basse = std::min<qint64>(basse, 1);
     if (code != SQLITE_OK || !table_existe(base, "qb_deplacements", code))
         return code;
-    Requete r(base, "SELECT premiere, derniere, decalage FROM qb_deplacements WHERE decalage<0 AND nom_table=? "
+    Requete r(base, "SELECT premiere, derniere, decalage FROM qb_deplacements WHERE decalage<=0 AND nom_table=? "
                     "ORDER BY rowid");
     r.lier(1, table);
     while ((code = r.pas()) == SQLITE_ROW) {
-        const qint64 premiere = r.entier(0), derniere = r.entier(1);
-        const std::optional<qint64> cible = somme(premiere, r.entier(2));
-        if (premiere <= derniere && premiere >= basse && cible && somme(derniere, r.entier(2)))
+        const qint64 premiere = r.entier(0), derniere = r.entier(1), decalage = r.entier(2);
+        if (decalage == 0) {
+            if (premiere == derniere && difference(basse, 1) == premiere)
+                basse = premiere;
+            continue;
+        }
+        const std::optional<qint64> cible = somme(premiere, decalage);
+        if (premiere <= derniere && premiere >= basse && cible && somme(derniere, decalage))
             basse = std::min(basse, *cible);
     }
     return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int creer_deplacements(sqlite3 *base)
+{
+    return sqlite3_exec(base,
+                        "CREATE TABLE IF NOT EXISTS qb_deplacements (nom_table TEXT NOT NULL, premiere INTEGER "
+                        "NOT NULL, derniere INTEGER NOT NULL, decalage INTEGER NOT NULL)",
+                        nullptr, nullptr, nullptr);
 }
 
 // Where the records on one side of an insertion go: their runs of
@@ -226,10 +242,7 @@ int deplacer(sqlite3 *base, const QString &table, const Deplacement &d)
 {
     if (d.suites.empty())
         return SQLITE_OK;
-    int code = sqlite3_exec(base,
-                            "CREATE TABLE IF NOT EXISTS qb_deplacements (nom_table TEXT NOT NULL, premiere INTEGER "
-                            "NOT NULL, derniere INTEGER NOT NULL, decalage INTEGER NOT NULL)",
-                            nullptr, nullptr, nullptr);
+    int code = creer_deplacements(base);
     if (code != SQLITE_OK)
         return code;
     Requete deplacement(base, "UPDATE " + guillemets(table) + " SET rowid=rowid+? WHERE rowid BETWEEN ? AND ?");
@@ -300,6 +313,28 @@ int inserer_cle_apres(sqlite3 *base, const QString &table, qint64 apres, CleInse
     if (code == SQLITE_OK)
         code = suivre_sequence(base, table);
     faite = {d.nouvelle, d.descente, d.premiere};
+    return code;
+}
+
+int inserer_cle_en_tete(sqlite3 *base, const QString &table, qint64 &nouvelle)
+{
+    qint64 basse = 1;
+    int code = plus_basse_cle(base, table, basse);
+    if (code != SQLITE_OK)
+        return code;
+    const std::optional<qint64> cle = difference(basse, 1);
+    if (!cle)
+        return cles_epuisees;
+    // Written down as a move of nothing: once its record is deleted, the key
+    // is still known as given.
+    code = creer_deplacements(base);
+    if (code == SQLITE_OK)
+        code = Requete(base, "INSERT INTO qb_deplacements VALUES (?,?,?,0)").lier(1, table).lier(2, *cle).lier(3, *cle)
+                   .executer();
+    if (code == SQLITE_OK)
+        code = Requete(base, "INSERT INTO " + guillemets(table) + " (rowid) VALUES (?)").lier(1, *cle).executer();
+    if (code == SQLITE_OK)
+        nouvelle = *cle;
     return code;
 }
 

@@ -11,7 +11,8 @@ struct sqlite3;
 // above the highest or below the lowest, packed: keys grow by at most the
 // number of records moved. Every move is written down in the file (table
 // qb_deplacements, one row per run of consecutive keys), so that a program
-// holding a key read before the move finds its record again. Keys may be any
+// holding a key read before the move finds its record again; so is a key
+// given at the head with nothing moved (a move of nothing, offset 0). Keys may be any
 // 64-bit value (a file converted or edited elsewhere): every key computed is
 // checked against the range, and the moves written in the file are trusted
 // only where they agree with one another.
@@ -36,6 +37,11 @@ inline constexpr int cles_epuisees = 0x10000;
 // with the fewer records moves when its keys fit in the 64-bit range, else
 // the other side; cles_epuisees when neither fits.
 int inserer_cle_apres(sqlite3 *base, const QString &table, qint64 apres, CleInseree &faite);
+
+// Inserts a record with no value before every other, at a key below every
+// key ever given; none of them moves. cles_epuisees when the lowest key is
+// the 64-bit range's.
+int inserer_cle_en_tete(sqlite3 *base, const QString &table, qint64 &nouvelle);
 
 // The next record added last would need a key past the largest there is.
 bool derniere_cle_atteinte(sqlite3 *base, const QString &table);

@@ -407,31 +407,32 @@ bool executer_sql(sqlite3 *base, const char *sql, const QString &chemin, QString
     return code == SQLITE_OK;
 }
 
-void lier_valeur(sqlite3_stmt *requete, int indice, const QVariant &valeur)
+int lier_valeur(sqlite3_stmt *requete, int indice, const QVariant &valeur, qint64 octets_max)
 {
+    const auto trop_long = [octets_max](qsizetype octets) { return octets_max >= 0 && octets > octets_max; };
     switch (valeur.typeId()) {
     case QMetaType::UnknownType:
     case QMetaType::Nullptr:
-        sqlite3_bind_null(requete, indice);
-        return;
+        return sqlite3_bind_null(requete, indice);
     case QMetaType::QString: {
         const QString texte = valeur.toString();
-        if (texte.isNull()) {
-            sqlite3_bind_null(requete, indice);
-            return;
-        }
+        if (texte.isNull())
+            return sqlite3_bind_null(requete, indice);
         const QByteArray utf8 = texte.toUtf8();
-        sqlite3_bind_text(requete, indice, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        return;
+        if (trop_long(utf8.size()))
+            return SQLITE_TOOBIG;
+        return sqlite3_bind_text64(requete, indice, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
     }
     case QMetaType::QByteArray: {
         const QByteArray octets = valeur.toByteArray();
         // An empty picture is no picture.
         if (octets.isEmpty())
-            sqlite3_bind_null(requete, indice);
-        else
-            sqlite3_bind_blob(requete, indice, octets.constData(), int(octets.size()), SQLITE_TRANSIENT);
-        return;
+            return sqlite3_bind_null(requete, indice);
+        if (trop_long(octets.size()))
+            return SQLITE_TOOBIG;
+        return sqlite3_bind_blob64(requete, indice, octets.constData(), sqlite3_uint64(octets.size()),
+                                   SQLITE_TRANSIENT);
     }
     case QMetaType::Bool:
     case QMetaType::Int:
@@ -441,16 +442,16 @@ void lier_valeur(sqlite3_stmt *requete, int indice, const QVariant &valeur)
     case QMetaType::Long:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        sqlite3_bind_int64(requete, indice, valeur.toLongLong());
-        return;
+        return sqlite3_bind_int64(requete, indice, valeur.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float:
-        sqlite3_bind_double(requete, indice, valeur.toDouble());
-        return;
+        return sqlite3_bind_double(requete, indice, valeur.toDouble());
     default: {
         const QByteArray utf8 = valeur.toString().toUtf8();
-        sqlite3_bind_text(requete, indice, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        return;
+        if (trop_long(utf8.size()))
+            return SQLITE_TOOBIG;
+        return sqlite3_bind_text64(requete, indice, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
     }
     }
 }

@@ -58,7 +58,10 @@ bool verifier_integrite(sqlite3 *base, const QString &chemin, QString *erreur);
 QString message_erreur_base(sqlite3 *base, int code, const QString &chemin);
 bool executer_sql(sqlite3 *base, const char *sql, const QString &chemin, QString *erreur);
 
-void lier_valeur(sqlite3_stmt *requete, int indice, const QVariant &valeur);
+// The engine's result code: a value past the connection's bound, or a text or
+// bytes longer than `octets_max` (when 0 or more), is refused (SQLITE_TOOBIG)
+// and the parameter left as it was, so a caller that went on would store NULL.
+int lier_valeur(sqlite3_stmt *requete, int indice, const QVariant &valeur, qint64 octets_max = -1);
 QVariant lire_colonne(sqlite3_stmt *requete, int colonne);
 
 // The SQL names of the text functions: qb_plier(texte) folds letter case,

@@ -97,7 +97,10 @@ QSet<QString> champs_indexes_plies(sqlite3 *base, const QString &table, const QS
         != SQLITE_OK)
         return {};
     const QByteArray nom_table = table.toUtf8();
-    sqlite3_bind_text(r, 1, nom_table.constData(), int(nom_table.size()), SQLITE_TRANSIENT);
+    if (sqlite3_bind_text(r, 1, nom_table.constData(), int(nom_table.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+        sqlite3_finalize(r);
+        return {};
+    }
     while (sqlite3_step(r) == SQLITE_ROW)
         index.append({texte_colonne(r, 0), texte_colonne(r, 1)});
     sqlite3_finalize(r);

@@ -101,7 +101,7 @@ QString JeuEnregistrements::message_cles_epuisees() const
 bool JeuEnregistrements::echec(const QString &message) const
 {
     erreur_ = message;
-    occupe_ = false;
+    occupe_ = trop_grande_ = disparu_ = false;
     conflit_ = Conflit::aucun;
     return false;
 }
@@ -112,8 +112,21 @@ bool JeuEnregistrements::echec_sql(int code) const
     // key: the disk is not the cause.
     if (code == cles_epuisees || ((code & 0xFF) == SQLITE_FULL && base_ && derniere_cle_atteinte(base_, table_)))
         return echec(message_cles_epuisees());
+    // The file deleted or moved by another program while open: the engine
+    // refuses to write into what is no longer the file (as if read-only, or
+    // a failed look at it).
+    const int primaire = code & 0xFF;
+    int deplace = 0;
+    if (base_ && primaire != SQLITE_BUSY && primaire != SQLITE_LOCKED && primaire != SQLITE_TOOBIG
+        && sqlite3_file_control(base_, "main", SQLITE_FCNTL_HAS_MOVED, &deplace) == SQLITE_OK && deplace) {
+        echec(tr_jeu("Un autre programme a supprimé ou déplacé le fichier « %1 » : il ne peut plus être lu ni écrit.")
+                  .arg(QFileInfo(chemin_).fileName()));
+        disparu_ = true;
+        return false;
+    }
     echec(message_erreur_base(base_, code, chemin_));
     occupe_ = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
+    trop_grande_ = (code & 0xFF) == SQLITE_TOOBIG;
     return false;
 }
 
@@ -168,6 +181,7 @@ void JeuEnregistrements::liberer()
     champs_plies_.clear();
     liste_colonnes_sql_.clear();
     absents_.clear();
+    octets_ecrits_max_ = 0;
     cles_.clear();
     position_ = -1;
     supprime_ = sans_correspondance_ = en_ajout_ = verifie_ = a_niveau_ = false;
@@ -198,6 +212,7 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table, con
     // No value past the bound is ever loaded, whoever reads it and whenever.
     if (forme.octets_max > 0)
         sqlite3_limit(base_, SQLITE_LIMIT_LENGTH, forme.octets_max);
+    octets_ecrits_max_ = forme.octets_ecrits_max > 0 ? forme.octets_ecrits_max : forme.octets_max;
 
     // The hidden key (INTEGER PRIMARY KEY, the record order) is not a field.
     sqlite3_stmt *info = requete(QStringLiteral("PRAGMA table_info(%1)").arg(entre_guillemets(table)));
@@ -245,8 +260,8 @@ bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
         return false;
     {
         Reinitialiser garde{r};
-        const QByteArray nom = table_.toUtf8();
-        sqlite3_bind_text(r, 1, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
+        if (!lier(r, {table_}))
+            return false;
         const int code = sqlite3_step(r);
         if (code == SQLITE_DONE)
             return echec(message_fichier_etranger(chemin_, tr_jeu("« %1 » n'y est pas une table.").arg(table_)));
@@ -313,8 +328,9 @@ bool JeuEnregistrements::charger_cles()
             code = lu;
     }
     const qint64 version = code == SQLITE_DONE ? version_donnees() : -1;
-    if (seul)
-        sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+    // A read left open would hold the file against the other programs' writes.
+    if (seul && sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(base_))
+        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
     // A failed read leaves the set as it was, still knowing that it is behind the file.
     if (code != SQLITE_DONE)
         return echec_sql(code);
@@ -388,12 +404,21 @@ int JeuEnregistrements::colonne(const QString &champ) const
     return -1;
 }
 
-int JeuEnregistrements::lier_en_attente(sqlite3_stmt *r) const
+QVariantList JeuEnregistrements::valeurs_en_attente() const
 {
-    int i = 1;
+    QVariantList valeurs;
     for (const auto &[c, v] : en_attente_)
-        lier_valeur(r, i++, v);
-    return i;
+        valeurs << v;
+    return valeurs;
+}
+
+bool JeuEnregistrements::lier(sqlite3_stmt *r, const QVariantList &valeurs, int premier) const
+{
+    int i = premier;
+    for (const QVariant &v : valeurs)
+        if (const int code = lier_valeur(r, i++, v, octets_ecrits_max_ > 0 ? octets_ecrits_max_ : -1); code != SQLITE_OK)
+            return echec_sql(code);
+    return true;
 }
 
 bool JeuEnregistrements::enregistrer_en_attente()
@@ -414,7 +439,8 @@ bool JeuEnregistrements::enregistrer_en_attente()
         if (!r)
             return false;
         Reinitialiser garde{r};
-        lier_en_attente(r);
+        if (!lier(r, valeurs_en_attente()))
+            return false;
         const int code = sqlite3_step(r);
         if (code != SQLITE_DONE)
             return echec_sql(code);
@@ -444,7 +470,8 @@ bool JeuEnregistrements::retrouver(qint64 &cle, bool &trouve) const
     if (!r)
         return false;
     Reinitialiser garde{r};
-    sqlite3_bind_int64(r, 1, cle);
+    if (!lier(r, {cle}))
+        return false;
     const int lu = sqlite3_step(r);
     trouve = lu == SQLITE_ROW;
     return lu == SQLITE_ROW || lu == SQLITE_DONE || echec_sql(lu);
@@ -539,7 +566,8 @@ bool JeuEnregistrements::modifier_courant(bool comparer)
         if (!r)
             return abandon(false);
         Reinitialiser garde{r};
-        sqlite3_bind_int64(r, 1, cle);
+        if (!lier(r, {cle}))
+            return abandon(false);
         const int code = sqlite3_step(r);
         if (code != SQLITE_ROW)
             return abandon(echec_sql(code));
@@ -560,7 +588,9 @@ bool JeuEnregistrements::modifier_courant(bool comparer)
     int code;
     {
         Reinitialiser garde{r};
-        sqlite3_bind_int64(r, lier_en_attente(r), cle);
+        // A value refused (past the bound) stores nothing rather than NULL.
+        if (!lier(r, valeurs_en_attente() << cle))
+            return abandon(false);
         code = sqlite3_step(r);
     }
     if (code != SQLITE_DONE)
@@ -653,8 +683,8 @@ JeuEnregistrements::Lecture JeuEnregistrements::lecture_courante(bool suivre)
         if (!lire_ligne_de(cle))
             resultat = Lecture::echec;
     }
-    if (seul)
-        executer(QStringLiteral("COMMIT"));
+    if (seul && executer(QStringLiteral("COMMIT")) != SQLITE_OK && !sqlite3_get_autocommit(base_))
+        executer(QStringLiteral("ROLLBACK"));
     return resultat;
 }
 
@@ -837,11 +867,8 @@ bool JeuEnregistrements::trouver(const Critere &critere, qint64 depuis)
     if (!r)
         return false;
     Reinitialiser garde{r};
-    sqlite3_bind_int64(r, 1, borne);
-    sqlite3_bind_int64(r, 2, cles_.back());
-    int i = 3;
-    for (const QVariant &v : std::as_const(valeurs))
-        lier_valeur(r, i++, v);
+    if (!lier(r, QVariantList{borne, cles_.back()} + valeurs))
+        return false;
     std::vector<qint64> trouvees;
     int code;
     bool compteur_lu = false;
@@ -879,12 +906,8 @@ std::optional<QVariantList> JeuEnregistrements::valeurs_correspondantes(const Cr
     if (!r)
         return std::nullopt;
     Reinitialiser garde{r};
-    sqlite3_bind_int64(r, 1, cles_.front());
-    sqlite3_bind_int64(r, 2, cles_.back());
-    int i = 3;
-    for (const QVariant &v : std::as_const(valeurs))
-        lier_valeur(r, i++, v);
-    sqlite3_bind_int(r, i, maximum < 0 ? -1 : maximum);
+    if (!lier(r, QVariantList{cles_.front(), cles_.back()} + valeurs << (maximum < 0 ? -1 : maximum)))
+        return std::nullopt;
     int code;
     while ((code = sqlite3_step(r)) == SQLITE_ROW)
         trouvees.append(lire_colonne(r, 0));
@@ -977,7 +1000,8 @@ bool JeuEnregistrements::supprimer()
         if (!r)
             return false;
         Reinitialiser garde{r};
-        sqlite3_bind_int64(r, 1, cle);
+        if (!lier(r, {cle}))
+            return false;
         const int code = sqlite3_step(r);
         return code == SQLITE_DONE || echec_sql(code);
     });
@@ -1027,7 +1051,8 @@ bool JeuEnregistrements::lire_ligne_de(qint64 cle) const
     if (!r)
         return false;
     Reinitialiser garde{r};
-    sqlite3_bind_int64(r, 1, cle);
+    if (!lier(r, {cle}))
+        return false;
     const int code = sqlite3_step(r);
     if (code == SQLITE_DONE)
         return echec(tr_jeu("Un autre programme a changé le fichier « %1 » : cet enregistrement n'est plus à sa "
@@ -1109,12 +1134,14 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
         return echec_sql(code);
     {
         Reinitialiser garde{r};
-        int i = 1;
+        QVariantList liees;
         for (const auto &ajout : ajouts)
-            sqlite3_bind_int64(r, i++, ajout.second);
-        sqlite3_bind_int64(r, i++, cles_[size_t(position_)]);
-        for (const QVariant &v : std::as_const(valeurs))
-            lier_valeur(r, i++, v);
+            liees << ajout.second;
+        liees << cles_[size_t(position_)] << valeurs;
+        if (!lier(r, liees)) {
+            sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
         code = sqlite3_step(r);
     }
     ligne_lue_ = false;
@@ -1215,11 +1242,11 @@ bool JeuEnregistrements::inserer_si_absent(const QList<QPair<QString, QVariant>>
     if (!r)
         return false;
     Reinitialiser garde{r};
-    int i = 1;
+    QVariantList liees;
     for (const auto &ajout : valeurs)
-        lier_valeur(r, i++, ajout.second);
-    for (const QVariant &v : std::as_const(valeurs_condition))
-        lier_valeur(r, i++, v);
+        liees << ajout.second;
+    if (!lier(r, liees + valeurs_condition))
+        return false;
     const int code = sqlite3_step(r);
     if (code != SQLITE_DONE)
         return echec_sql(code);
@@ -1312,7 +1339,8 @@ bool JeuEnregistrements::ecrire_partout(const QString &champ, const QVariant &va
         if (!r)
             return false;
         Reinitialiser garde{r};
-        lier_valeur(r, 1, valeur);
+        if (!lier(r, {valeur}))
+            return false;
         const int code = sqlite3_step(r);
         return code == SQLITE_DONE || echec_sql(code);
     });
@@ -1387,10 +1415,8 @@ bool JeuEnregistrements::compter(const QString &champ, const QString &champ_comp
                 return false;
             {
                 Reinitialiser garde{r};
-                sqlite3_bind_int64(r, 1, 1);
-                int i = 2;
-                for (const QVariant &v : std::as_const(parametres))
-                    lier_valeur(r, i++, v);
+                if (!lier(r, QVariantList{1} + parametres))
+                    return false;
                 const int code = sqlite3_step(r);
                 if (code != SQLITE_DONE)
                     return echec_sql(code);
@@ -1398,7 +1424,8 @@ bool JeuEnregistrements::compter(const QString &champ, const QString &champ_comp
             if (sqlite3_changes(base_) > 0)
                 continue;
             Reinitialiser garde{ajout};
-            lier_valeur(ajout, 1, valeur);
+            if (!lier(ajout, {valeur}))
+                return false;
             const int code = sqlite3_step(ajout);
             if (code != SQLITE_DONE)
                 return echec_sql(code);
@@ -1429,10 +1456,8 @@ bool JeuEnregistrements::ecrire_valeurs(qint64 cle, const QList<QPair<QString, Q
     if (!r)
         return false;
     Reinitialiser garde{r};
-    int i = 1;
-    for (const QVariant &v : std::as_const(liees))
-        lier_valeur(r, i++, v);
-    sqlite3_bind_int64(r, i, cle);
+    if (!lier(r, liees << cle))
+        return false;
     const int code = sqlite3_step(r);
     return code == SQLITE_DONE || echec_sql(code);
 }
@@ -1455,28 +1480,20 @@ bool JeuEnregistrements::inserer_a_la_place(int rang, const QList<QPair<QString,
             const qint64 nouvelle = sqlite3_last_insert_rowid(base_);
             return ecrire_valeurs(nouvelle, valeurs, false) && recharger_sur(nouvelle);
         }
-        const qint64 apres = cles_[size_t(std::max(rang, 2) - 2)];
-        CleInseree faite;
-        const int code = inserer_cle_apres(base_, table_, apres, faite);
-        if (code != SQLITE_OK)
-            return echec_sql(code);
-        if (rang > 1)
-            return ecrire_valeurs(faite.nouvelle, valeurs, false) && recharger_sur(faite.nouvelle);
-        // Nothing goes before the first record: the new one after it takes its
-        // values, and it takes `valeurs`.
-        const qint64 premiere = faite.avant_deplaces ? faite.premiere : apres;
-        sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET (%2)=(SELECT %2 FROM %1 WHERE rowid=?) WHERE rowid=?")
-                                      .arg(entre_guillemets(table_), liste_colonnes_sql_));
-        if (!r)
-            return false;
-        {
-            Reinitialiser garde{r};
-            sqlite3_bind_int64(r, 1, premiere);
-            sqlite3_bind_int64(r, 2, faite.nouvelle);
-            const int copie = sqlite3_step(r);
-            if (copie != SQLITE_DONE)
-                return echec_sql(copie);
+        // At place 1, a key of its own below the first: every other record
+        // keeps its key, and whoever holds one still reaches the same record.
+        qint64 nouvelle = 0;
+        if (rang <= 1) {
+            const int code = inserer_cle_en_tete(base_, table_, nouvelle);
+            if (code != SQLITE_OK)
+                return echec_sql(code);
+        } else {
+            CleInseree faite;
+            const int code = inserer_cle_apres(base_, table_, cles_[size_t(rang - 2)], faite);
+            if (code != SQLITE_OK)
+                return echec_sql(code);
+            nouvelle = faite.nouvelle;
         }
-        return ecrire_valeurs(premiere, valeurs, true) && recharger_sur(premiere);
+        return ecrire_valeurs(nouvelle, valeurs, false) && recharger_sur(nouvelle);
     });
 }

@@ -44,6 +44,10 @@ struct FormeTable
 {
     QStringList champs;
     int octets_max = 0;
+    // A value written holds at most this many bytes (0: octets_max), so
+    // that its record, its other fields and header included, stays within
+    // octets_max, which the engine holds every record written to.
+    int octets_ecrits_max = 0;
     // What the refusal of a value past the bound says, in the door's words: it
     // takes the file's name and the bound. Empty: a file of the suite's.
     QString trop_long;
@@ -158,6 +162,12 @@ public:
     QString erreur() const { return erreur_; }
     // The last failure was another program holding the file past the wait.
     bool occupe() const { return !erreur_.isEmpty() && occupe_; }
+    // The last failure was a value past the bound (FormeTable::octets_max),
+    // refused before anything was written.
+    bool trop_grande() const { return !erreur_.isEmpty() && trop_grande_; }
+    // The last failure was a write into a file that another program deleted
+    // or moved meanwhile.
+    bool disparu() const { return !erreur_.isEmpty() && disparu_; }
 
     // Why the last save of pending values into an existing record was
     // refused because of another program. A record that another program moved
@@ -209,10 +219,9 @@ public:
     bool inserer_apres(qint64 cle, const QList<QPair<QString, QVariant>> &valeurs);
     // A new record holding `valeurs` (its other fields empty) at place `rang`
     // (from 1) of the table as it stands when it is written, or after the last
-    // record when the table holds fewer. Nothing goes before the first record:
-    // at place 1, the record placed after the first one takes the first one's
-    // values, and the first one takes `valeurs`. The set is read again, the
-    // record holding `valeurs` current.
+    // record when the table holds fewer; at place 1, under a key below every
+    // key given (see cles_ordre.h), no other record moving. The set is read
+    // again, the new record current.
     bool inserer_a_la_place(int rang, const QList<QPair<QString, QVariant>> &valeurs);
     // For each value in order: adds 1 to the numeric `champ_compte` (no value
     // counts as 0) of the first record whose `champ` equals it (letter case
@@ -307,9 +316,12 @@ private:
     // A statement without rows from the prepared ones: a read's BEGIN and
     // COMMIT are not parsed again at each move.
     int executer(const QString &sql) const;
-    // Binds the pending values from the first parameter on, in en_attente_'s
-    // order (that of the column lists); returns the next parameter's index.
-    int lier_en_attente(sqlite3_stmt *r) const;
+    // The pending values in en_attente_'s order (that of the column lists).
+    QVariantList valeurs_en_attente() const;
+    // Binds `valeurs` from the parameter `premier` on; false, with the
+    // engine's refusal as the message, when one is refused (a value past the
+    // bound), the statement then never to be stepped.
+    bool lier(sqlite3_stmt *r, const QVariantList &valeurs, int premier = 1) const;
     bool trouver(const Critere &critere, qint64 a_partir_de);
     bool courant_valide() const;
     int colonne(const QString &champ) const;
@@ -369,5 +381,8 @@ private:
     mutable bool ligne_lue_ = false;
     mutable QString erreur_;
     mutable bool occupe_ = false;
+    mutable bool trop_grande_ = false;
+    mutable bool disparu_ = false;
     std::function<void()> pendant_attente_;
+    int octets_ecrits_max_ = 0;  // 0: the engine's own bound
 };

@@ -50,12 +50,14 @@ bool Livre::ouvrir_jeu(const QString &chemin, bool verifie)
     fermer();
     message_.clear();
     echec_.clear();
+    trop_grand_.clear();
     lue_ = true;
     // Held while open, so that no program deletes the book under its reader.
     const QString fichier = resoudre_chemin(chemin);
     if (QFileInfo::exists(fichier))
         verrou_.prendre(fichier);
-    FormeTable forme{{champs_livre::texte, champs_livre::fichier_image, champs_livre::fichier_wav}, taille_page_max};
+    FormeTable forme{{champs_livre::texte, champs_livre::fichier_image, champs_livre::fichier_wav}, taille_page_max,
+                      taille_texte_page_max};
     forme.trop_long = tr_livre("Une page du livre « %1 » est trop longue pour être lue (plus de %2 octets) : le "
                                "livre n'est pas ouvert.");
     // Books are passed around: one damaged inside is refused before anything is written into it.
@@ -178,6 +180,7 @@ int Livre::deplacer(int page, const std::function<void()> &mouvement)
     // The bound controls are shown the page reached once it is read, not each one passed.
     const QSignalBlocker silence(&jeu_);
     echec_.clear();
+    trop_grand_.clear();
     const Place avant = place();
     page_courante_ = page;
     mouvement();
@@ -313,6 +316,7 @@ void Livre::recompter()
 
 bool Livre::commencer_ajout()
 {
+    trop_grand_.clear();
     if (!jeu_.ajouter())
         return false;
     page_courante_ = ++nb_pages_;
@@ -324,8 +328,16 @@ bool Livre::en_ajout() const
     return jeu_.en_ajout();
 }
 
+bool Livre::refuser_trop_grand(const QString &texte)
+{
+    trop_grand_ = refus_page_trop_grande(texte);
+    return !trop_grand_.isEmpty();
+}
+
 bool Livre::enregistrer_ajout(const QString &texte)
 {
+    if (refuser_trop_grand(texte))
+        return false;
     if (!jeu_.en_ajout() || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
         return false;
     recompter();
@@ -334,6 +346,7 @@ bool Livre::enregistrer_ajout(const QString &texte)
 
 void Livre::annuler_ajout()
 {
+    trop_grand_.clear();
     jeu_.annuler();
     recompter();
 }
@@ -352,6 +365,8 @@ bool Livre::echec_ecriture()
 bool Livre::ajouter_page(const QString &texte)
 {
     echec_.clear();
+    if (refuser_trop_grand(texte))
+        return echec_ecriture();
     if (!jeu_.ajouter() || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
         return echec_ecriture();
     recompter();
@@ -361,6 +376,8 @@ bool Livre::ajouter_page(const QString &texte)
 bool Livre::remplacer_texte(int numero, const QString &texte)
 {
     echec_.clear();
+    if (refuser_trop_grand(texte))
+        return false;
     if (aller_a_page(numero) != numero || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
         return echec_ecriture();
     suivre_la_page();
@@ -369,9 +386,12 @@ bool Livre::remplacer_texte(int numero, const QString &texte)
 
 bool Livre::ajouter_pages(const QList<ContenuPage> &pages)
 {
+    trop_grand_.clear();
     QList<QVariantMap> lignes;
     lignes.reserve(pages.size());
     for (const ContenuPage &p : pages) {
+        if (refuser_trop_grand(p.texte))
+            return false;
         QVariantMap ligne;
         for (const auto &[champ, v] : champs_de(p))
             if (v.isValid())
@@ -390,8 +410,12 @@ bool Livre::enregistrer_modification()
     // teacher is asked again.
     if (refus_ == Conflit::introuvable)
         return false;
+    trop_grand_.clear();
     if (!jeu_.mettre_a_jour()) {
         refus_ = jeu_.conflit();
+        // Refused by the engine before anything was written: said as the page bound.
+        if (jeu_.trop_grande())
+            refuser_trop_grand(jeu_.valeur(champs_livre::texte).toString());
         return false;
     }
     refus_ = Conflit::aucun;
@@ -412,7 +436,7 @@ void Livre::suivre_la_page()
 
 bool Livre::garder_saisie(const ContenuPage &contenu)
 {
-    if (refus_ == Conflit::aucun)
+    if (refus_ == Conflit::aucun || refuser_trop_grand(contenu.texte))
         return false;
     if (refus_ == Conflit::change && jeu_.ecraser()) {
         refus_ = Conflit::aucun;
@@ -437,6 +461,7 @@ bool Livre::garder_saisie(const ContenuPage &contenu)
 
 void Livre::abandonner_saisie()
 {
+    trop_grand_.clear();
     const QSignalBlocker silence(&jeu_);
     jeu_.annuler();
     refus_ = Conflit::aucun;
@@ -446,13 +471,23 @@ void Livre::abandonner_saisie()
 
 bool Livre::change_ailleurs() const
 {
-    return refus_ != Conflit::aucun || jeu_.conflit() != Conflit::aucun;
+    return refus_ != Conflit::aucun || jeu_.conflit() != Conflit::aucun || supprime_ailleurs();
+}
+
+bool Livre::supprime_ailleurs() const
+{
+    return jeu_.disparu();
 }
 
 QString Livre::erreur() const
 {
     if (!message_.isEmpty())
         return message_;
+    if (!trop_grand_.isEmpty())
+        return trop_grand_;
+    if (supprime_ailleurs())
+        return QStringLiteral("Un autre programme a supprimé le livre « %1 » : votre texte n'y a pas été enregistré.")
+            .arg(titre_livre(QFileInfo(jeu_.chemin()).fileName()));
     switch (refus_ != Conflit::aucun ? refus_ : jeu_.conflit()) {
     case Conflit::change:
         return QStringLiteral("Un autre programme a changé cette page depuis que vous l'avez affichée : votre texte "
@@ -474,12 +509,14 @@ Livre::Conflit Livre::refus() const
 
 void Livre::abandonner_modification()
 {
+    trop_grand_.clear();
     refus_ = Conflit::aucun;
     jeu_.annuler();
 }
 
 Livre::Resultat Livre::inserer_page()
 {
+    trop_grand_.clear();
     if (page_courante_ < 1 || page_courante_ >= nb_pages_)
         return Resultat::rien;
     const int page = page_courante_;
@@ -495,6 +532,7 @@ Livre::Resultat Livre::inserer_page()
 
 Livre::Resultat Livre::supprimer_page()
 {
+    trop_grand_.clear();
     if (nb_pages_ <= 1)
         return Resultat::rien;
     if (!jeu_.supprimer())

@@ -2,6 +2,7 @@
 
 #include "jeu_enregistrements.h"
 #include "verrou_livre.h"
+#include "texte/regles_page.h"
 
 #include <QImage>
 #include <QString>
@@ -11,10 +12,6 @@
 
 // A book: a ".bib" file of the application folder, one record per page; page
 // n is the n-th record in record order.
-
-// A page text holds at most this many bytes: far above what an import takes
-// (1,700), and what every reader of pages still lays out at once.
-inline constexpr int taille_page_max = 1024 * 1024;
 
 // A page: its text (lines ending CR LF), the file names of its picture and of
 // its sound. Empty fields are unset.
@@ -102,14 +99,18 @@ public:
     QString erreur() const;
     // The last write was refused because another program changed the page or the book.
     bool change_ailleurs() const;
+    // The last write was refused because another program deleted (or moved) the book's file.
+    bool supprime_ailleurs() const;
     using Conflit = JeuEnregistrements::Conflit;
     // Why the last modification was refused by another program's change: the
     // page changed, or gone from the book (introuvable).
     Conflit refus() const;
 
     // Writing. Every write that fails (file locked past the wait, read-only,
-    // disk full, the page changed by another program) returns false with its
-    // message (erreur()) and leaves the page being typed pending. After a
+    // disk full, the page changed by another program, the book deleted) returns
+    // false with its message (erreur()) and leaves the page being typed
+    // pending. A text past the page bound (taille_texte_page_max) is refused before
+    // anything is written, its message saying how long a page may be. After a
     // write the pages are counted again from the book, so that a page another
     // program added meanwhile is counted.
 
@@ -185,6 +186,8 @@ private:
     void suivre_la_page();
     // A failed write of a whole page: nothing kept, the first page current.
     bool echec_ecriture();
+    // `texte` past the page bound: refused, its message kept for erreur().
+    bool refuser_trop_grand(const QString &texte);
 
     VerrouLivre verrou_;  // before the set: released after its connection closes
     JeuEnregistrements jeu_;
@@ -194,6 +197,7 @@ private:
     Conflit refus_ = Conflit::aucun;
     QString message_;  // of a failed opening, once the set is closed
     QString echec_;    // of a failed read or write of a whole page, until the next move or write
+    QString trop_grand_;  // of a text refused past the bound, until the next write
 };
 
 // The page's picture: the file of that name in the folder "images" of the

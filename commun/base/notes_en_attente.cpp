@@ -27,10 +27,11 @@ int executer(sqlite3 *base, const QByteArray &sql, const QVariantList &valeurs =
     int code = sqlite3_prepare_v2(base, sql.constData(), int(sql.size()), &r, nullptr);
     if (code != SQLITE_OK)
         return code;
-    for (int i = 0; i < valeurs.size(); ++i)
-        lier_valeur(r, i + 1, valeurs.at(i));
-    while ((code = sqlite3_step(r)) == SQLITE_ROW) {
-    }
+    for (int i = 0; i < valeurs.size() && code == SQLITE_OK; ++i)
+        code = lier_valeur(r, i + 1, valeurs.at(i));
+    if (code == SQLITE_OK)
+        while ((code = sqlite3_step(r)) == SQLITE_ROW) {
+        }
     sqlite3_finalize(r);
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
@@ -64,12 +65,14 @@ int trouver_ligne(sqlite3 *base, const NoteEnAttente &note, std::optional<qint64
     int code = sqlite3_prepare_v2(base, texte.constData(), int(texte.size()), &r, nullptr);
     if (code != SQLITE_OK)
         return code;
-    lier_valeur(r, 1, note.groupe);
-    lier_valeur(r, 2, note.eleve);
-    if (note.cle)
-        sqlite3_bind_int64(r, 3, *note.cle);
+    code = lier_valeur(r, 1, note.groupe);
+    if (code == SQLITE_OK)
+        code = lier_valeur(r, 2, note.eleve);
+    if (code == SQLITE_OK && note.cle)
+        code = sqlite3_bind_int64(r, 3, *note.cle);
     cle.reset();
-    code = sqlite3_step(r);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(r);
     if (code == SQLITE_ROW && sqlite3_column_type(r, 0) != SQLITE_NULL)
         cle = sqlite3_column_int64(r, 0);
     sqlite3_finalize(r);

@@ -144,6 +144,11 @@ void ecran_pages::construire_controles()
     blanc.setColor(QPalette::Base, Qt::white);
     Text2->setPalette(blanc);
     Text2->hide();
+    // A paste past what a page holds is refused at once, before it is laid out.
+    for (zone_texte *zone : {Text1, Text2}) {
+        zone->borner(refus_page_trop_grande);
+        connect(zone, &zone_texte::collage_refuse, this, [this](const QString &pourquoi) { message_ok(this, pourquoi); });
+    }
 
     gui_ouvre = nouveau_bouton(fond, QStringLiteral("«"), px_rect(3825, 75, 540, 315), bouton_page("gui_ouvre"));
     gui_ferme = nouveau_bouton(fond, QStringLiteral("»"), px_rect(4440, 75, 540, 315), bouton_page("gui_ferme"));
@@ -494,6 +499,10 @@ const QString ecran_pages::garder_page_disparue =
                    "(à la fin du livre s'il a maintenant moins de pages).");
 const QString ecran_pages::abandonner_page_disparue =
     QStringLiteral("votre texte est abandonné, et la page qui est maintenant à cette place s'affiche.");
+const QString ecran_pages::garder_livre_supprime =
+    QStringLiteral("votre texte reste affiché, pour que vous puissiez le copier dans un autre livre.");
+const QString ecran_pages::abandonner_livre_supprime =
+    QStringLiteral("votre texte est abandonné.");
 const QString ecran_pages::bulle_consultation =
     QStringLiteral("Pour saisir ou modifier une page, clic sur le bouton <modifier>");
 const QString ecran_pages::bulle_modification =
@@ -548,7 +557,7 @@ void ecran_pages::montrer_mode()
     }
 }
 
-bool ecran_pages::refuser(RefusPage refus)
+bool ecran_pages::refuser(RefusPage refus, const QString &texte)
 {
     switch (refus) {
     case RefusPage::aucun:
@@ -558,6 +567,9 @@ bool ecran_pages::refuser(RefusPage refus)
         break;
     case RefusPage::diese:
         message_ok(this, message_diese);
+        break;
+    case RefusPage::trop_grand:
+        message_ok(this, refus_page_trop_grande(texte));
         break;
     case RefusPage::trop_long:
         message_ok(this, message_trop_long);
@@ -589,13 +601,19 @@ void ecran_pages::valider()
     if (mode_ != Mode::ajout)
         return;
     const QString tape = Text2->toPlainText();
-    if (refuser(verifier_nouvelle_page(tape)))
+    if (refuser(verifier_nouvelle_page(tape), tape))
         return;
     const QString texte = normaliser_ponctuation(tape);
-    Text2->setPlainText(texte);
-    if (!livre_.enregistrer_ajout(en_crlf(texte))) {
-        Text2->setPlainText(tape);
-        message_ok(this, message_echec_ecriture);
+    const QString stocke = en_crlf(texte);
+    // The spaces added after punctuation may take it past the bound.
+    if (refuser(caracteres_dans_une_page(stocke) < stocke.size() ? RefusPage::trop_grand : RefusPage::aucun, stocke))
+        return;
+    if (texte != tape)
+        Text2->setPlainText(texte);
+    if (!livre_.enregistrer_ajout(stocke)) {
+        if (texte != tape)
+            Text2->setPlainText(tape);
+        dire_echec();
         return;
     }
     mode_ = Mode::consultation;
@@ -641,14 +659,26 @@ void ecran_pages::valider_modification()
     if (mode_ != Mode::modification)
         return;
     const QString tape = Text1->toPlainText();
-    if (refuser(verifier_page_modifiee(tape)))
+    if (refuser(verifier_page_modifiee(tape), tape))
         return;
-    Text1->setPlainText(normaliser_ponctuation(tape));
+    const QString texte = normaliser_ponctuation(tape);
     const int page = livre_.page_courante();
-    // The bound controls write the text, the picture and the sound now.
-    if (!livre_.enregistrer_modification() && !regler_refus()) {
-        Text1->setPlainText(tape);
-        return;
+    // Past the bound: refused before anything is written, the text offered
+    // as after every refusal of the book.
+    const QString trop_grand = refus_page_trop_grande(en_crlf(texte));
+    if (!trop_grand.isEmpty()) {
+        if (!regler_refus(trop_grand))
+            return;
+    } else {
+        // A text set again is laid out again: only when the spaces changed it.
+        if (texte != tape)
+            Text1->setPlainText(texte);
+        // The bound controls write the text, the picture and the sound now.
+        if (!livre_.enregistrer_modification() && !regler_refus()) {
+            if (texte != tape)
+                Text1->setPlainText(tape);
+            return;
+        }
     }
     // The page as stored, where it now is (another program's insertion
     // before it moves it).
@@ -664,21 +694,26 @@ void ecran_pages::valider_modification()
     montrer_mode();
 }
 
-bool ecran_pages::regler_refus()
+bool ecran_pages::regler_refus(const QString &cause)
 {
-    // A page that the file refuses (held, full, read-only) can be dropped
-    // too: the modification has no other way out in an editor without its exit.
+    // A page that the file refuses (held, full, read-only, too long) can be
+    // dropped too: the modification has no other way out in an editor
+    // without its exit.
     using Conflit = Livre::Conflit;
-    const Conflit refus = livre_.refus();
+    const Conflit refus = cause.isEmpty() ? livre_.refus() : Conflit::aucun;
+    // Nothing is left to write into: the text stays to be copied elsewhere.
+    const bool supprime = cause.isEmpty() && livre_.supprime_ailleurs();
     const QString situation = refus == Conflit::aucun
-        ? message_echec_ecriture + QStringLiteral("\n\n") + livre_.erreur()
+        ? message_echec_ecriture + QStringLiteral("\n\n") + (cause.isEmpty() ? livre_.erreur() : cause)
         : livre_.erreur();
-    const QString &si_garde = refus == Conflit::aucun ? garder_page_non_ecrite
-        : refus == Conflit::introuvable                ? garder_page_disparue
-                                                       : garder_page_changee;
-    const QString &si_abandonne = refus == Conflit::aucun ? abandonner_page_non_ecrite
-        : refus == Conflit::introuvable                    ? abandonner_page_disparue
-                                                           : abandonner_page_changee;
+    const QString &si_garde = supprime         ? garder_livre_supprime
+        : refus == Conflit::aucun              ? garder_page_non_ecrite
+        : refus == Conflit::introuvable        ? garder_page_disparue
+                                               : garder_page_changee;
+    const QString &si_abandonne = supprime     ? abandonner_livre_supprime
+        : refus == Conflit::aucun              ? abandonner_page_non_ecrite
+        : refus == Conflit::introuvable        ? abandonner_page_disparue
+                                               : abandonner_page_changee;
     if (!garder_la_saisie(this, situation, si_garde, si_abandonne)) {
         livre_.abandonner_saisie();
         return true;

@@ -99,6 +99,8 @@ public:
     static const QString abandonner_page_changee;
     static const QString garder_page_disparue;
     static const QString abandonner_page_disparue;
+    static const QString garder_livre_supprime;
+    static const QString abandonner_livre_supprime;
     static const QString bulle_consultation;
     static const QString bulle_modification;
 
@@ -124,17 +126,19 @@ private:
     void montrer_nombre();
 
     // Editing.
-    // Tells why a text cannot be stored; false when it can.
-    bool refuser(RefusPage refus);
+    // Tells why `texte` cannot be stored; false when it can.
+    bool refuser(RefusPage refus, const QString &texte);
     void ajouter_page();
     void valider();
     void annuler();
     void modifier();
     void valider_modification();
-    // A modification refused: the teacher keeps the text typed (over another
-    // program's change, or on screen for another try when the file refused
-    // it) or drops it. True when the modification is over.
-    bool regler_refus();
+    // A modification refused, by the book or for `cause` before it was
+    // written: the teacher keeps the text typed (over another program's
+    // change, or on screen for another try when the file refused it or
+    // copy when the book was deleted) or drops it. True when the
+    // modification is over.
+    bool regler_refus(const QString &cause = {});
     // True when the book was written; a failed write says so.
     bool ecriture_faite(Livre::Resultat r);
     void dire_echec();

@@ -97,6 +97,51 @@ TEST(ClesOrdre, InsertionsAuxBornesDesCles)
     }
 }
 
+// A key is never given again once its record is deleted: the page with the
+// highest key, or one placed before the first, deleted, then pages inserted
+// at each end, after a page in the middle and at place 1. A program still
+// holding a deleted page's key never reaches another page.
+TEST(ClesOrdre, CleDUnePageSupprimeeJamaisRedonnee)
+{
+    const struct {
+        const char *nom;
+        int supprimee;  // its place, after the insertion at place 1 when `en_tete`
+        bool en_tete;   // a page placed first beforehand
+    } cas[] = {
+        {"la page de la clé la plus haute", 4, false},
+        {"la page mise avant la première", 1, true},
+        {"la première page d'origine", 1, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"a", "b", "c", "d"});
+        JeuEnregistrements jeu;
+        ASSERT_TRUE(jeu.ouvrir(chemin, champs_livre::table)) << jeu.erreur().toStdString();
+        if (c.en_tete)
+            ASSERT_TRUE(jeu.inserer_a_la_place(1, {{champs_livre::texte, QStringLiteral("tête")}}));
+        std::vector<qint64> donnees = cles(chemin);
+        ASSERT_TRUE(aller_au_rang(jeu, c.supprimee));
+        ASSERT_TRUE(jeu.supprimer()) << jeu.erreur().toStdString();
+        ASSERT_TRUE(jeu.rafraichir());
+        // Pages inserted everywhere a new key is computed.
+        for (const int place : {1, 3, 99}) {
+            ASSERT_TRUE(jeu.inserer_a_la_place(place, {{champs_livre::texte, QStringLiteral("x")}}))
+                << jeu.erreur().toStdString();
+        }
+        ASSERT_TRUE(jeu.dernier());
+        ASSERT_TRUE(jeu.inserer_apres(*jeu.cle_courante(), {{champs_livre::texte, QStringLiteral("fin")}}));
+        ASSERT_TRUE(jeu.premier());
+        ASSERT_TRUE(jeu.inserer_apres(*jeu.cle_courante(), {{champs_livre::texte, QStringLiteral("après")}}));
+        // Every key the book holds now that it did not hold before the
+        // deletion is new: none is a key already given.
+        const std::vector<qint64> apres = cles(chemin);
+        for (const qint64 cle : apres)
+            if (!std::binary_search(donnees.begin(), donnees.end(), cle))
+                EXPECT_TRUE(cle < donnees.front() || cle > donnees.back()) << cle;
+    }
+}
+
 // Every failure of the engine is told in French, the file named: never the
 // engine's own English text.
 TEST(ClesOrdre, MessagesDeLaBaseEnFrancais)

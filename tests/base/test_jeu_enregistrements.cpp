@@ -18,6 +18,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 namespace {
 
 using L = QStringList;
@@ -259,10 +261,24 @@ TEST_F(JeuLivre, ValeursDUnChampEnUneLecture)
     EXPECT_FALSE(jeu.valeurs_correspondantes(Critere::comme(champs_livre::texte, QStringLiteral("[a")), champs_livre::texte));
 }
 
+// Every key of a table, in order.
+std::vector<qint64> cles_du_livre(const QString &chemin)
+{
+    std::vector<qint64> cles;
+    sqlite3 *base = ouvrir_connexion(chemin, true, nullptr);
+    sqlite3_stmt *r = nullptr;
+    if (base && sqlite3_prepare_v2(base, "SELECT ordre FROM textes ORDER BY ordre", -1, &r, nullptr) == SQLITE_OK)
+        while (sqlite3_step(r) == SQLITE_ROW)
+            cles.push_back(sqlite3_column_int64(r, 0));
+    sqlite3_finalize(r);
+    fermer_connexion(base);
+    return cles;
+}
+
 // A record put at a place of the table as it now stands (another program's
-// record counted): at place 1 the first record's values go to the record
-// placed after it; past the end, last. The record holding the values is
-// current, its other fields empty.
+// record counted): at place 1 under a key of its own below the first; past
+// the end, last. Every other record keeps its key and its values. The new
+// record is current, its other fields empty.
 TEST_F(JeuLivre, InsertionAUnePlace)
 {
     const struct {
@@ -281,15 +297,70 @@ TEST_F(JeuLivre, InsertionAUnePlace)
         ASSERT_TRUE(jeu.ecrire(champs_livre::fichier_image, QStringLiteral("un.jpg")));
         ASSERT_TRUE(jeu.mettre_a_jour());
         remplir(chemin, champs_livre::table, {QVariantMap{{champs_livre::texte, QStringLiteral("quatre")}}});
+        const std::vector<qint64> avant = cles_du_livre(chemin);
         ASSERT_TRUE(jeu.inserer_a_la_place(c.rang, {{champs_livre::texte, QStringLiteral("x")}}))
             << jeu.erreur().toStdString();
         EXPECT_EQ(textes_du_livre(chemin), c.attendus) << c.rang;
+        if (c.rang <= 1) {
+            std::vector<qint64> apres = cles_du_livre(chemin);
+            ASSERT_EQ(apres.size(), avant.size() + 1);
+            EXPECT_LT(apres.front(), avant.front());
+            apres.erase(apres.begin());
+            EXPECT_EQ(apres, avant) << "every other record keeps its key";
+        }
         EXPECT_EQ(jeu.nombre(), 5);
         EXPECT_EQ(texte(), "x");
         EXPECT_EQ(jeu.rang_courant(), c.attendus.indexOf("x") + 1);
         EXPECT_FALSE(jeu.valeur(champs_livre::fichier_image).isValid()) << c.rang;
         ASSERT_TRUE(aller_au_rang(jeu, c.attendus.indexOf("un") + 1));
         EXPECT_EQ(jeu.valeur(champs_livre::fichier_image).toString(), "un.jpg") << c.rang;
+    }
+}
+
+// A value past the bound the set was opened with is refused by every write,
+// before anything is written: the write fails with its cause, and the file
+// holds what it held (never a NULL in place of the value).
+TEST(JeuEnregistrements, ValeurAuDelaDeLaBorneRefusee)
+{
+    constexpr int borne = 4096;
+    const QString longue(borne + 1, u'x');
+    const QList<QPair<QString, QVariant>> valeurs{{champs_livre::texte, longue}};
+    const struct {
+        const char *nom;
+        std::function<bool(JeuEnregistrements &)> ecriture;
+    } cas[] = {
+        {"modification", [&](JeuEnregistrements &j) { return j.ecrire(champs_livre::texte, longue) && j.mettre_a_jour(); }},
+        {"modification gardée", [&](JeuEnregistrements &j) { return j.ecrire(champs_livre::texte, longue) && j.ecraser(); }},
+        {"ajout", [&](JeuEnregistrements &j) { return j.ajouter() && j.ecrire(champs_livre::texte, longue) && j.mettre_a_jour(); }},
+        {"ajout en lot", [&](JeuEnregistrements &j) { return j.ajouter_lot({{{champs_livre::texte, longue}}}); }},
+        {"ajout sans doublon", [&](JeuEnregistrements &j) {
+             bool existait = false;
+             return j.ajouter_si_absent(valeurs, Critere::egal(champs_livre::texte, longue), &existait);
+         }},
+        {"partout", [&](JeuEnregistrements &j) { return j.ecrire_partout(champs_livre::texte, longue); }},
+        {"insertion", [&](JeuEnregistrements &j) { return j.inserer_apres(*j.cle_courante(), valeurs); }},
+        {"à la place 1", [&](JeuEnregistrements &j) { return j.inserer_a_la_place(1, valeurs); }},
+        {"à la place 2", [&](JeuEnregistrements &j) { return j.inserer_a_la_place(2, valeurs); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"un", "deux"});
+        JeuEnregistrements jeu;
+        ASSERT_TRUE(jeu.ouvrir(chemin, champs_livre::table, {{champs_livre::texte}, borne})) << jeu.erreur().toStdString();
+        EXPECT_FALSE(c.ecriture(jeu));
+        EXPECT_TRUE(jeu.trop_grande());
+        EXPECT_EQ(jeu.erreur(), QStringLiteral("Une valeur est trop grande pour le fichier « l.bib » : elle n'a été ni "
+                                               "lue ni écrite."));
+        EXPECT_EQ(textes_du_livre(chemin), L({"un", "deux"}));
+        // A value within the bound is written (the record's header and
+        // other fields are held to the bound too).
+        jeu.annuler();
+        ASSERT_TRUE(jeu.premier());
+        ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QString(borne - 64, u'y')));
+        EXPECT_TRUE(jeu.mettre_a_jour()) << jeu.erreur().toStdString();
+        EXPECT_FALSE(jeu.trop_grande());
+        EXPECT_EQ(textes_du_livre(chemin), L({QString(borne - 64, u'y'), "deux"}));
     }
 }
 

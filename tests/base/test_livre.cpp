@@ -14,6 +14,7 @@
 #include <QProcess>
 
 #include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -709,4 +710,119 @@ TEST_F(LivreOuvert, DeplacementsPendantDesInsertionsAilleurs)
     }
     autre.join();
     EXPECT_EQ(vides, 0) << "sur " << deplacements << " déplacements";
+}
+
+// A page text past the bound, by every road that writes one: refused before
+// anything is written, in the teacher's words (characters, what a page holds),
+// the book as it was. A modification's text stays typed.
+TEST_F(LivreOuvert, PageAuDelaDeLaBorneRefusee)
+{
+    const QString longue(taille_texte_page_max + 1, u'x');
+    const struct {
+        const char *nom;
+        std::function<bool(Livre &, JeuEnregistrements &)> ecriture;
+    } cas[] = {
+        {"modification", [&](Livre &l, JeuEnregistrements &j) {
+             return j.ecrire(champs_livre::texte, longue) && l.enregistrer_modification();
+         }},
+        {"page ajoutée", [&](Livre &l, JeuEnregistrements &) { return l.ajouter_page(longue); }},
+        {"page tapée", [&](Livre &l, JeuEnregistrements &) {
+             return l.commencer_ajout() && l.enregistrer_ajout(longue);
+         }},
+        {"texte remplacé", [&](Livre &l, JeuEnregistrements &) { return l.remplacer_texte(2, longue); }},
+        {"livre fait d'un coup", [&](Livre &l, JeuEnregistrements &) {
+             return l.ajouter_pages({{QStringLiteral("a")}, {longue}});
+         }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(dossier.filePath(QStringLiteral("l.bib")));
+        ouvrir(pages_numerotees(3));
+        aller_a(2);
+        EXPECT_FALSE(c.ecriture(livre, jeu));
+        EXPECT_TRUE(livre.erreur().startsWith(QStringLiteral("Ce texte est trop long pour une page")))
+            << livre.erreur().toStdString();
+        EXPECT_FALSE(livre.change_ailleurs());
+        EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "p2", "p3"}));
+        if (QLatin1String(c.nom) == QLatin1String("modification"))
+            EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), longue);
+        livre.abandonner_modification();
+        if (livre.en_ajout())
+            livre.annuler_ajout();
+        livre.fermer();
+    }
+    // At the bound, a page is written and read back whole.
+    QFile::remove(dossier.filePath(QStringLiteral("l.bib")));
+    ouvrir(pages_numerotees(3));
+    const QString pleine(taille_texte_page_max, u'x');
+    ASSERT_TRUE(livre.remplacer_texte(2, pleine)) << livre.erreur().toStdString();
+    EXPECT_TRUE(textes_du_livre(chemin) == (QStringList{"p1", pleine, "p3"}));
+}
+
+// Page 1 deleted by another program while it was modified here, the text
+// kept: it takes a key of its own before the first page, and every other
+// page keeps its own. A second editor that showed old page 2 before the
+// deletion writes into old page 2, and its deletion deletes old page 2, not
+// the kept page.
+TEST_F(LivreOuvert, GarderApresLaSuppressionDeLaPremierePage)
+{
+    ouvrir(pages_numerotees(4));
+    aller_a(1);
+    AutreProgramme second(chemin);
+    second.aller_a(2);
+    ASSERT_EQ(second.livre.texte(), QStringLiteral("p2"));
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("gardée")));
+    {
+        AutreProgramme effaceur(chemin);
+        effaceur.aller_a(1);
+        ASSERT_EQ(effaceur.livre.supprimer_page(), Resultat::fait);
+    }
+    ASSERT_FALSE(livre.enregistrer_modification());
+    ASSERT_EQ(livre.refus(), Livre::Conflit::introuvable);
+    ASSERT_TRUE(livre.garder_saisie({QStringLiteral("gardée"), {}, {}})) << livre.erreur().toStdString();
+    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"gardée", "p2", "p3", "p4"}));
+    EXPECT_EQ(livre.page_courante(), 1);
+    EXPECT_EQ(livre.texte(), QStringLiteral("gardée"));
+
+    ASSERT_TRUE(second.jeu.ecrire(champs_livre::texte, QStringLiteral("deux")));
+    EXPECT_TRUE(second.livre.enregistrer_modification()) << second.livre.erreur().toStdString();
+    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"gardée", "deux", "p3", "p4"}));
+    EXPECT_EQ(second.livre.page_courante(), 2);
+    ASSERT_EQ(second.livre.supprimer_page(), Resultat::fait);
+    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"gardée", "p3", "p4"}));
+
+    // The kept page's own modification goes on as any page's.
+    livre.relire();
+    aller_a(1);
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("gardée encore")));
+    EXPECT_TRUE(livre.enregistrer_modification()) << livre.erreur().toStdString();
+    EXPECT_EQ(textes_du_livre(chemin), (QStringList{"gardée encore", "p3", "p4"}));
+}
+
+// The book's file deleted by another program while a page is modified here:
+// the validation says so (not "read-only"), at every try, the file is not
+// made again, and the text typed stays until the teacher drops it.
+TEST_F(LivreOuvert, LivreSupprimePendantUneModification)
+{
+    ouvrir(pages_numerotees(3));
+    aller_a(2);
+    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("changée")));
+    ASSERT_TRUE(QFile::remove(chemin));
+    for (int essai = 0; essai < 2; ++essai) {
+        EXPECT_FALSE(livre.enregistrer_modification());
+        EXPECT_TRUE(livre.supprime_ailleurs());
+        EXPECT_TRUE(livre.change_ailleurs());
+        EXPECT_EQ(livre.refus(), Livre::Conflit::aucun);
+        EXPECT_EQ(livre.erreur(),
+                  QStringLiteral("Un autre programme a supprimé le livre « l » : votre texte n'y a pas été enregistré."));
+        EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("changée"));
+    }
+    EXPECT_FALSE(QFile::exists(chemin)) << "nothing is written again without the teacher's word";
+    livre.abandonner_saisie();
+    EXPECT_EQ(livre.refus(), Livre::Conflit::aucun);
+    EXPECT_NE(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("changée"));
+    // Nothing is left to read: a move says so, as another program's doing.
+    livre.aller_a_page(3);
+    EXPECT_FALSE(livre.page_lue());
+    EXPECT_TRUE(livre.erreur().startsWith(QStringLiteral("Un autre programme a supprimé"))) << livre.erreur().toStdString();
 }

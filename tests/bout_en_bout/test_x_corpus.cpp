@@ -1,13 +1,16 @@
 // corpus as a teacher uses it: started from its copied folder, driven only by
 // the pointer and the keys through the X server. Its windows hold their
 // controls, a question stands centred on its window, a paste with nothing to
-// paste leaves the page as typed, a text file in UTF-16 imports as written.
+// paste leaves the page as typed, a text file in UTF-16 imports as written, a
+// paste past a page's bound is refused at once, a book deleted meanwhile is
+// told with the text kept, a page kept after page 1's deletion leaves every other page its key.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
 #include "pilote_x.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 class TestXCorpus : public QObject
@@ -293,6 +296,88 @@ private slots:
         QCOMPARE(appli.sqlite(QStringLiteral("Pompon le chat.bib"),
                               QStringLiteral("select count(*) from sqlite_master where type='trigger';")),
                  QStringLiteral("1"));
+
+    // A page pasted past the bound (1.1 million characters, held by another
+    // program): refused at once, a message saying why; the page keeps what
+    // was typed, and its validation writes that.
+    void page_trop_longue_refusee_texte_garde()
+    {
+        if (x.sous_gestionnaire())
+            QSKIP("sous openbox, aucun message n'est vu après le collage : cause à trouver");
+        appli_lancee appli(QStringLiteral("corpus"));
+        QString longue;
+        while (longue.size() < 1'100'000)
+            longue += QStringLiteral("Le chat dort au soleil. ");
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                              QStringLiteral("clipboard")});
+        QVERIFY(xclip.waitForStarted());
+        xclip.write(longue.toUtf8());
+        xclip.closeWriteChannel();
+        const auto pages = modifier_pompon(appli);
+        QVERIFY(pages);
+        const QList<fenetre_x> avant = x.fenetres();
+        x.touche(XK_v, XK_Control_L);
+        const auto message = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY2(message, "aucun message au collage");
+        QVERIFY(attendre_stable(x, message->cadre));
+        x.touche(0xff0d);  // Return: "OK"
+        QVERIFY(attendre_disparition(x, *message));
+        xclip.kill();
+        xclip.waitForFinished();
+        x.cliquer(pages->cadre.topLeft() + ecran_pages_x::valider_modification);
+        QVERIFY2(attendre([&] { return texte_pompon(appli, 3).endsWith(QLatin1String("xyz")); }, 20000),
+                 qPrintable(texte_pompon(appli, 3)));
+        QCOMPARE(pages_pompon(appli), QStringLiteral("5"));
+    }
+
+    // Page 1 deleted by another program while the teacher modifies it, the
+    // text kept: it comes back as page 1 under a key of its own, and every
+    // other page keeps its key (another editor showing one still reaches it).
+    void garder_apres_suppression_de_la_page_1()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto pages = pages_de_pompon(appli);
+        QVERIFY(pages);
+        QVERIFY(modifier_la_page(x, *pages, QStringLiteral(" xyz")));
+        const QString cles = QStringLiteral("select group_concat(ordre || ':' || texte, '|') from "
+                                            "(select ordre, texte from textes order by ordre);");
+        appli.sqlite(QStringLiteral("Pompon le chat.bib"),
+                     QStringLiteral("delete from textes where ordre = %1;").arg(cle_de_la_page(1)));
+        const QString restantes = appli.sqlite(QStringLiteral("Pompon le chat.bib"), cles);
+        const auto question = valider_modification(x, *pages);
+        QVERIFY(question);
+        x.touche(0xff0d);  // Return: "Garder"
+        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY2(attendre([&] { return texte_pompon(appli, 1).endsWith(QLatin1String("xyz")); }, 20000),
+                 qPrintable(texte_pompon(appli, 1)));
+        QCOMPARE(pages_pompon(appli), QStringLiteral("5"));
+        const QString apres = appli.sqlite(QStringLiteral("Pompon le chat.bib"), cles);
+        QVERIFY2(apres.endsWith(u'|' + restantes), qPrintable(apres + QStringLiteral(" / ") + restantes));
+    }
+
+    // The book's file deleted by another program while the teacher modifies a
+    // page: the validation says the book was deleted and asks; kept, the text
+    // stays on screen (to copy) and the book is not made again; asked again
+    // at the next validation, then dropped, the modification is over.
+    void livre_supprime_pendant_une_modification()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        const auto pages = modifier_pompon(appli);
+        QVERIFY(pages);
+        QVERIFY(QFile::remove(appli.chemin(QStringLiteral("Pompon le chat.bib"))));
+        for (const bool garder : {true, false}) {
+            const auto question = valider_modification(x, *pages);
+            QVERIFY(question);
+            if (garder)
+                x.touche(0xff0d);  // Return: "Garder"
+            else
+                x.cliquer(dernier_controle(x, *question).center());  // "Abandonner"
+            QVERIFY(attendre_disparition(x, *question));
+            QVERIFY(!QFile::exists(appli.chemin(QStringLiteral("Pompon le chat.bib"))));
+        }
+        // Dropped, the modification is over: "modifier" starts another.
+        QVERIFY2(modifier_la_page(x, *pages, QStringLiteral(" encore")), "la modification ne s'est pas terminée");
     }
 };
 

@@ -1,12 +1,17 @@
-// The spacing rule of stored page texts and the reading of an imported page.
+// The spacing rule of stored page texts, the page bound, and the reading of
+// an imported page.
 
 #include "texte/ponctuation.h"
+#include "texte/regles_page.h"
 #include "texte/texte_importe.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,4 +124,49 @@ TEST_F(Import, FichierIllisible)
         EXPECT_EQ(lu.issue, TexteImporte::Issue::illisible);
         EXPECT_TRUE(lu.texte.isEmpty());
     }
+}
+
+// The bound is on the page as stored (UTF-8, lines ending CR LF): a text is
+// refused as soon as one more byte would pass it, and the refusal counts in
+// characters what fits.
+TEST(PageBornee, CaracteresQuiTiennentDansUnePage)
+{
+    const qsizetype max = taille_texte_page_max;
+    const struct {
+        const char *nom;
+        QString texte;
+        qsizetype tenant;
+    } cas[] = {
+        {"lettres sans accent, juste à la borne", QString(max, u'a'), max},
+        {"une lettre de trop", QString(max + 1, u'a'), max},
+        {"lettres accentuées : deux octets", QString(max / 2 + 1, u'é'), max / 2},
+        {"un passage à la ligne en prend deux (CR LF)", QString(max / 2 + 3, u'\n'), max / 2},
+        {"apostrophe typographique : trois octets", QString(max / 3 + 1, QChar(0x2019)), max / 3},
+        {"hors du plan de base : quatre octets pour deux caractères",
+         QString::fromUcs4(std::u32string(max / 4 + 1, U'\U0001F600').c_str()), 2 * (max / 4)},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(caracteres_dans_une_page(c.texte), c.tenant);
+        if (c.tenant == c.texte.size()) {
+            EXPECT_TRUE(refus_page_trop_grande(c.texte).isEmpty());
+        } else {
+            // The teacher reads characters, and what a page holds.
+            const QString refus = refus_page_trop_grande(c.texte);
+            const QLocale francais(QLocale::French);
+            EXPECT_TRUE(refus.startsWith(u("Ce texte est trop long pour une page : il a ") + francais.toString(c.texte.size())
+                                         + u(" caractères, et une page en contient au plus ")
+                                         + francais.toString(taille_texte_page_max)))
+                << refus.toStdString();
+            EXPECT_TRUE(refus.contains(u("Seuls ses ") + francais.toString(c.tenant) + u(" premiers caractères")))
+                << refus.toStdString();
+            EXPECT_EQ(verifier_nouvelle_page(c.texte), RefusPage::trop_grand);
+        }
+    }
+    // CR LF pairs: a CR then an LF stored as they are.
+    QString crlf;
+    for (qsizetype i = 0; i < max / 2; ++i)
+        crlf += QStringLiteral("\r\n");
+    EXPECT_EQ(caracteres_dans_une_page(crlf), crlf.size());
+    EXPECT_EQ(caracteres_dans_une_page(crlf + u'a'), crlf.size());
 }

@@ -1,7 +1,9 @@
 // The suite's multi-line box on an X server of its own: with nothing in the
 // clipboard or the selection (nothing was copied, or the program that copied
 // has quit), every road of a paste leaves the typed text as it was and the
-// program running; with text another program holds, the paste still works.
+// program running; with text another program holds, the paste still works;
+// a program that holds the clipboard and never answers is asked once; a
+// paste of two million characters is taken at once.
 
 #include "application_essai.h"
 #include "ui/zone_texte.h"
@@ -10,11 +12,17 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -38,8 +46,8 @@ void deposer(zone_texte &zone, QMimeData *offre)
     QCoreApplication::sendEvent(zone.viewport(), &depot);
 }
 
-// Every way a user pastes, by keys, the mouse or the menu.
-void ajouter_chemins()
+// Every way a user pastes, by keys, the mouse or (`menu`) the menu.
+void ajouter_chemins(bool menu = true)
 {
     QTest::addColumn<Chemin>("coller");
     QTest::newRow("Ctrl+V") << Chemin([](zone_texte &z) { QTest::keyClick(&z, Qt::Key_V, Qt::ControlModifier); });
@@ -47,6 +55,8 @@ void ajouter_chemins()
     QTest::newRow("clic du milieu") << Chemin([](zone_texte &z) {
         QTest::mouseClick(z.viewport(), Qt::MiddleButton, {}, z.cursorRect().center());
     });
+    if (!menu)
+        return;
     QTest::newRow("menu Coller") << Chemin([](zone_texte &z) {
         std::unique_ptr<QMenu> menu(z.createStandardContextMenu());
         QAction *coller = action_coller(*menu);
@@ -75,6 +85,82 @@ public:
 
 private:
     QProcess processus_;
+};
+
+// A program that takes the clipboard and the selection and then never sends
+// what it is asked for: with `liste`, it answers the request for its list of
+// formats (text among them), never that for the text; without, it answers
+// nothing at all. It runs on a connection and a thread of its own.
+class proprietaire_muet
+{
+public:
+    explicit proprietaire_muet(bool liste) : liste_(liste)
+    {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_))
+            return;
+        const xcb_screen_t *ecran = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        fenetre_ = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, fenetre_, ecran->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, ecran->root_visual, 0, nullptr);
+        for (const char *nom : {"CLIPBOARD", "PRIMARY"})
+            xcb_set_selection_owner(c_, fenetre_, atome(nom), XCB_CURRENT_TIME);
+        cibles_ = atome("TARGETS");
+        formats_ = {cibles_, atome("UTF8_STRING"), atome("text/plain;charset=utf-8")};
+        xcb_flush(c_);
+        fil_ = std::thread([this] { servir(); });
+    }
+    ~proprietaire_muet()
+    {
+        fin_ = true;
+        if (fil_.joinable())
+            fil_.join();
+        if (c_)
+            xcb_disconnect(c_);
+    }
+    bool pret() const { return fil_.joinable(); }
+
+private:
+    xcb_atom_t atome(const char *nom)
+    {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(strlen(nom)), nom), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        free(r);
+        return a;
+    }
+    void servir()
+    {
+        while (!fin_) {
+            xcb_generic_event_t *e = xcb_poll_for_event(c_);
+            if (!e) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            const auto *demande = reinterpret_cast<xcb_selection_request_event_t *>(e);
+            if ((e->response_type & 0x7f) == XCB_SELECTION_REQUEST && liste_ && demande->target == cibles_) {
+                xcb_change_property(c_, XCB_PROP_MODE_REPLACE, demande->requestor, demande->property, XCB_ATOM_ATOM,
+                                    32, uint32_t(formats_.size()), formats_.data());
+                xcb_selection_notify_event_t reponse{};
+                reponse.response_type = XCB_SELECTION_NOTIFY;
+                reponse.time = demande->time;
+                reponse.requestor = demande->requestor;
+                reponse.selection = demande->selection;
+                reponse.target = demande->target;
+                reponse.property = demande->property;
+                xcb_send_event(c_, 0, demande->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&reponse));
+                xcb_flush(c_);
+            }
+            free(e);
+        }
+    }
+
+    bool liste_;
+    xcb_connection_t *c_ = nullptr;
+    xcb_window_t fenetre_ = 0;
+    xcb_atom_t cibles_ = 0;
+    std::vector<xcb_atom_t> formats_;
+    std::atomic<bool> fin_ = false;
+    std::thread fil_;
 };
 
 // Waits until the clipboard (or the selection) offers `texte`, or offers nothing.
@@ -147,6 +233,63 @@ private slots:
         taper(QStringLiteral("le chat dort"));
         coller(zone);
         QCOMPARE(zone.toPlainText(), QStringLiteral("le chat dort et rêve"));
+    }
+
+    // A program holds the clipboard and the selection and never sends them:
+    // a paste costs the system's wait (5 s) once, never twice, and leaves the
+    // text as typed.
+    void proprietaire_qui_ne_repond_pas_data()
+    {
+        // The menu's own look at the clipboard, as it opens, is a step of its own.
+        ajouter_chemins(false);
+    }
+    void proprietaire_qui_ne_repond_pas()
+    {
+        QFETCH(Chemin, coller);
+        for (const bool liste : {false, true}) {
+            proprietaire_muet muet(liste);
+            QVERIFY(muet.pret());
+            taper(QStringLiteral("le chat dort"));
+            QElapsedTimer duree;
+            duree.start();
+            coller(zone);
+            const qint64 ms = duree.elapsed();
+            QCOMPARE(zone.toPlainText(), QStringLiteral("le chat dort"));
+            QVERIFY2(ms < 8000, qPrintable(QStringLiteral("%1 ms (liste %2)").arg(ms).arg(liste)));
+        }
+    }
+
+    // Two million characters brought in (a drop takes the paste's road, the
+    // transfer between programs aside): in a box bounded to what it can hold,
+    // refused at once, saying why, the text as typed; within the bound, taken.
+    void texte_au_dela_de_la_borne_refuse_aussitot()
+    {
+        QString enorme;
+        enorme.reserve(2'000'100);
+        const QString phrase = QStringLiteral("Le petit chat gris dort au soleil près de la fenêtre. ");
+        while (enorme.size() < 2'000'000)
+            enorme += phrase;
+        zone.borner([](const QString &t) { return t.size() > 1'000'000 ? QStringLiteral("trop long") : QString(); });
+        QSignalSpy refus(&zone, &zone_texte::collage_refuse);
+        taper(QStringLiteral("x"));
+        QMimeData offre;
+        offre.setText(enorme);
+        QElapsedTimer duree;
+        duree.start();
+        deposer(zone, &offre);
+        QCoreApplication::processEvents();
+        const qint64 ms = duree.elapsed();
+        QCOMPARE(zone.toPlainText(), QStringLiteral("x"));
+        QCOMPARE(refus.size(), 1);
+        QCOMPARE(refus.at(0).at(0).toString(), QStringLiteral("trop long"));
+        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        // Within the bound, taken.
+        offre.setText(QStringLiteral(" et le chien"));
+        deposer(zone, &offre);
+        QCOMPARE(zone.toPlainText(), QStringLiteral("x et le chien"));
+        QCOMPARE(refus.size(), 1);
+        zone.borner({});
+        zone.clear();
     }
 
     // A drop brings its text, or nothing when it offers none.
