@@ -296,6 +296,7 @@ private slots:
         QCOMPARE(appli.sqlite(QStringLiteral("Pompon le chat.bib"),
                               QStringLiteral("select count(*) from sqlite_master where type='trigger';")),
                  QStringLiteral("1"));
+    }
 
     // A page pasted past the bound (1.1 million characters, held by another
     // program): refused at once, a message saying why; the page keeps what
