@@ -28,13 +28,10 @@ void cliquer(QWidget *ecran, const char *nom)
 QString texte_de(qsizetype octets)
 {
     const QString phrase = QStringLiteral("Le petit chat gris dort au soleil, près de la fenêtre. ");
+    const qsizetype taille = phrase.toUtf8().size();
     QString texte;
-    while (true) {
-        const QString plus = texte + phrase;
-        if (plus.toUtf8().size() > octets)
-            break;
-        texte = plus;
-    }
+    for (qsizetype total = taille; total <= octets; total += taille)
+        texte += phrase;
     return texte;
 }
 
@@ -55,11 +52,11 @@ int main(int argc, char **argv)
     ecran.ouvrir_livre(QStringLiteral("l.bib"), true);
     auto *Text1 = ecran.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
 
-    for (const qsizetype octets : {qsizetype(1000), qsizetype(taille_page_max)}) {
+    for (const qsizetype octets : {qsizetype(1000), qsizetype(taille_texte_page_max)}) {
         const QString texte = texte_de(octets);
         QGuiApplication::clipboard()->setText(texte);
-        const QString taille = octets == taille_page_max ? QStringLiteral("1 Mio") : QStringLiteral("1 000 caractères");
-        const int fois = octets == taille_page_max ? 3 : 21;
+        const QString taille = octets == taille_texte_page_max ? QStringLiteral("1 Mio") : QStringLiteral("1 000 caractères");
+        const int fois = octets == taille_texte_page_max ? 5 : 21;
         rapport(QStringLiteral("Ctrl+V d'une page de %1 dans la page modifiée, jusqu'à l'écran dessiné").arg(taille),
                 mesurer_ecran(fois, [&] {
                     if (ecran.mode() == ecran_pages::Mode::modification)
