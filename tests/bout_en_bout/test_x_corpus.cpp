@@ -303,8 +303,6 @@ private slots:
     // was typed, and its validation writes that.
     void page_trop_longue_refusee_texte_garde()
     {
-        if (x.sous_gestionnaire())
-            QSKIP("sous openbox, aucun message n'est vu après le collage : cause à trouver");
         appli_lancee appli(QStringLiteral("corpus"));
         QString longue;
         while (longue.size() < 1'100'000)
@@ -315,6 +313,16 @@ private slots:
         QVERIFY(xclip.waitForStarted());
         xclip.write(longue.toUtf8());
         xclip.closeWriteChannel();
+        // The clipboard is the text's once xclip has read it all and owns it.
+        QVERIFY2(attendre([] {
+                     QProcess cibles;
+                     cibles.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                            QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                                            QStringLiteral("TARGETS")});
+                     return cibles.waitForFinished(5000) && cibles.exitCode() == 0
+                            && cibles.readAllStandardOutput().contains("UTF8_STRING");
+                 }),
+                 "xclip ne tient pas le presse-papiers");
         const auto pages = modifier_pompon(appli);
         QVERIFY(pages);
         const QList<fenetre_x> avant = x.fenetres();
