@@ -5,6 +5,7 @@
 // against a 50,000-word dictionary, written durably. Run on an X server.
 
 #include "application_banc.h"
+#include "clic_banc.h"
 #include "livres_banc.h"
 #include "outils_bench.h"
 
@@ -22,15 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-void cliquer(QWidget *ecran, const char *nom)
-{
-    QTest::mouseClick(ecran->findChild<QAbstractButton *>(QString::fromLatin1(nom)), Qt::LeftButton);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -4,6 +4,7 @@
 // the same with a page of 1,000 characters. Run on an X server.
 
 #include "application_banc.h"
+#include "clic_banc.h"
 #include "livres_banc.h"
 #include "outils_bench.h"
 
@@ -18,11 +19,6 @@
 #include <QTest>
 
 namespace {
-
-void cliquer(QWidget *ecran, const char *nom)
-{
-    QTest::mouseClick(ecran->findChild<QAbstractButton *>(QString::fromLatin1(nom)), Qt::LeftButton);
-}
 
 // Sentences up to `octets` bytes as stored (spaced as the page rule spaces them).
 QString texte_de(qsizetype octets)
