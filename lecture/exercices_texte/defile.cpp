@@ -15,6 +15,7 @@
 #include "ui/polices.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -153,7 +154,10 @@ defile::defile(EtatSorbel &etat, const QString &theme, QWidget *parent)
         Command1->show();
         Image9->show();
     }
-    dico_.ouvrir(etat.dossier_appli);
+    // Without a dictionary the dictation draws no words; one that is there and
+    // refused is told, with its cause.
+    if (!dico_.ouvrir(etat.dossier_appli) && QFileInfo::exists(etat.chemin(nom_base_dico)))
+        refus_dico_ = dico_.erreur();
     ouvrir_exercice(vert_clair);
     pointeur_normal();
 }
@@ -456,6 +460,8 @@ void ouvrir_defile(EtatSorbel &etat, const TexteExercice &, QWidget *page)
 {
     // No screen opens the theme chooser: the dictation draws from no theme.
     auto *ecran = new defile(etat, QString(), page);
+    if (!ecran->refus_dico().isEmpty())
+        message_ok(page, ecran->refus_dico(), icone_message::avertissement);
     montrer_exercice(ecran);
     // The pupil types at once: the screen takes the keyboard.
     ecran->activateWindow();

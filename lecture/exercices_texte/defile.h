@@ -22,6 +22,9 @@ class defile : public cadre_exercice
 {
     Q_OBJECT
 public:
+    // Why the dictionary in the folder could not be read (a file holding what
+    // the suite never makes, a damaged one); empty when it was read or is absent.
+    const QString &refus_dico() const { return refus_dico_; }
     // `theme`: the dictionary theme the words are drawn from (as the theme
     // chooser returns it; empty: none).
     explicit defile(EtatSorbel &etat, const QString &theme = {}, QWidget *parent = nullptr);
@@ -82,6 +85,7 @@ private:
 
     QString theme_;
     Dictionnaire dico_;
+    QString refus_dico_;  // why a DICO.MDB that is there was refused
     QStringList liste_images_;
     PartieDictee partie_;
     MotsConnus mots_connus_;

@@ -27,6 +27,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 namespace {
 
 QByteArray image_png(QColor couleur)
@@ -583,4 +585,30 @@ TEST_F(ListesDefile, AideDesListes)
     controle<QPushButton>(ecran.get(), "Command1")->click();
     EXPECT_EQ(boites.messages, QStringList{texte_aide_listes()});
     EXPECT_EQ(boites.icones_messages, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
+}
+
+// A dictionary that is there but holds what the suite never makes is refused,
+// and the teacher is told why; one that is absent leaves the dictation silent.
+TEST_F(EcranDefile, DictionnaireRefuseDitSaCause)
+{
+    const QString chemin = classe.dossier.filePath(QStringLiteral("DICO.MDB"));
+    {
+        defile ecran(classe.etat);
+        EXPECT_TRUE(ecran.refus_dico().isEmpty());
+    }
+    // Written by another tool, as a file passed on a USB key may be.
+    sqlite3 *base = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const int code = sqlite3_exec(base, "CREATE TRIGGER vider AFTER UPDATE ON dico BEGIN DELETE FROM dico; END;",
+                                  nullptr, nullptr, nullptr);
+    sqlite3_close(base);
+    ASSERT_EQ(code, SQLITE_OK);
+    {
+        defile ecran(classe.etat);
+        EXPECT_TRUE(ecran.refus_dico().contains(QStringLiteral("« DICO.MDB »"))) << ecran.refus_dico().toStdString();
+        EXPECT_TRUE(ecran.refus_dico().contains(QStringLiteral("déclencheur"))) << ecran.refus_dico().toStdString();
+    }
+    QFile::remove(chemin);
+    defile ecran(classe.etat);
+    EXPECT_TRUE(ecran.refus_dico().isEmpty());
 }
