@@ -181,6 +181,9 @@ private slots:
         QVERIFY(attendre_stable(x, dialogue->cadre));
         x.taper(fichier);
         x.touche(XK_Return);
+        // A completion list still open over the name takes the first Return, as a user sees.
+        if (!attendre_disparition(x, *dialogue, 5000))
+            x.touche(XK_Return);
         QVERIFY(attendre_disparition(x, *dialogue));
         QCOMPARE(valider_page_ajoutee(x, appli, *pages),
                  QStringLiteral("Le chat dort au soleil. Il rêve d'une souris grise et d'un bol de lait."));
