@@ -179,12 +179,21 @@ private slots:
         const auto dialogue = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(dialogue);
         QVERIFY(attendre_stable(x, dialogue->cadre));
-        x.taper(fichier);
-        x.touche(XK_Return);
-        // A completion list still open over the name takes the first Return, as a user sees.
-        if (!attendre_disparition(x, *dialogue, 5000))
+        // Qt's dialog fills its list of the folder while the name is typed: on a
+        // loaded machine the name can come back changed, as a user then types it
+        // again. A completion list open over the name takes the first Return.
+        bool fermee = false;
+        for (int essai = 0; essai < 3 && !fermee; ++essai) {
+            x.touche(XK_a, XK_Control_L);
+            x.taper(fichier);
             x.touche(XK_Return);
-        QVERIFY(attendre_disparition(x, *dialogue));
+            fermee = attendre_disparition(x, *dialogue, 5000);
+            if (!fermee) {
+                x.touche(XK_Return);
+                fermee = attendre_disparition(x, *dialogue, 10000);
+            }
+        }
+        QVERIFY2(fermee, "le choix du fichier ne se ferme pas");
         QCOMPARE(valider_page_ajoutee(x, appli, *pages),
                  QStringLiteral("Le chat dort au soleil. Il rêve d'une souris grise et d'un bol de lait."));
     }
