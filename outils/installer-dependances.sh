@@ -10,7 +10,7 @@ paquets=(
   libsqlite3-dev sqlite3 wfrench
   libespeak-ng-dev espeak-ng-data libpulse-dev
   libgtest-dev googletest
-  xvfb xauth x11-utils xclip imagemagick libxcb1-dev libxcb-xtest0-dev openbox
+  xvfb xauth x11-utils xclip imagemagick libxcb1-dev libxcb-xtest0-dev openbox icewm
   fonts-liberation2 fonts-comic-neue fonts-noto-color-emoji fontconfig libfontconfig-dev
   poppler-utils sox pulseaudio pulseaudio-utils
   dbus-daemon
