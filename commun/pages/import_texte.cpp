@@ -12,10 +12,19 @@ const QString message_texte_court =
     QStringLiteral("Ce texte est très court ! (taille <100 octets), certains exercices risquent un disfonctionnement");
 const QString message_erreur_ouverture = QStringLiteral("Erreur lors d'une tentative d'ouverture de fichier, réessayez.");
 const QString titre_erreur_ouverture = QStringLiteral("Editeur de texte");
+const QString message_caractere_nul = QStringLiteral(
+    "Ce fichier contient un caractère nul : ce n'est pas un texte, ou il est écrit dans un codage que le programme "
+    "ne reconnaît pas. Il n'a pas été importé.");
+const QString message_mal_code = QStringLiteral(
+    "Certains octets de ce fichier ne forment aucun caractère dans le codage qu'il annonce : il n'a pas été importé.");
+const QString message_fin_coupee = QStringLiteral(
+    "Ce fichier s'arrête au milieu d'un caractère (il a été coupé) : ce dernier caractère n'a pas été importé.");
 
-void signaler_import(QWidget *parent, TexteImporte::Issue issue)
+void signaler_import(QWidget *parent, const TexteImporte &lu)
 {
-    switch (issue) {
+    if (lu.fin_coupee)
+        message_ok(parent, message_fin_coupee);
+    switch (lu.issue) {
     case TexteImporte::Issue::lu:
         break;
     case TexteImporte::Issue::court:
@@ -26,6 +35,12 @@ void signaler_import(QWidget *parent, TexteImporte::Issue issue)
         break;
     case TexteImporte::Issue::illisible:
         message_ok(parent, message_erreur_ouverture, icone_message::avertissement, titre_erreur_ouverture);
+        break;
+    case TexteImporte::Issue::caractere_nul:
+        message_ok(parent, message_caractere_nul, icone_message::avertissement, titre_erreur_ouverture);
+        break;
+    case TexteImporte::Issue::mal_code:
+        message_ok(parent, message_mal_code, icone_message::avertissement, titre_erreur_ouverture);
         break;
     }
 }
@@ -45,6 +60,6 @@ QString importer_texte(QWidget *parent, QString &dossier)
     const QString chemin = dialogue.selectedFiles().constFirst();
     dossier = QFileInfo(chemin).absolutePath();
     const TexteImporte lu = lire_fichier_texte(chemin, BornesImport{});
-    signaler_import(parent, lu.issue);
+    signaler_import(parent, lu);
     return lu.texte;
 }

@@ -28,10 +28,16 @@ char octet_windows1252(char16_t u)
 }
 
 // Strict UTF-8: no overlong form, no surrogate, nothing above U+10FFFF.
-// Tells whether the bytes are valid and whether one lies above 127.
-bool est_utf8_non_ascii(const QByteArray &octets)
+struct AnalyseUtf8
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(octets.constData());
+    qsizetype valides;   // bytes read as UTF-8 before the first that is not
+    bool non_ascii;      // a character above 127 among them
+    bool coupe;          // what follows them is the start of a character the bytes end within
+};
+
+AnalyseUtf8 analyser_utf8(QByteArrayView octets)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(octets.data());
     const qsizetype n = octets.size();
     bool non_ascii = false;
     qsizetype i = 0;
@@ -41,7 +47,6 @@ bool est_utf8_non_ascii(const QByteArray &octets)
             ++i;
             continue;
         }
-        non_ascii = true;
         int suite;
         unsigned char min2 = 0x80, max2 = 0xBF;
         if (o >= 0xC2 && o <= 0xDF) {
@@ -55,34 +60,139 @@ bool est_utf8_non_ascii(const QByteArray &octets)
             if (o == 0xF0) min2 = 0x90;
             if (o == 0xF4) max2 = 0x8F;
         } else {
-            return false;
+            return {i, non_ascii, false};
         }
-        if (i + suite >= n)
-            return false;
-        if (p[i + 1] < min2 || p[i + 1] > max2)
-            return false;
-        for (int k = 2; k <= suite; ++k)
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
+        for (int k = 1; k <= suite; ++k) {
+            if (i + k >= n)
+                return {i, non_ascii, true};
+            const unsigned char c = p[i + k];
+            if (k == 1 ? (c < min2 || c > max2) : (c & 0xC0) != 0x80)
+                return {i, non_ascii, false};
+        }
+        non_ascii = true;
         i += suite + 1;
     }
-    return non_ascii;
+    return {n, non_ascii, false};
 }
 
 const QByteArray marque_utf8("\xEF\xBB\xBF");
 
-// The text of bytes that start with a byte-order mark of UTF-16 ("Unicode"
-// in a Windows editor), in its byte order; nothing for any other bytes.
-std::optional<QString> texte_utf16(const QByteArray &octets)
+// How the bytes are read, and from where (after their byte-order mark).
+enum class Codage { utf8_ou_windows1252, utf8, utf16le, utf16be };
+struct Lecture
 {
-    QStringConverter::Encoding codage;
-    if (octets.startsWith("\xFF\xFE"))
-        codage = QStringConverter::Utf16LE;
-    else if (octets.startsWith("\xFE\xFF"))
-        codage = QStringConverter::Utf16BE;
-    else
+    Codage codage;
+    qsizetype debut = 0;
+};
+
+bool est_utf16(Codage c)
+{
+    return c == Codage::utf16le || c == Codage::utf16be;
+}
+
+// UTF-16 without a mark (what some editors save): a character below U+0100
+// has a zero high byte, so most of a French text's pairs of bytes hold a zero
+// on the same side, and almost none on the other. Text in any 8-bit encoding
+// holds no zero at all.
+std::optional<Codage> utf16_sans_marque(QByteArrayView octets)
+{
+    const qsizetype n = octets.size();
+    if (n < 2 || n % 2 != 0)
         return std::nullopt;
-    return QStringDecoder(codage, QStringDecoder::Flag::Stateless).decode(QByteArrayView(octets).sliced(2));
+    qsizetype zeros[2] = {0, 0};
+    for (qsizetype i = 0; i < n; ++i)
+        if (octets[i] == '\0')
+            ++zeros[i % 2];
+    const qsizetype paires = n / 2;
+    // Side 1 holds the high bytes in little-endian order, side 0 in big-endian.
+    for (const int cote : {1, 0})
+        if (zeros[cote] * 2 >= paires && zeros[1 - cote] * 4 < zeros[cote])
+            return cote == 1 ? Codage::utf16le : Codage::utf16be;
+    return std::nullopt;
+}
+
+Lecture reconnaitre(QByteArrayView octets)
+{
+    if (octets.startsWith("\xFF\xFE"))
+        return {Codage::utf16le, 2};
+    if (octets.startsWith("\xFE\xFF"))
+        return {Codage::utf16be, 2};
+    if (octets.startsWith(marque_utf8))
+        return {Codage::utf8, marque_utf8.size()};
+    if (const std::optional<Codage> c = utf16_sans_marque(octets))
+        return {*c};
+    return {Codage::utf8_ou_windows1252};
+}
+
+// The UTF-16 code units of the bytes, as they are; an odd last byte left out.
+QString unites_utf16(QByteArrayView octets, Codage codage)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(octets.data());
+    const bool le = codage == Codage::utf16le;
+    QString unites(octets.size() / 2, Qt::Uninitialized);
+    QChar *sortie = unites.data();
+    for (qsizetype i = 0; i < unites.size(); ++i)
+        sortie[i] = QChar(char16_t(le ? p[2 * i] | p[2 * i + 1] << 8 : p[2 * i] << 8 | p[2 * i + 1]));
+    return unites;
+}
+
+TexteLu lire_utf16(QByteArrayView octets, Codage codage)
+{
+    TexteLu lu;
+    lu.texte = unites_utf16(octets, codage);
+    lu.fin_coupee = octets.size() % 2 != 0;
+    QString &t = lu.texte;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isHighSurrogate() && i + 1 == t.size()) {
+            // The first half of a pair, the second cut off.
+            t.chop(1);
+            lu.fin_coupee = true;
+        } else if (c.isSurrogate()) {
+            t[i] = QChar::ReplacementCharacter;
+            lu.illisible = true;
+        }
+    }
+    return lu;
+}
+
+TexteLu lire_utf8(QByteArrayView octets, const AnalyseUtf8 &analyse)
+{
+    TexteLu lu;
+    if (analyse.valides == octets.size() || analyse.coupe) {
+        lu.texte = QString::fromUtf8(octets.first(analyse.valides));
+        lu.fin_coupee = analyse.coupe;
+    } else {
+        lu.texte = QString::fromUtf8(octets);
+        lu.illisible = true;
+    }
+    return lu;
+}
+
+TexteLu lire_selon(QByteArrayView octets, Lecture lecture)
+{
+    const QByteArrayView corps = octets.sliced(lecture.debut);
+    TexteLu lu;
+    if (est_utf16(lecture.codage)) {
+        lu = lire_utf16(corps, lecture.codage);
+    } else if (lecture.codage == Codage::utf8) {
+        lu = lire_utf8(corps, analyser_utf8(corps));
+    } else {
+        // Valid UTF-8 beyond ASCII, or cut in its last character (Windows-1252
+        // rarely ends with two bytes that start one; a lone last "é" it does).
+        const AnalyseUtf8 analyse = analyser_utf8(corps);
+        const bool utf8 = analyse.valides == corps.size()
+            ? analyse.non_ascii
+            : analyse.coupe && (analyse.non_ascii || corps.size() - analyse.valides >= 2);
+        if (utf8)
+            lu = lire_utf8(corps, analyse);
+        else
+            lu.texte = depuis_windows1252(corps.toByteArray());
+    }
+    lu.texte = texte_compose(lu.texte);
+    return lu;
 }
 
 // A line ends with CR LF, LF or a lone CR (the line ends of older Mac editors).
@@ -105,6 +215,37 @@ qsizetype apres_fin_de_ligne(const Texte &texte, qsizetype fin)
     if (texte.at(fin) == u'\r' && fin + 1 < texte.size() && texte.at(fin + 1) == u'\n')
         return fin + 2;
     return fin + 1;
+}
+
+// Where the text of a list's first bytes is cut: after its first
+// `bornes.lignes` lines, or, when the byte bound cut a line, after the last
+// whole one; -1 to take it all; nothing when the bound cut the first line (a
+// file of one endless line is no list).
+template <typename Texte>
+std::optional<qsizetype> fin_des_lignes(const Texte &texte, BornesListe bornes, bool entier)
+{
+    qsizetype fin = -1;
+    if (bornes.lignes >= 0) {
+        // The end of the last line wanted, when it was read.
+        qsizetype debut = 0;
+        int n = 0;
+        for (; n < bornes.lignes; ++n) {
+            const qsizetype saut = fin_de_ligne(texte, debut);
+            if (saut == texte.size())
+                break;
+            debut = apres_fin_de_ligne(texte, saut);
+        }
+        if (n == bornes.lignes)
+            fin = debut;
+    }
+    if (fin < 0 && !entier) {
+        fin = texte.size();
+        while (fin > 0 && texte.at(fin - 1) != u'\n' && texte.at(fin - 1) != u'\r')
+            --fin;
+        if (fin == 0)
+            return std::nullopt;
+    }
+    return fin;
 }
 
 } // namespace
@@ -145,19 +286,14 @@ QString caractere_hors_windows1252(const QString &texte)
     return {};
 }
 
+TexteLu decoder_texte(const QByteArray &octets)
+{
+    return lire_selon(octets, reconnaitre(octets));
+}
+
 QString decoder_fichier_texte(const QByteArray &octets)
 {
-    QString texte;
-    if (std::optional<QString> utf16 = texte_utf16(octets)) {
-        texte = std::move(*utf16);
-    } else if (octets.startsWith(marque_utf8)) {
-        texte = QString::fromUtf8(QByteArrayView(octets).sliced(marque_utf8.size()));
-    } else if (est_utf8_non_ascii(octets)) {
-        texte = QString::fromUtf8(octets);
-    } else {
-        texte = depuis_windows1252(octets);
-    }
-    return texte_compose(texte);
+    return decoder_texte(octets).texte;
 }
 
 QStringList decouper_lignes(const QString &texte)
@@ -181,39 +317,39 @@ std::optional<QString> lire_fichier_texte(const QString &chemin, qint64 taille_m
     return decoder_fichier_texte(*octets);
 }
 
-std::optional<QString> lire_debut_texte(const QString &chemin, BornesListe bornes)
+std::optional<TexteLu> lire_debut_texte_lu(const QString &chemin, BornesListe bornes)
 {
     std::optional<DebutFichier> lu = lire_debut_fichier(chemin, bornes.octets);
     if (!lu)
         return std::nullopt;
     QByteArray &octets = lu->octets;
-    // UTF-16 is cut into lines as the same text in UTF-8 would be: a line end
-    // is then a byte of its own.
-    if (const std::optional<QString> utf16 = texte_utf16(octets))
-        octets = marque_utf8 + utf16->toUtf8();
-    qsizetype fin = -1;
-    if (bornes.lignes >= 0) {
-        // The end of the last line wanted, when it was read.
-        qsizetype debut = 0;
-        int n = 0;
-        for (; n < bornes.lignes; ++n) {
-            const qsizetype saut = fin_de_ligne(octets, debut);
-            if (saut == octets.size())
-                break;
-            debut = apres_fin_de_ligne(octets, saut);
-        }
-        if (n == bornes.lignes)
-            fin = debut;
+    // Recognised on the bytes read (on whole pairs where the bound cut one),
+    // and kept for the lines taken of them.
+    const Lecture lecture = reconnaitre(
+        lu->entier ? QByteArrayView(octets) : QByteArrayView(octets).first(octets.size() - octets.size() % 2));
+    std::optional<qsizetype> fin;
+    if (est_utf16(lecture.codage)) {
+        // A line end is a code unit of its own: found among the units, cut as bytes.
+        fin = fin_des_lignes(unites_utf16(QByteArrayView(octets).sliced(lecture.debut), lecture.codage), bornes,
+                             lu->entier);
+        if (fin && *fin >= 0)
+            *fin = lecture.debut + 2 * *fin;
+    } else {
+        fin = fin_des_lignes(octets, bornes, lu->entier);
     }
-    if (fin < 0 && !lu->entier) {
-        // The byte bound cut a line: it is not taken.
-        fin = std::max(octets.lastIndexOf('\n'), octets.lastIndexOf('\r')) + 1;
-        if (fin == 0)
-            return std::nullopt;
-    }
-    if (fin >= 0)
-        octets.truncate(fin);
-    return decoder_fichier_texte(octets);
+    if (!fin)
+        return std::nullopt;
+    if (*fin >= 0)
+        octets.truncate(*fin);
+    return lire_selon(octets, lecture);
+}
+
+std::optional<QString> lire_debut_texte(const QString &chemin, BornesListe bornes)
+{
+    std::optional<TexteLu> lu = lire_debut_texte_lu(chemin, bornes);
+    if (!lu)
+        return std::nullopt;
+    return std::move(lu->texte);
 }
 
 std::optional<QStringList> lire_lignes(const QString &chemin, BornesListe bornes)

@@ -21,9 +21,24 @@ QString caractere_hors_windows1252(const QString &texte);
 
 // Contents of a text file: read as their byte-order mark says (UTF-8, or
 // UTF-16 in either byte order, what a Windows editor saves as "Unicode"; the
-// mark dropped); without one, as UTF-8 when they are valid UTF-8 holding a
+// mark dropped); without one, as UTF-16 when their zero bytes say so (the
+// high byte of every character below U+0100, most of a French text, on one
+// side of each pair of bytes), as UTF-8 when they are valid UTF-8 holding a
 // byte above 127 (what a teacher writes on Linux today), otherwise as
 // Windows-1252. Composed (texte_compose). Line ends are left as they are.
+struct TexteLu
+{
+    // A NUL stays in it (no text holds one: a binary file, or one in an
+    // encoding not recognised); a caller that keeps the text refuses it.
+    QString texte;
+    // The bytes end within a character (a file cut while it was written or
+    // copied): that character is left out.
+    bool fin_coupee = false;
+    // Bytes the encoding the file announces cannot read, each read as U+FFFD.
+    bool illisible = false;
+};
+TexteLu decoder_texte(const QByteArray &octets);
+// The text alone, for the files whose every character is taken as it comes.
 QString decoder_fichier_texte(const QByteArray &octets);
 
 // Lines of a text: a line ends with CR LF, LF or a lone CR, which the line
@@ -45,7 +60,9 @@ struct BornesListe
     int lignes;
     qint64 octets;
 };
-// The lines' text, line ends as they are.
+// The lines' text, line ends as they are, with what its reading met; the
+// end of a line the bound cuts is no cut character.
+std::optional<TexteLu> lire_debut_texte_lu(const QString &chemin, BornesListe bornes);
 std::optional<QString> lire_debut_texte(const QString &chemin, BornesListe bornes);
 std::optional<QStringList> lire_lignes(const QString &chemin, BornesListe bornes);
 // Room for `lignes` lines of a word list (a word or a short expression each).

@@ -593,7 +593,7 @@ void Form1::importer()
         signaler(issue);
         return;
     }
-    message_ok(this, message_fin_import(ajoutes, listemot_.trop_longs));
+    message_ok(this, message_fin_import(ajoutes, listemot_));
     Command10->hide();
 }
 

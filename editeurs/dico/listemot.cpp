@@ -13,10 +13,10 @@ bool blanc(QChar c)
 
 } // namespace
 
-QStringList items_listemot(const QString &texte, int maximum)
+QStringList items_listemot(const QStringList &lignes, int maximum)
 {
     QStringList items;
-    for (const QString &ligne : decouper_lignes(texte)) {
+    for (const QString &ligne : lignes) {
         qsizetype i = 0;
         const qsizetype n = ligne.size();
         // One item at least per line; a comma ends one and starts the next.
@@ -48,11 +48,28 @@ ListeImport lire_listemot(const QString &chemin)
 {
     ListeImport liste;
     // No more lines than items taken: a huge file costs no more than a list.
-    const auto texte = lire_debut_texte(chemin, bornes_liste_mots(max_items_listemot));
-    if (!texte)
+    const std::optional<TexteLu> lu = lire_debut_texte_lu(chemin, bornes_liste_mots(max_items_listemot));
+    if (!lu)
         return liste;
-    const QStringList items = items_listemot(*texte);
-    liste.presente = !items.isEmpty();
+    QStringList lignes = decouper_lignes(lu->texte);
+    if (lu->fin_coupee) {
+        liste.fin_coupee = true;
+        // The cut character ended the text: the line it was on goes with it,
+        // unless it started a line of its own.
+        if (!lu->texte.endsWith(u'\n') && !lu->texte.endsWith(u'\r') && !lignes.isEmpty())
+            lignes.removeLast();
+    }
+    QStringList lues;
+    for (const QString &ligne : std::as_const(lignes)) {
+        if (ligne.contains(QChar(0)))
+            ++liste.lignes_nul;
+        else if (lu->illisible && ligne.contains(QChar::ReplacementCharacter))
+            ++liste.lignes_illisibles;
+        else
+            lues << ligne;
+    }
+    const QStringList items = items_listemot(lues);
+    liste.presente = !items.isEmpty() || liste.lignes_nul > 0 || liste.lignes_illisibles > 0 || liste.fin_coupee;
     for (const QString &item : items) {
         if (item.size() > longueur_mot_max)
             ++liste.trop_longs;
@@ -75,17 +92,35 @@ QStringList mots_nouveaux(const QStringList &mots, const ListeMots &liste)
     return nouveaux;
 }
 
-QString message_fin_import(int ajoutes, int trop_longs)
+QString message_fin_import(int ajoutes, const ListeImport &liste)
 {
+    const bool laisses = liste.trop_longs > 0 || liste.lignes_nul > 0 || liste.lignes_illisibles > 0 || liste.fin_coupee;
     QString message = ajoutes > 0 ? u' ' + QString::number(ajoutes)
             + QStringLiteral(" mots ont été ajoutés au dictionnaire!")
-        : trop_longs == 0 ? QStringLiteral("Tous les mots de la liste externe, étaient déjà dans le dictionnaire!")
-                          : QStringLiteral("Aucun mot n'a été ajouté au dictionnaire!");
-    if (trop_longs == 1)
+        : !laisses ? QStringLiteral("Tous les mots de la liste externe, étaient déjà dans le dictionnaire!")
+                   : QStringLiteral("Aucun mot n'a été ajouté au dictionnaire!");
+    if (liste.trop_longs == 1)
         message += QStringLiteral("\n1 mot de plus de %1 caractères n'a pas été ajouté.").arg(longueur_mot_max);
-    else if (trop_longs > 1)
+    else if (liste.trop_longs > 1)
         message += QStringLiteral("\n%1 mots de plus de %2 caractères n'ont pas été ajoutés.")
-                       .arg(trop_longs)
+                       .arg(liste.trop_longs)
                        .arg(longueur_mot_max);
+    if (liste.lignes_nul == 1)
+        message += QStringLiteral("\n1 ligne contenant un caractère nul n'a pas été lue : ce n'est pas du texte, ou "
+                                  "le fichier est écrit dans un codage que le programme ne reconnaît pas.");
+    else if (liste.lignes_nul > 1)
+        message += QStringLiteral("\n%1 lignes contenant un caractère nul n'ont pas été lues : ce n'est pas du "
+                                  "texte, ou le fichier est écrit dans un codage que le programme ne reconnaît pas.")
+                       .arg(liste.lignes_nul);
+    if (liste.lignes_illisibles == 1)
+        message += QStringLiteral("\n1 ligne n'a pas été lue : certains de ses octets ne forment aucun caractère "
+                                  "dans le codage du fichier.");
+    else if (liste.lignes_illisibles > 1)
+        message += QStringLiteral("\n%1 lignes n'ont pas été lues : certains de leurs octets ne forment aucun "
+                                  "caractère dans le codage du fichier.")
+                       .arg(liste.lignes_illisibles);
+    if (liste.fin_coupee)
+        message += QStringLiteral("\nLe fichier s'arrête au milieu d'un caractère (il a été coupé) : sa dernière "
+                                  "ligne n'a pas été lue.");
     return message;
 }

@@ -285,7 +285,7 @@ QList<Cas> cas_fichiers()
         int ajoutes = 0;
         if (!edition.ouvrir(d) || edition.importer(liste.mots, &ajoutes) != IssueDico::fait)
             return Issue{{}, edition.erreur()};
-        return Issue{QStringList(edition.liste().entrees()) << message_fin_import(ajoutes, liste.trop_longs), {}};
+        return Issue{QStringList(edition.liste().entrees()) << message_fin_import(ajoutes, liste), {}};
     };
     // What "importer le texte" of the page editors reads.
     const auto importer_texte = [](const QString &, const QString &c, int *) {
@@ -610,9 +610,9 @@ QList<Cas> cas_fichiers()
          },
          importer_listemot,
          {QString(45, u'a') + QString(5, u'é'), "chat", "école", " 2 mots ont été ajoutés au dictionnaire!"}},
-        {"texte importé qui contient NUL et d'autres caractères de commande", QStringLiteral("page.txt"),
+        {"texte importé qui contient des caractères de commande", QStringLiteral("page.txt"),
          [](const QString &, const QString &c) {
-             const char octets[] = "Le chat\0 dort.\x01\x1b\r\n\tIl\x7f r\xeave.\x0c";
+             const char octets[] = "Le chat\x02 dort.\x01\x1b\r\n\tIl\x7f r\xeave.\x0c";
              poser_fichier(c, QByteArray(octets, sizeof octets - 1));
          },
          importer_texte,

@@ -40,7 +40,7 @@ TEST(Listemot, LectureLibre)
         {"vide", QString(), {}},
     };
     for (const Cas &c : cas)
-        EXPECT_EQ(items_listemot(c.texte), c.items) << c.nom;
+        EXPECT_EQ(items_listemot(decouper_lignes(c.texte)), c.items) << c.nom;
 }
 
 TEST(Listemot, QuatreCentsItemsAuPlusLesVidesComptes)
@@ -48,13 +48,13 @@ TEST(Listemot, QuatreCentsItemsAuPlusLesVidesComptes)
     QStringList lignes;
     for (int i = 0; i < 450; ++i)
         lignes << QStringLiteral("mot%1").arg(i, 3, 10, QLatin1Char('0'));
-    QStringList items = items_listemot(lignes.join(u'\n'));
+    QStringList items = items_listemot(lignes);
     ASSERT_EQ(items.size(), 400);
     EXPECT_EQ(items.last(), "mot399");
 
     lignes.insert(0, QString());
     lignes.insert(0, QString());
-    items = items_listemot(lignes.join(u'\n'));
+    items = items_listemot(lignes);
     ASSERT_EQ(items.size(), 400);
     EXPECT_EQ(items.last(), "mot397");
 }
@@ -88,13 +88,25 @@ TEST(Listemot, FichierWindows1252OuUtf8)
 
 TEST(Listemot, MessagesDeFin)
 {
+    const auto laisses = [](int trop_longs, int lignes_nul = 0, bool fin_coupee = false) {
+        ListeImport liste;
+        liste.trop_longs = trop_longs;
+        liste.lignes_nul = lignes_nul;
+        liste.fin_coupee = fin_coupee;
+        return liste;
+    };
     EXPECT_EQ(message_fin_import(3), " 3 mots ont été ajoutés au dictionnaire!");
     EXPECT_EQ(message_fin_import(0), "Tous les mots de la liste externe, étaient déjà dans le dictionnaire!");
     // Items too long for the dictionary are told apart from words it held.
-    EXPECT_EQ(message_fin_import(3, 1), " 3 mots ont été ajoutés au dictionnaire!\n1 mot de plus de 50 caractères "
-                                        "n'a pas été ajouté.");
-    EXPECT_EQ(message_fin_import(0, 2), "Aucun mot n'a été ajouté au dictionnaire!\n2 mots de plus de 50 caractères "
-                                        "n'ont pas été ajoutés.");
+    EXPECT_EQ(message_fin_import(3, laisses(1)), " 3 mots ont été ajoutés au dictionnaire!\n1 mot de plus de 50 "
+                                                 "caractères n'a pas été ajouté.");
+    EXPECT_EQ(message_fin_import(0, laisses(2)), "Aucun mot n'a été ajouté au dictionnaire!\n2 mots de plus de 50 "
+                                                 "caractères n'ont pas été ajoutés.");
+    // So are lines not read as written, each cause said.
+    EXPECT_EQ(message_fin_import(0, laisses(0, 2, true)),
+              "Aucun mot n'a été ajouté au dictionnaire!\n2 lignes contenant un caractère nul n'ont pas été lues : ce "
+              "n'est pas du texte, ou le fichier est écrit dans un codage que le programme ne reconnaît pas.\nLe "
+              "fichier s'arrête au milieu d'un caractère (il a été coupé) : sa dernière ligne n'a pas été lue.");
 }
 
 // ---- the word list ----

@@ -312,7 +312,7 @@ private slots:
 
         // A file that cannot be read (the dialog only offers existing ones):
         // the error box and its own title.
-        signaler_import(&e, TexteImporte::Issue::illisible);
+        signaler_import(&e, TexteImporte{});  // nothing read
         QCOMPARE(r.messages.takeLast(), QStringLiteral("Erreur lors d'une tentative d'ouverture de fichier, réessayez."));
         QCOMPARE(r.titres_messages.takeLast(), QStringLiteral("Editeur de texte"));
         QCOMPARE(r.icones_messages.takeLast(), QMessageBox::Warning);
@@ -552,7 +552,9 @@ private slots:
         const QStringList avant = textes(pages_stockees(livre()));
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 2);
-        QCOMPARE(r.messages.last(), QStringLiteral("La page n'a pas pu être enregistrée!"));
+        // The file's refusal named after it, not another program's change.
+        QCOMPARE(r.messages.last(), QStringLiteral("La page n'a pas pu être enregistrée!\n\nLe fichier « l.bib » a "
+                                                   "refusé une valeur qui ne lui convient pas : rien n'a été écrit."));
         QCOMPARE(e.mode(), ecran_pages::Mode::modification);
         QCOMPARE(texte->toPlainText(), QStringLiteral("ici"));
         QCOMPARE(textes(pages_stockees(livre())), avant);
@@ -634,7 +636,8 @@ private slots:
         cliquer_entree(&e, "File1", QStringLiteral("rouge.jpg"));
         controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("a,b"));
         cliquer(&e, "Command4");
-        QCOMPARE(r.messages.takeLast(), QStringLiteral("La page n'a pas pu être enregistrée!"));
+        QCOMPARE(r.messages.takeLast(), QStringLiteral("La page n'a pas pu être enregistrée!\n\nLe fichier « l.bib » "
+                                                       "est occupé par un autre programme : réessayez dans un instant."));
         QCOMPARE(e.mode(), ecran_pages::Mode::ajout);
         QCOMPARE(controle<QPlainTextEdit>(&e, "Text2")->toPlainText(), QStringLiteral("a,b"));
 

@@ -51,7 +51,7 @@ TEST(FichierTexte, LectureWindows1252OuUtf8)
         {QByteArray("caf\xE9\r\n"), "café\r\n"},
         {QByteArray("caf\xC3\xA9\n"), "café\n"},                 // valid UTF-8 from a Linux editor
         {QByteArray("\xEF\xBB\xBF" "\xC5\x93uf"), "œuf"},        // BOM dropped
-        {QByteArray("\xC3\xA9t\xE9"), "Ã©té"},                   // not valid UTF-8: Windows-1252
+        {QByteArray("\xC3\xA9t\xE9s"), "Ã©tés"},                 // not valid UTF-8: Windows-1252
         {QByteArray("\xED\xA0\x80"), "í\u00a0€"},                // encoded surrogate is not UTF-8
         {QByteArray("\xC0\xAF"), "À¯"},                          // overlong form is not UTF-8
         {QByteArray("plain"), "plain"},
@@ -61,7 +61,7 @@ TEST(FichierTexte, LectureWindows1252OuUtf8)
         {QByteArray("\xFE\xFF\0L\0\xEA\x01S", 8), "Lêœ"},                     // UTF-16 BE
         {QByteArray("\xFF\xFE=\xD8\x08\xDC", 6), "🐈"},                        // a pair of surrogates
         {QByteArray("\xFF\xFE", 2), ""},
-        {QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9 \xE9"), "café \uFFFD"},      // UTF-8 whatever follows
+        {QByteArray("\xEF\xBB\xBF" "caf\xE9 \xC3\xA9"), "caf\uFFFD é"},      // UTF-8 whatever follows
         // Accents written apart from their letters are composed.
         {QByteArray("e\xCC\x81" "cole"), "école"},
         {QByteArray("\xFF\xFE" "e\0\x01\x03", 6), "é"},
@@ -70,6 +70,53 @@ TEST(FichierTexte, LectureWindows1252OuUtf8)
         EXPECT_EQ(decoder_fichier_texte(c.octets), QString::fromUtf8(c.texte)) << c.texte;
     EXPECT_EQ(decoder_fichier_texte(QByteArray("\xEF\xBB\xBF" "e\xCC\x81")).size(), 1);
     EXPECT_EQ(decoder_fichier_texte(QByteArray("a\0b", 3)), QStringView(u"a\0b", 3).toString());
+}
+
+// Each way a file reaches the suite, read as it was written or told for what
+// it is: never a NUL taken for text, a UTF-16 file for Windows-1252, nor a
+// cut character for another one.
+TEST(FichierTexte, CodagesReconnusOuSignales)
+{
+    const auto utf16 = [](const char *texte, bool le) {
+        const QString t = QString::fromUtf8(texte);
+        QByteArray octets;
+        for (const QChar c : t) {
+            const char haut = char(c.unicode() >> 8), bas = char(c.unicode() & 0xFF);
+            octets.append(le ? bas : haut).append(le ? haut : bas);
+        }
+        return octets;
+    };
+    const auto u8 = [](const char *texte) { return QString::fromUtf8(texte); };
+    enum Lu { entier, coupe, illisible };
+    const struct {
+        const char *nom;
+        QByteArray octets;
+        QString texte;
+        Lu lu;
+    } cas[] = {
+        {"UTF-16 LE sans marque", utf16("cœur\r\nrêve", true), u8("cœur\r\nrêve"), entier},
+        {"UTF-16 BE sans marque", utf16("cœur\r\nrêve", false), u8("cœur\r\nrêve"), entier},
+        // U+0300 has a zero low byte; a pair of surrogates none.
+        {"UTF-16 LE sans marque, accent à part", utf16("e\u0300 la\u0300 ou\u0300 🐈 dans la maison", true), u8("è là où 🐈 dans la maison"), entier},
+        {"UTF-16 avec marque, coupé dans un octet", QByteArray("\xFF\xFEo\0k\0!", 7), u8("ok"), coupe},
+        {"UTF-16 avec marque, coupé dans une paire", QByteArray("\xFF\xFEo\0=\xD8", 6), u8("o"), coupe},
+        {"UTF-16 avec marque, demi-paire au milieu", QByteArray("\xFF\xFE\0\xDCo\0", 6), u8("\uFFFDo"), illisible},
+        {"Windows-1252 avec un NUL", QByteArray("ch\0at\r\nchien\r\n", 14), QStringView(u"ch\0at\r\nchien\r\n", 14).toString(),
+         entier},
+        {"des zéros qui ne sont pas de l'UTF-16", QByteArray(8, '\0') + "chat", QString(8, QChar(0)) + u8("chat"), entier},
+        {"UTF-8 coupé dans son dernier caractère", "\xC3\xA9l\xC3\xA8ve\r\nc\xC5", u8("élève\r\nc"), coupe},
+        {"UTF-8 coupé, ASCII avant", "chat \xE2\x80", u8("chat "), coupe},
+        {"Windows-1252 finissant par é", "caf\xE9", u8("café"), entier},
+        {"UTF-8 avec marque, octet illisible", "\xEF\xBB\xBF" "a\xFF" "b", u8("a\uFFFDb"), illisible},
+        {"UTF-8", "r\xC3\xAAve", u8("rêve"), entier},
+        {"Windows-1252", "r\xEAve", u8("rêve"), entier},
+    };
+    for (const auto &c : cas) {
+        const TexteLu lu = decoder_texte(c.octets);
+        EXPECT_EQ(lu.texte, c.texte) << c.nom;
+        EXPECT_EQ(lu.fin_coupee, c.lu == coupe) << c.nom;
+        EXPECT_EQ(lu.illisible, c.lu == illisible) << c.nom;
+    }
 }
 
 TEST(FichierTexte, Lignes)
@@ -103,6 +150,9 @@ TEST(FichierTexte, DebutDUneListeDansChaqueCodage)
         {"UTF-16, la borne coupe la troisième", utf16le(trois), {-1, 2 + 2 * 14}, QStringList{"élève", "cœur"}},
         {"UTF-16, la borne coupe un caractère", utf16le(trois), {-1, 2 + 2 * 10 + 1}, QStringList{"élève"}},
         {"UTF-16, la borne coupe la première", utf16le(trois), {-1, 6}, std::nullopt},
+        {"UTF-16 sans marque, deux lignes", utf16le(trois).sliced(2), {2, 1024}, QStringList{"élève", "cœur"}},
+        {"UTF-16 sans marque, la borne coupe un caractère", utf16le(trois).sliced(2), {-1, 2 * 10 + 1},
+         QStringList{"élève"}},
         {"fins de ligne CR", "a\rb\rc\r", {2, 1024}, QStringList{"a", "b"}},
         {"fins de ligne CR, la borne coupe", "a\rbb\rccc", {-1, 7}, QStringList{"a", "bb"}},
         {"UTF-8, la borne coupe un caractère", "un\n\xC3\xA9t\xC3\xA9", {-1, 5}, QStringList{"un"}},
