@@ -224,7 +224,7 @@ bool Dictionnaire::modifier_courant(const MotDico &m, bool ecraser)
         && jeu_.ecrire(mot_marque, texte_ou_vide(m.marque)) && (ecraser ? jeu_.ecraser() : jeu_.mettre_a_jour());
     refus_ = jeu_.conflit();
     if (!ok)
-        jeu_.annuler();
+        jeu_.annuler_apres_echec();
     return ok;
 }
 
@@ -232,7 +232,7 @@ bool Dictionnaire::vider_image_courant()
 {
     if (jeu_.ecrire(icone_integree, QVariant()) && jeu_.mettre_a_jour())
         return true;
-    jeu_.annuler();
+    jeu_.annuler_apres_echec();
     return false;
 }
 

@@ -974,6 +974,12 @@ void JeuEnregistrements::annuler()
     abandonner();
 }
 
+void JeuEnregistrements::annuler_apres_echec()
+{
+    Notice notice(*this, true);
+    abandonner();
+}
+
 void JeuEnregistrements::abandonner()
 {
     en_ajout_ = false;

@@ -142,6 +142,9 @@ public:
     bool ecraser();
     // Drops the pending values and the pending new record.
     void annuler();
+    // The same after a failed save, whose cause (erreur(), conflit()) stays
+    // for the caller to tell.
+    void annuler_apres_echec();
     // Deletes the current record at once; move before reading again.
     bool supprimer();
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QVariant>
 
@@ -28,6 +29,27 @@ QList<QPair<QString, QVariant>> champs_de(const ContenuPage &contenu)
     return {{champs_livre::texte, valeur(contenu.texte)},
             {champs_livre::fichier_image, valeur(contenu.image)},
             {champs_livre::fichier_wav, valeur(contenu.son)}};
+}
+
+// A page whose text fits, refused by the engine all the same: its record,
+// with its picture's and sound's names, passes what a page holds. A name
+// longer than any file's came from elsewhere, and is named.
+QString page_trop_grande(const QString &titre, const QString &image, const QString &son)
+{
+    const qsizetype nom = qMax(image.size(), son.size());
+    if (nom <= 255)
+        return QStringLiteral("Cette page est trop grande pour être enregistrée dans le livre « %1 » : avec les autres "
+                              "champs de son enregistrement, elle dépasse ce qu'une page peut tenir. Raccourcissez le "
+                              "texte.")
+            .arg(titre);
+    return (image.size() >= son.size()
+                ? QStringLiteral("Cette page est trop grande pour être enregistrée dans le livre « %1 » : son texte et "
+                                 "le nom de son image (%2 caractères) dépassent ensemble ce qu'une page peut tenir. "
+                                 "Raccourcissez le texte, ou choisissez une image au nom plus court.")
+                : QStringLiteral("Cette page est trop grande pour être enregistrée dans le livre « %1 » : son texte et "
+                                 "le nom de son son (%2 caractères) dépassent ensemble ce qu'une page peut tenir. "
+                                 "Raccourcissez le texte, ou choisissez un son au nom plus court."))
+        .arg(titre, QLocale(QLocale::French).toString(nom));
 }
 
 } // namespace
@@ -406,6 +428,7 @@ bool Livre::ajouter_pages(const QList<ContenuPage> &pages)
 
 bool Livre::enregistrer_modification()
 {
+    echec_.clear();
     // The page has gone and the text kept for it is not written yet: the
     // teacher is asked again.
     if (refus_ == Conflit::introuvable)
@@ -413,9 +436,12 @@ bool Livre::enregistrer_modification()
     trop_grand_.clear();
     if (!jeu_.mettre_a_jour()) {
         refus_ = jeu_.conflit();
-        // Refused by the engine before anything was written: said as the page bound.
-        if (jeu_.trop_grande())
-            refuser_trop_grand(jeu_.valeur(champs_livre::texte).toString());
+        // Refused by the engine before anything was written: said as the page
+        // bound, or, the text within it, as the whole page past it.
+        if (jeu_.trop_grande() && !refuser_trop_grand(jeu_.valeur(champs_livre::texte).toString()))
+            echec_ = page_trop_grande(titre_livre(QFileInfo(jeu_.chemin()).fileName()),
+                                      jeu_.valeur(champs_livre::fichier_image).toString(),
+                                      jeu_.valeur(champs_livre::fichier_wav).toString());
         return false;
     }
     refus_ = Conflit::aucun;
@@ -436,6 +462,7 @@ void Livre::suivre_la_page()
 
 bool Livre::garder_saisie(const ContenuPage &contenu)
 {
+    echec_.clear();
     if (refus_ == Conflit::aucun || refuser_trop_grand(contenu.texte))
         return false;
     if (refus_ == Conflit::change && jeu_.ecraser()) {
@@ -443,14 +470,17 @@ bool Livre::garder_saisie(const ContenuPage &contenu)
         suivre_la_page();
         return true;
     }
-    if (refus_ == Conflit::change && jeu_.conflit() != Conflit::introuvable)
+    if (refus_ == Conflit::change && jeu_.conflit() != Conflit::introuvable) {
+        echec_ = jeu_.erreur();
         return false;
+    }
     // Gone: a new page at its place. The controls keep the text meanwhile, so
     // that a write refused leaves the modification as it was.
     const QSignalBlocker silence(&jeu_);
     jeu_.annuler();
     if (!jeu_.inserer_a_la_place(page_courante_, champs_de(contenu))) {
         refus_ = Conflit::introuvable;
+        echec_ = jeu_.erreur();
         return false;
     }
     refus_ = Conflit::aucun;
@@ -485,9 +515,15 @@ QString Livre::erreur() const
         return message_;
     if (!trop_grand_.isEmpty())
         return trop_grand_;
+    // A file manager's rename is a move: the engine cannot tell it from a deletion.
     if (supprime_ailleurs())
-        return QStringLiteral("Un autre programme a supprimé le livre « %1 » : votre texte n'y a pas été enregistré.")
+        return QStringLiteral("Un autre programme a supprimé ou déplacé le livre « %1 » : votre texte n'y a pas été "
+                              "enregistré.")
             .arg(titre_livre(QFileInfo(jeu_.chemin()).fileName()));
+    // "Garder" refused by the file itself (disk full, read-only): that
+    // cause, not the change the teacher chose to write over.
+    if (refus_ != Conflit::aucun && !echec_.isEmpty())
+        return echec_;
     switch (refus_ != Conflit::aucun ? refus_ : jeu_.conflit()) {
     case Conflit::change:
         return QStringLiteral("Un autre programme a changé cette page depuis que vous l'avez affichée : votre texte "

@@ -723,7 +723,7 @@ bool ecran_pages::regler_refus(const QString &cause)
         return false;
     if (livre_.garder_saisie({en_crlf(Text1->toPlainText()), nom_image->text(), fic_son->text()}))
         return true;
-    message_ok(this, message_echec_ecriture);
+    dire_echec();
     return false;
 }
 
@@ -736,9 +736,9 @@ bool ecran_pages::ecriture_faite(Livre::Resultat r)
 
 void ecran_pages::dire_echec()
 {
-    // Another program's change is told as such: the teacher knows what to do.
-    message_ok(this, livre_.change_ailleurs() ? message_echec_ecriture + QStringLiteral("\n\n") + livre_.erreur()
-                                              : message_echec_ecriture);
+    // Its cause told (another program's change, a full disk…): the teacher knows what to do.
+    const QString cause = livre_.erreur();
+    message_ok(this, cause.isEmpty() ? message_echec_ecriture : message_echec_ecriture + QStringLiteral("\n\n") + cause);
 }
 
 void ecran_pages::inserer_page()

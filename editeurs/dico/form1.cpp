@@ -428,7 +428,12 @@ void Form1::signaler(IssueDico issue)
     switch (issue) {
     case IssueDico::mot_vide: message_ok(this, messages_dico::mot_vide); break;
     case IssueDico::doublon: message_ok(this, messages_dico::doublon); break;
-    case IssueDico::echec: message_ok(this, messages_dico::echec); break;
+    case IssueDico::echec: {
+        // Its cause after it (a full disk, a read-only file…).
+        const QString cause = edition_.erreur();
+        message_ok(this, cause.isEmpty() ? messages_dico::echec : messages_dico::echec + QStringLiteral("\n\n") + cause);
+        break;
+    }
     case IssueDico::change_ailleurs:
     case IssueDico::supprime_ailleurs: message_ok(this, edition_.situation(issue)); break;
     case IssueDico::fait:

@@ -814,7 +814,7 @@ TEST_F(LivreOuvert, LivreSupprimePendantUneModification)
         EXPECT_TRUE(livre.change_ailleurs());
         EXPECT_EQ(livre.refus(), Livre::Conflit::aucun);
         EXPECT_EQ(livre.erreur(),
-                  QStringLiteral("Un autre programme a supprimé le livre « l » : votre texte n'y a pas été enregistré."));
+                  QStringLiteral("Un autre programme a supprimé ou déplacé le livre « l » : votre texte n'y a pas été enregistré."));
         EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("changée"));
     }
     EXPECT_FALSE(QFile::exists(chemin)) << "nothing is written again without the teacher's word";
