@@ -1,6 +1,6 @@
 #include "indications_fenetre.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -166,18 +166,6 @@ std::optional<indications_motif> motif_au_dessus(const QWidget &w)
     return indications_motif{mwm_fonctions | mwm_decorations, fonctions_sans_reduction, decorations, 0, 0};
 }
 
-// The modal window open over `w`, which `w` waits on: activated by the
-// manager (Alt+Tab, a click on its task bar entry), `w` hands it the keys,
-// as managers that know modal windows do. None when `w` waits on none.
-QWidget *modale_au_dessus(const QWidget &w)
-{
-    QWidget *modale = QApplication::activeModalWidget();
-    for (const QWidget *f = modale ? modale->parentWidget() : nullptr; f; f = f->parentWidget())
-        if (f == &w)
-            return modale;
-    return nullptr;
-}
-
 class fenetres_au_dessus : public QObject
 {
 public:
@@ -190,18 +178,9 @@ public:
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override
     {
-        if ((e->type() != QEvent::Show && e->type() != QEvent::WindowStateChange
-             && e->type() != QEvent::WindowActivate)
-            || !objet->isWidgetType())
+        if ((e->type() != QEvent::Show && e->type() != QEvent::WindowStateChange) || !objet->isWidgetType())
             return false;
         auto &w = static_cast<QWidget &>(*objet);
-        if (e->type() == QEvent::WindowActivate) {
-            if (QWidget *modale = w.isWindow() ? modale_au_dessus(w) : nullptr) {
-                modale->raise();
-                modale->activateWindow();
-            }
-            return false;
-        }
         if (!au_dessus_d_une_autre(w))
             return false;
         if (e->type() == QEvent::Show) {

@@ -31,7 +31,5 @@ void sans_reduction(QWidget &fenetre);
 // where Qt would leave it offered, and comes straight back when a manager or
 // a task bar minimises it anyway: the window under it answers nothing while
 // it waits, and a window out of the task bar would have no way back. Qt
-// already makes it transient for its parent's window. A window waiting on a
-// modal one over it that the manager activates (Alt+Tab, its task bar entry)
-// hands the keys to that one. Once per program.
+// already makes it transient for its parent's window. Once per program.
 void indiquer_fenetres_au_dessus();

@@ -199,8 +199,8 @@ private slots:
 
     // Sorbel's chooser, then its exercise over the exercise page, minimised by
     // a task bar and by the manager's key: each comes back at once, the
-    // chooser still chooses, and the exercise, past an Alt+Tab, still closes
-    // by the keyboard.
+    // chooser still chooses, and the exercise, past an Alt+Tab, still stands
+    // over its page and closes by its exit.
     // Only the reading screen is in the task bar; each window over another is
     // transient for the one it stands over.
     void rien_ne_reste_reduit()
@@ -229,11 +229,11 @@ private slots:
 
         QVERIFY2(reduire_de_toutes_les_facons(*exercice), "l'exercice reste réduit");
         QVERIFY(place_de(x, exercice->id) > place_de(x, page->id));
-        // Alt+Tab leaves the keys with the exercise, the one window that answers.
+        // Alt+Tab leaves the exercise over its page, and it answers its exit.
         x.touche(XK_Tab, XK_Alt_L);
         QVERIFY(attendre_stable(x));
         QVERIFY(place_de(x, exercice->id) > place_de(x, page->id));
-        fermer_au_clavier(x);
+        x.cliquer(*aire + QPoint(583, 372));
         QVERIFY2(attendre_disparition(x, *exercice, 20000), "l'exercice revenu ne se ferme pas");
     }
 
