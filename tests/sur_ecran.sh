@@ -2,15 +2,19 @@
 # Runs one screen test on an X server of its own: tests run side by side never
 # share the pointer, the keyboard focus or the active window.
 # --taille LxH: the screen's size (1280x1024 unless given).
-# --gestionnaire: a window manager (openbox) runs on that server, as on a
-# school desktop: title bars, Alt+F4, Alt+Tab, minimised windows.
+# --gestionnaire [icewm]: a window manager (openbox unless named) runs on
+# that server, as on a school desktop: title bars, Alt+F4, Alt+Tab, minimised
+# windows; icewm adds a task bar.
 set -u
 taille=1280x1024
 gestionnaire=0
+nom_gestionnaire=openbox
 while [ $# -gt 0 ]; do
   case "$1" in
     --taille) taille="$2"; shift 2 ;;
-    --gestionnaire) gestionnaire=1; shift ;;
+    --gestionnaire)
+      gestionnaire=1; shift
+      case "${1:-}" in openbox|icewm) nom_gestionnaire="$1"; shift ;; esac ;;
     *) break ;;
   esac
 done
@@ -53,7 +57,13 @@ demarrer() {
   [ "$gestionnaire" = 1 ] || return 0
   # Its own settings folders: nothing of the machine's user is read or written.
   mkdir -p "$dossier/config" "$dossier/cache"
-  XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" openbox --sm-disable >"$dossier/openbox" 2>&1 &
+  if [ "$nom_gestionnaire" = icewm ]; then
+    mkdir -p "$dossier/icewm"
+    HOME="$dossier" ICEWM_PRIVCFG="$dossier/icewm" XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" \
+      icewm >"$dossier/journal_gestionnaire" 2>&1 &
+  else
+    XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" openbox --sm-disable >"$dossier/journal_gestionnaire" 2>&1 &
+  fi
   gest=$!
   # Ready once it announces itself on the root window.
   for _ in $(seq 200); do
@@ -62,7 +72,7 @@ demarrer() {
     sleep 0.05
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-  echo "openbox n'a pas démarré:" >"$dossier/raison"; cat "$dossier/openbox" >>"$dossier/raison"
+  echo "$nom_gestionnaire n'a pas démarré:" >"$dossier/raison"; cat "$dossier/journal_gestionnaire" >>"$dossier/raison"
   return 1
 }
 pret=0

@@ -2,6 +2,7 @@
 
 #include "controles_places.h"
 #include "dessins.h"
+#include "indications_fenetre.h"
 #include "mesures.h"
 #include "ordre_tabulation.h"
 
@@ -26,6 +27,8 @@ ecran_maximise::ecran_maximise(QWidget *parent, int largeur_aire_twips, int haut
     // for it), which takes no click nor key while this one is open.
     if (parent)
         setWindowModality(Qt::WindowModal);
+    // The screens have no minimise: a window manager offers none either.
+    sans_reduction(*this);
     fond2_ = new etiquette_dessin(this);
     fond2_->setObjectName(QStringLiteral("fond2"));
 

@@ -1,5 +1,6 @@
 #include "interface.h"
 
+#include "indications_fenetre.h"
 #include "messages.h"
 #include "polices.h"
 
@@ -10,4 +11,5 @@ void preparer_interface()
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     installer_substitutions_polices();
     charger_traductions_qt();
+    indiquer_fenetres_au_dessus();
 }

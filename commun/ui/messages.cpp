@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTranslator>
+#include <QWindow>
 
 namespace {
 
@@ -27,18 +28,23 @@ QString titre_boite(const std::optional<QString> &titre = std::nullopt)
     return nom.isEmpty() ? QStringLiteral("Quobrel") : nom;
 }
 
-// The frame the window manager puts around a window, as one already shown
-// has it: a box's own is only known once it is mapped.
+// The frame the window manager puts around a window, asked of the window
+// system now (a widget's own frame geometry may still be the one before the
+// manager framed it).
+QMargins cadre_de(const QWidget &w)
+{
+    const QWindow *fenetre = w.windowHandle();
+    return fenetre ? fenetre->frameMargins() : QMargins();
+}
+
+// The frame of a window already shown with its title: a box's own is only
+// known once it is mapped.
 QMargins cadre_des_fenetres()
 {
-    for (const QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible())
-            continue;
-        const QRect dehors = w->frameGeometry(), dedans = w->geometry();
-        if (dehors != dedans)
-            return {dedans.left() - dehors.left(), dedans.top() - dehors.top(), dehors.right() - dedans.right(),
-                    dehors.bottom() - dedans.bottom()};
-    }
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            if (const QMargins cadre = cadre_de(*w); !cadre.isNull())
+                return cadre;
     return {};
 }
 
@@ -50,7 +56,7 @@ void centrer(QWidget &boite, const QWidget *parent)
     const QWidget *fenetre = parent ? parent->window() : nullptr;
     QRect cible;
     if (fenetre && fenetre->isVisible()) {
-        cible = fenetre->frameGeometry();
+        cible = fenetre->geometry().marginsAdded(cadre_de(*fenetre));
     } else {
         const QScreen *ecran = fenetre ? fenetre->screen() : QGuiApplication::primaryScreen();
         if (!ecran)

@@ -29,7 +29,12 @@ QString texte_offert(const QMimeData &source, const QStringList &formats)
 
 } // namespace
 
-zone_texte::zone_texte(QWidget *parent) : QPlainTextEdit(parent) {}
+zone_texte::zone_texte(QWidget *parent) : QPlainTextEdit(parent)
+{
+    // Tab goes to the next control, as in every other box: never a tab
+    // character in the text.
+    setTabChangesFocus(true);
+}
 
 bool zone_texte::canInsertFromMimeData(const QMimeData *source) const
 {

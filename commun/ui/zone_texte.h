@@ -4,7 +4,8 @@
 
 #include <functional>
 
-// The suite's one multi-line text box. What the clipboard, the selection or a
+// The suite's one multi-line text box. Tab and Shift+Tab leave it for the next
+// or previous control, never writing a tab character. What the clipboard, the selection or a
 // drop brings in is inserted only when it really holds text, and then as plain
 // text, composed (texte_compose); when it holds nothing, nothing happens, by
 // every road (keys, middle click, context menu, drop). Qt 6.4's own insertion

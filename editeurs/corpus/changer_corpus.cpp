@@ -29,7 +29,7 @@ const QString changer_corpus::question_suppression = QStringLiteral(
     "Si quelqu'un d'autre l'utilise, sa machine sera bloquée!");
 
 changer_corpus::changer_corpus(EtatCorpus &etat, QWidget &ecran, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), etat_(etat)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), etat_(etat)
 {
     tabulation_en_lecture(*this);
     setObjectName(QStringLiteral("changer_corpus"));

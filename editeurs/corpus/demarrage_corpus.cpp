@@ -55,7 +55,7 @@ bool Corpus::eventFilter(QObject *objet, QEvent *e)
 void Corpus::choisir_livre(bool demarrage)
 {
     while (!etat_.fin) {
-        changer_corpus choix(etat_, *ecran_);
+        changer_corpus choix(etat_, *ecran_, ecran_.get());
         QString fichier;
         connect(&choix, &changer_corpus::livre_choisi, this, [&fichier](const QString &f) { fichier = f; });
         if (!ecran_->updatesEnabled())
@@ -98,7 +98,7 @@ void Corpus::analyser()
     {
         AnalyseLexicale analyse;
         analyse = analyser_livre(ecran_->livre());
-        Form2 fenetre(analyse, *ecran_);
+        Form2 fenetre(analyse, *ecran_, ecran_.get());
         pointeur_normal();
         montrer_modal(fenetre);
     }

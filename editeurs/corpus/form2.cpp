@@ -18,7 +18,7 @@
 #include <QStringListModel>
 
 Form2::Form2(const AnalyseLexicale &analyse, QWidget &ecran, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     tabulation_en_lecture(*this);
     setObjectName(QStringLiteral("Form2"));

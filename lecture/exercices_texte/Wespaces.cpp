@@ -117,6 +117,9 @@ void Wespaces::montrer_score(bool visible)
 
 bool Wespaces::touche(QKeyEvent *e)
 {
+    // Tab and Shift+Tab move to the next or previous control, as everywhere.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        return false;
     const int curseur = Texte1->textCursor().position();
     const bool edition = e->key() == Qt::Key_Space || e->key() == Qt::Key_Backspace;
     // While the correction shows (or with no sentence), what is judged next

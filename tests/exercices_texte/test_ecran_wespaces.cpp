@@ -87,6 +87,25 @@ TEST_F(EcranWespaces, CouperPuisCorriger)
     EXPECT_EQ(classe.lire(QStringLiteral("Léa"), 4), (CaseExercice{10, 2}));
 }
 
+// Tab leaves the sentence for the next control, whether the sentence shows or
+// the correction stands over it, and changes nothing.
+TEST_F(EcranWespaces, TabPasseAuControleSuivant)
+{
+    parole_enregistree parole;
+    Wespaces ecran(classe.etat, texte_exercice_de(u("Oui. Le chat dort. Il pleut fort.")));
+    ecran.resize(1024, 768);
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
+    auto *texte = controle<zone_texte>(&ecran, "Texte1");
+    texte->setFocus();
+    QTest::keyClick(texte, Qt::Key_Tab);
+    EXPECT_NE(ecran.focusWidget(), texte);
+    EXPECT_EQ(texte->toPlainText(), u("Lechatdort."));
+    QTest::keyClick(ecran.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(ecran.focusWidget(), texte);
+    EXPECT_EQ(texte->toPlainText(), u("Lechatdort."));
+}
+
 TEST_F(EcranWespaces, BoutonDeDroite)
 {
     repondeur boites;

@@ -9,6 +9,8 @@
 #include "ui/zone_texte.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QLineEdit>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
@@ -193,6 +195,29 @@ private slots:
         zone.resize(300, 200);
         zone.show();
         QVERIFY(QTest::qWaitForWindowExposed(&zone));
+    }
+
+    // Tab and Shift+Tab leave the box for the next and previous controls, as
+    // from any other box, and write nothing into its text.
+    void tab_passe_au_controle_voisin()
+    {
+        QWidget fenetre;
+        auto *avant = new QLineEdit(&fenetre);
+        auto *boite = new zone_texte(&fenetre);
+        auto *apres = new QLineEdit(&fenetre);
+        auto *disposition = new QVBoxLayout(&fenetre);
+        for (QWidget *w : {static_cast<QWidget *>(avant), static_cast<QWidget *>(boite), static_cast<QWidget *>(apres)})
+            disposition->addWidget(w);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        boite->setPlainText(QStringLiteral("Pompon dort."));
+        boite->setFocus();
+        QTest::keyClick(boite, Qt::Key_Tab);
+        QCOMPARE(fenetre.focusWidget(), apres);
+        boite->setFocus();
+        QTest::keyClick(boite, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(fenetre.focusWidget(), avant);
+        QCOMPARE(boite->toPlainText(), QStringLiteral("Pompon dort."));
     }
 
     void rien_a_coller_le_texte_reste_data() { ajouter_chemins(); }
