@@ -503,6 +503,10 @@ const QString ecran_pages::garder_livre_supprime =
     QStringLiteral("votre texte reste affiché, pour que vous puissiez le copier dans un autre livre.");
 const QString ecran_pages::abandonner_livre_supprime =
     QStringLiteral("votre texte est abandonné.");
+const QString ecran_pages::question_sortie_ajout =
+    QStringLiteral("Cette nouvelle page n'a pas été validée : elle n'est pas dans le livre.");
+const QString ecran_pages::question_sortie_modification =
+    QStringLiteral("Cette page a été modifiée, mais la modification n'a pas été validée.");
 const QString ecran_pages::bulle_consultation =
     QStringLiteral("Pour saisir ou modifier une page, clic sur le bouton <modifier>");
 const QString ecran_pages::bulle_modification =
@@ -800,8 +804,29 @@ void ecran_pages::abandonner_brouillon()
     montrer_mode();
 }
 
+bool ecran_pages::saisie_en_cours() const
+{
+    switch (mode_) {
+    case Mode::consultation:
+        break;
+    case Mode::ajout:
+        return !Text2->toPlainText().isEmpty() || !nom_image->text().isEmpty();
+    case Mode::modification: {
+        const ContenuPage lue = livre_.page();
+        const QString son = fic_son->text() == u" " ? QString() : fic_son->text();
+        return en_crlf(Text1->toPlainText()) != lue.texte || nom_image->text() != lue.image || son != lue.son;
+    }
+    }
+    return false;
+}
+
 void ecran_pages::sortir()
 {
+    // Every way out (the button, Escape, the window manager's close) asks
+    // before a page typed and not validated goes.
+    if (saisie_en_cours()
+        && garder_avant_de_sortir(this, mode_ == Mode::ajout ? question_sortie_ajout : question_sortie_modification))
+        return;
     abandonner_brouillon();
     emit sortie_demandee();
     if (options_.sortie_ferme) {

@@ -101,6 +101,9 @@ public:
     static const QString abandonner_page_disparue;
     static const QString garder_livre_supprime;
     static const QString abandonner_livre_supprime;
+    // What leaving would lose: a new page, or a modification, not validated.
+    static const QString question_sortie_ajout;
+    static const QString question_sortie_modification;
     static const QString bulle_consultation;
     static const QString bulle_modification;
 
@@ -148,6 +151,8 @@ private:
     void guillemet(const QString &signe);
     // What is being typed or modified is dropped; the screen back to browsing.
     void abandonner_brouillon();
+    // A page typed or changed that leaving would lose.
+    bool saisie_en_cours() const;
     void sortir();
 
     // Pictures and sounds.

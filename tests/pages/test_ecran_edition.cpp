@@ -216,16 +216,19 @@ private slots:
             QVERIFY(!montre(&e, "Command11") && !montre(&e, "Command15"));
             QCOMPARE(controle<QPlainTextEdit>(&e, "Text1")->toPlainText(), QStringLiteral("cinq"));
 
-            // A page pending, then "Quitter Editeur".
+            // A page pending, then "Quitter Editeur", the page dropped.
             cliquer(&e, "Command5");
             controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("jamais"));
+            repondeur r;
+            r.boutons = {QMessageBox::No};
             cliquer(&e, "Command7");
+            QCOMPARE(r.boutons_messages.value(0), (QStringList{"Garder", "Abandonner"}));
             QVERIFY(sortie);
             e.fermer_livre();
         }
         QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
 
-        // Text typed in a modification, then the screen closed: nothing stored.
+        // Text typed in a modification, then the screen closed and the text dropped: nothing stored.
         {
             ecran_pages e(appli(), {});
             e.show();
@@ -233,7 +236,10 @@ private slots:
             cliquer(&e, "Command6");
             controle<QPlainTextEdit>(&e, "Text1")->setPlainText(QStringLiteral("jamais"));
             cliquer_entree(&e, "File1", QStringLiteral("PHOTO.JPG"));
+            repondeur r;
+            r.boutons = {QMessageBox::No};
             cliquer(&e, "Command7");
+            QCOMPARE(r.messages.size(), 1);
             e.fermer_livre();
         }
         const QList<page_essai> apres = pages_stockees(livre());
@@ -671,9 +677,94 @@ private slots:
         cliquer(&e, "Command5");
         QVERIFY(montre(&e, "Command7"));
         controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("jamais"));
+        repondeur r;
+        r.boutons = {QMessageBox::No};
         cliquer(&e, "Command7");
         QVERIFY(!e.isVisible());
         QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
+    }
+
+    // Every way out of the editor while a page is typed and not validated
+    // (its button, Escape) asks first: "Garder" stays with the text,
+    // "Abandonner" leaves without it. Nothing typed: no question.
+    void sortie_avec_une_page_non_validee_data()
+    {
+        QTest::addColumn<bool>("ajout");
+        QTest::addColumn<bool>("echap");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<bool>("garder");
+        QTest::addColumn<bool>("question");
+        for (const bool ajout : {true, false})
+            for (const bool echap : {true, false})
+                for (const bool garder : {true, false})
+                    QTest::addRow("%s, %s, %s", ajout ? "ajout" : "modification", echap ? "Echap" : "bouton",
+                                  garder ? "gardée" : "abandonnée")
+                        << ajout << echap << QStringLiteral("tapé") << garder << true;
+        QTest::newRow("ajout sans texte") << true << true << QString() << false << false;
+        QTest::newRow("modification sans changement") << false << true << QStringLiteral("un") << false << false;
+    }
+    void sortie_avec_une_page_non_validee()
+    {
+        QFETCH(bool, ajout);
+        QFETCH(bool, echap);
+        QFETCH(QString, tape);
+        QFETCH(bool, garder);
+        QFETCH(bool, question);
+        ecran_pages::Options o;
+        o.sortie_ferme = true;
+        ecran_pages e(appli(), o);
+        e.permettre_fermeture(true);
+        bool sortie = false;
+        connect(&e, &ecran_pages::sortie_demandee, &e, [&] { sortie = true; });
+        e.show();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        cliquer(&e, ajout ? "Command5" : "Command6");
+        auto *texte = controle<QPlainTextEdit>(&e, ajout ? "Text2" : "Text1");
+        texte->setPlainText(tape);
+        repondeur r;
+        r.boutons = {garder ? QMessageBox::Yes : QMessageBox::No};
+        if (echap)
+            QTest::keyClick(texte, Qt::Key_Escape);
+        else
+            cliquer(&e, "Command7");
+        attendre_repos();
+        QCOMPARE(r.messages.size(), question ? 1 : 0);
+        if (question) {
+            QVERIFY(r.messages.first().startsWith(ajout ? ecran_pages::question_sortie_ajout
+                                                        : ecran_pages::question_sortie_modification));
+            QCOMPARE(r.boutons_messages.first(), (QStringList{"Garder", "Abandonner"}));
+        }
+        QCOMPARE(sortie, !garder);
+        QCOMPARE(e.isVisible(), garder);
+        if (garder) {
+            QCOMPARE(e.mode(), ajout ? ecran_pages::Mode::ajout : ecran_pages::Mode::modification);
+            QCOMPARE(texte->toPlainText(), tape);
+        }
+        QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
+    }
+
+    // Gravon's editor hides its way out while a page is modified: Escape
+    // then leaves nothing and asks nothing.
+    void echap_pendant_une_modification_sans_sortie()
+    {
+        ecran_pages::Options o;
+        o.sortie_ferme = true;
+        o.sortie_en_modification = false;
+        ecran_pages e(appli(), o);
+        e.show();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        cliquer(&e, "Command6");
+        auto *texte = controle<QPlainTextEdit>(&e, "Text1");
+        texte->setPlainText(QStringLiteral("tapé"));
+        repondeur r;
+        QTest::keyClick(texte, Qt::Key_Escape);
+        QVERIFY(r.rien_montre());
+        QVERIFY(e.isVisible());
+        QCOMPARE(texte->toPlainText(), QStringLiteral("tapé"));
     }
 
     // A book of ten thousand pages: "page 10000" and its count read whole,
