@@ -15,6 +15,7 @@
 #include "pages/mise_a_jour_dico.h"
 #include "parole/kit_parole.h"
 #include "son/fichier_wav.h"
+#include "texte/regles_page.h"
 #include "pages_stockees.h"
 
 #include <QDir>
@@ -403,6 +404,32 @@ private slots:
         QVERIFY(r.messages.isEmpty());
     }
 
+    // On the last page, another program adds one: ">l" and ">" go to the new
+    // last page at once, its number and the count as the book now stands.
+    void vers_la_fin_apres_un_ajout_ailleurs_data()
+    {
+        QTest::addColumn<QByteArray>("bouton");
+        QTest::newRow(">l") << QByteArray("der_enr");
+        QTest::newRow(">") << QByteArray("Command2");
+    }
+    void vers_la_fin_apres_un_ajout_ailleurs()
+    {
+        QFETCH(QByteArray, bouton);
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre_a_la_page(QStringLiteral("l.bib"), 5));
+        QCOMPARE(numero(&e), QStringLiteral("page 5"));
+        {
+            Livre autre;
+            QVERIFY(autre.ouvrir_pour_ecrire(livre()));
+            QVERIFY(autre.ajouter_page(QStringLiteral("six")));
+        }
+        cliquer(&e, bouton.constData());
+        QCOMPARE(numero(&e), QStringLiteral("page 6"));
+        QCOMPARE(nombre(&e), QStringLiteral("6"));
+        QCOMPARE(controle<QPlainTextEdit>(&e, "Text1")->toPlainText(), QStringLiteral("six"));
+    }
+
     // A modification refused because another program changed the page or
     // deleted it: the teacher keeps the text typed or drops it, in one
     // question; either ends the modification, nothing else in the book changes.
@@ -569,6 +596,66 @@ private slots:
         QCOMPARE(r.messages.last(), r.messages.first());
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
         QCOMPARE(textes(pages_stockees(livre())), (QStringList{"un", "deux", "ici", "quatre", "cinq"}));
+    }
+
+    // A text past the page bound, typed into a new page or a modification:
+    // the book refuses it before anything is written, saying what a page
+    // holds; the text stays typed (a modification offers to keep or drop it).
+    void page_au_dela_de_la_borne_data()
+    {
+        QTest::addColumn<bool>("ajout");
+        QTest::newRow("nouvelle page") << true;
+        QTest::newRow("modification") << false;
+    }
+    void page_au_dela_de_la_borne()
+    {
+        QFETCH(bool, ajout);
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        repondeur r;
+        r.boutons = {QMessageBox::Yes};
+        cliquer(&e, ajout ? "Command5" : "Command6");
+        auto *texte = controle<QPlainTextEdit>(&e, ajout ? "Text2" : "Text1");
+        // One word, so that the count of words lets it through; each line end
+        // is one letter of the count.
+        const QString longue = QString(taille_texte_page_max - 10, u'x') + QString(20, u'\n');
+        texte->setPlainText(longue);
+        cliquer(&e, ajout ? "Command4" : "Command8");
+        QCOMPARE(r.messages.size(), 1);
+        const QString attendu = QStringLiteral("Ce texte est trop long pour une page : il a %1 caractères")
+                                    .arg(QLocale(QLocale::French).toString(longue.size()));
+        QVERIFY2(r.messages.first().contains(attendu), qPrintable(r.messages.first().left(200)));
+        QCOMPARE(e.mode(), ajout ? ecran_pages::Mode::ajout : ecran_pages::Mode::modification);
+        QVERIFY(texte->toPlainText() == longue);
+        QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
+    }
+
+    // The draft writes the fields the teacher changed, and only those: a
+    // picture another program gave the page meanwhile stays with the new text.
+    void modification_ecrit_les_champs_changes()
+    {
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre_a_la_page(QStringLiteral("l.bib"), 3));
+        repondeur r;
+        cliquer(&e, "Command6");
+        controle<QPlainTextEdit>(&e, "Text1")->setPlainText(QStringLiteral("trois\nlignes"));
+        {
+            Livre autre;
+            QVERIFY(autre.ouvrir_pour_ecrire(livre()));
+            QCOMPARE(autre.aller_a_page(3), 3);
+            QVERIFY(autre.enregistrer_modification({autre.texte(), QStringLiteral("PHOTO.JPG"), autre.son()}));
+        }
+        cliquer(&e, "Command8");
+        QVERIFY(r.messages.isEmpty());
+        QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+        const page_essai page3 = pages_stockees(livre())[2];
+        QCOMPARE(page3.texte, QStringLiteral("trois\r\nlignes"));
+        QCOMPARE(page3.image, QStringLiteral("PHOTO.JPG"));
+        // Shown as stored, the other program's picture included.
+        QCOMPARE(controle<QPlainTextEdit>(&e, "Text1")->toPlainText(), QStringLiteral("trois\nlignes"));
+        QCOMPARE(controle<QLineEdit>(&e, "nom_image")->text(), QStringLiteral("PHOTO.JPG"));
     }
 
     void image_et_son()
