@@ -767,8 +767,9 @@ TEST_F(LivreOuvert, PageAuDelaDeLaBorneRefusee)
             << livre.erreur().toStdString();
         EXPECT_FALSE(livre.change_ailleurs());
         EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "p2", "p3"}));
-        // The page stays as stored; the text typed is the screen's draft.
-        EXPECT_EQ(livre.texte(), QStringLiteral("p2"));
+        // The page modified stays as stored; the text typed is the screen's draft.
+        if (QLatin1String(c.nom) == QLatin1String("modification"))
+            EXPECT_EQ(livre.texte(), QStringLiteral("p2"));
         livre.abandonner_modification();
         if (livre.en_ajout())
             livre.annuler_ajout();

@@ -617,9 +617,11 @@ private slots:
         r.boutons = {QMessageBox::Yes};
         cliquer(&e, ajout ? "Command5" : "Command6");
         auto *texte = controle<QPlainTextEdit>(&e, ajout ? "Text2" : "Text1");
-        // One word, so that the count of words lets it through; each line end
-        // is one letter of the count.
-        const QString longue = QString(taille_texte_page_max - 10, u'x') + QString(20, u'\n');
+        // Few words, so that the count of words lets it through, one a line:
+        // each line end is one letter of the count, two bytes stored.
+        QString longue;
+        while (longue.size() <= taille_texte_page_max)
+            longue += QString(12000, u'x') + u'\n';
         texte->setPlainText(longue);
         cliquer(&e, ajout ? "Command4" : "Command8");
         QCOMPARE(r.messages.size(), 1);
