@@ -45,50 +45,9 @@ struct Reinitialiser
 
 } // namespace
 
-class JeuEnregistrements::Notice
-{
-public:
-    explicit Notice(JeuEnregistrements &jeu, bool toujours = false)
-        : jeu_(jeu), avant_(jeu.etat()), toujours_(toujours)
-    {
-    }
-    ~Notice()
-    {
-        if (toujours_ || jeu_.etat() != avant_)
-            jeu_.signaler_courant();
-    }
-
-private:
-    JeuEnregistrements &jeu_;
-    const Etat avant_;
-    const bool toujours_;
-};
-
 JeuEnregistrements::~JeuEnregistrements()
 {
     fermer();
-}
-
-JeuEnregistrements::Etat JeuEnregistrements::etat() const
-{
-    return {base_ != nullptr, en_ajout_, supprime_, position_, courant_valide() ? cles_[size_t(position_)] : -1};
-}
-
-void JeuEnregistrements::signaler_courant()
-{
-    // Receivers read fields, which would clear or replace the operation's message.
-    const QString message = erreur_;
-    emit courant_change();
-    erreur_ = message;
-}
-
-void JeuEnregistrements::signaler_avant_enregistrement()
-{
-    if (!base_)
-        return;
-    const QString message = erreur_;
-    emit avant_enregistrement();
-    erreur_ = message;
 }
 
 QString JeuEnregistrements::message_cles_epuisees() const
@@ -142,7 +101,6 @@ bool JeuEnregistrements::enregistrer_avant_operation()
     erreur_.clear();
     if (!base_)
         return echec(tr_jeu("Aucune base n'est ouverte."));
-    signaler_avant_enregistrement();
     return enregistrer_en_attente();
 }
 
@@ -195,7 +153,6 @@ void JeuEnregistrements::liberer()
 bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table, const FormeTable &forme)
 {
     fermer();
-    Notice notice(*this, true);
     erreur_.clear();
     chemin_ = resoudre_chemin(chemin);
     table_ = table;
@@ -344,7 +301,6 @@ bool JeuEnregistrements::charger_cles()
 
 bool JeuEnregistrements::rafraichir()
 {
-    Notice notice(*this, true);
     erreur_.clear();
     if (!base_)
         return echec(tr_jeu("Aucune base n'est ouverte."));
@@ -352,7 +308,6 @@ bool JeuEnregistrements::rafraichir()
     if (en_ajout_)
         abandonner();
     else
-        signaler_avant_enregistrement();
     if (!enregistrer_en_attente())
         return false;
     sans_correspondance_ = false;
@@ -363,11 +318,9 @@ bool JeuEnregistrements::fermer()
 {
     if (!base_)
         return true;
-    Notice notice(*this, true);
     if (en_ajout_)
         abandonner();
     else
-        signaler_avant_enregistrement();
     erreur_.clear();
     const bool ok = enregistrer_en_attente();
     const QString message = erreur_;
@@ -521,7 +474,6 @@ bool JeuEnregistrements::relire_si_change()
 {
     if (!base_ || en_ajout_ || !change_ailleurs())
         return true;
-    Notice notice(*this);
     erreur_.clear();
     if (courant_valide()) {
         // Followed where an insertion moved it; a deleted one gives way to the one after it.
@@ -629,11 +581,9 @@ bool JeuEnregistrements::verifier()
 
 bool JeuEnregistrements::ecraser()
 {
-    Notice notice(*this);
     erreur_.clear();
     if (!base_)
         return echec(tr_jeu("Aucune base n'est ouverte."));
-    signaler_avant_enregistrement();
     if (en_ajout_ || en_attente_.empty() || !courant_valide())
         return enregistrer_en_attente();
     return avant_ecriture() && modifier_courant(false);
@@ -651,7 +601,6 @@ JeuEnregistrements::Lecture JeuEnregistrements::lire_courant_si_inchange()
 
 JeuEnregistrements::Lecture JeuEnregistrements::lecture_courante(bool suivre)
 {
-    Notice notice(*this);
     erreur_.clear();
     if (!courant_valide()) {
         echec(tr_jeu("Aucun enregistrement courant."));
@@ -731,7 +680,6 @@ QString JeuEnregistrements::colonne_lue(int c) const
 
 bool JeuEnregistrements::premier()
 {
-    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     aller_a(0);
@@ -740,7 +688,6 @@ bool JeuEnregistrements::premier()
 
 bool JeuEnregistrements::aller_au_rang(int rang)
 {
-    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     if (rang < 1 || rang > int(cles_.size()))
@@ -751,7 +698,6 @@ bool JeuEnregistrements::aller_au_rang(int rang)
 
 bool JeuEnregistrements::dernier()
 {
-    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     aller_a(int(cles_.size()) - 1);
@@ -760,7 +706,6 @@ bool JeuEnregistrements::dernier()
 
 bool JeuEnregistrements::suivant()
 {
-    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     if (supprime_) {
@@ -776,7 +721,6 @@ bool JeuEnregistrements::suivant()
 
 bool JeuEnregistrements::precedent()
 {
-    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     if (!supprime_ && position_ < 0)
@@ -787,7 +731,6 @@ bool JeuEnregistrements::precedent()
 
 bool JeuEnregistrements::trouver_premier(const Critere &critere)
 {
-    Notice notice(*this);
     sans_correspondance_ = false;
     if (!enregistrer_avant_operation())
         return false;
@@ -796,7 +739,6 @@ bool JeuEnregistrements::trouver_premier(const Critere &critere)
 
 bool JeuEnregistrements::trouver_suivant(const Critere &critere)
 {
-    Notice notice(*this);
     sans_correspondance_ = false;
     if (!enregistrer_avant_operation())
         return false;
@@ -953,7 +895,6 @@ bool JeuEnregistrements::traduire(const Critere &critere, QString &sql, QVariant
 
 bool JeuEnregistrements::ajouter()
 {
-    Notice notice(*this, true);
     if (!enregistrer_avant_operation())
         return false;
     en_ajout_ = true;
@@ -963,13 +904,11 @@ bool JeuEnregistrements::ajouter()
 
 bool JeuEnregistrements::mettre_a_jour()
 {
-    Notice notice(*this);
     return enregistrer_avant_operation();
 }
 
 void JeuEnregistrements::annuler()
 {
-    Notice notice(*this, true);
     erreur_.clear();
     abandonner();
 }
@@ -989,7 +928,6 @@ void JeuEnregistrements::abandonner()
 
 bool JeuEnregistrements::supprimer()
 {
-    Notice notice(*this);
     erreur_.clear();
     if (!courant_valide())
         return echec(tr_jeu("Aucun enregistrement courant."));
@@ -1107,11 +1045,9 @@ bool JeuEnregistrements::ecrire(const QString &champ, const QVariant &valeur)
 
 bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts, const Critere &identite)
 {
-    Notice notice(*this, true);
     erreur_.clear();
     if (!courant_valide())
         return echec(tr_jeu("Aucun enregistrement courant."));
-    signaler_avant_enregistrement();
     if (!enregistrer_en_attente() || !avant_ecriture())
         return false;
     QStringList affectations;
@@ -1267,7 +1203,6 @@ bool JeuEnregistrements::inserer_si_absent(const QList<QPair<QString, QVariant>>
 
 bool JeuEnregistrements::aller_a_cle(qint64 cle)
 {
-    Notice notice(*this);
     if (!enregistrer_avant_operation())
         return false;
     const auto it = std::lower_bound(cles_.begin(), cles_.end(), cle);
@@ -1280,7 +1215,6 @@ bool JeuEnregistrements::aller_a_cle(qint64 cle)
 bool JeuEnregistrements::transaction(const std::function<bool()> &ecritures)
 {
     // What the current record holds may change.
-    Notice notice(*this, true);
     if (en_ajout_)
         abandonner();
     if (!enregistrer_avant_operation() || !avant_ecriture())

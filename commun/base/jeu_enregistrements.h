@@ -3,7 +3,6 @@
 #include "critere.h"
 
 #include <QHash>
-#include <QObject>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -33,9 +32,6 @@ struct sqlite3_stmt;
 // - Every failure (missing file, not a database, missing table, a lock held
 //   past the timeout, a malformed pattern…) returns false and leaves a French
 //   message in erreur(); a successful call empties erreur().
-// - Two notices serve bound controls (see LiaisonChamps): avant_enregistrement()
-//   asks them to write their edits with ecrire() before pending values are
-//   saved; courant_change() tells them to show the current record again.
 // What a caller needs of a table besides its name: these fields, and no
 // value longer than `octets_max` bytes (0: the engine's own bound). A value
 // past the bound is never loaded: one found at opening refuses the file, one
@@ -55,9 +51,8 @@ struct FormeTable
     bool verifier_avant_ecriture = false;
 };
 
-class JeuEnregistrements : public QObject
+class JeuEnregistrements
 {
-    Q_OBJECT
 public:
     JeuEnregistrements() = default;
     ~JeuEnregistrements();
@@ -243,30 +238,7 @@ public:
     // Place of the current record, from 1; 0 without one.
     int rang_courant() const { return courant_valide() ? position_ + 1 : 0; }
 
-signals:
-    // Pending values are about to be saved (a move, a find, an add, a save, a
-    // refresh or a close): bound controls write their edits now. Not sent when
-    // a pending new record is abandoned.
-    void avant_enregistrement();
-    // The current record or what it holds may have changed (open, move, find,
-    // add, save of a new record, cancel, delete, refresh, close). erreur() is
-    // that of the operation and stays so whatever the receivers read.
-    void courant_change();
-
 private:
-    // Sends courant_change() when the scope ends if the current record
-    // changed, or always when `toujours` is set.
-    class Notice;
-    struct Etat {
-        bool ouvert, en_ajout, supprime;
-        int position;
-        qint64 cle;
-        bool operator==(const Etat &) const = default;
-    };
-    Etat etat() const;
-    void signaler_courant();
-    // Emits avant_enregistrement() when an open set may save pending values.
-    void signaler_avant_enregistrement();
     bool transaction(const std::function<bool()> &ecritures);
     // An insertion of `valeurs`: the file checked before its first write, the
     // fields checked, then `ecritures` as one transaction.
@@ -340,7 +312,7 @@ private:
     sqlite3_stmt *requete(const QString &sql) const;
     bool traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const;
     void liberer();
-    // Drops the pending values and the pending new record, with no notice.
+    // Drops the pending values and the pending new record, keeping erreur().
     void abandonner();
     bool compteur_fichier(quint32 &compteur) const;
     bool placer_sur(const std::vector<qint64> &candidates, qint64 borne);

@@ -8,8 +8,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSignalBlocker>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +23,22 @@ QString tr_livre(const char *texte)
 QVariant valeur(const QString &texte)
 {
     return texte.isEmpty() ? QVariant() : QVariant(texte);
+}
+
+// The one line-end rule of stored pages: CR LF.
+QString texte_stocke(QString texte)
+{
+    if (!texte.contains(u'\n'))
+        return texte;
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(u'\n', QStringLiteral("\r\n"));
+    return texte;
+}
+
+ContenuPage page_stockee(ContenuPage page)
+{
+    page.texte = texte_stocke(std::move(page.texte));
+    return page;
 }
 
 QList<QPair<QString, QVariant>> champs_de(const ContenuPage &contenu)
@@ -52,19 +69,18 @@ QString page_trop_grande(const QString &titre, const QString &image, const QStri
         .arg(titre, QLocale(QLocale::French).toString(nom));
 }
 
+// A sound held as a single space is none, as an empty one.
+QString son_lu(const QString &son)
+{
+    return son == u" " ? QString() : son;
+}
+
 } // namespace
 
-QString Livre::champ(Champ c)
+QString texte_en_zone(QString stocke)
 {
-    switch (c) {
-    case Champ::texte:
-        return champs_livre::texte;
-    case Champ::image:
-        return champs_livre::fichier_image;
-    case Champ::son:
-        break;
-    }
-    return champs_livre::fichier_wav;
+    stocke.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return stocke;
 }
 
 bool Livre::ouvrir_jeu(const QString &chemin, bool verifie)
@@ -131,59 +147,46 @@ QString Livre::chemin() const
 
 int Livre::premiere()
 {
-    if (nb_pages_ == 0)
-        return 0;
-    return deplacer(1, [this] { jeu_.premier(); });
+    return deplacer([](int nombre) { return qMin(1, nombre); });
 }
 
 int Livre::precedente()
 {
-    if (nb_pages_ == 0 || page_courante_ <= 1) {
+    const int depart = page_courante_;
+    if (depart <= 1 && !jeu_.change_ailleurs()) {
         page_courante_ = qMin(1, nb_pages_);
         return page_courante_;
     }
-    return deplacer(page_courante_ - 1, [this] {
-        if (!jeu_.precedent())
-            jeu_.premier();
-    });
+    return deplacer([depart](int nombre) { return qBound(qMin(1, nombre), depart - 1, nombre); });
 }
 
 int Livre::suivante()
 {
-    if (page_courante_ + 1 > nb_pages_) {
+    const int depart = page_courante_;
+    // Past the last page nothing moves, unless another program added pages since.
+    if (depart + 1 > nb_pages_ && !jeu_.change_ailleurs()) {
         page_courante_ = nb_pages_;
         return page_courante_;
     }
-    return deplacer(page_courante_ + 1, [this] {
-        if (!jeu_.suivant())
-            jeu_.dernier();
-    });
+    return deplacer([depart](int nombre) { return qMin(depart + 1, nombre); });
 }
 
 int Livre::derniere()
 {
-    if (nb_pages_ == 0)
-        return 0;
-    return deplacer(nb_pages_, [this] { jeu_.dernier(); });
+    return deplacer([](int nombre) { return nombre; });
 }
 
 int Livre::aller_a_page(int page)
 {
-    if (nb_pages_ == 0)
-        return 0;
-    const int atteinte = qBound(1, page, nb_pages_);
-    return deplacer(atteinte, [this, atteinte] { jeu_.aller_au_rang(atteinte); });
+    return deplacer([page](int nombre) { return qBound(qMin(1, nombre), page, nombre); });
 }
 
 int Livre::relire()
 {
     if (!jeu_.est_ouvert())
         return nb_pages_;
-    {
-        const QSignalBlocker silence(&jeu_);
-        if (jeu_.rafraichir())
-            nb_pages_ = jeu_.nombre();
-    }
+    if (jeu_.rafraichir())
+        nb_pages_ = jeu_.nombre();
     if (nb_pages_ == 0) {
         page_courante_ = 0;
         return 0;
@@ -197,20 +200,19 @@ Livre::Place Livre::place() const
     return {page_courante_, jeu_.a_courant() ? std::optional(jeu_.cle_courante()) : std::nullopt};
 }
 
-int Livre::deplacer(int page, const std::function<void()> &mouvement)
+int Livre::deplacer(const Cible &cible)
 {
-    // The bound controls are shown the page reached once it is read, not each one passed.
-    const QSignalBlocker silence(&jeu_);
     echec_.clear();
     trop_grand_.clear();
     const Place avant = place();
-    page_courante_ = page;
-    mouvement();
-    suivre(avant);
+    page_courante_ = cible(nb_pages_);
+    if (page_courante_ > 0)
+        jeu_.aller_au_rang(page_courante_);
+    suivre(avant, cible);
     return page_courante_;
 }
 
-void Livre::suivre(const Place &avant)
+void Livre::suivre(const Place &avant, const Cible &cible)
 {
     using Lecture = JeuEnregistrements::Lecture;
     lue_ = true;
@@ -224,8 +226,9 @@ void Livre::suivre(const Place &avant)
             // The keys read may lead to pages moved or deleted meanwhile.
             if (!jeu_.rafraichir())
                 break;
+            // The page asked for, in the book as it now stands.
             nb_pages_ = jeu_.nombre();
-            page_courante_ = qMin(page_courante_, nb_pages_);
+            page_courante_ = cible(nb_pages_);
             jeu_.aller_au_rang(page_courante_);
             // Read now, what the screen then shows: an insertion that moves it
             // afterwards leaves it readable.
@@ -268,8 +271,7 @@ QString Livre::image() const
 
 QString Livre::son() const
 {
-    const QString son = jeu_.valeur(champs_livre::fichier_wav).toString();
-    return son == u" " ? QString() : son;
+    return son_lu(jeu_.valeur(champs_livre::fichier_wav).toString());
 }
 
 ContenuPage Livre::page(int numero)
@@ -282,7 +284,11 @@ bool Livre::vide()
 {
     if (premiere() != 1)
         return true;
-    return texte().isEmpty();
+    if (!texte().isEmpty())
+        return false;
+    // An empty first page (a template's) hides no text that follows it.
+    const QStringList tous = textes();
+    return std::all_of(tous.cbegin(), tous.cend(), [](const QString &t) { return t.isEmpty(); });
 }
 
 QStringList Livre::textes()
@@ -298,7 +304,6 @@ QStringList Livre::textes()
             textes << v.toString();
         return textes;
     }
-    const QSignalBlocker silence(&jeu_);
     const Place avant = place();
     jeu_.premier();
     for (int i = 0; i < n; ++i) {
@@ -356,11 +361,15 @@ bool Livre::refuser_trop_grand(const QString &texte)
     return !trop_grand_.isEmpty();
 }
 
-bool Livre::enregistrer_ajout(const QString &texte)
+bool Livre::enregistrer_ajout(const ContenuPage &page)
 {
-    if (refuser_trop_grand(texte))
+    const ContenuPage stockee = page_stockee(page);
+    if (refuser_trop_grand(stockee.texte) || !jeu_.en_ajout())
         return false;
-    if (!jeu_.en_ajout() || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
+    for (const auto &[champ, v] : champs_de(stockee))
+        if (!jeu_.ecrire(champ, v))
+            return false;
+    if (!jeu_.mettre_a_jour())
         return false;
     recompter();
     return true;
@@ -384,9 +393,10 @@ bool Livre::echec_ecriture()
     return false;
 }
 
-bool Livre::ajouter_page(const QString &texte)
+bool Livre::ajouter_page(const QString &texte_donne)
 {
     echec_.clear();
+    const QString texte = texte_stocke(texte_donne);
     if (refuser_trop_grand(texte))
         return echec_ecriture();
     if (!jeu_.ajouter() || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
@@ -395,9 +405,10 @@ bool Livre::ajouter_page(const QString &texte)
     return true;
 }
 
-bool Livre::remplacer_texte(int numero, const QString &texte)
+bool Livre::remplacer_texte(int numero, const QString &texte_donne)
 {
     echec_.clear();
+    const QString texte = texte_stocke(texte_donne);
     if (refuser_trop_grand(texte))
         return false;
     if (aller_a_page(numero) != numero || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
@@ -411,7 +422,8 @@ bool Livre::ajouter_pages(const QList<ContenuPage> &pages)
     trop_grand_.clear();
     QList<QVariantMap> lignes;
     lignes.reserve(pages.size());
-    for (const ContenuPage &p : pages) {
+    for (const ContenuPage &donnee : pages) {
+        const ContenuPage p = page_stockee(donnee);
         if (refuser_trop_grand(p.texte))
             return false;
         QVariantMap ligne;
@@ -426,14 +438,25 @@ bool Livre::ajouter_pages(const QList<ContenuPage> &pages)
     return true;
 }
 
-bool Livre::enregistrer_modification()
+bool Livre::enregistrer_modification(const ContenuPage &brouillon)
 {
     echec_.clear();
     // The page has gone and the text kept for it is not written yet: the
     // teacher is asked again.
     if (refus_ == Conflit::introuvable)
         return false;
-    trop_grand_.clear();
+    const ContenuPage stockee = page_stockee(brouillon);
+    if (refuser_trop_grand(stockee.texte))
+        return false;
+    // Only the fields the draft changes: another program's change to another
+    // field is no conflict. Against what is pending too, so that a retry
+    // writes what is typed now.
+    for (const auto &[champ, v] : champs_de(stockee)) {
+        const QString lu = jeu_.valeur(champ).toString();
+        const bool meme = champ == champs_livre::fichier_wav ? son_lu(lu) == son_lu(v.toString()) : lu == v.toString();
+        if (!meme && !jeu_.ecrire(champ, v))
+            return false;
+    }
     if (!jeu_.mettre_a_jour()) {
         refus_ = jeu_.conflit();
         // Refused by the engine before anything was written: said as the page
@@ -460,9 +483,10 @@ void Livre::suivre_la_page()
         page_courante_ = jeu_.rang_courant();
 }
 
-bool Livre::garder_saisie(const ContenuPage &contenu)
+bool Livre::garder_saisie(const ContenuPage &saisie)
 {
     echec_.clear();
+    const ContenuPage contenu = page_stockee(saisie);
     if (refus_ == Conflit::aucun || refuser_trop_grand(contenu.texte))
         return false;
     if (refus_ == Conflit::change && jeu_.ecraser()) {
@@ -474,9 +498,8 @@ bool Livre::garder_saisie(const ContenuPage &contenu)
         echec_ = jeu_.erreur();
         return false;
     }
-    // Gone: a new page at its place. The controls keep the text meanwhile, so
+    // Gone: a new page at its place. The screen keeps the text meanwhile, so
     // that a write refused leaves the modification as it was.
-    const QSignalBlocker silence(&jeu_);
     jeu_.annuler();
     if (!jeu_.inserer_a_la_place(page_courante_, champs_de(contenu))) {
         refus_ = Conflit::introuvable;
@@ -492,11 +515,11 @@ bool Livre::garder_saisie(const ContenuPage &contenu)
 void Livre::abandonner_saisie()
 {
     trop_grand_.clear();
-    const QSignalBlocker silence(&jeu_);
     jeu_.annuler();
     refus_ = Conflit::aucun;
     suivre_la_page();
-    suivre(place());
+    const int page = page_courante_;
+    suivre(place(), [page](int nombre) { return qMin(page, nombre); });
 }
 
 bool Livre::change_ailleurs() const

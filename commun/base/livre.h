@@ -13,8 +13,9 @@
 // A book: a ".bib" file of the application folder, one record per page; page
 // n is the n-th record in record order.
 
-// A page: its text (lines ending CR LF), the file names of its picture and of
-// its sound. Empty fields are unset.
+// A page: its text, the file names of its picture and of its sound. Empty
+// fields are unset. The door stores a text's lines ending CR LF, whatever
+// line ends it is handed (a text box's LF).
 struct ContenuPage {
     QString texte, image, son;
     bool operator==(const ContenuPage &) const = default;
@@ -27,8 +28,9 @@ struct ContenuPage {
 // It counts the pages and knows its current page (page_courante, 0 in a book
 // without any page); the screens keep their own page number and ask for
 // pages by number. Another program may change the book meanwhile: a move
-// then reads the book again and reaches the page now at that place, counted
-// again. The page reached is read by the move itself; when the book cannot be
+// then reads the book again and goes where it was asked in the book as it now
+// stands (the last page of the book now, the page after the one shown), its
+// pages counted again: page_courante() and nb_pages() are where it went. The page reached is read by the move itself; when the book cannot be
 // read, the move goes back to the page it started from (page_lue() false).
 class Livre
 {
@@ -56,7 +58,7 @@ public:
     bool page_lue() const { return lue_; }
 
     // Moves, each returning the page reached. Nothing moves in a book without
-    // any page, nor past its first or last page.
+    // any page, nor past its first or last page (in the book as it now stands).
     int premiere();
     int precedente();
     int suivante();
@@ -75,7 +77,7 @@ public:
     QString son() const;
     // Page `numero`, then current.
     ContenuPage page(int numero);
-    // A book the pupil cannot read: its first page has no text (or it has no
+    // A book the pupil cannot read: no page of it has text (or it has no
     // page). Leaves the first page current.
     bool vide();
 
@@ -118,8 +120,8 @@ public:
     // the current page.
     bool commencer_ajout();
     bool en_ajout() const;
-    // The pending page stored with `texte`, the last page current.
-    bool enregistrer_ajout(const QString &texte);
+    // The pending page stored as `page`, the last page current.
+    bool enregistrer_ajout(const ContenuPage &page);
     // The pending page dropped, the last page current.
     void annuler_ajout();
     // `texte` as a new last page (only its text set), current. False, with the
@@ -131,13 +133,16 @@ public:
     // `pages` added at the end in one write (books made whole); the last current.
     bool ajouter_pages(const QList<ContenuPage> &pages);
 
-    // The values written into the current page (through the record set the
-    // page screen binds) are saved, into the same page wherever another
-    // program's insertion moved it, unless another program changed the page
-    // since it was shown.
-    bool enregistrer_modification();
+    // The current page made `brouillon`: the fields it changes are saved,
+    // into the same page wherever another program's insertion moved it,
+    // unless another program changed the page since it was shown. Refused,
+    // pending, they stay until the next try, garder_saisie() or
+    // abandonner_modification().
+    bool enregistrer_modification(const ContenuPage &brouillon);
     // Drops what was written into the current page and not saved.
     void abandonner_modification();
+    // The last write was refused for a text past the page bound (erreur() says how long a page may be).
+    bool trop_grand() const { return !trop_grand_.isEmpty(); }
     // After a modification refused by another program's change (refus()), the
     // teacher's choice; either ends the modification.
     // Keeps what was typed: the fields changed written over the page as it now
@@ -158,12 +163,6 @@ public:
     // has one page.
     Resultat supprimer_page();
 
-    // The one exception to the door: the page screen binds its controls to the
-    // current page's fields through the record set, the fields named here.
-    enum class Champ { texte, image, son };
-    static QString champ(Champ c);
-    JeuEnregistrements &jeu_pour_liaison() { return jeu_; }
-
 private:
     // Where a move starts from.
     struct Place {
@@ -175,13 +174,15 @@ private:
     bool ouvrir_jeu(const QString &chemin, bool verifie);
     // Counts the pages again from the book; the last one current.
     void recompter();
-    // Page `page` reached by `mouvement` of the record set, then followed.
-    int deplacer(int page, const std::function<void()> &mouvement);
+    // Where a move goes, given the count of pages.
+    using Cible = std::function<int(int nombre)>;
+    // The page `cible` names in the book as it is known, then followed.
+    int deplacer(const Cible &cible);
     // After a move from `avant`: when another program changed the book, it is
-    // read again and the page now at that place is current (a deleted page:
-    // the next one), the pages counted again; the page is read. When the book
-    // cannot be read, back to `avant`.
-    void suivre(const Place &avant);
+    // read again and the page `cible` names in it now is current, the pages
+    // counted again; the page is read. When the book cannot be read, back to
+    // `avant`.
+    void suivre(const Place &avant, const Cible &cible);
     // After a write into the current page: its place and the count now.
     void suivre_la_page();
     // A failed write of a whole page: nothing kept, the first page current.
@@ -205,6 +206,9 @@ private:
 // for a name leading out of the folder or anything but a regular file (a FIFO
 // would block the reader).
 QImage lire_image_page(const QString &dossier_appli, const QString &nom_image);
+
+// A stored page text as a text box holds it: lines ending LF.
+QString texte_en_zone(QString stocke);
 
 // The book's title: its file name up to, not including, the first ".".
 QString titre_livre(const QString &nom_fichier);

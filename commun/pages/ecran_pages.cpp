@@ -4,7 +4,6 @@
 #include "base/image_enregistrement.h"
 #include "ui/indications_fenetre.h"
 #include "ui/controles_places.h"
-#include "ui/liaison_champs.h"
 #include "ui/lisible.h"
 #include "ui/mesures.h"
 #include "ui/messages.h"
@@ -108,8 +107,7 @@ ecran_pages::ecran_pages(const QString &dossier_appli, Options options, QWidget 
 
 ecran_pages::~ecran_pages()
 {
-    // The bound controls still exist: the set closes before them, a page
-    // being typed or modified dropped.
+    // A page being typed or modified is dropped, never stored.
     abandonner_brouillon();
     livre_.fermer();
 }
@@ -284,12 +282,6 @@ void ecran_pages::construire_controles()
                                         "Leur nom ne doit pas dépasser 16 caractères!"));
     });
 
-    // The one place a screen reaches a book's record set: its fields bound.
-    liaison_ = new LiaisonChamps(livre_.jeu_pour_liaison(), this);
-    liaison_->lier(Text1, Livre::champ(Livre::Champ::texte));
-    liaison_->lier(nom_image, Livre::champ(Livre::Champ::image));
-    liaison_->lier(fic_son, Livre::champ(Livre::Champ::son));
-
     montrer_mode();
     // Children made after their window was shown wait for their own show.
     if (isVisible())
@@ -357,6 +349,7 @@ bool ecran_pages::ouvrir_livre(const QString &fichier, bool avec_mot_page)
     const bool ouvert = livre_.ouvrir_pour_ecrire(dossier_appli_ + fichier);
     if (!ouvert)
         base_courante_.clear();
+    montrer_page();
     montrer_nombre();
     montrer_numero(avec_mot_page);
     afficher_image();
@@ -370,7 +363,7 @@ bool ecran_pages::ouvrir_livre_a_la_page(const QString &fichier, int page)
     if (page > 1) {
         appliquer(pages_.aller_a_page(page));
         montrer_numero(true);
-        liaison_->afficher();
+        montrer_page();
         afficher_image();
     }
     return true;
@@ -380,6 +373,7 @@ void ecran_pages::fermer_livre()
 {
     abandonner_brouillon();
     livre_.fermer();
+    montrer_page();
     base_courante_.clear();
 }
 
@@ -420,7 +414,7 @@ void ecran_pages::apres_deplacement()
 {
     // Another program may have changed the book meanwhile: the page reached
     // and the count, read again.
-    liaison_->afficher();
+    montrer_page();
     montrer_nombre();
     Text1->setEnabled(false);
     File1->hide();
@@ -458,10 +452,30 @@ void ecran_pages::suite_recherche()
 
 void ecran_pages::apres_recherche()
 {
-    liaison_->afficher();
+    montrer_page();
     montrer_nombre();
     montrer_numero(false);
     afficher_image();
+}
+
+void ecran_pages::montrer_page()
+{
+    // Corpus may close its book before the screen's controls are built.
+    if (!fond_)
+        return;
+    const ContenuPage page = livre_.page();
+    // A text set again is laid out again: a long page only when it changed.
+    if (!texte_a_jour_ || page.texte != montree_.texte)
+        Text1->setPlainText(texte_en_zone(page.texte));
+    nom_image->setText(page.image);
+    fic_son->setText(page.son);
+    montree_ = page;
+    texte_a_jour_ = true;
+}
+
+ContenuPage ecran_pages::brouillon() const
+{
+    return {(mode_ == Mode::ajout ? Text2 : Text1)->toPlainText(), nom_image->text(), fic_son->text()};
 }
 
 void ecran_pages::afficher_image()
@@ -503,22 +517,14 @@ const QString ecran_pages::garder_livre_supprime =
     QStringLiteral("votre texte reste affiché, pour que vous puissiez le copier dans un autre livre.");
 const QString ecran_pages::abandonner_livre_supprime =
     QStringLiteral("votre texte est abandonné.");
+const QString ecran_pages::question_sortie_ajout =
+    QStringLiteral("Cette nouvelle page n'a pas été validée : elle n'est pas dans le livre.");
+const QString ecran_pages::question_sortie_modification =
+    QStringLiteral("Cette page a été modifiée, mais la modification n'a pas été validée.");
 const QString ecran_pages::bulle_consultation =
     QStringLiteral("Pour saisir ou modifier une page, clic sur le bouton <modifier>");
 const QString ecran_pages::bulle_modification =
     QStringLiteral("Pour valider cette page, clic sur le bouton <VALIDER MODIFICATION>");
-
-namespace {
-
-// Stored page texts end their lines with CR LF, as the bound text box writes them.
-QString en_crlf(QString texte)
-{
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texte.replace(u'\n', QStringLiteral("\r\n"));
-    return texte;
-}
-
-} // namespace
 
 void ecran_pages::montrer_mode()
 {
@@ -557,7 +563,7 @@ void ecran_pages::montrer_mode()
     }
 }
 
-bool ecran_pages::refuser(RefusPage refus, const QString &texte)
+bool ecran_pages::refuser(RefusPage refus)
 {
     switch (refus) {
     case RefusPage::aucun:
@@ -567,9 +573,6 @@ bool ecran_pages::refuser(RefusPage refus, const QString &texte)
         break;
     case RefusPage::diese:
         message_ok(this, message_diese);
-        break;
-    case RefusPage::trop_grand:
-        message_ok(this, refus_page_trop_grande(texte));
         break;
     case RefusPage::trop_long:
         message_ok(this, message_trop_long);
@@ -587,6 +590,8 @@ void ecran_pages::ajouter_page()
         return;
     }
     mode_ = Mode::ajout;
+    nom_image->clear();
+    fic_son->clear();
     lister_images();
     Image1->clear();
     Image1->raise();
@@ -601,16 +606,12 @@ void ecran_pages::valider()
     if (mode_ != Mode::ajout)
         return;
     const QString tape = Text2->toPlainText();
-    if (refuser(verifier_nouvelle_page(tape), tape))
+    if (refuser(verifier_nouvelle_page(tape)))
         return;
     const QString texte = normaliser_ponctuation(tape);
-    const QString stocke = en_crlf(texte);
-    // The spaces added after punctuation may take it past the bound.
-    if (refuser(caracteres_dans_une_page(stocke) < stocke.size() ? RefusPage::trop_grand : RefusPage::aucun, stocke))
-        return;
     if (texte != tape)
         Text2->setPlainText(texte);
-    if (!livre_.enregistrer_ajout(stocke)) {
+    if (!livre_.enregistrer_ajout({texte, nom_image->text(), fic_son->text()})) {
         if (texte != tape)
             Text2->setPlainText(tape);
         dire_echec();
@@ -644,6 +645,7 @@ void ecran_pages::modifier()
     if (mode_ != Mode::consultation || livre_.page_courante() < 1)
         return;
     mode_ = Mode::modification;
+    texte_a_jour_ = false;
     Text1->setEnabled(true);
     Text1->setReadOnly(false);
     lister_images();
@@ -659,30 +661,26 @@ void ecran_pages::valider_modification()
     if (mode_ != Mode::modification)
         return;
     const QString tape = Text1->toPlainText();
-    if (refuser(verifier_page_modifiee(tape), tape))
+    if (refuser(verifier_page_modifiee(tape)))
         return;
     const QString texte = normaliser_ponctuation(tape);
     const int page = livre_.page_courante();
-    // Past the bound: refused before anything is written, the text offered
-    // as after every refusal of the book.
-    const QString trop_grand = refus_page_trop_grande(en_crlf(texte));
-    if (!trop_grand.isEmpty()) {
-        if (!regler_refus(trop_grand))
-            return;
-    } else {
-        // A text set again is laid out again: only when the spaces changed it.
+    // A text set again is laid out again: only when the spaces changed it.
+    if (texte != tape)
+        Text1->setPlainText(texte);
+    const ContenuPage saisie{texte, nom_image->text(), fic_son->text()};
+    const Issue issue = livre_.enregistrer_modification(saisie) ? Issue::ecrite : regler_refus(saisie);
+    if (issue == Issue::reprise) {
         if (texte != tape)
-            Text1->setPlainText(texte);
-        // The bound controls write the text, the picture and the sound now.
-        if (!livre_.enregistrer_modification() && !regler_refus()) {
-            if (texte != tape)
-                Text1->setPlainText(tape);
-            return;
-        }
+            Text1->setPlainText(tape);
+        return;
     }
     // The page as stored, where it now is (another program's insertion
-    // before it moves it).
-    liaison_->afficher();
+    // before it moves it); the box already shows the text written.
+    texte_a_jour_ = issue == Issue::ecrite;
+    if (texte_a_jour_)
+        montree_.texte = livre_.texte();
+    montrer_page();
     afficher_image();
     if (livre_.page_courante() != page)
         montrer_numero(true);
@@ -694,17 +692,17 @@ void ecran_pages::valider_modification()
     montrer_mode();
 }
 
-bool ecran_pages::regler_refus(const QString &cause)
+ecran_pages::Issue ecran_pages::regler_refus(const ContenuPage &saisie)
 {
     // A page that the file refuses (held, full, read-only, too long) can be
     // dropped too: the modification has no other way out in an editor
     // without its exit.
     using Conflit = Livre::Conflit;
-    const Conflit refus = cause.isEmpty() ? livre_.refus() : Conflit::aucun;
+    const Conflit refus = livre_.refus();
     // Nothing is left to write into: the text stays to be copied elsewhere.
-    const bool supprime = cause.isEmpty() && livre_.supprime_ailleurs();
+    const bool supprime = livre_.supprime_ailleurs();
     const QString situation = refus == Conflit::aucun
-        ? message_echec_ecriture + QStringLiteral("\n\n") + (cause.isEmpty() ? livre_.erreur() : cause)
+        ? message_echec_ecriture + QStringLiteral("\n\n") + livre_.erreur()
         : livre_.erreur();
     const QString &si_garde = supprime         ? garder_livre_supprime
         : refus == Conflit::aucun              ? garder_page_non_ecrite
@@ -716,15 +714,15 @@ bool ecran_pages::regler_refus(const QString &cause)
                                                : abandonner_page_changee;
     if (!garder_la_saisie(this, situation, si_garde, si_abandonne)) {
         livre_.abandonner_saisie();
-        return true;
+        return Issue::abandonnee;
     }
     // Refused by the file: the text stays for another try.
     if (refus == Conflit::aucun)
-        return false;
-    if (livre_.garder_saisie({en_crlf(Text1->toPlainText()), nom_image->text(), fic_son->text()}))
-        return true;
+        return Issue::reprise;
+    if (livre_.garder_saisie(saisie))
+        return Issue::ecrite;
     dire_echec();
-    return false;
+    return Issue::reprise;
 }
 
 bool ecran_pages::ecriture_faite(Livre::Resultat r)
@@ -736,9 +734,12 @@ bool ecran_pages::ecriture_faite(Livre::Resultat r)
 
 void ecran_pages::dire_echec()
 {
-    // Its cause told (another program's change, a full disk…): the teacher knows what to do.
+    // Its cause told (another program's change, a full disk…): the teacher
+    // knows what to do. A text past the bound is told with what a page holds.
     const QString cause = livre_.erreur();
-    message_ok(this, cause.isEmpty() ? message_echec_ecriture : message_echec_ecriture + QStringLiteral("\n\n") + cause);
+    message_ok(this, livre_.trop_grand() ? cause
+                     : cause.isEmpty()   ? message_echec_ecriture
+                                         : message_echec_ecriture + QStringLiteral("\n\n") + cause);
 }
 
 void ecran_pages::inserer_page()
@@ -749,6 +750,7 @@ void ecran_pages::inserer_page()
         return;
     montrer_nombre();
     montrer_numero(false);
+    montrer_page();
     afficher_image();
     modifier();
 }
@@ -792,16 +794,37 @@ void ecran_pages::abandonner_brouillon()
         livre_.annuler_ajout();
     else
         livre_.abandonner_modification();
-    // The controls show the stored page again: nothing of the draft is left to write.
-    liaison_->afficher();
+    // The stored page again: nothing of the draft is left.
     mode_ = Mode::consultation;
+    montrer_page();
     Text1->setReadOnly(true);
     Text1->setEnabled(false);
     montrer_mode();
 }
 
+bool ecran_pages::saisie_en_cours() const
+{
+    const ContenuPage saisie = brouillon();
+    switch (mode_) {
+    case Mode::consultation:
+        break;
+    case Mode::ajout:
+        return !saisie.texte.isEmpty() || !saisie.image.isEmpty();
+    case Mode::modification:
+        // A sound of one space is no sound, as the book reads it.
+        return saisie.texte != texte_en_zone(montree_.texte) || saisie.image != montree_.image
+            || (saisie.son == u" " ? QString() : saisie.son) != montree_.son;
+    }
+    return false;
+}
+
 void ecran_pages::sortir()
 {
+    // Every way out (the button, Escape, the window manager's close) asks
+    // before a page typed and not validated goes.
+    if (saisie_en_cours()
+        && garder_avant_de_sortir(this, mode_ == Mode::ajout ? question_sortie_ajout : question_sortie_modification))
+        return;
     abandonner_brouillon();
     emit sortie_demandee();
     if (options_.sortie_ferme) {

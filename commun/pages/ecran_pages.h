@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QWidget>
 
-class LiaisonChamps;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -101,6 +100,9 @@ public:
     static const QString abandonner_page_disparue;
     static const QString garder_livre_supprime;
     static const QString abandonner_livre_supprime;
+    // What leaving would lose: a new page, or a modification, not validated.
+    static const QString question_sortie_ajout;
+    static const QString question_sortie_modification;
     static const QString bulle_consultation;
     static const QString bulle_modification;
 
@@ -124,21 +126,25 @@ private:
     void appliquer(PagesLivre::Insertion effet);
     void montrer_mode();
     void montrer_nombre();
+    // The door's current page in the controls (empty without one).
+    void montrer_page();
+    // The page as the controls hold it.
+    ContenuPage brouillon() const;
 
     // Editing.
-    // Tells why `texte` cannot be stored; false when it can.
-    bool refuser(RefusPage refus, const QString &texte);
+    // Tells why a text cannot be stored; false when it can.
+    bool refuser(RefusPage refus);
     void ajouter_page();
     void valider();
     void annuler();
     void modifier();
     void valider_modification();
-    // A modification refused, by the book or for `cause` before it was
-    // written: the teacher keeps the text typed (over another program's
-    // change, or on screen for another try when the file refused it or
-    // copy when the book was deleted) or drops it. True when the
-    // modification is over.
-    bool regler_refus(const QString &cause = {});
+    // How a modification's validation ends.
+    enum class Issue { ecrite, abandonnee, reprise };
+    // A modification refused by the book: the teacher keeps `saisie` (over
+    // another program's change, or on screen for another try when the file
+    // refused it or to copy when the book was deleted) or drops it.
+    Issue regler_refus(const ContenuPage &saisie);
     // True when the book was written; a failed write says so.
     bool ecriture_faite(Livre::Resultat r);
     void dire_echec();
@@ -148,6 +154,8 @@ private:
     void guillemet(const QString &signe);
     // What is being typed or modified is dropped; the screen back to browsing.
     void abandonner_brouillon();
+    // A page typed or changed that leaving would lose.
+    bool saisie_en_cours() const;
     void sortir();
 
     // Pictures and sounds.
@@ -164,7 +172,10 @@ private:
     Options options_;
     Livre livre_;
     PagesLivre pages_{livre_};
-    LiaisonChamps *liaison_ = nullptr;
+    // The page the controls were last given, and whether the text box still
+    // shows its text (no draft typed over it).
+    ContenuPage montree_;
+    bool texte_a_jour_ = false;
     QString base_courante_;
     QString mot_cherche_;
     QString dossier_import_;

@@ -28,6 +28,21 @@ qsizetype caracteres_dans_une_page(const QString &texte)
     return n;
 }
 
+qsizetype lettres(QStringView texte)
+{
+    qsizetype n = 0;
+    const qsizetype fin = texte.size();
+    for (qsizetype i = 0; i < fin; ++i) {
+        const QChar c = texte.at(i);
+        if (c.isHighSurrogate() && i + 1 < fin && texte.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c == u'\r' && i + 1 < fin && texte.at(i + 1) == u'\n')
+            ++i;
+        ++n;
+    }
+    return n;
+}
+
 QString refus_page_trop_grande(const QString &texte)
 {
     const qsizetype tenant = caracteres_dans_une_page(texte);
@@ -37,7 +52,8 @@ QString refus_page_trop_grande(const QString &texte)
     return QStringLiteral("Ce texte est trop long pour une page : il a %1 caractères, et une page en contient au "
                           "plus %2 (un peu moins avec des lettres accentuées ou des passages à la ligne). Seuls ses "
                           "%3 premiers caractères y tiendraient : partagez-le en plusieurs pages.")
-        .arg(francais.toString(texte.size()), francais.toString(taille_texte_page_max), francais.toString(tenant));
+        .arg(francais.toString(lettres(texte)), francais.toString(taille_texte_page_max),
+             francais.toString(lettres(QStringView(texte).left(tenant))));
 }
 
 RefusPage verifier_nouvelle_page(const QString &texte)
@@ -46,8 +62,6 @@ RefusPage verifier_nouvelle_page(const QString &texte)
         return RefusPage::vide;
     if (texte.contains(u'#'))
         return RefusPage::diese;
-    if (caracteres_dans_une_page(texte) < texte.size())
-        return RefusPage::trop_grand;
     if (decouper_texte(texte, ModeFinDeLigne::edition).size() > jetons_max_page)
         return RefusPage::trop_long;
     return RefusPage::aucun;

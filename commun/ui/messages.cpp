@@ -178,6 +178,12 @@ bool garder_la_saisie(QWidget *parent, const QString &situation, const QString &
     return boite.exec() == QMessageBox::Yes;
 }
 
+bool garder_avant_de_sortir(QWidget *parent, const QString &situation)
+{
+    return garder_la_saisie(parent, situation, QStringLiteral("votre texte reste affiché, et vous pouvez encore l'enregistrer."),
+                            QStringLiteral("votre texte est abandonné, et l'éditeur se ferme."));
+}
+
 QString boite_saisie(QWidget *parent, const QString &invite, const QString &defaut, bool *ok)
 {
     boite_centree<QInputDialog> boite(parent);

@@ -33,6 +33,12 @@ bool message_oui_non(QWidget *parent, const QString &texte, icone_message icone 
 bool garder_la_saisie(QWidget *parent, const QString &situation, const QString &si_garde,
                       const QString &si_abandonne);
 
+// A way out taken while text typed is not saved yet (a page being added or
+// modified, a list being edited): `situation` says what would be lost.
+// "Garder" (Enter) stays where the text is; "Abandonner" drops it and leaves.
+// Escape and the close box answer nothing. True to keep.
+bool garder_avant_de_sortir(QWidget *parent, const QString &situation);
+
 // A line to type, with "OK" and "Annuler". Cancelling gives an empty string
 // and *ok false.
 QString boite_saisie(QWidget *parent, const QString &invite, const QString &defaut = {}, bool *ok = nullptr);

@@ -221,6 +221,8 @@ void cadre_exercice::voir_resultats()
 
 void cadre_exercice::quitter_exercice()
 {
+    if (!sortie_acceptee())
+        return;
     arreter_parole();
     montrer_sablier();
     enregistrer_note(note_partie());

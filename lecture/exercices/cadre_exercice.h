@@ -93,6 +93,10 @@ protected:
     // Resets the screen and starts a new run on the same material: by default
     // the reward figures hidden and the run laid out again.
     virtual void nouvelle_partie();
+    // Asked before the screen is left (its arrow, Escape, the window
+    // manager's close): false keeps it open, as a screen with text typed
+    // and not saved may answer.
+    virtual bool sortie_acceptee() { return true; }
 
     void closeEvent(QCloseEvent *e) override;
 

@@ -136,8 +136,9 @@ void mot_mel::construire_editeur()
     connect(sauver_liste, &QPushButton::clicked, this, &mot_mel::sauver);
     connect(Command5, &QPushButton::clicked, edit_liste, &zone_texte::clear);
     connect(Image8, &bouton_image::clique, edit_zone, &QWidget::hide);
-    // Escape leaves the editor as its arrow does, without writing the list.
-    donner_retour(*edit_zone, [this] { edit_zone->hide(); });
+    // Escape leaves the editor without writing the list, once the teacher
+    // dropped what was typed.
+    donner_retour(*edit_zone, [this] { fermer_editeur(); });
     edit_zone->hide();
 }
 
@@ -239,6 +240,7 @@ void mot_mel::ouvrir_editeur()
     edit_zone->raise();
     const std::optional<QString> texte = lire_liste_a_editer(chemin_liste());
     edit_liste->setPlainText(texte.value_or(QString()));
+    liste_lue_ = edit_liste->toPlainText();
     if (!texte)
         avertir(this, message_liste_illisible());
 }
@@ -258,6 +260,21 @@ void mot_mel::sauver()
         return;
     }
     edit_zone->hide();
+}
+
+bool mot_mel::fermer_editeur()
+{
+    if (edit_zone->isVisible() && edit_liste->toPlainText() != liste_lue_
+        && garder_avant_de_sortir(this, QStringLiteral("La liste affichée a été modifiée, mais elle n'a pas été "
+                                                       "enregistrée dans le fichier <syllabes.txt>.")))
+        return false;
+    edit_zone->hide();
+    return true;
+}
+
+bool mot_mel::sortie_acceptee()
+{
+    return fermer_editeur();
 }
 
 bool mot_mel::eventFilter(QObject *objet, QEvent *evenement)

@@ -40,6 +40,7 @@ protected:
     void appui_case(int i) override;
     void nouvelle_partie() override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
+    bool sortie_acceptee() override;
 
 private:
     QLabel *Label1;            // the lorry's load
@@ -57,6 +58,11 @@ private:
     void disposer_syllabes();
     void construire_editeur();
     QString chemin_liste() const;
+    // The editor closed unless the list typed, not saved, is kept on the
+    // teacher's answer; whether it closed.
+    bool fermer_editeur();
+
+    QString liste_lue_;  // the list as the editor showed it
 
     SeanceSyllabes seance_{partie_modifiable()};
 };

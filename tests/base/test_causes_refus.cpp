@@ -71,8 +71,9 @@ TEST(CausesDesRefus, PageALaBorneAvecUnLongNomDImage)
     Livre livre;
     ASSERT_TRUE(livre.ouvrir_pour_ecrire(chemin)) << livre.erreur().toStdString();
     const QString pleine(taille_texte_page_max, u'x');
-    ASSERT_TRUE(livre.jeu_pour_liaison().ecrire(champs_livre::texte, pleine));
-    EXPECT_FALSE(livre.enregistrer_modification());
+    ContenuPage brouillon = livre.page();
+    brouillon.texte = pleine;
+    EXPECT_FALSE(livre.enregistrer_modification(brouillon));
     EXPECT_FALSE(livre.change_ailleurs());
     EXPECT_EQ(livre.erreur(),
               QStringLiteral("Cette page est trop grande pour être enregistrée dans le livre « l » : son texte et le "
@@ -99,9 +100,10 @@ TEST(CausesDesRefus, LivreSupprimeOuDeplace)
         const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"p1", "p2"});
         Livre livre;
         ASSERT_TRUE(livre.ouvrir_pour_ecrire(chemin));
-        ASSERT_TRUE(livre.jeu_pour_liaison().ecrire(champs_livre::texte, QStringLiteral("changée")));
+        ContenuPage brouillon = livre.page();
+        brouillon.texte = QStringLiteral("changée");
         ASSERT_TRUE(c.faire(chemin));
-        EXPECT_FALSE(livre.enregistrer_modification());
+        EXPECT_FALSE(livre.enregistrer_modification(brouillon));
         EXPECT_TRUE(livre.supprime_ailleurs());
         EXPECT_EQ(livre.erreur(), QStringLiteral("Un autre programme a supprimé ou déplacé le livre « l » : votre "
                                                  "texte n'y a pas été enregistré."));
@@ -121,13 +123,14 @@ TEST(CausesDesRefus, GarderSurUnDisquePlein)
     livre.aller_a_page(2);
     // Larger than the whole file: it needs pages the file does not have.
     const QString longue(40000, u'y');
-    ASSERT_TRUE(livre.jeu_pour_liaison().ecrire(champs_livre::texte, longue));
+    ContenuPage brouillon = livre.page();
+    brouillon.texte = longue;
     {
         Livre autre;
         ASSERT_TRUE(autre.ouvrir_pour_ecrire(chemin));
         ASSERT_TRUE(autre.remplacer_texte(2, QStringLiteral("ailleurs"))) << autre.erreur().toStdString();
     }
-    ASSERT_FALSE(livre.enregistrer_modification());
+    ASSERT_FALSE(livre.enregistrer_modification(brouillon));
     ASSERT_EQ(livre.refus(), Livre::Conflit::change);
 
     remplir_disque(base, true);

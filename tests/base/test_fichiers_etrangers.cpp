@@ -129,7 +129,7 @@ Issue inserer_puis_ajouter(const QString &chemin, int page)
     Issue issue;
     if (livre.inserer_page() != Livre::Resultat::fait)
         issue.message = livre.erreur();
-    else if (!livre.commencer_ajout() || !livre.enregistrer_ajout(QStringLiteral("fin")))
+    else if (!livre.commencer_ajout() || !livre.enregistrer_ajout({QStringLiteral("fin"), {}, {}}))
         issue.message = livre.erreur();
     livre.fermer();
     issue.lu = lire_livre(chemin).lu;
@@ -143,7 +143,7 @@ Issue ajouter_page(const QString &chemin)
     if (!livre.ouvrir_pour_ecrire(chemin))
         return {{}, livre.erreur()};
     Issue issue;
-    if (!livre.commencer_ajout() || !livre.enregistrer_ajout(QStringLiteral("fin")))
+    if (!livre.commencer_ajout() || !livre.enregistrer_ajout({QStringLiteral("fin"), {}, {}}))
         issue.message = livre.erreur();
     livre.fermer();
     issue.lu = lire_livre(chemin).lu;

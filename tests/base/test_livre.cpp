@@ -38,12 +38,16 @@ std::vector<Page> pages_du_livre(const QString &chemin)
     return {pages.begin(), pages.end()};
 }
 
+// The current page of `livre` with the text `texte`: the page screen's draft.
+ContenuPage avec_texte(const Livre &livre, const QString &texte)
+{
+    return {texte, livre.image(), livre.son()};
+}
+
 struct LivreOuvert : ::testing::Test
 {
     QTemporaryDir dossier;
     Livre livre;
-    // What the page screen's bound controls write into.
-    JeuEnregistrements &jeu = livre.jeu_pour_liaison();
     PagesLivre pages{livre};
     QString chemin;
 
@@ -57,7 +61,7 @@ struct LivreOuvert : ::testing::Test
             lignes << QVariantMap{{champs_livre::texte, p.texte}, {champs_livre::fichier_image, p.image},
                                   {champs_livre::fichier_wav, p.son}};
         remplir(chemin, champs_livre::table, lignes);
-        ASSERT_TRUE(livre.ouvrir_pour_ecrire(chemin)) << jeu.erreur().toStdString();
+        ASSERT_TRUE(livre.ouvrir_pour_ecrire(chemin)) << livre.erreur().toStdString();
     }
     void aller_a(int page)
     {
@@ -87,7 +91,7 @@ TEST(Livre, PagesEtLivreVide)
     Livre livre;
     ASSERT_TRUE(livre.ouvrir(chemin));
     EXPECT_EQ(livre.nb_pages(), 4);
-    EXPECT_TRUE(livre.vide());  // the first page has no text, whatever follows
+    EXPECT_FALSE(livre.vide());  // the first page has no text, the pages after it have
     EXPECT_EQ(livre.page(3), (ContenuPage{"troisième", "chat.jpg", ""}));
     EXPECT_EQ(livre.page_courante(), 3);
     EXPECT_EQ(livre.page(4).son, "page.wav");
@@ -98,6 +102,10 @@ TEST(Livre, PagesEtLivreVide)
     ASSERT_TRUE(livre.remplacer_texte(1, QStringLiteral("première")));
     EXPECT_EQ(livre.page(1), (ContenuPage{"première", "", ""}));
     EXPECT_FALSE(livre.vide());
+    // Empty pages alone: nothing to read.
+    Livre blanc;
+    ASSERT_TRUE(blanc.ouvrir(creer_livre(dossier, QStringLiteral("blanc.bib"), {"", ""})));
+    EXPECT_TRUE(blanc.vide());
 
     EXPECT_EQ(titre_livre(QStringLiteral("Contes.du.soir.bib")), "Contes");
 }
@@ -175,7 +183,7 @@ TEST_F(LivreOuvert, InsertionApresLaPageDeux)
 {
     ouvrir(quatre);
     aller_a(2);
-    ASSERT_EQ(livre.inserer_page(), Resultat::fait) << jeu.erreur().toStdString();
+    ASSERT_EQ(livre.inserer_page(), Resultat::fait) << livre.erreur().toStdString();
     EXPECT_EQ(livre.page_courante(), 3);
     EXPECT_EQ(livre.nb_pages(), 5);
     EXPECT_EQ(livre.texte(), QStringLiteral(" "));
@@ -246,7 +254,7 @@ TEST_F(LivreOuvert, LecteurPendantDesInsertions)
         std::this_thread::yield();
     for (int i = 0; i < 40; ++i) {
         aller_a(1 + i % 3);
-        ASSERT_EQ(livre.inserer_page(), Resultat::fait) << jeu.erreur().toStdString();
+        ASSERT_EQ(livre.inserer_page(), Resultat::fait) << livre.erreur().toStdString();
     }
     fini = true;
     lecteur.join();
@@ -281,7 +289,7 @@ TEST_F(LivreOuvert, PageAjouteeAilleursComptee)
     ASSERT_TRUE(livre.commencer_ajout());
     EXPECT_EQ(livre.nb_pages(), 5);
     page_ajoutee_ailleurs();
-    ASSERT_TRUE(livre.enregistrer_ajout(QStringLiteral("nouvelle")));
+    ASSERT_TRUE(livre.enregistrer_ajout({QStringLiteral("nouvelle"), {}, {}}));
     EXPECT_EQ(livre.nb_pages(), 6);
     EXPECT_EQ(livre.page_courante(), 6);
     EXPECT_EQ(livre.texte(), QStringLiteral("nouvelle"));
@@ -318,17 +326,15 @@ namespace {
 struct AutreProgramme
 {
     Livre livre;
-    JeuEnregistrements &jeu = livre.jeu_pour_liaison();
     PagesLivre pages{livre};
 
-    explicit AutreProgramme(const QString &chemin) { EXPECT_TRUE(livre.ouvrir_pour_ecrire(chemin)) << jeu.erreur().toStdString(); }
+    explicit AutreProgramme(const QString &chemin) { EXPECT_TRUE(livre.ouvrir_pour_ecrire(chemin)) << livre.erreur().toStdString(); }
     void aller_a(int page) { pages.aller_a_page(page); }
     void inserer_apres(int page, const QString &texte)
     {
         aller_a(page);
-        ASSERT_EQ(livre.inserer_page(), Resultat::fait) << jeu.erreur().toStdString();
-        ASSERT_TRUE(jeu.ecrire(champs_livre::texte, texte));
-        ASSERT_TRUE(livre.enregistrer_modification()) << jeu.erreur().toStdString();
+        ASSERT_EQ(livre.inserer_page(), Resultat::fait) << livre.erreur().toStdString();
+        ASSERT_TRUE(livre.enregistrer_modification(avec_texte(livre, texte))) << livre.erreur().toStdString();
     }
 };
 
@@ -392,9 +398,6 @@ TEST(LivrePartage, DixMilleInsertionsEnDebutDeLivre)
         ASSERT_TRUE(livre.ajouter_pages(QList<Page>(mille.begin(), mille.end())));
     }
     AutreProgramme un(chemin), deux(chemin);
-    std::set<qint64> cles_donnees;
-    for (const auto &[cle, texte] : lignes_par_cle(chemin))
-        cles_donnees.insert(cle);
     constexpr int insertions = 10000;
     for (int i = 1; i <= insertions; ++i) {
         // Turns of a hundred, as two teachers would.
@@ -402,7 +405,6 @@ TEST(LivrePartage, DixMilleInsertionsEnDebutDeLivre)
         editeur.inserer_apres(1, QStringLiteral("n%1").arg(i));
         if (::testing::Test::HasFatalFailure())
             FAIL() << "insertion " << i;
-        EXPECT_TRUE(cles_donnees.insert(*editeur.jeu.cle_courante()).second) << "key given again at insertion " << i;
     }
     // Page 1, the inserted pages (the last one first), the 999 others, in key order.
     QStringList attendus{QStringLiteral("p1")};
@@ -480,9 +482,8 @@ TEST_F(LivreOuvert, ModificationDUnePageDeplaceeAilleurs)
         ouvrir(pages_numerotees(c.pages));
         aller_a(c.modifiee);
         ASSERT_EQ(livre.texte(), QStringLiteral("p%1").arg(c.modifiee));
-        ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("changée")));
         AutreProgramme(chemin).inserer_apres(c.insertion_apres, QStringLiteral("nouvelle"));
-        ASSERT_TRUE(livre.enregistrer_modification()) << jeu.erreur().toStdString();
+        ASSERT_TRUE(livre.enregistrer_modification(avec_texte(livre, QStringLiteral("changée")))) << livre.erreur().toStdString();
         QStringList attendus;
         for (const Page &p : pages_numerotees(c.pages))
             attendus << p.texte;
@@ -504,18 +505,17 @@ TEST_F(LivreOuvert, ModificationDUnePageSupprimeeAilleurs)
     ouvrir(pages_numerotees(5));
     aller_a(3);
     ASSERT_EQ(livre.texte(), QStringLiteral("p3"));
-    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("changée")));
     {
         AutreProgramme autre(chemin);
         autre.aller_a(3);
         ASSERT_EQ(autre.livre.supprimer_page(), Resultat::fait);
     }
-    EXPECT_FALSE(livre.enregistrer_modification());
+    EXPECT_FALSE(livre.enregistrer_modification(avec_texte(livre, QStringLiteral("changée"))));
     EXPECT_TRUE(livre.change_ailleurs());
     EXPECT_TRUE(livre.erreur().contains(QStringLiteral("autre programme a changé le livre"))) << livre.erreur().toStdString();
-    EXPECT_FALSE(jeu.erreur().contains(QStringLiteral("supprim"))) << jeu.erreur().toStdString();
-    EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("changée"));
-    EXPECT_FALSE(livre.enregistrer_modification()) << "a retry is refused too";
+    EXPECT_FALSE(livre.erreur().contains(QStringLiteral("supprim"))) << livre.erreur().toStdString();
+    EXPECT_EQ(livre.texte(), QStringLiteral("changée"));
+    EXPECT_FALSE(livre.enregistrer_modification(avec_texte(livre, QStringLiteral("changée")))) << "a retry is refused too";
     EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "p2", "p4", "p5"}));
 }
 
@@ -531,25 +531,21 @@ TEST_F(LivreOuvert, DeuxValidationsDUnePage)
     ASSERT_EQ(livre.texte(), QStringLiteral("p2"));
     ASSERT_EQ(autre.livre.texte(), QStringLiteral("p2"));
 
-    ASSERT_TRUE(autre.jeu.ecrire(champs_livre::texte, QStringLiteral("de l'autre")));
-    ASSERT_TRUE(autre.livre.enregistrer_modification()) << autre.jeu.erreur().toStdString();
-    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("d'ici")));
-    EXPECT_FALSE(livre.enregistrer_modification());
+    ASSERT_TRUE(autre.livre.enregistrer_modification(avec_texte(autre.livre, QStringLiteral("de l'autre")))) << autre.livre.erreur().toStdString();
+    EXPECT_FALSE(livre.enregistrer_modification(avec_texte(livre, QStringLiteral("d'ici"))));
     EXPECT_TRUE(livre.change_ailleurs());
     EXPECT_TRUE(livre.erreur().contains(QStringLiteral("autre programme a changé cette page"))) << livre.erreur().toStdString();
-    EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("d'ici"));
-    EXPECT_FALSE(livre.enregistrer_modification()) << "a retry without reading the page again";
+    EXPECT_EQ(livre.texte(), QStringLiteral("d'ici"));
+    EXPECT_FALSE(livre.enregistrer_modification(avec_texte(livre, QStringLiteral("d'ici")))) << "a retry without reading the page again";
     EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "de l'autre", "p3", "p4"}));
 
     // Read again (the modification left), then written.
     livre.abandonner_modification();
     EXPECT_EQ(livre.texte(), QStringLiteral("de l'autre"));
-    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("d'ici")));
-    ASSERT_TRUE(livre.enregistrer_modification()) << jeu.erreur().toStdString();
+    ASSERT_TRUE(livre.enregistrer_modification(avec_texte(livre, QStringLiteral("d'ici")))) << livre.erreur().toStdString();
     EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "d'ici", "p3", "p4"}));
     // The first editor, which has not read the page since, is refused in turn.
-    ASSERT_TRUE(autre.jeu.ecrire(champs_livre::texte, QStringLiteral("encore")));
-    EXPECT_FALSE(autre.livre.enregistrer_modification());
+    EXPECT_FALSE(autre.livre.enregistrer_modification(avec_texte(autre.livre, QStringLiteral("encore"))));
 }
 
 // A book damaged inside (one page's record overwritten), its size intact: the
@@ -623,15 +619,14 @@ TEST_F(LivreOuvert, InsertionRefuseeApresUneInsertionAilleurs)
     {
         LecteurQuiTient lecteur(chemin);
         ASSERT_EQ(livre.inserer_page(), Resultat::echec);
-        EXPECT_TRUE(jeu.occupe()) << jeu.erreur().toStdString();
+        EXPECT_FALSE(livre.erreur().isEmpty());
     }
     const QStringList attendus = textes_du_livre(chemin);
     ASSERT_EQ(attendus.size(), 11);
     EXPECT_EQ(pages_parcourues(livre), attendus);
     EXPECT_EQ(livre.nb_pages(), 11);
     aller_a(2);
-    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("deux")));
-    ASSERT_TRUE(livre.enregistrer_modification()) << livre.erreur().toStdString();
+    ASSERT_TRUE(livre.enregistrer_modification(avec_texte(livre, QStringLiteral("deux")))) << livre.erreur().toStdString();
     EXPECT_EQ(textes_du_livre(chemin).mid(0, 4), (QStringList{"p1", "deux", "p3", "de l'autre"}));
 }
 
@@ -712,25 +707,53 @@ TEST_F(LivreOuvert, DeplacementsPendantDesInsertionsAilleurs)
     EXPECT_EQ(vides, 0) << "sur " << deplacements << " déplacements";
 }
 
+// Every road that writes a page stores its lines ending CR LF, whatever line
+// ends it is handed (a text box gives LF), and a text already stored so is
+// kept as it is.
+TEST_F(LivreOuvert, FinsDeLigneStockeesCrLf)
+{
+    const struct {
+        const char *nom;
+        std::function<bool(Livre &, const QString &)> ecriture;
+    } cas[] = {
+        {"modification", [](Livre &l, const QString &t) { return l.enregistrer_modification(avec_texte(l, t)); }},
+        {"page tapée", [](Livre &l, const QString &t) {
+             return l.commencer_ajout() && l.enregistrer_ajout({t, {}, {}});
+         }},
+        {"page ajoutée", [](Livre &l, const QString &t) { return l.ajouter_page(t); }},
+        {"texte remplacé", [](Livre &l, const QString &t) { return l.remplacer_texte(2, t); }},
+    };
+    for (const auto &c : cas)
+        for (const QString &donne : {QStringLiteral("un\ndeux\n"), QStringLiteral("un\r\ndeux\r\n")}) {
+            SCOPED_TRACE(c.nom);
+            QFile::remove(dossier.filePath(QStringLiteral("l.bib")));
+            ouvrir(pages_numerotees(3));
+            aller_a(2);
+            ASSERT_TRUE(c.ecriture(livre, donne)) << livre.erreur().toStdString();
+            EXPECT_TRUE(textes_du_livre(chemin).contains(QStringLiteral("un\r\ndeux\r\n")));
+            livre.fermer();
+        }
+}
+
 // A page text past the bound, by every road that writes one: refused before
 // anything is written, in the teacher's words (characters, what a page holds),
-// the book as it was. A modification's text stays typed.
+// the book as it was.
 TEST_F(LivreOuvert, PageAuDelaDeLaBorneRefusee)
 {
     const QString longue(taille_texte_page_max + 1, u'x');
     const struct {
         const char *nom;
-        std::function<bool(Livre &, JeuEnregistrements &)> ecriture;
+        std::function<bool(Livre &)> ecriture;
     } cas[] = {
-        {"modification", [&](Livre &l, JeuEnregistrements &j) {
-             return j.ecrire(champs_livre::texte, longue) && l.enregistrer_modification();
+        {"modification", [&](Livre &l) {
+             return l.enregistrer_modification(avec_texte(l, longue));
          }},
-        {"page ajoutée", [&](Livre &l, JeuEnregistrements &) { return l.ajouter_page(longue); }},
-        {"page tapée", [&](Livre &l, JeuEnregistrements &) {
-             return l.commencer_ajout() && l.enregistrer_ajout(longue);
+        {"page ajoutée", [&](Livre &l) { return l.ajouter_page(longue); }},
+        {"page tapée", [&](Livre &l) {
+             return l.commencer_ajout() && l.enregistrer_ajout({longue, {}, {}});
          }},
-        {"texte remplacé", [&](Livre &l, JeuEnregistrements &) { return l.remplacer_texte(2, longue); }},
-        {"livre fait d'un coup", [&](Livre &l, JeuEnregistrements &) {
+        {"texte remplacé", [&](Livre &l) { return l.remplacer_texte(2, longue); }},
+        {"livre fait d'un coup", [&](Livre &l) {
              return l.ajouter_pages({{QStringLiteral("a")}, {longue}});
          }},
     };
@@ -739,13 +762,14 @@ TEST_F(LivreOuvert, PageAuDelaDeLaBorneRefusee)
         QFile::remove(dossier.filePath(QStringLiteral("l.bib")));
         ouvrir(pages_numerotees(3));
         aller_a(2);
-        EXPECT_FALSE(c.ecriture(livre, jeu));
+        EXPECT_FALSE(c.ecriture(livre));
         EXPECT_TRUE(livre.erreur().startsWith(QStringLiteral("Ce texte est trop long pour une page")))
             << livre.erreur().toStdString();
         EXPECT_FALSE(livre.change_ailleurs());
         EXPECT_EQ(textes_du_livre(chemin), (QStringList{"p1", "p2", "p3"}));
+        // The page modified stays as stored; the text typed is the screen's draft.
         if (QLatin1String(c.nom) == QLatin1String("modification"))
-            EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), longue);
+            EXPECT_EQ(livre.texte(), QStringLiteral("p2"));
         livre.abandonner_modification();
         if (livre.en_ajout())
             livre.annuler_ajout();
@@ -771,21 +795,19 @@ TEST_F(LivreOuvert, GarderApresLaSuppressionDeLaPremierePage)
     AutreProgramme second(chemin);
     second.aller_a(2);
     ASSERT_EQ(second.livre.texte(), QStringLiteral("p2"));
-    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("gardée")));
     {
         AutreProgramme effaceur(chemin);
         effaceur.aller_a(1);
         ASSERT_EQ(effaceur.livre.supprimer_page(), Resultat::fait);
     }
-    ASSERT_FALSE(livre.enregistrer_modification());
+    ASSERT_FALSE(livre.enregistrer_modification(avec_texte(livre, QStringLiteral("gardée"))));
     ASSERT_EQ(livre.refus(), Livre::Conflit::introuvable);
     ASSERT_TRUE(livre.garder_saisie({QStringLiteral("gardée"), {}, {}})) << livre.erreur().toStdString();
     EXPECT_EQ(textes_du_livre(chemin), (QStringList{"gardée", "p2", "p3", "p4"}));
     EXPECT_EQ(livre.page_courante(), 1);
     EXPECT_EQ(livre.texte(), QStringLiteral("gardée"));
 
-    ASSERT_TRUE(second.jeu.ecrire(champs_livre::texte, QStringLiteral("deux")));
-    EXPECT_TRUE(second.livre.enregistrer_modification()) << second.livre.erreur().toStdString();
+    EXPECT_TRUE(second.livre.enregistrer_modification(avec_texte(second.livre, QStringLiteral("deux")))) << second.livre.erreur().toStdString();
     EXPECT_EQ(textes_du_livre(chemin), (QStringList{"gardée", "deux", "p3", "p4"}));
     EXPECT_EQ(second.livre.page_courante(), 2);
     ASSERT_EQ(second.livre.supprimer_page(), Resultat::fait);
@@ -794,8 +816,7 @@ TEST_F(LivreOuvert, GarderApresLaSuppressionDeLaPremierePage)
     // The kept page's own modification goes on as any page's.
     livre.relire();
     aller_a(1);
-    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("gardée encore")));
-    EXPECT_TRUE(livre.enregistrer_modification()) << livre.erreur().toStdString();
+    EXPECT_TRUE(livre.enregistrer_modification(avec_texte(livre, QStringLiteral("gardée encore")))) << livre.erreur().toStdString();
     EXPECT_EQ(textes_du_livre(chemin), (QStringList{"gardée encore", "p3", "p4"}));
 }
 
@@ -806,21 +827,20 @@ TEST_F(LivreOuvert, LivreSupprimePendantUneModification)
 {
     ouvrir(pages_numerotees(3));
     aller_a(2);
-    ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QStringLiteral("changée")));
     ASSERT_TRUE(QFile::remove(chemin));
     for (int essai = 0; essai < 2; ++essai) {
-        EXPECT_FALSE(livre.enregistrer_modification());
+        EXPECT_FALSE(livre.enregistrer_modification(avec_texte(livre, QStringLiteral("changée"))));
         EXPECT_TRUE(livre.supprime_ailleurs());
         EXPECT_TRUE(livre.change_ailleurs());
         EXPECT_EQ(livre.refus(), Livre::Conflit::aucun);
         EXPECT_EQ(livre.erreur(),
                   QStringLiteral("Un autre programme a supprimé ou déplacé le livre « l » : votre texte n'y a pas été enregistré."));
-        EXPECT_EQ(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("changée"));
+        EXPECT_EQ(livre.texte(), QStringLiteral("changée"));
     }
     EXPECT_FALSE(QFile::exists(chemin)) << "nothing is written again without the teacher's word";
     livre.abandonner_saisie();
     EXPECT_EQ(livre.refus(), Livre::Conflit::aucun);
-    EXPECT_NE(jeu.valeur(champs_livre::texte).toString(), QStringLiteral("changée"));
+    EXPECT_NE(livre.texte(), QStringLiteral("changée"));
     // Nothing is left to read: a move says so, as another program's doing.
     livre.aller_a_page(3);
     EXPECT_FALSE(livre.page_lue());

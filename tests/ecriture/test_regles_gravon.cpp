@@ -284,6 +284,8 @@ TEST(ChoixLivres, CeQueChaqueModeAccepte)
     creer_livre(dossier, QStringLiteral("plein.bib"), {QStringLiteral("Un texte.")});
     creer_livre(dossier, QStringLiteral("page_vide.bib"), {QString()});
     creer_livre(dossier, QStringLiteral("sans_page.bib"), {});
+    // A template's empty first page, the teacher's pages after it: a book with text.
+    creer_livre(dossier, QStringLiteral("apres_modele.bib"), {QString(), QStringLiteral("Un texte."), QStringLiteral("Deux.")});
     QFile faux(dossier.filePath(QStringLiteral("faux.bib")));
     ASSERT_TRUE(faux.open(QIODevice::WriteOnly));
     faux.write("pas un livre");
@@ -293,6 +295,7 @@ TEST(ChoixLivres, CeQueChaqueModeAccepte)
         {"plein.bib", accueil_livre::accepte, accueil_livre::accepte},
         {"page_vide.bib", accueil_livre::vide, accueil_livre::accepte},
         {"sans_page.bib", accueil_livre::vide, accueil_livre::accepte},
+        {"apres_modele.bib", accueil_livre::accepte, accueil_livre::accepte},
         {"faux.bib", accueil_livre::illisible, accueil_livre::illisible},
     };
     for (const auto &c : cas) {

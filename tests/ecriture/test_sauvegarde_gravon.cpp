@@ -383,7 +383,8 @@ private slots:
         QCOMPARE(etat().nb_pages, 5);
     }
 
-    // Leaving during an add drops the pending page, picture and all.
+    // Leaving during an add asks first; "Abandonner" drops the pending page,
+    // picture and all.
     void sortie_pendant_un_ajout()
     {
         creer_livre(chemin(QStringLiteral("Cinq.bib")), {{"un", {}}, {"deux", {}}, {"trois", {}}, {"quatre", {}}, {"cinq", {}}});
@@ -398,7 +399,11 @@ private slots:
         QCOMPARE(image.size(), 1);
         QTest::mouseClick(File1->viewport(), Qt::LeftButton, {}, File1->visualItemRect(image.first()).center());
         controle<QPlainTextEdit>(e.get(), "Text2")->setPlainText(QStringLiteral("une page de trop"));
+        repondeur r;
+        r.boutons = {QMessageBox::No};
         cliquer(e.get(), "Command7");
+        QCOMPARE(r.messages.size(), 1);
+        QVERIFY(r.messages.first().startsWith(ecran_pages::question_sortie_ajout));
         QVERIFY(!e->isVisible());
         QCOMPARE(enregistrements_stockes(chemin(QStringLiteral("Cinq.bib"))), livre);
     }

@@ -15,7 +15,9 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -466,6 +468,55 @@ TEST_F(EcransMots, SyllabesListeAbsenteEtAide)
     EXPECT_EQ(r.messages.last(), aide_syllabes());
     EXPECT_FALSE(controle<QFrame>(&ecran, "edit_zone")->isVisible());
     ecran.close();
+}
+
+// Leaving the list's editor with a list typed and not saved, by Escape or by
+// the screen's own way out (its arrow, the window manager's close), asks
+// first: "Garder" stays in the editor with the text, "Abandonner" leaves it
+// and the file as it was. A list left as shown asks nothing.
+TEST_F(EcransMots, EditeurDeLaListeNePerdRienSansQuestion)
+{
+    const QByteArray ancienne = "ca/de/nas\r\ndo/mi/no\r\n";
+    struct cas {
+        const char *nom;
+        bool tape, echap, garder;
+    };
+    for (const cas &c : {cas{"Echap, gardée", true, true, true}, cas{"Echap, abandonnée", true, true, false},
+                         cas{"sortie, gardée", true, false, true}, cas{"sortie, abandonnée", true, false, false},
+                         cas{"Echap sans changement", false, true, false}}) {
+        liste(ancienne);
+        QPointer<mot_mel> ecran = new mot_mel(classe.etat);
+        ecran->setAttribute(Qt::WA_DeleteOnClose);
+        ecran->show();
+        ecran->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ecran));
+        ecran->ouvrir_editeur();
+        auto *boite = controle<QPlainTextEdit>(ecran, "edit_liste");
+        boite->setFocus();
+        if (c.tape)
+            QTest::keyClicks(boite, QStringLiteral("pa/ra/pluie"));
+        const QString texte = boite->toPlainText();
+        repondeur r;
+        r.boutons = {c.garder ? QMessageBox::Yes : QMessageBox::No};
+        if (c.echap)
+            QTest::keyClick(boite, Qt::Key_Escape);
+        else
+            ecran->quitter_exercice();
+        attendre_repos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(r.messages.size(), c.tape ? 1 : 0) << c.nom;
+        if (c.tape)
+            EXPECT_EQ(r.boutons_messages.value(0), (QStringList{"Garder", "Abandonner"})) << c.nom;
+        EXPECT_EQ(contenu_liste(), ancienne) << c.nom;
+        ASSERT_EQ(bool(ecran), c.echap || c.garder) << c.nom;
+        if (!ecran)
+            continue;
+        EXPECT_EQ(controle<QFrame>(ecran, "edit_zone")->isVisible(), c.garder) << c.nom;
+        if (c.garder)
+            EXPECT_EQ(boite->toPlainText(), texte) << c.nom;
+        ecran->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(EcransMots, EditeurDeLaListe)

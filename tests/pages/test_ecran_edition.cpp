@@ -15,6 +15,7 @@
 #include "pages/mise_a_jour_dico.h"
 #include "parole/kit_parole.h"
 #include "son/fichier_wav.h"
+#include "texte/regles_page.h"
 #include "pages_stockees.h"
 
 #include <QDir>
@@ -216,16 +217,19 @@ private slots:
             QVERIFY(!montre(&e, "Command11") && !montre(&e, "Command15"));
             QCOMPARE(controle<QPlainTextEdit>(&e, "Text1")->toPlainText(), QStringLiteral("cinq"));
 
-            // A page pending, then "Quitter Editeur".
+            // A page pending, then "Quitter Editeur", the page dropped.
             cliquer(&e, "Command5");
             controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("jamais"));
+            repondeur r;
+            r.boutons = {QMessageBox::No};
             cliquer(&e, "Command7");
+            QCOMPARE(r.boutons_messages.value(0), (QStringList{"Garder", "Abandonner"}));
             QVERIFY(sortie);
             e.fermer_livre();
         }
         QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
 
-        // Text typed in a modification, then the screen closed: nothing stored.
+        // Text typed in a modification, then the screen closed and the text dropped: nothing stored.
         {
             ecran_pages e(appli(), {});
             e.show();
@@ -233,7 +237,10 @@ private slots:
             cliquer(&e, "Command6");
             controle<QPlainTextEdit>(&e, "Text1")->setPlainText(QStringLiteral("jamais"));
             cliquer_entree(&e, "File1", QStringLiteral("PHOTO.JPG"));
+            repondeur r;
+            r.boutons = {QMessageBox::No};
             cliquer(&e, "Command7");
+            QCOMPARE(r.messages.size(), 1);
             e.fermer_livre();
         }
         const QList<page_essai> apres = pages_stockees(livre());
@@ -395,6 +402,32 @@ private slots:
         cliquer(&e, "Command2");
         QCOMPARE(texte->toPlainText(), QStringLiteral("cinq"));
         QVERIFY(r.messages.isEmpty());
+    }
+
+    // On the last page, another program adds one: ">l" and ">" go to the new
+    // last page at once, its number and the count as the book now stands.
+    void vers_la_fin_apres_un_ajout_ailleurs_data()
+    {
+        QTest::addColumn<QByteArray>("bouton");
+        QTest::newRow(">l") << QByteArray("der_enr");
+        QTest::newRow(">") << QByteArray("Command2");
+    }
+    void vers_la_fin_apres_un_ajout_ailleurs()
+    {
+        QFETCH(QByteArray, bouton);
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre_a_la_page(QStringLiteral("l.bib"), 5));
+        QCOMPARE(numero(&e), QStringLiteral("page 5"));
+        {
+            Livre autre;
+            QVERIFY(autre.ouvrir_pour_ecrire(livre()));
+            QVERIFY(autre.ajouter_page(QStringLiteral("six")));
+        }
+        cliquer(&e, bouton.constData());
+        QCOMPARE(numero(&e), QStringLiteral("page 6"));
+        QCOMPARE(nombre(&e), QStringLiteral("6"));
+        QCOMPARE(controle<QPlainTextEdit>(&e, "Text1")->toPlainText(), QStringLiteral("six"));
     }
 
     // A modification refused because another program changed the page or
@@ -567,6 +600,68 @@ private slots:
         QCOMPARE(textes(pages_stockees(livre())), (QStringList{"un", "deux", "ici", "quatre", "cinq"}));
     }
 
+    // A text past the page bound, typed into a new page or a modification:
+    // the book refuses it before anything is written, saying what a page
+    // holds; the text stays typed (a modification offers to keep or drop it).
+    void page_au_dela_de_la_borne_data()
+    {
+        QTest::addColumn<bool>("ajout");
+        QTest::newRow("nouvelle page") << true;
+        QTest::newRow("modification") << false;
+    }
+    void page_au_dela_de_la_borne()
+    {
+        QFETCH(bool, ajout);
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        repondeur r;
+        r.boutons = {QMessageBox::Yes};
+        cliquer(&e, ajout ? "Command5" : "Command6");
+        auto *texte = controle<QPlainTextEdit>(&e, ajout ? "Text2" : "Text1");
+        // Few words, so that the count of words lets it through, one a line:
+        // each line end is one letter of the count, two bytes stored.
+        QString longue;
+        while (longue.size() <= taille_texte_page_max)
+            longue += QString(12000, u'x') + u'\n';
+        texte->setPlainText(longue);
+        cliquer(&e, ajout ? "Command4" : "Command8");
+        QCOMPARE(r.messages.size(), 1);
+        const QString attendu = QStringLiteral("Ce texte est trop long pour une page : il a %1 caractères")
+                                    .arg(QLocale(QLocale::French).toString(longue.size()));
+        QVERIFY2(r.messages.first().contains(attendu), qPrintable(r.messages.first().left(200)));
+        QCOMPARE(e.mode(), ajout ? ecran_pages::Mode::ajout : ecran_pages::Mode::modification);
+        QVERIFY(texte->toPlainText() == longue);
+        QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
+    }
+
+    // The draft writes the fields the teacher changed, and only those: a
+    // picture another program gave the page meanwhile stays with the new text.
+    void modification_ecrit_les_champs_changes()
+    {
+        ecran_pages e(appli(), {});
+        e.show();
+        QVERIFY(e.ouvrir_livre_a_la_page(QStringLiteral("l.bib"), 3));
+        repondeur r;
+        cliquer(&e, "Command6");
+        controle<QPlainTextEdit>(&e, "Text1")->setPlainText(QStringLiteral("trois\nlignes"));
+        {
+            Livre autre;
+            QVERIFY(autre.ouvrir_pour_ecrire(livre()));
+            QCOMPARE(autre.aller_a_page(3), 3);
+            QVERIFY(autre.enregistrer_modification({autre.texte(), QStringLiteral("PHOTO.JPG"), autre.son()}));
+        }
+        cliquer(&e, "Command8");
+        QVERIFY(r.messages.isEmpty());
+        QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
+        const page_essai page3 = pages_stockees(livre())[2];
+        QCOMPARE(page3.texte, QStringLiteral("trois\r\nlignes"));
+        QCOMPARE(page3.image, QStringLiteral("PHOTO.JPG"));
+        // Shown as stored, the other program's picture included.
+        QCOMPARE(controle<QPlainTextEdit>(&e, "Text1")->toPlainText(), QStringLiteral("trois\nlignes"));
+        QCOMPARE(controle<QLineEdit>(&e, "nom_image")->text(), QStringLiteral("PHOTO.JPG"));
+    }
+
     void image_et_son()
     {
         ecran_pages e(appli(), {});
@@ -674,9 +769,94 @@ private slots:
         cliquer(&e, "Command5");
         QVERIFY(montre(&e, "Command7"));
         controle<QPlainTextEdit>(&e, "Text2")->setPlainText(QStringLiteral("jamais"));
+        repondeur r;
+        r.boutons = {QMessageBox::No};
         cliquer(&e, "Command7");
         QVERIFY(!e.isVisible());
         QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
+    }
+
+    // Every way out of the editor while a page is typed and not validated
+    // (its button, Escape) asks first: "Garder" stays with the text,
+    // "Abandonner" leaves without it. Nothing typed: no question.
+    void sortie_avec_une_page_non_validee_data()
+    {
+        QTest::addColumn<bool>("ajout");
+        QTest::addColumn<bool>("echap");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<bool>("garder");
+        QTest::addColumn<bool>("question");
+        for (const bool ajout : {true, false})
+            for (const bool echap : {true, false})
+                for (const bool garder : {true, false})
+                    QTest::addRow("%s, %s, %s", ajout ? "ajout" : "modification", echap ? "Echap" : "bouton",
+                                  garder ? "gardée" : "abandonnée")
+                        << ajout << echap << QStringLiteral("tapé") << garder << true;
+        QTest::newRow("ajout sans texte") << true << true << QString() << false << false;
+        QTest::newRow("modification sans changement") << false << true << QStringLiteral("un") << false << false;
+    }
+    void sortie_avec_une_page_non_validee()
+    {
+        QFETCH(bool, ajout);
+        QFETCH(bool, echap);
+        QFETCH(QString, tape);
+        QFETCH(bool, garder);
+        QFETCH(bool, question);
+        ecran_pages::Options o;
+        o.sortie_ferme = true;
+        ecran_pages e(appli(), o);
+        e.permettre_fermeture(true);
+        bool sortie = false;
+        connect(&e, &ecran_pages::sortie_demandee, &e, [&] { sortie = true; });
+        e.show();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        cliquer(&e, ajout ? "Command5" : "Command6");
+        auto *texte = controle<QPlainTextEdit>(&e, ajout ? "Text2" : "Text1");
+        texte->setPlainText(tape);
+        repondeur r;
+        r.boutons = {garder ? QMessageBox::Yes : QMessageBox::No};
+        if (echap)
+            QTest::keyClick(texte, Qt::Key_Escape);
+        else
+            cliquer(&e, "Command7");
+        attendre_repos();
+        QCOMPARE(r.messages.size(), question ? 1 : 0);
+        if (question) {
+            QVERIFY(r.messages.first().startsWith(ajout ? ecran_pages::question_sortie_ajout
+                                                        : ecran_pages::question_sortie_modification));
+            QCOMPARE(r.boutons_messages.first(), (QStringList{"Garder", "Abandonner"}));
+        }
+        QCOMPARE(sortie, !garder);
+        QCOMPARE(e.isVisible(), garder);
+        if (garder) {
+            QCOMPARE(e.mode(), ajout ? ecran_pages::Mode::ajout : ecran_pages::Mode::modification);
+            QCOMPARE(texte->toPlainText(), tape);
+        }
+        QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
+    }
+
+    // Gravon's editor hides its way out while a page is modified: Escape
+    // then leaves nothing and asks nothing.
+    void echap_pendant_une_modification_sans_sortie()
+    {
+        ecran_pages::Options o;
+        o.sortie_ferme = true;
+        o.sortie_en_modification = false;
+        ecran_pages e(appli(), o);
+        e.show();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QVERIFY(e.ouvrir_livre(QStringLiteral("l.bib"), true));
+        cliquer(&e, "Command6");
+        auto *texte = controle<QPlainTextEdit>(&e, "Text1");
+        texte->setPlainText(QStringLiteral("tapé"));
+        repondeur r;
+        QTest::keyClick(texte, Qt::Key_Escape);
+        QVERIFY(r.rien_montre());
+        QVERIFY(e.isVisible());
+        QCOMPARE(texte->toPlainText(), QStringLiteral("tapé"));
     }
 
     // A book of ten thousand pages: "page 10000" and its count read whole,

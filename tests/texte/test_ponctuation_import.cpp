@@ -128,22 +128,30 @@ TEST_F(Import, FichierIllisible)
 
 // The bound is on the page as stored (UTF-8, lines ending CR LF): a text is
 // refused as soon as one more byte would pass it, and the refusal counts in
-// characters what fits.
+// letters, as the teacher does (a line end one, as stored), the text and what
+// fits.
 TEST(PageBornee, CaracteresQuiTiennentDansUnePage)
 {
     const qsizetype max = taille_texte_page_max;
+    QString paires;
+    for (qsizetype i = 0; i < max / 2 + 1; ++i)
+        paires += QStringLiteral("\r\n");
     const struct {
         const char *nom;
         QString texte;
         qsizetype tenant;
+        qsizetype lettres, lettres_tenant;
     } cas[] = {
-        {"lettres sans accent, juste à la borne", QString(max, u'a'), max},
-        {"une lettre de trop", QString(max + 1, u'a'), max},
-        {"lettres accentuées : deux octets", QString(max / 2 + 1, u'é'), max / 2},
-        {"un passage à la ligne en prend deux (CR LF)", QString(max / 2 + 3, u'\n'), max / 2},
-        {"apostrophe typographique : trois octets", QString(max / 3 + 1, QChar(0x2019)), max / 3},
-        {"hors du plan de base : quatre octets pour deux caractères",
-         QString::fromUcs4(std::u32string(max / 4 + 1, U'\U0001F600').c_str()), 2 * (max / 4)},
+        {"lettres sans accent, juste à la borne", QString(max, u'a'), max, max, max},
+        {"une lettre de trop", QString(max + 1, u'a'), max, max + 1, max},
+        {"lettres accentuées : deux octets", QString(max / 2 + 1, u'é'), max / 2, max / 2 + 1, max / 2},
+        {"un passage à la ligne en prend deux (CR LF)", QString(max / 2 + 3, u'\n'), max / 2, max / 2 + 3, max / 2},
+        {"CR LF : un passage à la ligne", paires, 2 * (max / 2), max / 2 + 1, max / 2},
+        {"apostrophe typographique : trois octets", QString(max / 3 + 1, QChar(0x2019)), max / 3, max / 3 + 1,
+         max / 3},
+        {"hors du plan de base : quatre octets pour une lettre",
+         QString::fromUcs4(std::u32string(max / 4 + 1, U'\U0001F600').c_str()), 2 * (max / 4), max / 4 + 1,
+         max / 4},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -154,13 +162,12 @@ TEST(PageBornee, CaracteresQuiTiennentDansUnePage)
             // The teacher reads characters, and what a page holds.
             const QString refus = refus_page_trop_grande(c.texte);
             const QLocale francais(QLocale::French);
-            EXPECT_TRUE(refus.startsWith(u("Ce texte est trop long pour une page : il a ") + francais.toString(c.texte.size())
+            EXPECT_TRUE(refus.startsWith(u("Ce texte est trop long pour une page : il a ") + francais.toString(c.lettres)
                                          + u(" caractères, et une page en contient au plus ")
                                          + francais.toString(taille_texte_page_max)))
                 << refus.toStdString();
-            EXPECT_TRUE(refus.contains(u("Seuls ses ") + francais.toString(c.tenant) + u(" premiers caractères")))
+            EXPECT_TRUE(refus.contains(u("Seuls ses ") + francais.toString(c.lettres_tenant) + u(" premiers caractères")))
                 << refus.toStdString();
-            EXPECT_EQ(verifier_nouvelle_page(c.texte), RefusPage::trop_grand);
         }
     }
     // CR LF pairs: a CR then an LF stored as they are.
