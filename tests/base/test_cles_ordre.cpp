@@ -140,9 +140,11 @@ TEST(ClesOrdre, CleDUnePageSupprimeeJamaisRedonnee)
         const char *nom;
         int supprimee;  // its place, after the insertion at place 1 when `en_tete`
         bool en_tete;   // a page placed first beforehand
+        bool ailleurs = false;  // deleted by another SQLite client
     } cas[] = {
         {"la page de la clé la plus haute", 4, false},
         {"la page mise avant la première", 1, true},
+        {"la page mise avant la première, supprimée par un autre client", 1, true, true},
         {"la première page d'origine", 1, false},
     };
     for (const auto &c : cas) {
@@ -154,8 +156,12 @@ TEST(ClesOrdre, CleDUnePageSupprimeeJamaisRedonnee)
         if (c.en_tete)
             ASSERT_TRUE(jeu.inserer_a_la_place(1, {{champs_livre::texte, QStringLiteral("tête")}}));
         std::map<qint64, QString> connues = pages_par_cle(chemin);
-        ASSERT_TRUE(aller_au_rang(jeu, c.supprimee));
-        ASSERT_TRUE(jeu.supprimer()) << jeu.erreur().toStdString();
+        if (c.ailleurs) {
+            executer(chemin, "DELETE FROM textes WHERE ordre=" + QByteArray::number(cles(chemin).at(c.supprimee - 1)));
+        } else {
+            ASSERT_TRUE(aller_au_rang(jeu, c.supprimee));
+            ASSERT_TRUE(jeu.supprimer()) << jeu.erreur().toStdString();
+        }
         ASSERT_TRUE(jeu.rafraichir());
         // Pages inserted everywhere a new key is computed, each text its own.
         int n = 0;
