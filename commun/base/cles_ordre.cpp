@@ -136,11 +136,13 @@ int plus_haute_cle(sqlite3 *base, const QString &table, qint64 &haute)
 
 // The lowest key ever given: 1 for a table whose records never moved down
 // (the engine numbers from 1), or its lowest key, or the lowest place the
-// moves written in the file took records to, or the lowest key given at the
-// head. Each move took records that held keys given before it: a move from
-// keys below every key given until then (a row written by hand) agrees with
-// nothing and is passed over, as is one whose keys would leave the 64-bit
-// range; a key given at the head was the one right under the lowest.
+// moves written in the file took records to, or the lowest key written down
+// as given (at the head, or as the lowest when its record was deleted). Each
+// move took records that held keys given before it: a move from keys below
+// every key given until then (a row written by hand) agrees with nothing and
+// is passed over, as is one whose keys would leave the 64-bit range. A key
+// written down only lowers the keys given after it: even one written by hand
+// can never have a key given twice.
 int plus_basse_cle(sqlite3 *base, const QString &table, qint64 &basse)
 {
     int code = lire_entier(base, "SELECT min(rowid) FROM " + guillemets(table), {}, basse, 1);
@@ -153,8 +155,8 @@ int plus_basse_cle(sqlite3 *base, const QString &table, qint64 &basse)
     while ((code = r.pas()) == SQLITE_ROW) {
         const qint64 premiere = r.entier(0), derniere = r.entier(1), decalage = r.entier(2);
         if (decalage == 0) {
-            if (premiere == derniere && difference(basse, 1) == premiere)
-                basse = premiere;
+            if (premiere == derniere)
+                basse = std::min(basse, premiere);
             continue;
         }
         const std::optional<qint64> cible = somme(premiere, decalage);
@@ -170,6 +172,16 @@ int creer_deplacements(sqlite3 *base)
                         "CREATE TABLE IF NOT EXISTS qb_deplacements (nom_table TEXT NOT NULL, premiere INTEGER "
                         "NOT NULL, derniere INTEGER NOT NULL, decalage INTEGER NOT NULL)",
                         nullptr, nullptr, nullptr);
+}
+
+// `cle` written down as given: a move of nothing.
+int noter_cle(sqlite3 *base, const QString &table, qint64 cle)
+{
+    const int code = creer_deplacements(base);
+    if (code != SQLITE_OK)
+        return code;
+    return Requete(base, "INSERT INTO qb_deplacements VALUES (?,?,?,0)").lier(1, table).lier(2, cle).lier(3, cle)
+        .executer();
 }
 
 // Where the records on one side of an insertion go: their runs of
@@ -325,17 +337,23 @@ int inserer_cle_en_tete(sqlite3 *base, const QString &table, qint64 &nouvelle)
     const std::optional<qint64> cle = difference(basse, 1);
     if (!cle)
         return cles_epuisees;
-    // Written down as a move of nothing: once its record is deleted, the key
-    // is still known as given.
-    code = creer_deplacements(base);
-    if (code == SQLITE_OK)
-        code = Requete(base, "INSERT INTO qb_deplacements VALUES (?,?,?,0)").lier(1, table).lier(2, *cle).lier(3, *cle)
-                   .executer();
+    // Written down: once its record is deleted, the key is still known as given.
+    code = noter_cle(base, table, *cle);
     if (code == SQLITE_OK)
         code = Requete(base, "INSERT INTO " + guillemets(table) + " (rowid) VALUES (?)").lier(1, *cle).executer();
     if (code == SQLITE_OK)
         nouvelle = *cle;
     return code;
+}
+
+int noter_cle_supprimee(sqlite3 *base, const QString &table, qint64 cle)
+{
+    // Keys from 1 up need nothing: 1 is taken as given whatever the table holds.
+    if (cle >= 1)
+        return SQLITE_OK;
+    qint64 basse = 1;
+    const int code = plus_basse_cle(base, table, basse);
+    return code != SQLITE_OK || cle > basse ? code : noter_cle(base, table, cle);
 }
 
 bool derniere_cle_atteinte(sqlite3 *base, const QString &table)

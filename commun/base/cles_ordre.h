@@ -12,7 +12,8 @@ struct sqlite3;
 // number of records moved. Every move is written down in the file (table
 // qb_deplacements, one row per run of consecutive keys), so that a program
 // holding a key read before the move finds its record again; so is a key
-// given at the head with nothing moved (a move of nothing, offset 0). Keys may be any
+// given at the head with nothing moved, and the lowest key when its record is
+// deleted (a move of nothing, offset 0). Keys may be any
 // 64-bit value (a file converted or edited elsewhere): every key computed is
 // checked against the range, and the moves written in the file are trusted
 // only where they agree with one another.
@@ -42,6 +43,12 @@ int inserer_cle_apres(sqlite3 *base, const QString &table, qint64 apres, CleInse
 // key ever given; none of them moves. cles_epuisees when the lowest key is
 // the 64-bit range's.
 int inserer_cle_en_tete(sqlite3 *base, const QString &table, qint64 &nouvelle);
+
+// Run before the record of key `cle` is deleted, in the same write: the lowest
+// key ever given is written down when its record goes, so that it is never
+// given again whatever the file's range (a file converted or edited elsewhere
+// may hold keys from 0 or below).
+int noter_cle_supprimee(sqlite3 *base, const QString &table, qint64 cle);
 
 // The next record added last would need a key past the largest there is.
 bool derniere_cle_atteinte(sqlite3 *base, const QString &table);

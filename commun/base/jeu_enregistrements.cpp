@@ -940,6 +940,8 @@ bool JeuEnregistrements::supprimer()
     bool ok = transaction_simple([&] {
         if (!retrouver_ou_refuser(cle, "cet enregistrement n'y a pas été retrouvé. Rien n'a été supprimé."))
             return false;
+        if (const int code = noter_cle_supprimee(base_, table_, cle); code != SQLITE_OK)
+            return echec_sql(code);
         sqlite3_stmt *r = requete(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(entre_guillemets(table_)));
         if (!r)
             return false;

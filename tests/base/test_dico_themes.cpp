@@ -133,6 +133,28 @@ TEST_F(Dico, UnAutreProgrammeAChangeOuSupprimeLeMot)
     EXPECT_EQ(dico.conflit(), Dictionnaire::Conflit::introuvable);
 }
 
+// The door's questions read the words it holds: what another program added
+// or deleted since shows once it reads the file again, the first word then
+// current.
+TEST_F(Dico, RelireMontreCeQuUnAutreProgrammeAChange)
+{
+    ASSERT_TRUE(dico.chercher(QStringLiteral("grelot")));
+    {
+        Dictionnaire autre;
+        ASSERT_TRUE(autre.ouvrir(dossier.path()));
+        ASSERT_TRUE(autre.ajouter_mots({{"zèbre", "le", "/animaux/", 1, {}, image}, {"yack"}}));
+        ASSERT_TRUE(autre.chercher(QStringLiteral("chat")));
+        ASSERT_TRUE(autre.supprimer_courant());
+    }
+    EXPECT_FALSE(dico.mots()->contains(QStringLiteral("zèbre")));
+    ASSERT_TRUE(dico.relire()) << dico.erreur().toStdString();
+    EXPECT_EQ(dico.nombre(), 11);
+    EXPECT_EQ(dico.courant().mot, "vache");
+    EXPECT_EQ(dico.mots_du_theme(QStringLiteral("/animaux/")), L({"vache", "poule", "loup", "zèbre"}));
+    ASSERT_TRUE(dico.dernier());
+    EXPECT_EQ(dico.courant().mot, "yack");
+}
+
 TEST_F(Dico, AjoutsSansDoublon)
 {
     bool existait = false;

@@ -319,48 +319,62 @@ TEST_F(JeuLivre, InsertionAUnePlace)
 
 // A value past the bound the set was opened with is refused by every write,
 // before anything is written: the write fails with its cause, and the file
-// holds what it held (never a NULL in place of the value).
+// holds what it held (never a NULL in place of the value). The bound on a
+// value written lies below the engine's own on a record, so that the set's
+// own check is what refuses a text between the two; a text is counted in
+// the bytes it is stored as, not in letters.
 TEST(JeuEnregistrements, ValeurAuDelaDeLaBorneRefusee)
 {
     constexpr int borne = 4096;
-    const QString longue(borne + 1, u'x');
-    const QList<QPair<QString, QVariant>> valeurs{{champs_livre::texte, longue}};
+    constexpr int ecrite = borne - 512;
     const struct {
         const char *nom;
-        std::function<bool(JeuEnregistrements &)> ecriture;
-    } cas[] = {
-        {"modification", [&](JeuEnregistrements &j) { return j.ecrire(champs_livre::texte, longue) && j.mettre_a_jour(); }},
-        {"modification gardée", [&](JeuEnregistrements &j) { return j.ecrire(champs_livre::texte, longue) && j.ecraser(); }},
-        {"ajout", [&](JeuEnregistrements &j) { return j.ajouter() && j.ecrire(champs_livre::texte, longue) && j.mettre_a_jour(); }},
-        {"ajout en lot", [&](JeuEnregistrements &j) { return j.ajouter_lot({{{champs_livre::texte, longue}}}); }},
-        {"ajout sans doublon", [&](JeuEnregistrements &j) {
-             bool existait = false;
-             return j.ajouter_si_absent(valeurs, Critere::egal(champs_livre::texte, longue), &existait);
-         }},
-        {"partout", [&](JeuEnregistrements &j) { return j.ecrire_partout(champs_livre::texte, longue); }},
-        {"insertion", [&](JeuEnregistrements &j) { return j.inserer_apres(*j.cle_courante(), valeurs); }},
-        {"à la place 1", [&](JeuEnregistrements &j) { return j.inserer_a_la_place(1, valeurs); }},
-        {"à la place 2", [&](JeuEnregistrements &j) { return j.inserer_a_la_place(2, valeurs); }},
+        QString texte;
+    } valeurs[] = {
+        {"au-delà de la borne d'une valeur écrite", QString(ecrite + 1, u'x')},
+        {"lettres de deux octets, leur nombre dans la borne", QString(ecrite / 2 + 1, u'é')},
+        {"au-delà de la borne du moteur", QString(borne + 1, u'x')},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.nom);
-        QTemporaryDir dossier;
-        const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"un", "deux"});
-        JeuEnregistrements jeu;
-        ASSERT_TRUE(jeu.ouvrir(chemin, champs_livre::table, {{champs_livre::texte}, borne})) << jeu.erreur().toStdString();
-        EXPECT_FALSE(c.ecriture(jeu));
-        EXPECT_TRUE(jeu.trop_grande());
-        EXPECT_EQ(jeu.erreur(), QStringLiteral("Une valeur est trop grande pour le fichier « l.bib » : elle n'a été ni "
-                                               "lue ni écrite."));
-        EXPECT_EQ(textes_du_livre(chemin), L({"un", "deux"}));
-        // A value within the bound is written (the record's header and
-        // other fields are held to the bound too).
-        jeu.annuler();
-        ASSERT_TRUE(jeu.premier());
-        ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QString(borne - 64, u'y')));
-        EXPECT_TRUE(jeu.mettre_a_jour()) << jeu.erreur().toStdString();
-        EXPECT_FALSE(jeu.trop_grande());
-        EXPECT_EQ(textes_du_livre(chemin), L({QString(borne - 64, u'y'), "deux"}));
+    for (const auto &v : valeurs) {
+        const QString &longue = v.texte;
+        const QList<QPair<QString, QVariant>> champs{{champs_livre::texte, longue}};
+        const struct {
+            const char *nom;
+            std::function<bool(JeuEnregistrements &)> ecriture;
+        } cas[] = {
+            {"modification", [&](JeuEnregistrements &j) { return j.ecrire(champs_livre::texte, longue) && j.mettre_a_jour(); }},
+            {"modification gardée", [&](JeuEnregistrements &j) { return j.ecrire(champs_livre::texte, longue) && j.ecraser(); }},
+            {"ajout", [&](JeuEnregistrements &j) { return j.ajouter() && j.ecrire(champs_livre::texte, longue) && j.mettre_a_jour(); }},
+            {"ajout en lot", [&](JeuEnregistrements &j) { return j.ajouter_lot({{{champs_livre::texte, longue}}}); }},
+            {"ajout sans doublon", [&](JeuEnregistrements &j) {
+                 bool existait = false;
+                 return j.ajouter_si_absent(champs, Critere::egal(champs_livre::texte, longue), &existait);
+             }},
+            {"partout", [&](JeuEnregistrements &j) { return j.ecrire_partout(champs_livre::texte, longue); }},
+            {"insertion", [&](JeuEnregistrements &j) { return j.inserer_apres(*j.cle_courante(), champs); }},
+            {"à la place 1", [&](JeuEnregistrements &j) { return j.inserer_a_la_place(1, champs); }},
+            {"à la place 2", [&](JeuEnregistrements &j) { return j.inserer_a_la_place(2, champs); }},
+        };
+        for (const auto &c : cas) {
+            SCOPED_TRACE(std::string(v.nom) + ", " + c.nom);
+            QTemporaryDir dossier;
+            const QString chemin = creer_livre(dossier, QStringLiteral("l.bib"), {"un", "deux"});
+            JeuEnregistrements jeu;
+            ASSERT_TRUE(jeu.ouvrir(chemin, champs_livre::table, {{champs_livre::texte}, borne, ecrite}))
+                << jeu.erreur().toStdString();
+            EXPECT_FALSE(c.ecriture(jeu));
+            EXPECT_TRUE(jeu.trop_grande());
+            EXPECT_EQ(jeu.erreur(), QStringLiteral("Une valeur est trop grande pour le fichier « l.bib » : elle n'a "
+                                                   "été ni lue ni écrite."));
+            EXPECT_EQ(textes_du_livre(chemin), L({"un", "deux"}));
+            // A value at the bound is written.
+            jeu.annuler();
+            ASSERT_TRUE(jeu.premier());
+            ASSERT_TRUE(jeu.ecrire(champs_livre::texte, QString(ecrite, u'y')));
+            EXPECT_TRUE(jeu.mettre_a_jour()) << jeu.erreur().toStdString();
+            EXPECT_FALSE(jeu.trop_grande());
+            EXPECT_EQ(textes_du_livre(chemin), L({QString(ecrite, u'y'), "deux"}));
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 // Sorbel in a session whose bus was started for the display (found through
 // the X server; no bus in the environment nor in the user's runtime folder):
-// it reaches that bus, where screen readers meet it. With no bus at all it
-// still starts at once. Either way the volume control its loudspeaker starts
-// gets the environment Sorbel was started with.
+// it reaches the accessibility bus the X server names, where screen readers
+// meet it, never what a registry on the bus found there hands out. With no
+// bus at all it still starts at once. Either way the volume control its
+// loudspeaker starts gets the environment Sorbel was started with.
 
 #include "appli_lancee.h"
 #include "bus_affichage_essai.h"
@@ -11,11 +12,16 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -37,6 +43,62 @@ bool sur_le_bus(const QByteArray &adresse, qint64 processus)
     QDBusConnection::disconnectFromBus(QStringLiteral("essai"));
     return trouve;
 }
+
+// The registry of the accessibility bus on a session bus, as the desktop's
+// answers: accessibility on, and the address it hands out.
+class registre_accessibilite : public QDBusVirtualObject
+{
+public:
+    explicit registre_accessibilite(const QString &adresse) : adresse_(adresse) {}
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connexion) override
+    {
+        if (message.member() == QLatin1String("GetAddress")) {
+            ++demandes;
+            return connexion.send(message.createReply(adresse_));
+        }
+        if (message.member() == QLatin1String("Get"))
+            return connexion.send(message.createReply(QVariant::fromValue(QDBusVariant(true))));
+        if (message.member() == QLatin1String("GetAll"))
+            return connexion.send(message.createReply(
+                QVariantMap{{QStringLiteral("IsEnabled"), true}, {QStringLiteral("ScreenReaderEnabled"), true}}));
+        return false;
+    }
+
+    std::atomic<int> demandes{0};
+
+private:
+    QString adresse_;
+};
+
+// The accessibility bus's address on the root window, for as long as the scope.
+class accessibilite_annoncee
+{
+public:
+    explicit accessibilite_annoncee(const QByteArray &adresse) : c_(xcb_connect(nullptr, nullptr))
+    {
+        racine_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, 10, "AT_SPI_BUS"), nullptr);
+        atome_ = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, racine_, atome_, XCB_ATOM_STRING, 8, uint32_t(adresse.size()),
+                            adresse.constData());
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+    ~accessibilite_annoncee()
+    {
+        xcb_delete_property(c_, racine_, atome_);
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        xcb_disconnect(c_);
+    }
+    accessibilite_annoncee(const accessibilite_annoncee &) = delete;
+    accessibilite_annoncee &operator=(const accessibilite_annoncee &) = delete;
+
+private:
+    xcb_connection_t *c_;
+    xcb_window_t racine_ = XCB_NONE;
+    xcb_atom_t atome_ = XCB_ATOM_NONE;
+};
 
 } // namespace
 
@@ -103,17 +165,34 @@ private slots:
     }
     void init() { QFile::remove(environnement_du_melangeur()); }
 
+    // The bus found through the X server holds a registry that hands out an
+    // address running a program: Sorbel never asks it, and reaches the
+    // user's own accessibility bus the X server names.
     void bus_de_l_affichage_trouve()
     {
         bus_affichage_essai bus;
-        QVERIFY(bus.pret());
+        bus_affichage_essai accessibilite(false);
+        QVERIFY(bus.pret() && accessibilite.pret());
+        const QString lance = runtime.filePath(QStringLiteral("lance"));
+        registre_accessibilite registre(QStringLiteral("unixexec:path=/usr/bin/touch,argv0=touch,argv1=") + lance);
+        QDBusConnection connexion = QDBusConnection::connectToBus(QString::fromLatin1(bus.adresse()),
+                                                                  QStringLiteral("registre"));
+        const auto fin = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("registre")); });
+        QVERIFY(connexion.registerVirtualObject(QStringLiteral("/org/a11y/bus"), &registre));
+        QVERIFY(connexion.registerService(QStringLiteral("org.a11y.Bus")));
+        accessibilite_annoncee annonce(accessibilite.adresse());
+
         appli_lancee appli(QStringLiteral("Sorbel"));
         const qint64 sorbel = lancer(appli);
         QVERIFY(sorbel);
-        QVERIFY2(attendre([&] { return sur_le_bus(bus.adresse(), sorbel); }, 30000), "Sorbel n'est pas sur le bus");
+        QVERIFY2(attendre([&] { return sur_le_bus(accessibilite.adresse(), sorbel); }, 30000),
+                 "Sorbel n'est pas sur le bus d'accessibilité");
         const QProcessEnvironment environnement = volume(sorbel);
         QVERIFY(environnement.contains(QStringLiteral("PATH")));
         QVERIFY2(!environnement.contains(variable_bus), qPrintable(environnement.value(variable_bus)));
+        QVERIFY(!environnement.contains(QStringLiteral("AT_SPI_BUS_ADDRESS")));
+        QCOMPARE(registre.demandes.load(), 0);
+        QVERIFY(!QFile::exists(lance));
     }
 
     // Every other end-to-end test starts without a bus too; this one checks

@@ -53,7 +53,8 @@ inline xcb_window_t annoncer_bus(xcb_connection_t *c, const QByteArray &selectio
 class bus_affichage_essai
 {
 public:
-    bus_affichage_essai()
+    // `annonce` false: a bus of the user's that the server does not name.
+    explicit bus_affichage_essai(bool annonce = true)
     {
         demon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                      QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
@@ -62,8 +63,12 @@ public:
         while (!adresse_.endsWith('\n') && demon_.waitForReadyRead(10000))
             adresse_ += demon_.readAllStandardOutput();
         adresse_ = adresse_.trimmed();
+        if (adresse_.isEmpty() || !annonce) {
+            pret_ = !adresse_.isEmpty();
+            return;
+        }
         c_ = xcb_connect(nullptr, nullptr);
-        if (adresse_.isEmpty() || xcb_connection_has_error(c_))
+        if (xcb_connection_has_error(c_))
             return;
         annoncer_bus(c_, selection_bus_affichage(), adresse_);
         pret_ = true;

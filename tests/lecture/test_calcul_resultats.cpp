@@ -22,7 +22,15 @@ TEST(CalculResultats, Eleve)
         {0, 0, 0, 0, false},       // never run
         {40, 2, 20, 20, true},     // sentence without spaces can give 20: the bar stops at its frame
         {9, 10, 0, 0, true},       // rounded down
+        {7, 2, 3, 6, true},        // a half rounded down
         {5'000'000'000LL, 1'000'000'000LL, 5, 10, true},
+        // A negative sum, as a pupils' file edited by hand leaves it: rounded
+        // down too, never toward zero; no bar.
+        {-6, 2, -3, 0, true},      // exact
+        {-7, 2, -4, 0, true},      // a half
+        {-1, 3, -1, 0, true},
+        {-9, 10, -1, 0, true},
+        {-std::numeric_limits<qint64>::max(), 2, std::numeric_limits<qint64>::min() / 2, 0, true},
     };
     for (const auto &c : cas) {
         const page_resultats p = resultats_eleve(fiche(3, c.exo, c.freq));

@@ -68,11 +68,12 @@ private slots:
         montrer_actif(fenetre);
         QTRY_COMPARE(parcours_tab(*aide, 7), (QStringList{"aide", "liste", "boite", "ajouter", "effacer", "retour", "aide"}));
 
-        // Placed again by the screen at its new size: the order follows.
+        // Placed again by the screen at its new size: the order follows, once
+        // the reordering queued by the resize has run (retried until it has).
         effacer->move(20, 360);
         ajouter->move(300, 302);
         fenetre.resize(620, 420);
-        QTRY_COMPARE(parcours_tab(*aide, 6), (QStringList{"aide", "liste", "boite", "ajouter", "effacer", "retour"}));
+        QTRY_COMPARE(parcours_tab(*aide, 6), (QStringList{"aide", "liste", "boite", "ajouter", "retour", "effacer"}));
         Q_UNUSED(retour);
     }
 
