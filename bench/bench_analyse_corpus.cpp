@@ -81,12 +81,10 @@ double un_comptage(ecran_pages &ecran, QString &mots_differents)
     return duree;
 }
 
-void rapporter(const char *nom, std::vector<double> v, double cible)
+void rapporter(const char *nom, const std::vector<double> &v, double cible)
 {
-    std::sort(v.begin(), v.end());
-    std::printf("%s : médiane %.0f ms, 90e centile %.0f ms (%zu comptages), cible ≤ %.0f ms\n", nom, v[v.size() / 2],
-                v[v.size() * 9 / 10], v.size(), cible);
     std::fflush(stdout);
+    rapport_ms(QString::fromUtf8(nom), v, cible);
 }
 
 } // namespace
@@ -130,5 +128,5 @@ int main(int argc, char **argv)
         rapporter(l.nom, durees, l.cible);
         ecran.fermer_livre();
     }
-    return 0;
+    return fin_du_banc();
 }

@@ -257,5 +257,5 @@ int main()
     bench_livre(dossier);
     bench_eleves(dossier.path());
     bench_disque(dossier.path());
-    return 0;
+    return fin_du_banc();
 }

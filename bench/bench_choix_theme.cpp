@@ -83,5 +83,5 @@ int main(int argc, char **argv)
         [&] { QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, case_cliquee.center()); });
     sortie << QStringLiteral("  (dernier choix : %1, %2 mots)\n").arg(dialogue.choix().theme_choisi).arg(dialogue.choix().nb_mots_theme);
     rapport("choix du thème, clic sur un thème compté sur 50 000 mots, jusqu'au compte dessiné", choix, 30);
-    return 0;
+    return fin_du_banc();
 }

@@ -139,5 +139,5 @@ int main(int argc, char **argv)
                                            [&] { trier_liste(liste); }), 150);
     const QString fichier = dossier.filePath(QStringLiteral("liste.txt"));
     rapport("enregistrer une liste de 50 000 lignes (calcul seul)", mesurer(10, {}, [&] { ecrire_lignes(fichier, liste); }), 200);
-    return 0;
+    return fin_du_banc();
 }

@@ -63,5 +63,5 @@ int main()
     for (const qint64 n : mesures)
         v.push_back(ms(n));
     std::printf("%.1f Mo/s à la médiane\n", double(livre.size()) / (resumer(v).mediane * 1e3));
-    return 0;
+    return fin_du_banc();
 }

@@ -4,13 +4,16 @@
 // window, corpus's book chooser over its page screen. Measured from outside on
 // the program itself, beside a bare Qt window of that size started the same
 // way in the same run. Median, 90th percentile and the ratio of the medians.
-// Run under an X server (xvfb-run), the application folder as built.
+// dico starts on a 50,000-word dictionary. Run under an X server (xvfb-run),
+// the application folder as built; fails when the ratio passes its target.
 
 #include "demarrage_x.h"
+#include "dico_banc.h"
 #include "outils_bench.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -42,7 +45,17 @@ int main(int argc, char **argv)
     const attente a = fenetres_attendues(QStringLiteral(PROGRAMME));
     const std::vector<QSize> &fenetres = a.fenetres;
     const QSize taille = fenetres.back();
-    const QString programme = QStringLiteral(DOSSIER_APPLI_DEMO "/" PROGRAMME);
+    QString programme = QStringLiteral(DOSSIER_APPLI_DEMO "/" PROGRAMME);
+    // The dictionary editor is timed on a large dictionary: a copy of the
+    // demo folder, the program with it, holding the bench's 50,000 words.
+    QTemporaryDir dossier;
+    if (programme.endsWith(u"/dico")) {
+        copier_dossier_demo(dossier.path(), true);
+        if (!creer_dico_banc(dossier.path(), mots_francais(mots_banc)))
+            return 1;
+        programme = dossier.filePath(QStringLiteral(PROGRAMME));
+        sortie << QStringLiteral("dictionnaire de %1 mots\n").arg(mots_banc);
+    }
     const QString nue = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fenetre_nue"));
     std::vector<double> t_programme, t_nue;
     // Alternated, so that the load of the machine weighs on both alike.
@@ -68,6 +81,6 @@ int main(int argc, char **argv)
     }
     rapport_ms(QStringLiteral(PROGRAMME " %1").arg(QString::fromUtf8(a.nom)), t_programme, -1);
     rapport_ms(QStringLiteral("fenêtre Qt nue de même taille"), t_nue, -1);
-    std::printf("rapport des médianes : %.2f (cible ≤ 1,3)\n", resumer(t_programme).mediane / resumer(t_nue).mediane);
-    return 0;
+    rapport_demarrage(t_programme, t_nue, 1.3);
+    return fin_du_banc();
 }

@@ -165,5 +165,5 @@ int main(int argc, char **argv)
                 cliquer();
                 recherche(bouton("contient"), QStringLiteral("e"), {}, true)();
             }, cliquer), -1);
-    return 0;
+    return fin_du_banc();
 }

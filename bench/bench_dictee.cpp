@@ -1,11 +1,14 @@
-// What a pupil waits for in the known-words list: its window opened on 5,000
-// entries up to its drawing on screen; for reference, the word dictation's
-// dictionary selection and new series on the 50,000-word bench dictionary
-// (20,000 words with a picture of the demo dictionary's), and the known-words
-// file read, written and laid out for printing. Run on an X server.
+// What a pupil waits for in the word dictation and the known-words list: the
+// dictation's screen opened on the 50,000-word bench dictionary (20,000 words
+// with a picture of the demo dictionary's), from the button's call to the
+// screen drawn with its first series; for reference, its dictionary selection
+// alone and a new series; the known-words list's window opened on 5,000
+// entries up to its drawing on screen, and the known-words file read, written
+// and laid out for printing. Run on an X server.
 
 #include "base/dico.h"
 #include "base/schemas.h"
+#include "exercices_texte/defile.h"
 #include "exercices_texte/partie_dictee.h"
 #include "exercices_texte/serie_dictee.h"
 #include "noyau/etat_sorbel.h"
@@ -26,7 +29,7 @@
 
 namespace {
 
-void bench_selection(const QTemporaryDir &dossier)
+void bench_selection(const QTemporaryDir &dossier, EtatSorbel &etat)
 {
     creer_base(dossier.filePath(nom_base_dico), SorteBase::dico);
     const QStringList mots = mots_francais(50000);
@@ -41,6 +44,10 @@ void bench_selection(const QTemporaryDir &dossier)
         dico.ajouter_mots(lignes);
     }
 
+    etat.dossier_appli = dossier.path() + u'/';
+    rapport("Dictée de mots ouverte (50 000 mots, 20 000 images), du bouton à l'écran dessiné avec sa série",
+            mesurer_ouvertures<defile>(15, [&] { ouvrir_defile(etat, {}, nullptr); }), 40);
+
     std::vector<qint64> mesures;
     QElapsedTimer t;
     QStringList liste;
@@ -52,7 +59,7 @@ void bench_selection(const QTemporaryDir &dossier)
         mesures.push_back(t.nsecsElapsed());
     }
     sortie << QStringLiteral("  (%1 mots dans la sélection)\n").arg(liste.size());
-    rapport("Dictée, ouverture du dictionnaire et sélection (50 000 mots, 20 000 images, calcul seul)", mesures, 40);
+    rapport("  ouverture du dictionnaire et sélection seules (référence)", mesures, -1);
 
     Dictionnaire dico;
     dico.ouvrir(dossier.path());
@@ -121,8 +128,8 @@ int main(int argc, char **argv)
     if (!banc.prete())
         return 1;
     QTemporaryDir dossier;
-    bench_selection(dossier);
     EtatSorbel etat;
+    bench_selection(dossier, etat);
     bench_mots_connus(dossier, etat);
-    return 0;
+    return fin_du_banc();
 }

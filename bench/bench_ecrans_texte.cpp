@@ -23,5 +23,5 @@ int main(int argc, char **argv)
             mesurer_ouvertures<Wespaces>(25, [&] { ouvrir_Wespaces(etat, texte_page, nullptr); }), -1);
     rapport("ouverture de la reconstitution, jusqu'à l'écran dessiné",
             mesurer_ouvertures<recons>(25, [&] { ouvrir_recons(etat, texte_page, nullptr); }), -1);
-    return 0;
+    return fin_du_banc();
 }

@@ -89,5 +89,5 @@ int main(int argc, char **argv)
     rapport("« supprimer page » (1 000 pages), jusqu'à l'écran dessiné",
             mesurer_ecran(21, [&] { cliquer(&ecran, "prem_enr"); }, [&] { cliquer(&ecran, "Command3"); }), 100);
     sortie.flush();
-    return 0;
+    return fin_du_banc();
 }

@@ -68,7 +68,7 @@ void demarrages(ecran_x &x)
     rapport_ms(QStringLiteral("Gravon, du lancement à l'accueil dessiné"), t_gravon, -1);
     rapport_ms(QStringLiteral("fenêtre Qt nue de même taille"), t_nue, -1);
     if (!t_gravon.empty() && !t_nue.empty())
-        std::printf("rapport des médianes : %.2f (cible ≤ 1,3)\n", resumer(t_gravon).mediane / resumer(t_nue).mediane);
+        rapport_demarrage(t_gravon, t_nue, 1.3);
     rapport_ms(QStringLiteral("Gravon, clic sur OK de l'accueil jusqu'à l'écran principal et au choix du livre "
                               "dessinés (dont 200 ms d'attente voulue avant le choix du livre)"),
                t_ok, -1);
@@ -159,5 +159,5 @@ int main(int argc, char **argv)
             mesurer_ecran(15, [choix] { choix->hide(); }, [choix] { choix->montrer(but_choix::lire); }), 100);
     choix->hide();
     std::printf("mémoire résidente après la première page : %.1f Mo (cible ≤ 120 Mo)\n", memoire / 1024.0);
-    return 0;
+    return fin_du_banc();
 }

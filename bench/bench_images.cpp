@@ -47,5 +47,5 @@ int main(int argc, char **argv)
     });
     sortie << QStringLiteral("(%1 images dans la grille)\n").arg(nb_images);
     rapport("test d'images (10 000 mots à image sur 50 000), jusqu'à la grille dessinée", mesures, 200);
-    return 0;
+    return fin_du_banc();
 }

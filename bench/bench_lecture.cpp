@@ -151,5 +151,5 @@ int main(int argc, char **argv)
     std::printf("mémoire résidente après la première page : %.1f Mo\n", memoire / 1024.0);
     if (QCoreApplication::arguments().contains(QStringLiteral("--memoire")))
         detailler_memoire();
-    return 0;
+    return fin_du_banc();
 }

@@ -185,5 +185,5 @@ int main(int argc, char **argv)
                 e.done(QDialog::Accepted);
             }),
             100);
-    return 0;
+    return fin_du_banc();
 }

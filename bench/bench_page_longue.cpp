@@ -71,5 +71,5 @@ int main(int argc, char **argv)
     }
     std::printf("mémoire résidente : %.1f Mo à l'ouverture du livre, %.1f Mo après les pages longues\n",
                 memoire_avant / 1024.0, memoire_residente_ko() / 1024.0);
-    return 0;
+    return fin_du_banc();
 }

@@ -237,5 +237,5 @@ int main(int argc, char **argv)
     const chiffres v = resumer(vitesses);
     std::printf("vitesse de synthèse (%.1f s de parole) : médiane %.0f fois le temps réel, p90 %.0f (référence)\n",
                 duree_audio, v.mediane, v.p90);
-    return 0;
+    return fin_du_banc();
 }

@@ -47,5 +47,5 @@ int main(int argc, char **argv)
                   .arg(texte.size())
                   .arg(offerte);
     rapport("phrase mélangée, du bouton à l'écran dessiné", mesures, -1);
-    return 0;
+    return fin_du_banc();
 }

@@ -77,5 +77,5 @@ int main(int argc, char **argv)
                 }),
             50);
     editeur.reset();
-    return 0;
+    return fin_du_banc();
 }

@@ -70,5 +70,5 @@ int main(int argc, char **argv)
                     depose = true;
                 }),
             5);
-    return 0;
+    return fin_du_banc();
 }

@@ -1,13 +1,18 @@
 // The yardstick of the start-up figures: a bare Qt window with one line of
-// text, started the way the programs are; of the splash's size, or of the size
+// text, started as every program of the suite starts (`programme`: the session
+// bus chosen, the fonts read, the French interface), so that a start-up ratio
+// weighs only what the program adds; of the splash's size, or of the size
 // given as "largeur hauteur".
 
-#include <QApplication>
+#include "ui/programme.h"
+
 #include <QLabel>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    programme appli(argc, argv, QStringLiteral("fenetre_nue"));
+    if (!appli.seule_copie())
+        return 1;
     QLabel fenetre(QStringLiteral("Atelier de lecture"), nullptr, Qt::Window | Qt::FramelessWindowHint);
     fenetre.setAlignment(Qt::AlignCenter);
     if (argc == 3)
@@ -15,5 +20,5 @@ int main(int argc, char **argv)
     else
         fenetre.resize(376, 271);  // the splash: 5640 × 4065 twips
     fenetre.show();
-    return app.exec();
+    return appli.executer();
 }

@@ -2,7 +2,8 @@
 
 // What the benchmarks share: the one wait for what the user sees (painted,
 // then drawn by the X server), the timing loops and the report of a series
-// (median and 90th percentile), resident memory, the machine's load, bulk
+// (median and 90th percentile, its target held or missed, the exit code that
+// fails a run missing one), resident memory, the machine's load, bulk
 // filling of a database, and the words of the bench dictionary.
 
 #include "base/connexion_sqlite.h"
@@ -138,6 +139,21 @@ inline void attendre_dessin()
     attendre_dessin(chrono);
 }
 
+namespace banc {
+
+// The figures that missed their target in this run.
+inline int manquees = 0;
+
+// Counts a figure against its target; whether it held.
+inline bool tenir(bool tenue)
+{
+    if (!tenue)
+        ++manquees;
+    return tenue;
+}
+
+} // namespace banc
+
 // The median and the 90th percentile of a series.
 struct chiffres {
     double mediane, p90, max;
@@ -165,9 +181,31 @@ inline void rapport_ms(const QString &nom, const std::vector<double> &mesures, d
                   .arg(c.max, 0, 'f', 2)
                   .arg(mesures.size());
     if (cible_ms >= 0)
-        sortie << QStringLiteral(", cible ≤ %1 ms %2").arg(cible_ms).arg(c.mediane <= cible_ms ? u"OK" : u"TROP LENT");
+        sortie << QStringLiteral(", cible ≤ %1 ms %2").arg(cible_ms).arg(banc::tenir(c.mediane <= cible_ms) ? u"OK" : u"TROP LENT");
     sortie << '\n';
     sortie.flush();
+}
+
+// A start-up figure: the ratio of the program's median to its yardstick's.
+inline void rapport_demarrage(const std::vector<double> &programme, const std::vector<double> &etalon, double cible)
+{
+    const double r = resumer(programme).mediane / resumer(etalon).mediane;
+    sortie << QStringLiteral("rapport des médianes : %1 (cible ≤ %2) %3\n")
+                  .arg(r, 0, 'f', 2)
+                  .arg(cible, 0, 'f', 1)
+                  .arg(banc::tenir(r <= cible) ? u"OK" : u"TROP LENT");
+    sortie.flush();
+}
+
+// What a benchmark's main returns: 1 when a figure missed its target, so that
+// a run that is too slow fails.
+inline int fin_du_banc()
+{
+    if (banc::manquees == 0)
+        return 0;
+    sortie << QStringLiteral("%1 cible(s) manquée(s)\n").arg(banc::manquees);
+    sortie.flush();
+    return 1;
 }
 
 inline void rapport(const QString &nom, const std::vector<qint64> &mesures, double limite_ms)

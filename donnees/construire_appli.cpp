@@ -9,6 +9,7 @@
 //             in "images" and their sounds in "sons"
 // dico.txt, themes.txt   "DICO.MDB" and "THEME.MDB", pictures 32 × 32
 // and the template book `nom_modele_livre` (one empty page) and "ELEVES.MDB" (a demo group).
+// A database or book left empty (0 bytes) counts as missing.
 
 #include "dessins.h"
 #include "sources_demo.h"
@@ -50,6 +51,22 @@ bool echec(const QString &message)
 bool manquant(const QString &dossier, const QString &nom)
 {
     return resoudre_nom(dossier, nom).isEmpty();
+}
+
+// An empty database file holds no teacher's data and every program refuses
+// it: it is removed, to be built again like a missing one. A file with
+// content is never touched.
+bool base_manquante(const QString &dossier, const QString &nom)
+{
+    const QString chemin = resoudre_nom(dossier, nom);
+    if (chemin.isEmpty())
+        return true;
+    const QFileInfo info(chemin);
+    if (!info.isFile() || info.size() != 0)
+        return false;
+    // When it cannot go, naming the new one fails and says so.
+    QFile::remove(chemin);
+    return true;
 }
 
 QString temporaire_pour(const QString &chemin)
@@ -179,7 +196,7 @@ bool enregistrer_son(const QString &chemin, const QString &texte)
 bool construire_livres(const QString &sources, const QString &appli)
 {
     bool ok = true;
-    if (manquant(appli, nom_modele_livre))
+    if (base_manquante(appli, nom_modele_livre))
         ok = creer_base_remplie(appli + u'/' + nom_modele_livre, SorteBase::livre, champs_livre::table, {QVariantMap()});
 
     const QString images = appli + QStringLiteral("/images"), sons = appli + QStringLiteral("/sons");
@@ -194,7 +211,7 @@ bool construire_livres(const QString &sources, const QString &appli)
             continue;
         }
         const QString livre = QFileInfo(fichier).completeBaseName() + QStringLiteral(".bib");
-        if (manquant(appli, livre)) {
+        if (base_manquante(appli, livre)) {
             QList<QVariantMap> lignes;
             for (const PageDemo &p : *pages)
                 lignes << QVariantMap{{champs_livre::texte, p.texte},
@@ -227,7 +244,7 @@ QVariant icone(const QString &emoji)
 
 bool construire_dico(const QString &source, const QString &appli)
 {
-    if (!manquant(appli, nom_base_dico))
+    if (!base_manquante(appli, nom_base_dico))
         return true;
     QString erreur;
     const auto mots = lire_mots_demo(source, &erreur);
@@ -247,7 +264,7 @@ bool construire_dico(const QString &source, const QString &appli)
 
 bool construire_themes(const QString &source, const QString &appli)
 {
-    if (!manquant(appli, nom_base_themes))
+    if (!base_manquante(appli, nom_base_themes))
         return true;
     QString erreur;
     const auto themes = lire_themes_demo(source, &erreur);
@@ -262,7 +279,7 @@ bool construire_themes(const QString &source, const QString &appli)
 // One demo group and its two pupils, whose word lists lie in "eleves".
 bool construire_eleves(const QString &appli)
 {
-    if (!manquant(appli, nom_base_eleves))
+    if (!base_manquante(appli, nom_base_eleves))
         return true;
     using namespace champs_eleves;
     const QString groupe_demo = QStringLiteral("Les Hiboux");

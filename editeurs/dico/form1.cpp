@@ -39,6 +39,8 @@
 #include <QStringListModel>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 // Outside any namespace, as the resource's own function is.
 static void charger_dessins_dico()
 {
@@ -265,12 +267,36 @@ void Form1::construire()
 
 void Form1::demarrer()
 {
+    centrer();
+    remplir();
+}
+
+void Form1::montrer_et_demarrer()
+{
+    centrer();
+    remplir_apres_dessin_ = true;
+    show();
+}
+
+void Form1::paintEvent(QPaintEvent *evenement)
+{
+    QWidget::paintEvent(evenement);
+    // Queued: the drawing reaches the screen before the list is filled.
+    if (std::exchange(remplir_apres_dessin_, false))
+        QMetaObject::invokeMethod(this, &Form1::remplir, Qt::QueuedConnection);
+}
+
+void Form1::centrer()
+{
     if (QScreen *ecran = screen()) {
         const QRect zone = ecran->geometry();
         move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
     }
     setWindowTitle(QStringLiteral("DICO ") + texte_version_programme());
+}
 
+void Form1::remplir()
+{
     montrer_sablier();
     Debut debut = debut_.get();
     setWindowIcon(QIcon(QPixmap::fromImage(std::move(debut.livre_rouge))));

@@ -40,6 +40,9 @@ public:
     // Messages of a missing database are shown here, so call it once the
     // window can be a parent.
     void demarrer();
+    // The program's start: the window shown at once, empty, and started as
+    // above once it is drawn, so that a large dictionary never holds it.
+    void montrer_et_demarrer();
 
     EditionDico &edition() { return edition_; }
     // The word extraction, made at its first use and kept until the end.
@@ -52,6 +55,7 @@ public:
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
+    void paintEvent(QPaintEvent *evenement) override;
 
 private:
     // What the window shows first, read from the application folder.
@@ -67,6 +71,8 @@ private:
     Debut lire_debut(qreal ratio);
 
     void construire();
+    void centrer();
+    void remplir();
     bool remplir_themes(const std::optional<QStringList> &themes);
     void choisir_entree(const QModelIndex &index);
     void marquer_fiche_dans_liste();
@@ -121,6 +127,7 @@ private:
     bool dico_ouvert_ = false;
     bool image_active_ = false;   // the picture takes clicks (editing modes)
     bool pression_List1_ = false; // a press in the word list, until its release
+    bool remplir_apres_dessin_ = false;
     // Read while the widgets are built; last, so that it is waited for before
     // what the reading fills goes.
     std::future<Debut> debut_;

@@ -13,7 +13,6 @@ int main(int argc, char **argv)
     EtatAppli etat;
     etat.dossier_appli = calculer_dossier_appli();
     dico::Form1 fenetre(etat);
-    fenetre.demarrer();
-    fenetre.show();
+    fenetre.montrer_et_demarrer();
     return appli.executer();
 }

@@ -2,8 +2,11 @@
 
 #include "base_essai.h"
 
+#include "base/copie_modele.h"
+#include "base/dico.h"
 #include "base/eleves.h"
 #include "base/livre.h"
+#include "base/themes.h"
 #include "texte/fichier_texte.h"
 
 #include <QDir>
@@ -53,6 +56,43 @@ TEST(ConstruireAppli, NeRemplaceJamaisLesFichiersDuMaitre)
     EXPECT_TRUE(QFile::exists(appli + QStringLiteral("/DICO.MDB")));
     // Nothing half-built is left beside them.
     EXPECT_TRUE(QDir(appli).entryList({QStringLiteral("*.construction")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// An emptied file holds nothing of the teacher's and no program opens it: a
+// rebuild mends it, under any letter case; a file with content, even one that
+// is no database, stays as it is.
+TEST(ConstruireAppli, ReconstruitLesBasesVides)
+{
+    QTemporaryDir dossier;
+    const QString appli = dossier.path();
+    ASSERT_EQ(construire(appli), 0);
+
+    auto vider = [&](const QString &nom, const QByteArray &contenu = {}) {
+        QFile f(appli + u'/' + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenu);
+    };
+    vider(QStringLiteral("DICO.MDB"));
+    vider(QStringLiteral("ELEVES.MDB"));
+    vider(QStringLiteral("Pompon le chat.bib"));
+    ASSERT_TRUE(QFile::remove(appli + QStringLiteral("/THEME.MDB")));
+    vider(QStringLiteral("theme.mdb"));
+    vider(nom_modele_livre, "x");
+
+    ASSERT_EQ(construire(appli), 0);
+    Dictionnaire dico;
+    ASSERT_TRUE(dico.ouvrir(appli));
+    EXPECT_FALSE(dico.mots()->isEmpty());
+    BaseEleves classe;
+    ASSERT_TRUE(classe.ouvrir(appli));
+    EXPECT_EQ(classe.lister_eleves(QStringLiteral("Les Hiboux"))->size(), 2);
+    BaseThemes themes;
+    ASSERT_TRUE(themes.ouvrir(appli));
+    EXPECT_FALSE(themes.lire()->isEmpty());
+    EXPECT_FALSE(textes_du_livre(appli + QStringLiteral("/Pompon le chat.bib")).first().isEmpty());
+    QFile modele(appli + u'/' + nom_modele_livre);
+    ASSERT_TRUE(modele.open(QIODevice::ReadOnly));
+    EXPECT_EQ(modele.readAll(), "x");
 }
 
 } // namespace

@@ -93,7 +93,7 @@ class TestEcransDico : public QObject
 
     // A folder with its dictionary and themes (none when `themes` is null),
     // and the window started over it.
-    void demarrer(const QList<MotEssai> &mots, const QStringList *themes, bool avec_dico = true)
+    void preparer(const QList<MotEssai> &mots, const QStringList *themes, bool avec_dico = true)
     {
         dossier = std::make_unique<QTemporaryDir>();
         if (avec_dico)
@@ -103,6 +103,10 @@ class TestEcransDico : public QObject
         reponses = std::make_unique<repondeur>();
         etat.dossier_appli = chemin() + u'/';
         form = std::make_unique<dico::Form1>(etat);
+    }
+    void demarrer(const QList<MotEssai> &mots, const QStringList *themes, bool avec_dico = true)
+    {
+        preparer(mots, themes, avec_dico);
         form->demarrer();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -136,6 +140,20 @@ private slots:
         QVERIFY(!controle<QLineEdit>(form.get(), "deter")->isEnabled() &&
                 !controle<QLineEdit>(form.get(), "Text1")->isEnabled() &&
                 !controle<QLineEdit>(form.get(), "cat")->isEnabled());
+    }
+
+    // As the program starts: the window shows before anything is read, the
+    // list and the messages come once it is drawn.
+    void montre_puis_remplit()
+    {
+        preparer({{"chien"}, {"chat"}}, nullptr);
+        form->montrer_et_demarrer();
+        QVERIFY(form->isVisible());
+        QCOMPARE(controle<QStringListModel>(form.get(), "modele_List1")->rowCount(), 0);
+        QTRY_COMPARE(controle<QStringListModel>(form.get(), "modele_List1")->stringList(),
+                     QStringList({"chat", "chien"}));
+        QCOMPARE(controle<QLineEdit>(form.get(), "Text1")->text(), "chat");
+        QTRY_COMPARE(reponses->messages, QStringList({"Le fichier des thèmes THEME.MDB est introuvable ou illisible!"}));
     }
 
     void dictionnaire_absent()
