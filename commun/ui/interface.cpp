@@ -1,5 +1,7 @@
 #include "interface.h"
 
+#include "accessibilite.h"
+
 #include "messages.h"
 #include "polices.h"
 
@@ -10,4 +12,5 @@ void preparer_interface()
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     installer_substitutions_polices();
     charger_traductions_qt();
+    installer_accessibilite();
 }

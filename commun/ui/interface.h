@@ -1,5 +1,6 @@
 #pragma once
 
 // Once per program, right after the QApplication: French translations of Qt's
-// own dialogs, French locale, and the font names the screens use.
+// own dialogs, French locale, the font names the screens use, and what a
+// screen reader sees.
 void preparer_interface();
