@@ -167,7 +167,7 @@ private slots:
     void modifier_donne_le_clavier_au_mot()
     {
         appli_lancee appli(QStringLiteral("dico"));
-        QVERIFY(appli.pret() && appli.lancer());
+        QVERIFY(appli.pret() && appli.lancer(controles_natifs()));
         std::optional<fenetre_x> editeur;
         QVERIFY(attendre([&] {
             for (const fenetre_x &f : x.fenetres())
