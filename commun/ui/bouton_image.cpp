@@ -3,6 +3,7 @@
 #include "dessins.h"
 #include "mesures.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -87,8 +88,12 @@ void bouton_image::keyPressEvent(QKeyEvent *e)
         return;
     }
     e->accept();
-    if (e->isAutoRepeat())
-        return;
+    if (!e->isAutoRepeat())
+        cliquer();
+}
+
+void bouton_image::cliquer()
+{
     const QPointF centre = QRectF(rect()).center();
     QMouseEvent appui(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -109,9 +114,44 @@ void bouton_image::paintEvent(QPaintEvent *e)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void bouton_image::prendre_clavier()
+{
+    clavier_au_retour_ = true;
+    if (hasFocus()) {
+        clavier_ = true;
+        update();
+    } else {
+        setFocus(Qt::TabFocusReason);
+    }
+}
+
+QString bouton_image::nom_accessible() const
+{
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    if (!toolTip().isEmpty())
+        return toolTip();
+    // The pictures shown without a tooltip, by what they do.
+    static const QHash<QString, QString> noms = {
+        {QStringLiteral("fleche_retour"), QStringLiteral("retour")},
+        {QStringLiteral("aide"), QStringLiteral("aide")},
+        {QStringLiteral("enregistrer"), QStringLiteral("enregistrer")},
+        {QStringLiteral("livre_vide"), QStringLiteral("fermer")},
+        {QStringLiteral("mots_fermer"), QStringLiteral("fermer")},
+        {QStringLiteral("haut_parleur"), QStringLiteral("ajuster le volume du son")},
+        {QStringLiteral("exo_sans_son"), QStringLiteral("arrêter la voix")},
+        {QStringLiteral("images_depart"), QStringLiteral("commencer")},
+        {QStringLiteral("images_depart_enfonce"), QStringLiteral("commencer")},
+        {QStringLiteral("classe/groupe"), QStringLiteral("groupe")},
+        {QStringLiteral("classe/eleve"), QStringLiteral("élève")},
+    };
+    const QString nom = noms.value(dessin_);
+    return nom.isEmpty() ? dessin_.section(u'/', -1).replace(u'_', u' ') : nom;
+}
+
 void bouton_image::focusInEvent(QFocusEvent *e)
 {
-    if (e->reason() == Qt::ActiveWindowFocusReason) {
+    if (e->reason() == Qt::ActiveWindowFocusReason && !clavier_au_retour_) {
         // A window coming up gives the keys to its first control that is not
         // a picture, or to the screen itself: Tab alone brings them here.
         for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
@@ -124,13 +164,19 @@ void bouton_image::focusInEvent(QFocusEvent *e)
         return;
     }
     QLabel::focusInEvent(e);
-    clavier_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    clavier_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
+               || (e->reason() == Qt::ActiveWindowFocusReason && clavier_au_retour_);
+    clavier_au_retour_ = clavier_;
     update();
 }
 
 void bouton_image::focusOutEvent(QFocusEvent *e)
 {
     QLabel::focusOutEvent(e);
+    // The window going (a screen opened over it, a box) keeps the keys here
+    // for its return; a move inside the window gives them away.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        clavier_au_retour_ = false;
     clavier_ = false;
     update();
 }

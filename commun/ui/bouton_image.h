@@ -20,7 +20,9 @@ public:
 // has one, stands behind it; on release both go back; the action runs on the click
 // (a release over the picture). Tab reaches it, and Space or Enter press and
 // release it as a click does; the focus it gets otherwise (its window
-// activated) leaves the keys to the screen.
+// activated) leaves the keys to the screen, unless it had them when its window
+// last lost them. To the accessibility bus it is a button, named by its
+// tooltip, pressed by the bus's press action.
 class bouton_image : public QLabel
 {
     Q_OBJECT
@@ -35,6 +37,13 @@ public:
     const QString &nom_dessin() const { return dessin_; }
     // Reached by Tab: Space and Enter are its own.
     bool pris_au_clavier() const { return hasFocus() && clavier_; }
+    // Takes the keys as Tab brings them, now or when its window is next active.
+    void prendre_clavier();
+    // Pressed and released as a click does.
+    void cliquer();
+    // What a screen reader calls it: its accessible name, its tooltip, or what
+    // its picture shows.
+    QString nom_accessible() const;
 
     // With `garder_apres_relache`, the frame stays after release: the screen hides it
     // once the action has shown what it opens.
@@ -67,4 +76,6 @@ private:
     cadre_rouge *cadre_ = nullptr;
     bool garder_cadre_ = false;
     bool clavier_ = false;
+    // Had the keys when its window lost them: they come back with the window.
+    bool clavier_au_retour_ = false;
 };

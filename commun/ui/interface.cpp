@@ -1,5 +1,6 @@
 #include "interface.h"
 
+#include "accessibilite.h"
 #include "indications_fenetre.h"
 #include "messages.h"
 #include "polices.h"
@@ -12,4 +13,5 @@ void preparer_interface()
     installer_substitutions_polices();
     charger_traductions_qt();
     indiquer_fenetres_au_dessus();
+    installer_accessibilite();
 }

@@ -69,26 +69,16 @@ void remplir_avec_choix(QListWidget *liste, const QStringList &entrees, const QS
     }
 }
 
-void choisir_au_surlignage(QListWidget *liste, std::function<void(const QString &)> choisir)
+void choisir_au_clic_ou_entree(QListWidget *liste, std::function<void(const QString &)> choisir)
 {
-    choisir_au_surlignage(static_cast<QAbstractItemView *>(liste),
-                          [liste, choisir](int ligne) { choisir(liste->item(ligne)->text()); });
+    choisir_au_clic_ou_entree(static_cast<QAbstractItemView *>(liste),
+                              [liste, choisir](int ligne) { choisir(liste->item(ligne)->text()); });
 }
 
-void choisir_au_surlignage(QAbstractItemView *vue, std::function<void(int ligne)> choisir)
+void choisir_au_clic_ou_entree(QAbstractItemView *vue, std::function<void(int ligne)> choisir)
 {
     QObject::connect(vue, &QAbstractItemView::clicked, vue, [choisir](const QModelIndex &i) { choisir(i.row()); });
-    // A move of the highlight by the keys selects the entry it reaches; the
-    // focus arriving by Tab makes one current without selecting it. A list
-    // being filled (its signals blocked) chooses nothing.
-    QObject::connect(vue->selectionModel(), &QItemSelectionModel::currentChanged, vue,
-                     [vue, choisir](const QModelIndex &i) {
-                         if (i.isValid() && !vue->signalsBlocked() && vue->selectionModel()->isSelected(i)
-                             && vue->hasFocus())
-                             choisir(i.row());
-                     });
     new touche_entree(vue, [vue, choisir](int ligne) {
-        vue->setCurrentIndex(vue->model()->index(ligne, 0));
         vue->selectionModel()->select(vue->currentIndex(), QItemSelectionModel::ClearAndSelect);
         choisir(ligne);
     });

@@ -18,15 +18,16 @@ void remplir_sans_choix(QListWidget *liste, const QStringList &entrees);
 // what the list shows highlighted is the choice in force.
 void remplir_avec_choix(QListWidget *liste, const QStringList &entrees, const QString &choisie);
 
-// A list whose highlight is the choice: a click, the arrow keys moving the
-// highlight, or Enter on it choose the entry (`choisir` with its text). The
-// focus arriving chooses nothing.
-void choisir_au_surlignage(QListWidget *liste, std::function<void(const QString &)> choisir);
+// A pick list: a click on an entry, or Enter (or the keypad's) on the
+// highlighted one, chooses it (`choisir` with its text). The arrows and a
+// typed letter only move the highlight, so a stray key never changes what was
+// chosen; neither does the focus arriving.
+void choisir_au_clic_ou_entree(QListWidget *liste, std::function<void(const QString &)> choisir);
 
 // The same for any list or grid of one column: `choisir` with the row.
-void choisir_au_surlignage(QAbstractItemView *vue, std::function<void(int ligne)> choisir);
+void choisir_au_clic_ou_entree(QAbstractItemView *vue, std::function<void(int ligne)> choisir);
 
-// Enter (or the keypad's) on the highlighted entry of a chooser does what a
-// click on it does: `valider` with its row. Installed after
-// `choisir_au_surlignage`, it takes Enter from it.
+// Enter (or the keypad's) on the highlighted entry of a chooser does more than
+// a click: `valider` with its row. Installed after `choisir_au_clic_ou_entree`,
+// it takes Enter from it.
 void valider_par_entree(QAbstractItemView *vue, std::function<void(int ligne)> valider);

@@ -52,6 +52,8 @@ panneau_voix::panneau_voix(EtatGravon &etat, QWidget *parent, choix_son::actions
     Command1->setFont(police_sans_serif(8.25, true));
     Command1->setGeometry(px_rect(1960, 120, 210, 230));
     Command1->setToolTip(QStringLiteral("voir paramètres de la voix"));
+    // Its click leaves the keys where the pupil writes: Enter still sends the word.
+    Command1->setFocusPolicy(Qt::TabFocus);
     Command1->installEventFilter(this);
 
     connect(Command1, &QPushButton::clicked, this, &panneau_voix::basculer);

@@ -57,8 +57,8 @@ changer_corpus::changer_corpus(EtatCorpus &etat, QWidget &ecran, QWidget *parent
     nommer({{Label2, "Label2"}, {File1, "File1"}, {Label3, "Label3"}, {Command2, "Command2"}, {Command3, "Command3"},
             {Label1, "Label1"}, {Command1, "Command1"}, {suppr_livre, "suppr_livre"}});
 
-    // The highlighted book is the one chosen; Enter shows it.
-    choisir_au_surlignage(File1, [this](const QString &fichier) { choisir(fichier); });
+    // A click chooses a book; Enter chooses the highlighted one and shows it.
+    choisir_au_clic_ou_entree(File1, [this](const QString &fichier) { choisir(fichier); });
     valider_par_entree(File1, [this](int ligne) {
         choisir(File1->item(ligne)->text());
         voir();

@@ -393,6 +393,10 @@ void Form1::appliquer_mode()
     Command9->setVisible(mode == ModeDico::ajout);
     Command8->setVisible(mode == ModeDico::modification);
     Command1->setVisible(mode == ModeDico::modification);
+    // The button that opened the editing is gone: the keys go to the word, not
+    // to whatever control follows it.
+    if (!consultation)
+        Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::montrer_navigateur(bool montre)

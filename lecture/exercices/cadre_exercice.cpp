@@ -217,6 +217,10 @@ void cadre_exercice::voir_resultats()
     if (!etat_.eleve_choisi())
         return;
     ouvrir_resultats(etat_, resultats_de::eleve, this);
+    // The results page closed: a control that had the keys gets them back with
+    // the window; with none, they go to the button that opened the page.
+    if (!focusWidget())
+        Image1->prendre_clavier();
 }
 
 void cadre_exercice::quitter_exercice()

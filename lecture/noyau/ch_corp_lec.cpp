@@ -60,8 +60,8 @@ ch_corp_lec::ch_corp_lec(EtatSorbel &etat, lecteur_livres &lecteur, QWidget *rea
     List1 = new QListWidget(this);
     List1->setFont(police(police_comic, 21.75));
     List1->setGeometry(px_rect(1035, 1755, 7050, 3660));
-    // A click or a move of the keys chooses; Enter opens the book highlighted.
-    choisir_au_surlignage(List1, [this](int ligne) { choisir_livre(ligne); });
+    // A click chooses; Enter chooses the book highlighted and opens it.
+    choisir_au_clic_ou_entree(List1, [this](int ligne) { choisir_livre(ligne); });
     valider_par_entree(List1, [this](int ligne) {
         if (livres_.value(ligne) != livre_choisi_ || Label1->text().isEmpty())
             choisir_livre(ligne);
@@ -121,7 +121,7 @@ void ch_corp_lec::montrer()
     show();
     raise();
     activateWindow();
-    // The keys go to the list: the arrows choose a book, Enter validates it.
+    // The keys go to the list: the arrows highlight a book, Enter opens it.
     List1->setFocus();
 }
 

@@ -124,8 +124,8 @@ choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
     nommer({{Panel3D3, "Panel3D3"}, {nom_theme, "nom_theme"}, {Panel3D4, "Panel3D4"}, {nic_tr, "nic_tr"},
             {Label2, "Label2"}, {Label1, "Label1"}, {panel3d1, "panel3d1"}, {liste_theme, "liste_theme"},
             {Image2, "Image2"}});
-    // The highlighted theme is the one chosen; Enter takes it and goes back as the arrow does.
-    choisir_au_surlignage(liste_theme, [this](int ligne) { choisir(ligne); });
+    // A click chooses a theme; Enter chooses the highlighted one and goes back as the arrow does.
+    choisir_au_clic_ou_entree(liste_theme, [this](int ligne) { choisir(ligne); });
     valider_par_entree(liste_theme, [this](int ligne) {
         choisir(ligne);
         sortir(*this);

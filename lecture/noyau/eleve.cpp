@@ -144,12 +144,12 @@ eleve::eleve(EtatSorbel &etat, QWidget *parent, const QPixmap &image_fond2)
             {Command2, "Command2"}, {ajout, "ajout"}, {effac, "effac"}, {resultats, "resultats"},
             {Command3, "Command3"}, {Command1, "Command1"}, {Image4, "Image4"}, {Image6, "Image6"}});
 
-    // The highlighted group or pupil is the one chosen, by the mouse or the keys.
-    choisir_au_surlignage(List2, [this](const QString &groupe) {
+    // A click or Enter chooses a group or a pupil; the arrows only move the highlight.
+    choisir_au_clic_ou_entree(List2, [this](const QString &groupe) {
         gestion_.choisir_groupe(groupe);
         actualiser();
     });
-    choisir_au_surlignage(List1, [this](const QString &eleve) {
+    choisir_au_clic_ou_entree(List1, [this](const QString &eleve) {
         gestion_.choisir_eleve(eleve);
         actualiser();
     });

@@ -94,12 +94,13 @@ void exo::construire()
         liste->setFont(police(police_comic, 11.25));
         fleche = new bouton_image(p, QStringLiteral("fleche_retour"), {}, 30);
         fleche->placer(g_fleche, h_fleche, 480, 480);
-        connect(fleche, &bouton_image::clique, p, &QWidget::hide);
         p->hide();
         return p;
     };
     eleves_liste = panneau(2895, List1, Image9, 1725, 2310);
     groupe_liste = panneau(2880, List2, Image8, 1695, 2295);
+    connect(Image9, &bouton_image::clique, this, [this] { fermer_liste(eleves_liste, Image3); });
+    connect(Image8, &bouton_image::clique, this, [this] { fermer_liste(groupe_liste, Image7); });
 
     Shape1 = new cadre_rouge(aire, 660, 645);
     Shape2 = new cadre_rouge(aire, 675, 660);
@@ -136,12 +137,14 @@ void exo::construire()
     donner_sortie(*this, [this] { close(); });
     Image3->installEventFilter(this);  // its right button opens the results
 
-    // The highlighted entry is the one chosen, by a click or the keys.
-    choisir_au_surlignage(List1, [this](const QString &eleve) { choisir_eleve(eleve); });
-    choisir_au_surlignage(List2, [this](const QString &groupe) { choisir_groupe(groupe); });
-    // While a list is shown, Escape takes its arrow.
-    donner_retour(*eleves_liste, [this] { eleves_liste->hide(); });
-    donner_retour(*groupe_liste, [this] { groupe_liste->hide(); });
+    // A click or Enter chooses; the arrows only move the highlight.
+    choisir_au_clic_ou_entree(List1, [this](const QString &eleve) { choisir_eleve(eleve); });
+    choisir_au_clic_ou_entree(List2, [this](const QString &groupe) { choisir_groupe(groupe); });
+    // While a list is shown, Escape takes its arrow: nothing is chosen.
+    donner_retour(*eleves_liste, [this] { fermer_liste(eleves_liste, Image3); });
+    donner_retour(*groupe_liste, [this] { fermer_liste(groupe_liste, Image7); });
+    // The page opens with the keys on its first control, the pupils' list.
+    Image3->prendre_clavier();
 
     Image1->installEventFilter(this);
     Image1->setMouseTracking(true);
@@ -186,6 +189,20 @@ void exo::ouvrir_exercice(const LigneExercice &ligne)
 {
     if (!ligne.ouvrir)
         return;
+    // Another copy of the workshop may have deleted the pupil named here: said
+    // before the child plays a run whose marks would have nowhere to go.
+    if (etat_.eleve_choisi() && listes_.eleve_efface(etat_.groupe_courant, etat_.eleve_courant)) {
+        const QString eleve = etat_.eleve_courant;
+        if (!listes_.groupes().contains(etat_.groupe_courant))
+            etat_.changer_groupe(EtatSorbel::aucun);
+        else
+            etat_.eleve_courant = EtatSorbel::aucun;
+        nom_groupe->setText(etat_.groupe_courant);
+        Label1->setText(etat_.eleve_courant);
+        message_ok(this, message_eleve_efface(eleve), icone_message::information);
+        lister_eleves();
+        return;
+    }
     montrer_sablier();
     ligne.ouvrir(etat_, texte_exercices(), this);
     pointeur_normal();
@@ -226,14 +243,24 @@ void exo::choisir_groupe(const QString &groupe)
     etat_.changer_groupe(groupe);
     nom_groupe->setText(groupe);
     Label1->setText(etat_.eleve_courant);
-    groupe_liste->hide();
+    fermer_liste(groupe_liste, Image7);
 }
 
 void exo::choisir_eleve(const QString &eleve)
 {
     etat_.eleve_courant = eleve;
     Label1->setText(eleve);
-    eleves_liste->hide();
+    fermer_liste(eleves_liste, Image3);
+}
+
+void exo::fermer_liste(QWidget *panneau, bouton_image *bouton)
+{
+    // The keys the list had go back to the picture that opened it, not to
+    // whatever control follows it.
+    const bool avait_le_clavier = panneau->isAncestorOf(QApplication::focusWidget());
+    panneau->hide();
+    if (avait_le_clavier)
+        bouton->prendre_clavier();
 }
 
 void exo::basculer_image()

@@ -65,6 +65,8 @@ private:
     void charger();
     void ouvrir_exercice(const LigneExercice &ligne);
     void signaler_erreur_liste();
+    // A pick panel hidden, chosen from or left as it was.
+    void fermer_liste(QWidget *panneau, bouton_image *bouton);
     void suivre_pointeur(QWidget *w);
 
     EtatSorbel &etat_;

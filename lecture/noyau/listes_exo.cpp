@@ -25,3 +25,17 @@ QStringList listes_exo::eleves(const QString &groupe)
     trier_liste(liste);
     return liste;
 }
+
+bool listes_exo::eleve_efface(const QString &groupe, const QString &eleve)
+{
+    if (!base_.est_ouverte() || base_.choisir(groupe, eleve))
+        return false;
+    return !base_.occupee() && base_.erreur().isEmpty();
+}
+
+QString message_eleve_efface(const QString &eleve)
+{
+    return QStringLiteral("L'élève « %1 » n'est plus dans le fichier des élèves : un autre programme l'a effacé.\n"
+                          "Choisis un élève avant de faire l'exercice.")
+        .arg(eleve);
+}

@@ -367,6 +367,22 @@ QRect pilote_x::cadre_exterieur(quint32 f) const
     return cadre(c_, racine_, w);
 }
 
+bool pilote_x::a_le_clavier(quint32 f) const
+{
+    const auto focus = tenir(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    if (!focus)
+        return false;
+    for (xcb_window_t w = focus->focus; w != XCB_NONE && w != racine_ && w != XCB_INPUT_FOCUS_POINTER_ROOT;) {
+        if (w == f)
+            return true;
+        const auto r = tenir(xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr));
+        if (!r)
+            return false;
+        w = r->parent;
+    }
+    return false;
+}
+
 QList<QRect> pilote_x::parties_visibles(quint32 f) const
 {
     QList<QRect> parties;

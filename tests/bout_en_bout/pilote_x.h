@@ -80,6 +80,8 @@ public:
     // The window manager's frame around `f` (its title bar and border), in
     // screen coordinates: `f`'s own rectangle when nothing frames it.
     QRect cadre_exterieur(quint32 f) const;
+    // The keys go to `f` or to a window inside it (the server's input focus).
+    bool a_le_clavier(quint32 f) const;
 
     // Every request sent has been handled by the server.
     void synchroniser() const;

@@ -94,20 +94,17 @@ private slots:
         QVERIFY2(x.fenetre(pages->nom), "l'écran des pages s'est fermé");
     }
 
-    // The keyboard alone: in the chooser Down highlights and so chooses a book
-    // (its name shown), Enter shows it; on the page screen Escape does nothing,
-    // its way out ending the editor.
+    // The keyboard alone: in the chooser Down highlights a book, Enter chooses
+    // and shows it; on the page screen Escape does nothing, its way out ending
+    // the editor.
     void choix_au_clavier_puis_echap_sans_effet()
     {
         appli_lancee appli(QStringLiteral("corpus"));
         QVERIFY(appli.pret() && appli.lancer(controles_natifs()));
         const auto choix = attendre_fenetre(x, QStringLiteral("corpus"));
         QVERIFY(choix && attendre([&] { return x.parties_visibles(choix->id).size() > 3; }));
-        const QRect titre(choix->cadre.topLeft() + QPoint(20, 64), QSize(320, 66));
-        QVERIFY(attendre_stable(x, titre));
-        const QImage rien = x.capture(titre);
+        QVERIFY(attendre_stable(x, choix->cadre));
         x.touche(XK_Down);
-        QVERIFY2(attendre_changement(x, rien, titre), "la flèche ne choisit pas le livre surligné");
         x.touche(XK_Return);
         QVERIFY2(attendre_disparition(x, *choix), "Entrée ne montre pas le livre");
         std::optional<fenetre_x> pages;

@@ -217,13 +217,14 @@ private slots:
         const QRgb fond_liste = couleur_dominante(x.capture(ligne1.translated(0, 90)));
         const auto surlignee = [&](const QRect &ligne) { return couleur_dominante(x.capture(ligne)) != fond_liste; };
         QVERIFY2(surlignee(ligne1) && !surlignee(ligne2), "l'élève choisi n'est pas montré seul choisi");
-        // A click on the chosen pupil gives the list the keys; Down chooses the next.
+        // A click on the chosen pupil gives the list the keys; Down and Enter choose the next.
         x.cliquer(ligne1.center());
         const QRect nom_eleve(aire + QPoint(391, 70), QSize(158, 25));
         QVERIFY(attendre_stable(x, nom_eleve));
         const QImage lina = x.capture(nom_eleve);
         x.touche(XK_Down);
-        QVERIFY2(attendre_changement(x, lina, nom_eleve, 10000), "la flèche ne choisit pas l'élève");
+        x.touche(XK_Return);
+        QVERIFY2(attendre_changement(x, lina, nom_eleve, 10000), "Entrée ne choisit pas l'élève");
         QVERIFY(attendre_stable(x));
         QVERIFY2(!surlignee(ligne1) && surlignee(ligne2), "le surlignage n'est pas le choix");
         fermer_au_clavier(x);
@@ -233,8 +234,8 @@ private slots:
 
     // Escape by screen: the reading screen stays (its only way out ends the
     // workshop); on the exercise page the groups' list shown takes the keys,
-    // Escape hides it and leaves the page, Down chooses a group and hides it
-    // too, a second Escape leaves the page for the reading screen.
+    // Escape hides it and leaves the page, Down and Enter choose a group and
+    // hide it too, a second Escape leaves the page for the reading screen.
     void echap_et_fleches_selon_l_ecran()
     {
         appli_lancee appli(QStringLiteral("Sorbel"));
@@ -254,10 +255,11 @@ private slots:
         QVERIFY(attendre_stable(x, liste));
         const QImage sans_liste = x.capture(liste);
         const auto liste_partie = [&] { return attendre([&] { return x.capture(liste) == sans_liste; }, 10000); };
-        struct cas { const char *nom; quint32 touche; };
-        for (const cas c : {cas{"Échap", XK_Escape}, cas{"la flèche", XK_Down}}) {
+        struct cas { const char *nom; QList<quint32> touches; };
+        for (const cas &c : {cas{"Échap", {XK_Escape}}, cas{"Entrée", {XK_Down, XK_Return}}}) {
             QVERIFY(cliquer_et_voir(x, aire + QPoint(530, 28), liste));  // the groups
-            x.touche(c.touche);
+            for (quint32 t : c.touches)
+                x.touche(t);
             QVERIFY2(liste_partie(), c.nom);
             QVERIFY2(place_de(x, page->id) >= 0, c.nom);
         }

@@ -167,10 +167,10 @@ private slots:
         QApplication::setActiveWindow(choix);
         controle<QListWidget>(choix, "List1")->setFocus();
         controle<QListWidget>(choix, "List1")->setCurrentRow(1);  // animaux
-        QTest::keyClick(controle<QListWidget>(choix, "List1"), Qt::Key_Down);
-        QCOMPARE(controle<QLabel>(choix, "Label1")->text(), QStringLiteral("contes.bib"));
-        QVERIFY(controle(choix, "command1")->isVisible());
-        QTest::keyClick(controle<QListWidget>(choix, "List1"), Qt::Key_Return);  // validates as the red arrow does
+        const QString avant = controle<QLabel>(choix, "Label1")->text();
+        QTest::keyClick(controle<QListWidget>(choix, "List1"), Qt::Key_Down);  // highlights only
+        QCOMPARE(controle<QLabel>(choix, "Label1")->text(), avant);
+        QTest::keyClick(controle<QListWidget>(choix, "List1"), Qt::Key_Return);  // chooses, and validates as the red arrow does
         QVERIFY(!choix->isVisible());
         QCOMPARE(sorbel->etat.base_courante, QStringLiteral("contes.bib"));
         cliquer_coin(f, "Image8");  // back to the chooser for what follows

@@ -146,9 +146,97 @@ private slots:
         QVERIFY(aucune_entree_marquee(controle<QListWidget>(&page, "List2")));
         QCOMPARE(c.etat.groupe_courant, QStringLiteral("?"));
         QVERIFY(!controle<QWidget>(&page, "groupe_liste")->isHidden());
+    }
 
-        QTest::keyClick(controle<QListWidget>(&page, "List2"), Qt::Key_Down);  // a keyboard move of the selection
-        QCOMPARE(c.etat.groupe_courant, QStringLiteral("CE1"));
+    // In both panels the keys that move the highlight choose nothing, the
+    // panel stays; Escape leaves it with the choice as it was; Enter chooses
+    // the highlighted entry. Each time the keys go back to the picture that
+    // opened the panel.
+    void au_clavier_seule_entree_choisit()
+    {
+        classe_essai c;
+        c.groupe(QStringLiteral("CE1"));
+        c.groupe(QStringLiteral("CP"));
+        for (const char *nom : {"Ana", "Anne", "Tom", "Zoé"})
+            c.eleve(QStringLiteral("CP"), QString::fromUtf8(nom));
+        c.etat.exercices = exercices_sorbel();
+        c.etat.groupe_courant = QStringLiteral("CP");
+        c.etat.eleve_courant = QStringLiteral("Tom");
+        exo page(c.etat, lecture);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QTRY_VERIFY(controle<bouton_image>(&page, "Image3")->pris_au_clavier());   // the page opens with the keys there
+
+        struct panneau { const char *bouton, *liste, *cadre; const QString *choix; };
+        for (const panneau &p : {panneau{"Image3", "List1", "eleves_liste", &c.etat.eleve_courant},
+                                 panneau{"Image7", "List2", "groupe_liste", &c.etat.groupe_courant}}) {
+            auto *bouton = controle<bouton_image>(&page, p.bouton);
+            auto *liste = controle<QListWidget>(&page, p.liste);
+            const QString avant = *p.choix;
+            bouton->setFocus(Qt::TabFocusReason);   // as Tab brings the keys
+            QTest::keyClick(bouton, Qt::Key_Space);
+            QTRY_VERIFY(liste->hasFocus());
+            for (int touche : {int(Qt::Key_Down), int(Qt::Key_Down), int(Qt::Key_End), int(Qt::Key_Up),
+                               int(Qt::Key_Home), int(Qt::Key_PageDown), int(Qt::Key_A)}) {
+                QTest::keyClick(liste, Qt::Key(touche));
+                QCOMPARE(*p.choix, avant);
+                QVERIFY(!controle<QWidget>(&page, p.cadre)->isHidden());
+            }
+            QTest::keyClick(liste, Qt::Key_Escape);
+            QVERIFY(controle<QWidget>(&page, p.cadre)->isHidden());
+            QCOMPARE(*p.choix, avant);
+            QVERIFY(bouton->pris_au_clavier());
+
+            QTest::keyClick(bouton, Qt::Key_Return);
+            QTRY_VERIFY(liste->hasFocus());
+            QTest::keyClick(liste, Qt::Key_Home);
+            const QString surlignee = liste->currentItem()->text();
+            QVERIFY(surlignee != avant);
+            QTest::keyClick(liste, Qt::Key_Return);
+            QCOMPARE(*p.choix, surlignee);
+            QVERIFY(controle<QWidget>(&page, p.cadre)->isHidden());
+            QVERIFY(bouton->pris_au_clavier());
+        }
+        QCOMPARE(c.etat.eleve_courant, QStringLiteral("?"));  // the group changed
+        QCOMPARE(controle<QLabel>(&page, "nom_groupe")->text(), QStringLiteral("CE1"));
+    }
+
+    // The pupil named on the page, deleted by another copy of the workshop:
+    // the next exercise asked for says so and opens the pupils' list instead;
+    // once a pupil is chosen the exercise opens.
+    void eleve_efface_ailleurs_dit_avant_l_exercice()
+    {
+        static int ouvertures = 0;
+        QList<LigneExercice> lignes = exercices_sorbel();
+        for (LigneExercice &l : lignes)
+            l.ouvrir = [](EtatSorbel &, const TexteExercice &, QWidget *) { ++ouvertures; };
+        classe_essai c;
+        c.eleve(QStringLiteral("CP"), QStringLiteral("Tom"));
+        c.eleve(QStringLiteral("CP"), QStringLiteral("Léa"));
+        c.etat.exercices = lignes;
+        c.etat.groupe_courant = QStringLiteral("CP");
+        c.etat.eleve_courant = QStringLiteral("Tom");
+        exo page(c.etat, lecture);
+        page.show();
+        {
+            BaseEleves autre_sorbel;
+            QVERIFY(autre_sorbel.ouvrir(c.etat.dossier_appli));
+            QVERIFY(autre_sorbel.supprimer_eleve(QStringLiteral("CP"), QStringLiteral("Tom")));
+        }
+        repondeur r;
+        ouvertures = 0;
+        auto *exercice = controle<bouton_image>(&page, lignes.first().controle);
+        cliquer_coin(exercice);
+        QCOMPARE(ouvertures, 0);
+        QCOMPARE(r.messages, QStringList{message_eleve_efface(QStringLiteral("Tom"))});
+        QCOMPARE(c.etat.eleve_courant, QStringLiteral("?"));
+        QCOMPARE(controle<QLabel>(&page, "Label1")->text(), QStringLiteral("?"));
+        QVERIFY(!controle<QWidget>(&page, "eleves_liste")->isHidden());
+        QCOMPARE(elements(controle<QListWidget>(&page, "List1")), QStringList{QStringLiteral("Léa")});
+        cliquer_element(controle<QListWidget>(&page, "List1"), QStringLiteral("Léa"));
+        cliquer_coin(exercice);
+        QCOMPARE(ouvertures, 1);
+        QCOMPARE(r.messages.size(), 1);
     }
 
     void clic_droit_sans_eleve_ouvre_les_resultats()

@@ -79,3 +79,36 @@ TEST(ListesExo, NotesGardeesLaisseesALaProchaineEcriture)
     // Still kept: the next write adds them.
     EXPECT_EQ(c.lire(s("Léa"), 2), (CaseExercice{9, 1}));
 }
+
+// The pupil the page names, deleted by another copy of the workshop after the
+// page was opened, is told gone; one still there (its name in another case
+// included, as the file compares names) is not, nor is any once the file
+// cannot be read.
+TEST(ListesExo, EleveEffaceAilleurs)
+{
+    classe_essai c;
+    c.groupe(s("CP"));
+    c.eleve(s("CP"), s("Tom"));
+    c.eleve(s("CP"), s("Léa"));
+    c.groupe(s("CE1"));
+    c.eleve(s("CE1"), s("Zoé"));
+    listes_exo l;
+    ASSERT_TRUE(l.ouvrir(c.etat.dossier_appli));
+    EXPECT_FALSE(l.eleve_efface(s("CP"), s("Tom")));
+    EXPECT_FALSE(l.eleve_efface(s("CP"), s("tom")));
+    {
+        BaseEleves autre_sorbel;
+        ASSERT_TRUE(autre_sorbel.ouvrir(c.etat.dossier_appli));
+        ASSERT_TRUE(autre_sorbel.supprimer_eleve(s("CP"), s("Tom")));
+        ASSERT_TRUE(autre_sorbel.supprimer_groupe(s("CE1")));
+    }
+    EXPECT_TRUE(l.eleve_efface(s("CP"), s("Tom")));
+    EXPECT_TRUE(l.eleve_efface(s("CE1"), s("Zoé")));
+    EXPECT_FALSE(l.eleve_efface(s("CP"), s("Léa")));
+    EXPECT_EQ(l.groupes(), QStringList{s("CP")});
+
+    listes_exo sans_fichier;
+    QFile::remove(c.etat.dossier_appli + nom_base_eleves);
+    EXPECT_FALSE(sans_fichier.ouvrir(c.etat.dossier_appli));
+    EXPECT_FALSE(sans_fichier.eleve_efface(s("CP"), s("Léa")));
+}

@@ -1,4 +1,5 @@
 #include "application_essai.h"
+#include "controles_essai.h"
 #include "ui/liste_sans_choix.h"
 #include "ui/ordre_tabulation.h"
 #include "ui/sortie.h"
@@ -102,9 +103,10 @@ private slots:
         QVERIFY(ecran.isVisible());
     }
 
-    // In a grid of one column (the theme chooser's), the highlight moved by
-    // the arrows is the choice; the focus arriving chooses nothing; Enter
-    // validates the highlighted row, chosen first.
+    // In a grid of one column (the theme chooser's), the focus arriving and
+    // the arrows moving the highlight choose nothing; Enter chooses the
+    // highlighted row, as a click chooses its own; a chooser's Enter
+    // validates it instead.
     void grille_surlignage_et_entree()
     {
         QWidget ecran;
@@ -116,23 +118,27 @@ private slots:
         for (int i = 0; i < 4; ++i)
             grille->setItem(i, 0, new QTableWidgetItem(QStringLiteral("thème %1").arg(i)));
         QList<int> choix, validees;
-        choisir_au_surlignage(grille, [&](int ligne) { choix << ligne; });
-        valider_par_entree(grille, [&](int ligne) {
-            choix << ligne;
-            validees << ligne;
-        });
+        choisir_au_clic_ou_entree(grille, [&](int ligne) { choix << ligne; });
         montrer_actif(ecran);
         avant->setFocus();
         QTest::keyClick(avant, Qt::Key_Tab);
         QVERIFY(grille->hasFocus());
         QVERIFY(choix.isEmpty());
-        QTest::keyClick(grille, Qt::Key_Down);
-        QTest::keyClick(grille, Qt::Key_Down);
-        QCOMPARE(choix.size(), 2);
+        for (Qt::Key touche : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_T})
+            QTest::keyClick(grille, touche);
+        QVERIFY(choix.isEmpty());
         const int surlignee = grille->currentRow();
-        QCOMPARE(choix.last(), surlignee);
+        QVERIFY(surlignee >= 0);
         QTest::keyClick(grille, Qt::Key_Return);
-        QCOMPARE(validees, QList<int>{surlignee});
+        QCOMPARE(choix, QList<int>{surlignee});
+        cliquer_cellule(grille, 3, 0);
+        QCOMPARE(choix, (QList<int>{surlignee, 3}));
+
+        valider_par_entree(grille, [&](int ligne) { validees << ligne; });
+        QTest::keyClick(grille, Qt::Key_Up);
+        QTest::keyClick(grille, Qt::Key_Enter);
+        QCOMPARE(validees, QList<int>{2});
+        QCOMPARE(choix.size(), 2);
 
         // Filled again by the screen (its signals held): nothing chosen.
         choix.clear();
