@@ -197,6 +197,10 @@ QString message_refus_garde(const QString &chemin)
     // A file of the same folder by its name, any other by its full path.
     const QString nom = fichier.absolutePath() == QFileInfo(chemin).absolutePath() ? fichier.fileName()
                                                                                   : fichier.absoluteFilePath();
+    const bool lui_meme = fichier.absoluteFilePath() == QFileInfo(chemin).absoluteFilePath();
+    if (refus->sorte == RefusGarde::Sorte::pas_ordinaire && lui_meme)
+        return tr_base("Le fichier « %1 » n'a pas été ouvert : ce n'est pas un fichier ordinaire.")
+            .arg(nom_court(chemin));
     if (refus->sorte == RefusGarde::Sorte::pas_ordinaire)
         return tr_base("Le fichier « %1 » n'a pas été ouvert : « %2 », à côté de lui, n'est pas un fichier "
                        "ordinaire.")
