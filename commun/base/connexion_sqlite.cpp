@@ -1,5 +1,6 @@
 #include "connexion_sqlite.h"
 
+#include "garde_fichiers.h"
 #include "motif_comme.h"
 #include "schemas.h"
 #include "verrou_livre.h"
@@ -185,14 +186,44 @@ bool rendre_sure(sqlite3 *base)
     return sqlite3_set_authorizer(base, autoriser, nullptr) == SQLITE_OK;
 }
 
+// What the file guard refused while the engine opened or first read the
+// file at `chemin`, in French; empty when it refused nothing.
+QString message_refus_garde(const QString &chemin)
+{
+    const std::optional<RefusGarde> refus = prendre_refus_garde();
+    if (!refus)
+        return {};
+    const QFileInfo fichier(refus->fichier);
+    // A file of the same folder by its name, any other by its full path.
+    const QString nom = fichier.absolutePath() == QFileInfo(chemin).absolutePath() ? fichier.fileName()
+                                                                                  : fichier.absoluteFilePath();
+    const bool lui_meme = fichier.absoluteFilePath() == QFileInfo(chemin).absoluteFilePath();
+    if (refus->sorte == RefusGarde::Sorte::pas_ordinaire && lui_meme)
+        return tr_base("Le fichier « %1 » n'a pas été ouvert : ce n'est pas un fichier ordinaire.")
+            .arg(nom_court(chemin));
+    if (refus->sorte == RefusGarde::Sorte::pas_ordinaire)
+        return tr_base("Le fichier « %1 » n'a pas été ouvert : « %2 », à côté de lui, n'est pas un fichier "
+                       "ordinaire.")
+            .arg(nom_court(chemin), nom);
+    return tr_base("Le fichier « %1 » n'a pas été ouvert : son journal « %2 » désigne un autre fichier, « %3 », "
+                   "auquel le programme ne touche pas.")
+        .arg(nom_court(chemin), nom_court(chemin) + QStringLiteral("-journal"), nom);
+}
+
 sqlite3 *ouvrir(const QString &chemin, int drapeaux, QString *erreur)
 {
     sqlite3 *base = nullptr;
     const QByteArray nom = QFile::encodeName(chemin);
-    const int code = sqlite3_open_v2(nom.constData(), &base, drapeaux | SQLITE_OPEN_NOMUTEX, nullptr);
+    const char *garde = garde_pour(chemin);
+    prendre_refus_garde();
+    const int code = garde ? sqlite3_open_v2(nom.constData(), &base, drapeaux | SQLITE_OPEN_NOMUTEX, garde)
+                           : SQLITE_CANTOPEN;
     if (code != SQLITE_OK) {
-        if (erreur)
-            *erreur = message_erreur_base(base, code, chemin);
+        if (erreur) {
+            *erreur = message_refus_garde(chemin);
+            if (erreur->isEmpty())
+                *erreur = message_erreur_base(base, code, chemin);
+        }
         sqlite3_close_v2(base);
         return nullptr;
     }
@@ -243,8 +274,10 @@ sqlite3 *ouvrir_connexion(const QString &chemin, bool lecture_seule, QString *er
     if (code != SQLITE_OK && code_echec)
         *code_echec = code;
     if (code != SQLITE_OK) {
+        const QString refus = message_refus_garde(chemin);
         if (erreur)
-            *erreur = code == SQLITE_NOTADB ? message_fichier_illisible(chemin)
+            *erreur = !refus.isEmpty()            ? refus
+                    : code == SQLITE_NOTADB ? message_fichier_illisible(chemin)
                     : code == SQLITE_CORRUPT      ? message_fichier_endommage(chemin)
                                                                        : message_erreur_base(base, code, chemin);
         sqlite3_close_v2(base);

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -233,6 +234,88 @@ QString tr_schema(const char *texte)
     return QCoreApplication::translate("Base", texte);
 }
 
+// The engine's own comparisons; the suite defines none of its own.
+bool collation_connue(const char *nom)
+{
+    for (const char *connue : {"BINARY", "NOCASE", "RTRIM"})
+        if (sqlite3_stricmp(nom, connue) == 0)
+            return true;
+    return false;
+}
+
+// A default value as the engine reads it back: a number, a text, a blob, NULL,
+// TRUE or FALSE. Anything else is an expression, run at each insertion.
+bool constante(const QByteArray &valeur)
+{
+    static const QRegularExpression motif(QStringLiteral(
+        R"(^(?:[+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?|[+-]?0[xX][0-9a-fA-F]+|'(?:[^']|'')*'|[xX]'[0-9a-fA-F]*'|NULL|TRUE|FALSE)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return motif.match(QString::fromUtf8(valeur)).hasMatch();
+}
+
+// Whether the engine checks a CHECK constraint when it writes a record of
+// `table`: its program for an insertion halts on one. The text only says
+// where to look, since the engine describes no constraint otherwise.
+int porte_check(sqlite3 *base, const char *schema, const QByteArray &table, const QByteArray &sql, bool &check)
+{
+    check = false;
+    if (!sql.toUpper().contains("CHECK"))
+        return SQLITE_OK;
+    const QByteArray insertion = "EXPLAIN INSERT INTO " + guillemets_sql(QString::fromUtf8(schema)) + '.'
+        + guillemets_sql(QString::fromUtf8(table)) + " DEFAULT VALUES";
+    int code = SQLITE_OK;
+    const auto programme = lignes_requete(base, insertion.constData(), code);
+    for (const QByteArrayList &l : programme)
+        check = check || (l.at(1) == "Halt" && l.at(2) == QByteArray::number(SQLITE_CONSTRAINT_CHECK));
+    return code;
+}
+
+// What a table of the file holds that the suite never makes and that would
+// run, or that the programs could not read: empty when nothing.
+QString cause_table_etrangere(sqlite3 *base, const char *schema, const QByteArray &table, const QByteArray &sql,
+                              int &code)
+{
+    const QString nom = QString::fromUtf8(table);
+    const auto sans_rowid =
+        lignes_requete(base, "SELECT 1 FROM pragma_table_list WHERE schema=?1 AND name=?2 AND wr", code,
+                       {schema, table});
+    if (code != SQLITE_OK)
+        return {};
+    if (!sans_rowid.isEmpty())
+        return tr_schema("« %1 » y est une table WITHOUT ROWID, que ces programmes ne font jamais.").arg(nom);
+    const auto champs =
+        lignes_requete(base, "SELECT name, hidden, dflt_value IS NOT NULL, dflt_value FROM pragma_table_xinfo(?1, ?2)",
+                       code, {table, schema});
+    if (code != SQLITE_OK)
+        return {};
+    for (const QByteArrayList &c : champs) {
+        const QString champ = QString::fromUtf8(c.at(0));
+        if (c.at(1) == "2" || c.at(1) == "3")
+            return tr_schema("le champ « %1 » de « %2 » y est calculé (colonne générée), du code qui s'exécuterait à "
+                             "chaque écriture.")
+                .arg(champ, nom);
+        if (c.at(2) == "1" && !constante(c.at(3)))
+            return tr_schema("le champ « %1 » de « %2 » y a pour valeur par défaut une expression (%3), du code qui "
+                             "s'exécuterait à chaque ajout.")
+                .arg(champ, nom, QString::fromUtf8(c.at(3)));
+        const char *collation = nullptr;
+        if (sqlite3_table_column_metadata(base, schema, table.constData(), c.at(0).constData(), nullptr, &collation,
+                                          nullptr, nullptr, nullptr)
+                == SQLITE_OK
+            && collation && !collation_connue(collation))
+            return tr_schema("le champ « %1 » de « %2 » y est comparé selon l'ordre « %3 », que ces programmes ne "
+                             "connaissent pas.")
+                .arg(champ, nom, QString::fromUtf8(collation));
+    }
+    bool check = false;
+    code = porte_check(base, schema, table, sql, check);
+    if (code != SQLITE_OK)
+        return {};
+    if (check)
+        return tr_schema("« %1 » y porte une contrainte CHECK, du code qui s'exécuterait à chaque écriture.").arg(nom);
+    return {};
+}
+
 } // namespace
 
 QString cause_schema_etranger(sqlite3 *base, const char *schema, int &code)
@@ -264,7 +347,24 @@ QString cause_schema_etranger(sqlite3 *base, const char *schema, int &code)
                                                .arg(nom);
         if (plusieurs_instructions(sql))
             return tr_schema("la description de « %1 » y contient d'autres instructions.").arg(nom);
-        if (type != "index" || sql.isEmpty())
+        if (type == "table" && !l.at(1).startsWith("sqlite_")) {
+            const QString cause = cause_table_etrangere(base, schema, l.at(1), sql, code);
+            if (code != SQLITE_OK || !cause.isEmpty())
+                return cause;
+        }
+        if (type != "index")
+            continue;
+        // The engine's own index of a UNIQUE field has no text, and the field's comparison.
+        const auto collations = lignes_requete(
+            base, "SELECT coll FROM pragma_index_xinfo(?1, ?2) WHERE key AND coll IS NOT NULL", code, {l.at(1), schema});
+        if (code != SQLITE_OK)
+            return {};
+        for (const QByteArrayList &c : collations)
+            if (!collation_connue(c.at(0).constData()))
+                return tr_schema("l'index « %1 » y compare selon l'ordre « %2 », que ces programmes ne connaissent "
+                                 "pas.")
+                    .arg(nom, QString::fromUtf8(c.at(0)));
+        if (sql.isEmpty())
             continue;
         // An index over an expression runs it at each write: only the suite's own.
         const auto calcule = lignes_requete(
@@ -297,6 +397,9 @@ struct ChampFichier
 {
     QByteArray nom, type;
     bool cle;
+    bool non_nul = false;
+    QByteArray defaut = {};  // a constant, as the engine reads it back (cause_schema_etranger)
+    QByteArray collation = {};
 };
 
 // The table of the file with the known table's name, when its key may be
@@ -306,25 +409,31 @@ QByteArray table_a_mettre_a_niveau(sqlite3 *base, const DescriptionTable &t, QLi
 {
     champs.clear();
     const auto table = lignes_requete(
-        base, "SELECT name, sql FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE", code,
-        {t.table.toUtf8()});
+        base, "SELECT name FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE", code, {t.table.toUtf8()});
     if (code != SQLITE_OK || table.isEmpty())
         return {};
-    // Only the engine knows AUTOINCREMENT from the text; the text is read, never run.
-    if (table.constFirst().at(1).toUpper().contains("AUTOINCREMENT"))
-        return {};
     const QByteArray nom = table.constFirst().at(0);
-    const auto lignes = lignes_requete(base, "SELECT name, type, pk FROM pragma_table_info(?1)", code, {nom});
+    const auto lignes = lignes_requete(
+        base, "SELECT name, type, pk, \"notnull\", dflt_value FROM pragma_table_info(?1)", code, {nom});
     int cles = 0;
     bool ordre = false;
     for (const QByteArrayList &l : lignes) {
         const bool est_cle = l.at(2) != "0";
-        champs.append({l.at(0), l.at(1), est_cle});
+        const char *collation = nullptr;
+        sqlite3_table_column_metadata(base, "main", nom.constData(), l.at(0).constData(), nullptr, &collation,
+                                      nullptr, nullptr, nullptr);
+        champs.append({l.at(0), l.at(1), est_cle, l.at(3) != "0", l.at(4), collation ? QByteArray(collation) : ""});
         cles += est_cle;
         ordre = ordre || (est_cle && sqlite3_stricmp(l.at(0).constData(), cle) == 0
                           && sqlite3_stricmp(l.at(1).constData(), "INTEGER") == 0);
     }
-    return code == SQLITE_OK && cles == 1 && ordre ? nom : QByteArray();
+    if (code != SQLITE_OK || cles != 1 || !ordre)
+        return {};
+    // The engine knows whether the key is never given twice; the table's text is never read for it.
+    int jamais_redonnee = 0;
+    code = sqlite3_table_column_metadata(base, "main", nom.constData(), cle, nullptr, nullptr, nullptr, nullptr,
+                                         &jamais_redonnee);
+    return code == SQLITE_OK && !jamais_redonnee ? nom : QByteArray();
 }
 
 // The type word a field of the file's own keeps: its declared type's affinity.
@@ -389,7 +498,18 @@ int mettre_a_niveau_table(sqlite3 *base, const DescriptionTable &t, const QByteA
             refaits << refait;
     }
     const QString nom = QString::fromUtf8(table);
-    const QByteArray ancienne = guillemets_sql(nom + QStringLiteral("_avant_mise_a_niveau"));
+    // The old table's name for the time of the copy: one the file does not hold already.
+    QString nom_ancienne = nom + QStringLiteral("_avant_mise_a_niveau");
+    for (int n = 2;; ++n) {
+        const auto prise = lignes_requete(base, "SELECT 1 FROM sqlite_master WHERE name=?1 COLLATE NOCASE", code,
+                                          {nom_ancienne.toUtf8()});
+        if (code != SQLITE_OK)
+            return code;
+        if (prise.isEmpty())
+            break;
+        nom_ancienne = nom + QStringLiteral("_avant_mise_a_niveau_%1").arg(n);
+    }
+    const QByteArray ancienne = guillemets_sql(nom_ancienne);
     QByteArray creation = "CREATE TABLE " + guillemets_sql(nom) + " (" + cle + " INTEGER PRIMARY KEY AUTOINCREMENT";
     QByteArrayList copies{cle};
     for (const Colonne &c : t.colonnes) {
@@ -402,9 +522,25 @@ int mettre_a_niveau_table(sqlite3 *base, const DescriptionTable &t, const QByteA
         const QString champ = QString::fromUtf8(f.nom);
         if (f.cle || champs_schema(t.table).contains(champ, Qt::CaseInsensitive))
             continue;
-        creation += ", " + guillemets_sql(champ) + type_garde(f.type);
+        // A field of the file's own keeps what its values must be.
+        creation += ", " + guillemets_sql(champ) + type_garde(f.type) + (f.non_nul ? " NOT NULL" : "")
+            + (f.defaut.isEmpty() ? QByteArray() : " DEFAULT " + f.defaut)
+            + (f.collation.isEmpty() ? QByteArray() : " COLLATE " + guillemets_sql(QString::fromUtf8(f.collation)));
         copies << guillemets_sql(champ);
     }
+    // The file's UNIQUE constraints, as the engine read them: their indexes have no text.
+    const auto uniques = lignes_requete(base, "SELECT name FROM pragma_index_list(?1) WHERE origin='u'", code, {table});
+    for (const QByteArrayList &u : uniques) {
+        QByteArrayList termes;
+        for (const QByteArrayList &c : lignes_requete(
+                 base, "SELECT name, desc, coll FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno", code, {u.at(0)}))
+            termes << guillemets_sql(QString::fromUtf8(c.at(0))) + " COLLATE "
+                    + guillemets_sql(QString::fromUtf8(c.at(2))) + (c.at(1) == "0" ? "" : " DESC");
+        if (!termes.isEmpty())
+            creation += ", UNIQUE (" + termes.join(',') + ')';
+    }
+    if (code != SQLITE_OK)
+        return code;
     const QByteArray liste = copies.join(',');
     // The records keep their keys, hence their order; dropping the old table drops its indexes.
     QByteArrayList etapes{"ALTER TABLE " + guillemets_sql(nom) + " RENAME TO " + ancienne, creation + ')',

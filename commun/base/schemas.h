@@ -14,7 +14,8 @@ struct sqlite3;
 // A file made by an older build (or another tool) is changed in place before
 // its first write, keeping every record and its key: its known tables' keys
 // made never to be given twice, and every field the suite's schema gives a
-// known table and the file's table lacks added, empty. Every statement comes
+// known table and the file's table lacks added, empty; a field of the file's
+// own keeps its NOT NULL, UNIQUE, default and indexes. Every statement comes
 // from the suite's description of its tables, never from the file's text; a
 // table the suite does not know is left as it is. In the caller's write
 // transaction, or in one of its own, undone whole on a failure. An engine
@@ -22,10 +23,13 @@ struct sqlite3;
 int mettre_a_niveau_base(sqlite3 *base);
 
 // Why the schema `schema` ("main", or an attached file's) holds what the suite
-// never makes and would run code of the file: a trigger, a view, a virtual
-// table, a stored text carrying more than its one statement, an index over an
-// expression other than the suite's folded ones. In French, for the message
-// that refuses the file; empty when it holds none, or on a failure (`code`).
+// never makes and would run code of the file, or could not be read by the
+// programs: a trigger, a view, a virtual table, a stored text carrying more
+// than its one statement, an index over an expression other than the suite's
+// folded ones, a CHECK, a default that is not a constant, a generated column,
+// a comparison the engine does not define, a table WITHOUT ROWID. In French,
+// for the message that refuses the file; empty when it holds none, or on a
+// failure (`code`).
 QString cause_schema_etranger(sqlite3 *base, const char *schema, int &code);
 
 // The fields the suite's schema gives `table` (whatever its letter case), in

@@ -14,6 +14,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,7 +54,16 @@ int ouvrir_verrou(const QString &chemin_livre)
     const std::optional<QString> verrou = chemin_verrou(chemin_livre);
     if (!verrou)
         return -1;
-    return ::open(QFile::encodeName(*verrou).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A lock is never a link: creating through one would make a file wherever
+    // it leads, outside the folder; nor a FIFO or a device, never waited on.
+    const int fd = ::open(QFile::encodeName(*verrou).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    struct stat etat;
+    if (fd >= 0 && (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace

@@ -18,7 +18,8 @@ public:
     VerrouLivre &operator=(const VerrouLivre &) = delete;
 
     // Shared hold on the book at `chemin`; waits briefly for a deletion in progress.
-    // False when the lock cannot be had (read-only folder): the book opens all the same.
+    // False when the lock cannot be had (read-only folder, a lock that is a link or
+    // no regular file): the book opens all the same.
     bool prendre(const QString &chemin);
     void rendre();
     bool tenu() const { return fd_ >= 0; }

@@ -7,7 +7,9 @@
 #include "disque_plein.h"
 #include "dossier_protege.h"
 #include "fichier_essai.h"
+#include "journal_plante.h"
 #include "livre_essai.h"
+#include "refus_essai.h"
 
 #include "base/champs_dico.h"
 #include "base/copie_modele.h"
@@ -47,6 +49,34 @@ void sql(const QString &chemin, const QByteArray &texte)
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                               nullptr),
               SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(base, texte.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
+    sqlite3_close(base);
+}
+
+// `fichier`'s journal made a FIFO, in place of the one the suite left.
+void journal_en_tube(const QString &fichier)
+{
+    const QByteArray journal = QFile::encodeName(fichier + QStringLiteral("-journal"));
+    ::unlink(journal.constData());
+    ASSERT_EQ(::mkfifo(journal.constData(), 0600), 0);
+}
+
+// The same, in a tool that defines a comparison the suite does not know,
+// "francais", and a function of the suite's name, qb_comme.
+void sql_outil(const QString &chemin, const QByteArray &texte)
+{
+    sqlite3 *base = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr),
+              SQLITE_OK);
+    sqlite3_create_collation(base, "francais", SQLITE_UTF8, nullptr,
+                             [](void *, int n1, const void *a, int n2, const void *b) {
+                                 const int c = memcmp(a, b, size_t(std::min(n1, n2)));
+                                 return c ? c : n1 - n2;
+                             });
+    sqlite3_create_function(base, "qb_comme", 2, SQLITE_UTF8, nullptr,
+                            [](sqlite3_context *contexte, int, sqlite3_value **) { sqlite3_result_int(contexte, 1); },
+                            nullptr, nullptr);
     EXPECT_EQ(sqlite3_exec(base, texte.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(base);
     sqlite3_close(base);
 }
@@ -98,6 +128,25 @@ QList<qint64> cles_du_livre(const QString &chemin)
     sqlite3_finalize(r);
     sqlite3_close(base);
     return cles;
+}
+
+// Each row of a query on the file, its values joined by "|".
+QStringList lignes(const QString &chemin, const char *requete)
+{
+    QStringList lignes;
+    sqlite3 *base = nullptr;
+    sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *r = nullptr;
+    sqlite3_prepare_v2(base, requete, -1, &r, nullptr);
+    while (sqlite3_step(r) == SQLITE_ROW) {
+        QStringList valeurs;
+        for (int i = 0; i < sqlite3_column_count(r); ++i)
+            valeurs << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(r, i)));
+        lignes << valeurs.join(u'|');
+    }
+    sqlite3_finalize(r);
+    sqlite3_close(base);
+    return lignes;
 }
 
 // What a program made of the file: what it read (or did), and its message.
@@ -624,6 +673,164 @@ QList<Cas> cas_fichiers()
          },
          importer_texte,
          {QString::fromUtf8("Le chat dort.\r\nIl rêve d'un œuf.")}},
+        // A journal copied beside a file names another one for the engine to
+        // delete; a companion that is no regular file would be waited on for ever.
+        {"livre à côté d'un journal qui nomme ELEVES.MDB, lu", livre,
+         [](const QString &d, const QString &c) {
+             classe_notee(d);
+             creer_livre_essai(c, {{"a", {}}});
+             planter_journal(c, QDir(d).filePath(nom_base_eleves));
+         },
+         lire, {}, QStringLiteral("désigne un autre fichier, « ELEVES.MDB »")},
+        {"livre à côté d'un journal qui nomme le livre lui-même, lu", livre,
+         [](const QString &, const QString &c) {
+             creer_livre_essai(c, {{"a", {}}});
+             planter_journal(c, c);
+         },
+         lire, {}, QStringLiteral("désigne un autre fichier")},
+        {"livre à côté d'un journal qui nomme un fichier hors du dossier, lu", livre,
+         [](const QString &d, const QString &c) {
+             creer_livre_essai(c, {{"a", {}}});
+             QDir(d).mkdir(QStringLiteral("dehors"));
+             poser_fichier(d + QStringLiteral("/dehors/lettre.txt"), "à garder");
+             planter_journal(c, d + QStringLiteral("/dehors/lettre.txt"));
+         },
+         [](const QString &d, const QString &c, int *) {
+             Issue issue = lire_livre(c);
+             issue.lu << (QFile::exists(d + QStringLiteral("/dehors/lettre.txt")) ? "gardé" : "supprimé");
+             return issue;
+         },
+         {"gardé"}, QStringLiteral("/dehors/lettre.txt")},
+        {"DICO.MDB à côté d'un journal qui nomme un livre, « raz »", nom_base_dico,
+         [dico_avec](const QString &d, const QString &c) {
+             dico_avec({})(d, c);
+             creer_livre_essai(d + QStringLiteral("/Pompon le chat.bib"), {{"a", {}}});
+             planter_journal(c, d + QStringLiteral("/Pompon le chat.bib"));
+         },
+         raz_dico, {}, QStringLiteral("« Pompon le chat.bib »")},
+        {"ELEVES.MDB à côté d'un journal qui nomme un livre, une note écrite", nom_base_eleves,
+         [](const QString &d, const QString &c) {
+             classe_notee(d);
+             creer_livre_essai(d + QStringLiteral("/Pompon le chat.bib"), {{"a", {}}});
+             planter_journal(c, d + QStringLiteral("/Pompon le chat.bib"));
+         },
+         noter_lea, {}, QStringLiteral("« Pompon le chat.bib »")},
+        {"livre dont le journal est un FIFO, lu", livre,
+         [](const QString &, const QString &c) {
+             creer_livre_essai(c, {{"a", {}}});
+             journal_en_tube(c);
+         },
+         lire, {}, QStringLiteral("n'est pas un fichier ordinaire")},
+        {"livre dont le journal est un lien vers un fichier absent, une page ajoutée", livre,
+         [](const QString &d, const QString &c) {
+             creer_livre_essai(c, {{"a", {}}});
+             QDir(d).mkdir(QStringLiteral("dehors"));
+             QFile::remove(c + QStringLiteral("-journal"));
+             ::symlink(QFile::encodeName(d + QStringLiteral("/dehors/cree")).constData(),
+                       QFile::encodeName(c + QStringLiteral("-journal")).constData());
+         },
+         [](const QString &d, const QString &c, int *) {
+             Issue issue = ajouter_page(c);
+             issue.lu << (QFileInfo::exists(d + QStringLiteral("/dehors/cree")) ? "créé" : "rien créé");
+             return issue;
+         },
+         {"rien créé"}, QStringLiteral("n'est pas un fichier ordinaire")},
+        {"ELEVES.MDB dont le journal est un FIFO, une note écrite", nom_base_eleves,
+         [](const QString &d, const QString &c) {
+             classe_notee(d);
+             journal_en_tube(c);
+         },
+         noter_lea, {}, QStringLiteral("« ELEVES.MDB-journal », à côté de lui, n'est pas un fichier ordinaire")},
+        {"DICO.MDB dont le journal est un FIFO, « raz »", nom_base_dico,
+         [dico_avec](const QString &d, const QString &c) {
+             dico_avec({})(d, c);
+             journal_en_tube(c);
+         },
+         raz_dico, {}, QStringLiteral("n'est pas un fichier ordinaire")},
+        {"livre dont le verrou est un lien vers un fichier absent hors du dossier, lu", livre,
+         [](const QString &d, const QString &c) {
+             creer_livre_essai(c, {{"a", {}}});
+             QDir(d).mkdir(QStringLiteral("dehors"));
+             ::symlink(QFile::encodeName(d + QStringLiteral("/dehors/verrou")).constData(),
+                       QFile::encodeName(d + u'/' + u'.' + livre + QStringLiteral(".verrou")).constData());
+         },
+         [](const QString &d, const QString &c, int *) {
+             Issue issue = lire_livre(c);
+             issue.lu << QDir(d + QStringLiteral("/dehors")).entryList(QDir::Files | QDir::Hidden | QDir::System);
+             return issue;
+         },
+         {"a"}},
+
+        // What the suite never makes in a table, refused at opening with its cause.
+        {"livre dont « textes » porte une contrainte CHECK, lu", livre,
+         [](const QString &, const QString &c) {
+             sql(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT CHECK(length(printf('%.*c', 1000, "
+                    "texte)) > 0), \"fichier image\" TEXT, \"fichier wav\" TEXT); INSERT INTO textes (texte) "
+                    "VALUES ('a');");
+         },
+         lire, {}, QStringLiteral("« textes » y porte une contrainte CHECK")},
+        {"livre dont « textes » porte une contrainte CHECK qui appelle comme(), lu", livre,
+         [](const QString &, const QString &c) {
+             sql_outil(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT, "
+                          "\"fichier wav\" TEXT, CONSTRAINT forme CHECK (qb_comme('*', texte)));"
+                          "INSERT INTO textes (texte) VALUES ('a');");
+         },
+         lire, {}, QStringLiteral("contrainte CHECK")},
+        {"ELEVES.MDB dont « eleves » porte une contrainte CHECK, une note écrite", nom_base_eleves,
+         [](const QString &d, const QString &c) {
+             classe_notee(d);
+             refus_essai::reecrire(c, QStringLiteral("eleves"),
+                                   QStringLiteral("substr(sql, 1, length(sql) - 1) || ', CHECK (exo1 >= 0))'"));
+         },
+         noter_lea, {}, QStringLiteral("« eleves » y porte une contrainte CHECK")},
+        {"livre dont un champ a pour valeur par défaut une expression, lu", livre,
+         [](const QString &, const QString &c) {
+             sql(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT DEFAULT (hex(randomblob(8))), "
+                    "\"fichier image\" TEXT, \"fichier wav\" TEXT); INSERT INTO textes (texte) VALUES ('a');");
+         },
+         lire, {}, QStringLiteral("le champ « texte » de « textes » y a pour valeur par défaut une expression")},
+        {"livre dont un champ en plus vaut par défaut l'heure, lu", livre,
+         [](const QString &, const QString &c) {
+             sql(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT, "
+                    "\"fichier wav\" TEXT, le TEXT DEFAULT CURRENT_TIMESTAMP); INSERT INTO textes (texte) "
+                    "VALUES ('a');");
+         },
+         lire, {}, QStringLiteral("(CURRENT_TIMESTAMP)")},
+        {"livre à une colonne générée, lu", livre,
+         [](const QString &, const QString &c) {
+             sql(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT, "
+                    "\"fichier wav\" TEXT, taille INTEGER GENERATED ALWAYS AS (length(texte)) STORED); "
+                    "INSERT INTO textes (texte) VALUES ('a');");
+         },
+         lire, {}, QStringLiteral("le champ « taille » de « textes » y est calculé")},
+        {"livre dont le texte se compare selon un ordre inconnu, lu", livre,
+         [](const QString &, const QString &c) {
+             sql_outil(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT COLLATE francais, "
+                                   "\"fichier image\" TEXT, \"fichier wav\" TEXT); INSERT INTO textes (texte) "
+                                   "VALUES ('a');");
+         },
+         lire, {}, QStringLiteral("selon l'ordre « francais »")},
+        {"livre à un index selon un ordre inconnu, une page modifiée", livre,
+         [livre_cinq](const QString &d, const QString &c) {
+             livre_cinq(d, c);
+             sql_outil(c, "CREATE INDEX selon ON textes(texte COLLATE francais);");
+         },
+         modifier_2, cinq, QStringLiteral("l'index « selon » y compare selon l'ordre « francais »")},
+        {"livre dont « textes » est WITHOUT ROWID, lu", livre,
+         [](const QString &, const QString &c) {
+             sql(c, "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT, "
+                    "\"fichier wav\" TEXT) WITHOUT ROWID; INSERT INTO textes (ordre, texte) VALUES (1, 'a');");
+         },
+         lire, {}, QStringLiteral("« textes » y est une table WITHOUT ROWID")},
+        {"livre aux champs en plus simples (NOT NULL, UNIQUE, valeur par défaut constante), une page ajoutée", livre,
+         [livre_cinq](const QString &d, const QString &c) {
+             livre_cinq(d, c);
+             sql(c, "ALTER TABLE textes ADD COLUMN note TEXT NOT NULL DEFAULT 'rien';"
+                    "ALTER TABLE textes ADD COLUMN rang INTEGER DEFAULT -1.5e3;"
+                    "CREATE UNIQUE INDEX seul ON textes(note, texte);");
+         },
+         [](const QString &, const QString &c, int *) { return ajouter_page(c); },
+         {"un", "deux", "trois", "quatre", "cinq", "fin"}, {}, Lieu::ordinaire, true},
         {"texte importé en UTF-16 gros-boutien avec sa marque", QStringLiteral("page.txt"),
          [](const QString &, const QString &c) {
              poser_fichier(c, QByteArray("\xFE\xFF\0L\0e\0 \0c\0h\0a\0t\0 \0r\0\xEA\0v\0e\0.", 28));
@@ -697,5 +904,52 @@ TEST(FichiersEtrangers, LusOuRefusesAvecLeurCause)
         if (!c.ecrit) {
             EXPECT_EQ(contenu_fichier(chemin), avant);
         }
+    }
+}
+
+// A book made by another tool, its key given again after a deletion, at its
+// first write: made never to give a key twice, whatever its text says and
+// whatever it holds besides, and keeping what its own fields must be.
+TEST(FichiersEtrangers, MiseANiveauAuxBords)
+{
+    const QByteArray textes = "CREATE TABLE textes (ordre INTEGER PRIMARY KEY, texte TEXT, \"fichier image\" TEXT, "
+                              "\"fichier wav\" TEXT";
+    const QByteArray pages = "INSERT INTO textes (texte) VALUES ('a'), ('b'), ('c');";
+    struct CasMiseANiveau
+    {
+        const char *nom;
+        QByteArray sql;
+        const char *requete;  // what the file must hold after
+        QStringList attendu;
+    };
+    const QList<CasMiseANiveau> cas{
+        {"« AUTOINCREMENT » dans un nom de champ, une valeur par défaut et un commentaire",
+         textes + ", \"AUTOINCREMENT\" TEXT DEFAULT 'AUTOINCREMENT' -- AUTOINCREMENT\n);" + pages,
+         "SELECT name FROM sqlite_sequence", {"textes"}},
+        {"une table « textes_avant_mise_a_niveau » laissée",
+         textes + "); CREATE TABLE textes_avant_mise_a_niveau (x TEXT); INSERT INTO textes_avant_mise_a_niveau "
+                  "VALUES ('gardée');" + pages,
+         "SELECT x FROM textes_avant_mise_a_niveau", {"gardée"}},
+        {"des champs en plus NOT NULL, UNIQUE, à valeur par défaut et indexés",
+         textes + ", note TEXT NOT NULL DEFAULT 'rien', code TEXT UNIQUE COLLATE NOCASE, rang INTEGER);"
+                  "CREATE INDEX par_rang ON textes(rang DESC);" + pages,
+         "SELECT name || '|' || \"notnull\" || '|' || ifnull(dflt_value, '') FROM pragma_table_info('textes') WHERE "
+         "name IN ('note', 'code') UNION ALL SELECT l.origin || '|' || l.\"unique\" || '|' || i.name || '|' || i.coll "
+         "|| '|' || i.desc FROM pragma_index_list('textes') l, pragma_index_xinfo(l.name) i WHERE i.key ORDER BY 1",
+         {"code|0|", "c|0|rang|BINARY|1", "note|1|'rien'", "u|1|code|NOCASE|0"}},
+    };
+    for (const CasMiseANiveau &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(livre);
+        sql(chemin, c.sql);
+        // The last page deleted, then one added: its key is not the deleted page's.
+        const Issue suppression = supprimer_page(chemin, 3);
+        EXPECT_EQ(suppression.message, QString());
+        const Issue ajout = ajouter_page(chemin);
+        EXPECT_EQ(ajout.message, QString());
+        EXPECT_EQ(ajout.lu, QStringList({"a", "b", "fin"}));
+        EXPECT_EQ(cles_du_livre(chemin), QList<qint64>({1, 2, 4}));
+        EXPECT_EQ(lignes(chemin, c.requete), c.attendu);
     }
 }

@@ -600,8 +600,12 @@ TEST_F(EditionEssai, EcrituresEchoueesSansEffet)
     EXPECT_EQ(edition.valider_ajout(), IssueDico::echec);
     EXPECT_EQ(edition.mode(), ModeDico::ajout);
     EXPECT_EQ(edition.fiche().mot, "zèbre");
+    // A file holding a CHECK is refused at opening: the file is read back without it.
+    const QString refus = QStringLiteral("mot = 'zèbre' OR (mot = 'chien' AND \"mot marque\" IS NOT NULL)");
+    ASSERT_TRUE(lever_refus(dossier.filePath(nom_base_dico), QStringLiteral("dico")));
     EXPECT_EQ(mots_dico(dossier.path()), QStringList({"chat", "chien"}));
     EXPECT_EQ(colonne(mot_marque), QVariantList({"O", {}}));
+    ASSERT_TRUE(poser_refus(dossier.filePath(nom_base_dico), QStringLiteral("dico"), refus));
 
     // Nothing pending is left to be written by a later move.
     taper_mot("souris");
@@ -613,6 +617,7 @@ TEST_F(EditionEssai, EcrituresEchoueesSansEffet)
     EXPECT_EQ(edition.mode(), ModeDico::modification);
     edition.annuler_modification();
     ASSERT_TRUE(edition.choisir("chat"));
+    ASSERT_TRUE(lever_refus(dossier.filePath(nom_base_dico), QStringLiteral("dico")));
     EXPECT_EQ(mots_dico(dossier.path()), QStringList({"chat", "chien", "souris"}));
     EXPECT_EQ(colonne(mot_marque), QVariantList({"O", {}, {}}));
 }

@@ -99,6 +99,8 @@ TEST_F(Dico, EchecEnCoursDeTexte)
     QString erreur;
     EXPECT_FALSE(compter(QStringLiteral("le chat panne le chien"), &erreur));
     EXPECT_FALSE(erreur.isEmpty());
+    // A file holding a CHECK is refused at opening: the file is read back without it.
+    ASSERT_TRUE(lever_refus(chemin, QStringLiteral("dico")));
     EXPECT_EQ(contenu(), QStringList{"le=4"});
 }
 
