@@ -177,11 +177,11 @@ private slots:
         QVERIFY(cliquer_et_voir(x, aire + correction_sans_espaces, QRect(aire + QPoint(60, 58), QSize(451, 289))));
         if (x.sous_gestionnaire()) {
             x.touche(XK_Tab, XK_Alt_L);
-            QTest::qWait(500);
+            QVERIFY(x.attendre_programme(exercice->id));
             const auto dessus = au_dessus(exercice->processus);
             QVERIFY2(dessus && dessus->id == exercice->id, "Alt+Tab a mis une autre fenêtre sur l'exercice");
             x.demander_fermeture(lecture->id);
-            QTest::qWait(500);
+            QVERIFY(x.attendre_programme(lecture->id));
             QVERIFY2(au_dessus(exercice->processus)->id == exercice->id, "l'exercice n'est plus au-dessus");
         }
         fermer_au_clavier(x);
@@ -244,7 +244,7 @@ private slots:
         const auto lecture = attendre_fenetre(x, QStringLiteral("Sorbel"));
         QVERIFY(lecture);
         x.touche(XK_Escape);
-        QTest::qWait(1000);
+        QVERIFY(x.attendre_programme(lecture->id));
         QVERIFY2(place_de(x, lecture->id) >= 0, "Échap a quitté l'atelier");
         const QList<fenetre_x> avant = x.fenetres();
         x.cliquer(aire + QPoint(174, 411));  // the exercises
