@@ -259,7 +259,7 @@ private slots:
         const QRect liste(aire + QPoint(370, 52), QSize(150, 140));
         QVERIFY(attendre_stable(x, liste));
         const QImage sans_liste = x.capture(liste);
-        const auto liste_partie = [&] { return attendre([&] { return x.capture(liste) == sans_liste; }, 10000); };
+        const auto liste_partie = [&] { return attendre([&] { return x.capture(liste) == sans_liste; }); };
         struct cas { const char *nom; quint32 touche; };
         for (const cas c : {cas{"Échap", XK_Escape}, cas{"la flèche", XK_Down}}) {
             QVERIFY(cliquer_et_voir(x, aire + QPoint(530, 28), liste));  // the groups
