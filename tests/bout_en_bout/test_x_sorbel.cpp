@@ -257,6 +257,9 @@ private slots:
         const auto page = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(page);
         const QRect liste(aire + QPoint(370, 52), QSize(150, 140));
+        // The page drawn whole, what it queued too: on a loaded machine two
+        // looks a little apart can fall in the middle of its painting.
+        QVERIFY(x.attendre_programme(page->id));
         QVERIFY(attendre_stable(x, liste));
         const QImage sans_liste = x.capture(liste);
         const auto liste_partie = [&] { return attendre([&] { return x.capture(liste) == sans_liste; }); };
