@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestXCorpus : public QObject
