@@ -19,6 +19,12 @@ while [ $# -gt 0 ]; do
   esac
 done
 dossier="$(mktemp -d)"
+# Its own home and settings folders: tests run side by side share no settings,
+# and nothing of the machine's user is read or written.
+mkdir -p "$dossier/maison" "$dossier/config" "$dossier/cache" "$dossier/donnees" "$dossier/execution"
+chmod 700 "$dossier/execution"
+export HOME="$dossier/maison" XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" \
+       XDG_DATA_HOME="$dossier/donnees" XDG_RUNTIME_DIR="$dossier/execution"
 serveur=""
 gest=""
 arreter() {

@@ -915,7 +915,6 @@ void JeuEnregistrements::annuler()
 
 void JeuEnregistrements::annuler_apres_echec()
 {
-    Notice notice(*this, true);
     abandonner();
 }
 

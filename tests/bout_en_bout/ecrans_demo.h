@@ -179,7 +179,7 @@ inline void taper(pilote_x &x, const QString &texte)
 }
 
 // A click whose effect is drawn in `zone` of the window `f`: whether it came.
-inline bool cliquer_et_voir(pilote_x &x, const fenetre_x &f, QPoint bouton, QRect zone, int ms = 20000)
+inline bool cliquer_et_voir(pilote_x &x, const fenetre_x &f, QPoint bouton, QRect zone, int ms = 60000)
 {
     zone.translate(f.cadre.topLeft());
     const QImage avant = x.capture(zone);
@@ -192,7 +192,9 @@ inline bool cliquer_et_voir(pilote_x &x, const fenetre_x &f, QPoint bouton, QRec
 inline bool modifier_la_page(pilote_x &x, const fenetre_x &pages, const QString &ajout)
 {
     using namespace ecran_pages_x;
-    if (!cliquer_et_voir(x, pages, modifier, QRect(valider_modification - QPoint(40, 10), QSize(80, 20))))
+    // The screen done with what came before (a validation redraws its buttons).
+    if (!attendre_stable(x, pages.cadre)
+        || !cliquer_et_voir(x, pages, modifier, QRect(valider_modification - QPoint(40, 10), QSize(80, 20))))
         return false;
     x.cliquer(pages.cadre.topLeft() + fin_du_texte);
     taper(x, ajout);

@@ -245,8 +245,62 @@ quint8 pilote_x::code_touche(quint32 keysym, bool *majuscule) const
     return 0;
 }
 
+quint32 pilote_x::fenetre_des_touches() const
+{
+    const QList<fenetre_x> liste = fenetres();
+    for (auto f = liste.crbegin(); f != liste.crend(); ++f) {
+        const auto a = tenir(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, f->id), nullptr));
+        // Menus, completion lists and tooltips take no focus: a menu grabs the keys.
+        if (a && !a->override_redirect)
+            return f->id;
+    }
+    return 0;
+}
+
+bool pilote_x::focus_dans(quint32 f) const
+{
+    const auto r = tenir(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    if (!r)
+        return false;
+    // None and PointerRoot are 0 and 1, the root no program's window.
+    for (xcb_window_t w = r->focus; w > 1 && w != racine_;) {
+        if (w == f)
+            return true;
+        const auto t = tenir(xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr));
+        if (!t)
+            return false;
+        w = t->parent;
+    }
+    return false;
+}
+
+bool pilote_x::attendre_focus(int ms)
+{
+    quint32 cible = 0;
+    const bool venu = attendre(
+        [&] {
+            // The window may change while waiting: a box mapped, a screen closed.
+            cible = fenetre_des_touches();
+            if (!cible || focus_dans(cible))
+                return true;
+            if (gestionnaire_)
+                return cible == sans_focus_;
+            // A window unmapped since is refused by the server: asked again next time.
+            xcb_void_cookie_t k = xcb_set_input_focus_checked(c_, XCB_INPUT_FOCUS_PARENT, cible, XCB_CURRENT_TIME);
+            std::free(xcb_request_check(c_, k));
+            return focus_dans(cible);
+        },
+        ms);
+    if (!venu && gestionnaire_)
+        sans_focus_ = cible;
+    return venu;
+}
+
 void pilote_x::touche(quint32 keysym, quint32 modificateur)
 {
+    // A manager keeps a window from the focus by its own rules: not waited on long.
+    if (!attendre_focus(gestionnaire_ ? 5000 : 20000))
+        qWarning("touche %#x envoyée sans que la fenêtre %#x ait le focus", keysym, fenetre_des_touches());
     bool majuscule = false;
     const quint8 code = code_touche(keysym, &majuscule);
     if (!code)
@@ -346,6 +400,70 @@ void pilote_x::demander_reduction(quint32 f)
     message_au_gestionnaire(c_, racine_, f, "WM_CHANGE_STATE", {3, 0, 0, 0, 0});
 }
 
+bool pilote_x::attendre_gestionnaire() const
+{
+    if (!gestionnaire_)
+        return true;
+    // A window of its own, never mapped, whose frame sizes the manager is asked.
+    xcb_connection_t *c = connecter();
+    if (!c)
+        return false;
+    const xcb_window_t f = xcb_generate_id(c);
+    const uint32_t masque = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, f, racine_, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &masque);
+    const xcb_atom_t etendue = atome(c, "_NET_FRAME_EXTENTS");
+    message_au_gestionnaire(c, racine_, f, "_NET_REQUEST_FRAME_EXTENTS", {0, 0, 0, 0, 0});
+    const bool venu = attendre([&] {
+        const auto r = tenir(xcb_get_property_reply(c, xcb_get_property(c, 0, f, etendue, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        return r && xcb_get_property_value_length(r.get()) > 0;
+    }, 20000);
+    xcb_disconnect(c);
+    return venu;
+}
+
+bool pilote_x::attendre_programme(quint32 f) const
+{
+    if (!attendre_gestionnaire())
+        return false;
+    xcb_connection_t *c = connecter();
+    if (!c)
+        return false;
+    // The answers come to the root window, sent to those that watch its own
+    // structure (as Qt sends them) or its children's.
+    const uint32_t masque = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, racine_, XCB_CW_EVENT_MASK, &masque);
+    const xcb_atom_t protocoles = atome(c, "WM_PROTOCOLS"), ping = atome(c, "_NET_WM_PING");
+    bool repondu = true;
+    for (uint32_t numero = 1; numero <= 2 && repondu; ++numero) {
+        xcb_client_message_event_t m{};
+        m.response_type = XCB_CLIENT_MESSAGE;
+        m.format = 32;
+        m.window = f;
+        m.type = protocoles;
+        m.data.data32[0] = ping;
+        m.data.data32[1] = numero;  // a time the answer carries back
+        m.data.data32[2] = f;
+        xcb_send_event(c, 0, f, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&m));
+        ::synchroniser(c);
+        repondu = attendre([&] {
+            bool vu = false;
+            ::synchroniser(c);
+            while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+                if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                    const auto *r = reinterpret_cast<xcb_client_message_event_t *>(e);
+                    vu = vu || (r->type == protocoles && r->data.data32[0] == ping && r->data.data32[1] == numero
+                                && r->data.data32[2] == f);
+                }
+                std::free(e);
+            }
+            return vu;
+        }, 20000);
+    }
+    xcb_disconnect(c);
+    return repondu;
+}
+
 quint32 pilote_x::transitoire_pour(quint32 f) const
 {
     const auto r = tenir(xcb_get_property_reply(
@@ -407,16 +525,24 @@ guet_fenetres::~guet_fenetres()
         xcb_disconnect(c_);
 }
 
-QList<quint32> guet_fenetres::montrees()
+QList<quint32> guet_fenetres::montrees(bool bulles)
 {
     // Whatever the server did before this request, it has announced.
     ::synchroniser(c_);
     while (xcb_generic_event_t *e = xcb_poll_for_event(c_)) {
-        if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY)
-            montrees_.append(reinterpret_cast<xcb_map_notify_event_t *>(e)->window);
+        if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const auto *m = reinterpret_cast<xcb_map_notify_event_t *>(e);
+            montrees_.append(m->window);
+            if (m->override_redirect)
+                bulles_.append(m->window);
+        }
         std::free(e);
     }
-    return montrees_;
+    if (bulles)
+        return montrees_;
+    QList<quint32> fenetres = montrees_;
+    fenetres.removeIf([&](quint32 f) { return bulles_.contains(f); });
+    return fenetres;
 }
 
 bool attendre(const std::function<bool()> &condition, int ms)

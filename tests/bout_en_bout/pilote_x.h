@@ -55,6 +55,8 @@ public:
     void cliquer(QPoint p, int bouton = 1);
     // A key pressed and released, by its keysym (XK_Return is 0xff0d...),
     // while the modifier `modificateur` (a keysym: XK_Control_L...) is held.
+    // Sent once the window that should take it holds the keyboard focus
+    // (`attendre_focus`).
     void touche(quint32 keysym, quint32 modificateur = 0);
     // Each character of `texte` typed (those of Latin-1, whose keysym is their code).
     void taper(const QString &texte);
@@ -83,6 +85,28 @@ public:
     // The keys go to `f` or to a window inside it (the server's input focus).
     bool a_le_clavier(quint32 f) const;
 
+    // The window that takes the keys, as a window manager sees it: the topmost
+    // mapped top-level (its program's window under a manager), a menu or a
+    // tooltip left aside; 0 when none.
+    quint32 fenetre_des_touches() const;
+    // Whether the keyboard focus is in `f` (on it or on one of its controls).
+    bool focus_dans(quint32 f) const;
+    // Waits until the window that takes the keys holds the focus. With no
+    // window manager nobody else gives it (a program asks for it with a time
+    // the server may refuse), so it is given here as a manager gives it to a
+    // window just mapped; under a manager, its own. Whether it came.
+    bool attendre_focus(int ms = 20000);
+
+    // The window manager has handled every event sent to it so far (a key it
+    // binds, a task bar's request): asked for a window's frame sizes, it has
+    // answered. Nothing to wait for when none runs.
+    bool attendre_gestionnaire() const;
+    // The program of the window `f` has handled every event sent to it so far,
+    // the window manager's too: it answered a ping twice (the second after
+    // what it queued for itself on the first). Where a step must change
+    // nothing, the test looks once this came.
+    bool attendre_programme(quint32 f) const;
+
     // Every request sent has been handled by the server.
     void synchroniser() const;
 
@@ -95,6 +119,7 @@ private:
     bool gestionnaire_ = false;
     quint32 base_gestionnaire_ = 0;
     QPoint pointeur_;
+    quint32 sans_focus_ = 0;  // a window the manager did not give the focus to: not waited for again
 };
 
 // The top-level windows the server maps from the moment this is made, as it
@@ -108,12 +133,14 @@ public:
     guet_fenetres &operator=(const guet_fenetres &) = delete;
 
     bool connecte() const { return c_ != nullptr; }
-    // The windows mapped so far, each time it was mapped.
-    QList<quint32> montrees();
+    // The windows mapped so far, each time it was mapped; without `bulles`, a
+    // menu's or a tooltip's left aside (those a window manager never frames).
+    QList<quint32> montrees(bool bulles = true);
 
 private:
     xcb_connection_t *c_ = nullptr;
     QList<quint32> montrees_;
+    QList<quint32> bulles_;
 };
 
 // Waits for `condition`, keeping the test's own events going, up to `ms`

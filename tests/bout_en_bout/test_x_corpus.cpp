@@ -9,8 +9,11 @@
 #include "ecrans_demo.h"
 #include "pilote_x.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestXCorpus : public QObject
@@ -90,7 +93,7 @@ private slots:
                  qPrintable(QStringLiteral("une barre de titre de %1 points").arg(cadre.height() - pages->cadre.height())));
         x.touche(XK_F4, XK_Alt_L);
         x.demander_fermeture(pages->id);
-        QTest::qWait(1000);
+        QVERIFY(x.attendre_programme(pages->id));
         QVERIFY2(x.fenetre(pages->nom), "l'écran des pages s'est fermé");
     }
 
@@ -116,7 +119,7 @@ private slots:
         }));
         QVERIFY(attendre_stable(x, pages->cadre));
         x.touche(XK_Escape);
-        QTest::qWait(1000);
+        QVERIFY(x.attendre_programme(pages->id));
         QVERIFY2(place_de(x, pages->id) >= 0, "Échap a fermé l'éditeur");
     }
 
@@ -159,7 +162,10 @@ private slots:
         appli_lancee appli(QStringLiteral("corpus"));
         const QString texte =
             QStringLiteral("Le chat dort au soleil. Il re\u0302ve d'une souris grise et d'un bol de lait.");
-        const QString fichier = appli.chemin(QStringLiteral("unicode.txt"));
+        // In the folder the dialog opens on, the test's own home, alone there.
+        const QString fichier = QDir::home().filePath(QStringLiteral("unicode.txt"));
+        const auto effacer = qScopeGuard([&] { QFile::remove(fichier); });
+        QVERIFY(QDir::home().entryList(QDir::Files).isEmpty());
         {
             QFile f(fichier);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -175,22 +181,34 @@ private slots:
         x.cliquer(pages->cadre.topLeft() + ecran_pages_x::importer);
         const auto dialogue = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(dialogue);
+        QVERIFY2(x.attendre_focus(), "le choix du fichier n'a pas le clavier");
+        // Qt's dialog fills its list of the folder after it shows, and a name
+        // typed meanwhile can come back changed: the name is typed once the
+        // file is listed (the list's window, the largest that holds no other,
+        // shows text).
+        QVERIFY2(attendre([&] {
+                     const QList<QRect> parties = x.parties_visibles(dialogue->id);
+                     QRect liste;
+                     for (const QRect &r : parties)
+                         if (r.width() * r.height() > liste.width() * liste.height()
+                             && std::none_of(parties.cbegin(), parties.cend(),
+                                             [&](const QRect &p) { return p != r && r.contains(p); }))
+                             liste = r;
+                     const QImage image = x.capture(liste);
+                     for (int y = 0; y < image.height(); ++y)
+                         for (int i = 0; i < image.width(); ++i)
+                             if (qGray(image.pixel(i, y)) < 64)
+                                 return true;
+                     return false;
+                 }),
+                 "la liste du dossier ne se remplit pas");
         QVERIFY(attendre_stable(x, dialogue->cadre));
-        // Qt's dialog fills its list of the folder while the name is typed: on a
-        // loaded machine the name can come back changed, as a user then types it
-        // again. A completion list open over the name takes the first Return.
-        bool fermee = false;
-        for (int essai = 0; essai < 3 && !fermee; ++essai) {
-            x.touche(XK_a, XK_Control_L);
-            x.taper(fichier);
+        x.taper(QFileInfo(fichier).fileName());
+        x.touche(XK_Return);
+        // A completion list open over the name takes the first Return.
+        if (!attendre_disparition(x, *dialogue, 5000))
             x.touche(XK_Return);
-            fermee = attendre_disparition(x, *dialogue, 5000);
-            if (!fermee) {
-                x.touche(XK_Return);
-                fermee = attendre_disparition(x, *dialogue, 10000);
-            }
-        }
-        QVERIFY2(fermee, "le choix du fichier ne se ferme pas");
+        QVERIFY2(attendre_disparition(x, *dialogue), "le choix du fichier ne se ferme pas");
         QCOMPARE(valider_page_ajoutee(x, appli, *pages),
                  QStringLiteral("Le chat dort au soleil. Il rêve d'une souris grise et d'un bol de lait."));
     }

@@ -108,20 +108,21 @@ class TestXDeuxSorbel : public QObject
         if (!dialogue || !attendre_stable(x, dialogue->cadre))
             return QStringLiteral("<pas de mot de passe demandé>");
         x.taper(mot);
+        guet_fenetres guet;
         x.touche(XK_Return);
         if (!attendre_disparition(x, *dialogue))
             return QStringLiteral("<mot de passe>");
-        // Refused: a message box; accepted: the teacher's buttons.
-        std::optional<fenetre_x> message;
-        const bool vu = attendre([&] {
-            message = attendre_nouvelle_fenetre(x, fenetres, 0);
-            return message || x.capture(bouton) != avant;
-        });
-        if (!vu)
+        // Refused: a message box; accepted: the teacher's buttons, drawn with
+        // no box. A box over the buttons changes their pixels too, but is
+        // mapped before it draws: the watch, asked after the look, has seen it.
+        bool change = false;
+        if (!attendre([&] { return (change = x.capture(bouton) != avant) || !guet.montrees(false).isEmpty(); }))
             return QStringLiteral("<rien>");
-        if (!message)
-            return {};
-        attendre_stable(x, message->cadre);
+        if (guet.montrees(false).isEmpty())
+            return change ? QString() : QStringLiteral("<rien>");
+        const auto message = attendre_nouvelle_fenetre(x, fenetres);
+        if (!message || !attendre_stable(x, message->cadre))
+            return QStringLiteral("<message>");
         x.touche(XK_Return);
         attendre_disparition(x, *message);
         return QStringLiteral("refusé");

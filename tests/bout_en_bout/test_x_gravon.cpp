@@ -81,7 +81,7 @@ private slots:
             x.touche(XK_Escape);
             QVERIFY(attendre_disparition(x, *question));
         }
-        QTest::qWait(300);
+        QVERIFY(x.attendre_programme(ecran.id));
         QVERIFY2(place_de(x, ecran.id) >= 0, "l'écran est parti après « Non »");
         avant = x.fenetres();
         fermer_au_clavier(x);
@@ -107,7 +107,7 @@ private slots:
             x.demander_fermeture(choix->id);
         }
         fermer_au_clavier(x);
-        QTest::qWait(1000);
+        QVERIFY(x.attendre_programme(choix->id));
         QVERIFY2(place_de(x, choix->id) >= 0, "le premier choix s'est fermé sans livre");
         for (int i = 0; i < 4; ++i)
             x.touche(XK_Down);
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(question);
         QCOMPARE(x.transitoire_pour(question->id), ecran.id);
         x.demander_reduction(question->id);
-        QTest::qWait(1000);
+        QVERIFY(x.attendre_programme(question->id));
         // Mapped again, both, the question above the screen.
         QVERIFY2(attendre([&] { return place_de(x, ecran.id) >= 0 && place_de(x, question->id) > place_de(x, ecran.id); },
                           10000),

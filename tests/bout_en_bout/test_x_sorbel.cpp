@@ -70,8 +70,9 @@ class TestXSorbel : public QObject
     }
 
     const QPoint sortie_exercice{583, 372};
-    const QPoint sans_espaces{271, 384};      // "phrase sans espaces" on the exercise page
-    const QPoint correction_sans_espaces{571, 214};
+    const QPoint eclairs{336, 384};           // "mots éclairs" on the exercise page
+    const QPoint flash_eclairs{302, 379};     // the starred word, clicked to see it
+    const QRect premier_mot_eclairs{66, 69, 185, 33};
     const QPoint gestion{599, 28};            // groups and pupils, on the exercise page
     const QRect eleve_de_la_page{130, 8, 181, 31};  // the page's pupil name
 
@@ -155,11 +156,12 @@ private slots:
         QVERIFY2(encre, "le titre s'arrête au bord de la boîte");
     }
 
-    // A run of "phrase sans espaces" corrected (its mark given, 0 here), then the
-    // exercise left by the keyboard: Escape, or under a window manager Alt+Tab
-    // (which leaves the exercise over its page), a task bar's close of the
-    // reading screen (refused while the exercise is open) and Alt+F4. The run
-    // is in Lina's row; the page stays until its own close.
+    // A run of "mots éclairs" with one word answered, then the exercise left
+    // by the keyboard: Escape, or under a window manager Alt+Tab (which leaves
+    // the exercise over its page), a task bar's close of the reading screen
+    // (refused while the exercise is open) and Alt+F4. Only the screen's way
+    // out records a run left halfway: it is in Lina's row; the page stays
+    // until its own close.
     void note_gardee_quelle_que_soit_la_sortie()
     {
         appli_lancee appli(QStringLiteral("Sorbel"));
@@ -170,23 +172,27 @@ private slots:
         QVERIFY(lecture && plein_ecran(x, *lecture));
         const fenetre_x page = page_exercices();
         QVERIFY(page.id);
-        const CaseExercice avant = case_lue(appli.chemin({}), 4);
+        const CaseExercice avant = case_lue(appli.chemin({}), 5);
         QVERIFY(avant.nombre >= 0);
-        const auto exercice = ouvrir_exercice(sans_espaces);
+        const auto exercice = ouvrir_exercice(eclairs);
         QVERIFY(exercice);
-        QVERIFY(cliquer_et_voir(x, aire + correction_sans_espaces, QRect(aire + QPoint(60, 58), QSize(451, 289))));
+        QVERIFY(attendre_stable(x, exercice->cadre));
+        x.cliquer(aire + flash_eclairs);
+        // Taken once the word is starred again; the answer colours the word.
+        const QRect mot = premier_mot_eclairs.translated(aire);
+        QVERIFY2(cliquer_et_voir(x, mot.center(), mot), "le mot n'est pas répondu");
         if (x.sous_gestionnaire()) {
             x.touche(XK_Tab, XK_Alt_L);
-            QTest::qWait(500);
+            QVERIFY(x.attendre_programme(exercice->id));
             const auto dessus = au_dessus(exercice->processus);
             QVERIFY2(dessus && dessus->id == exercice->id, "Alt+Tab a mis une autre fenêtre sur l'exercice");
             x.demander_fermeture(lecture->id);
-            QTest::qWait(500);
+            QVERIFY(x.attendre_programme(lecture->id));
             QVERIFY2(au_dessus(exercice->processus)->id == exercice->id, "l'exercice n'est plus au-dessus");
         }
         fermer_au_clavier(x);
         QVERIFY2(attendre_disparition(x, *exercice, 20000), "l'exercice ne se ferme pas");
-        QCOMPARE(case_lue(appli.chemin({}), 4).nombre, avant.nombre + 1);
+        QCOMPARE(case_lue(appli.chemin({}), 5).nombre, avant.nombre + 1);
         QVERIFY2(attendre_stable(x), "l'écran ne se pose pas");
         QCOMPARE(au_dessus(exercice->processus)->id, page.id);
         fermer_au_clavier(x);
@@ -245,16 +251,19 @@ private slots:
         const auto lecture = attendre_fenetre(x, QStringLiteral("Sorbel"));
         QVERIFY(lecture);
         x.touche(XK_Escape);
-        QTest::qWait(1000);
+        QVERIFY(x.attendre_programme(lecture->id));
         QVERIFY2(place_de(x, lecture->id) >= 0, "Échap a quitté l'atelier");
         const QList<fenetre_x> avant = x.fenetres();
         x.cliquer(aire + QPoint(174, 411));  // the exercises
         const auto page = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(page);
         const QRect liste(aire + QPoint(370, 52), QSize(150, 140));
+        // The page drawn whole, what it queued too: on a loaded machine two
+        // looks a little apart can fall in the middle of its painting.
+        QVERIFY(x.attendre_programme(page->id));
         QVERIFY(attendre_stable(x, liste));
         const QImage sans_liste = x.capture(liste);
-        const auto liste_partie = [&] { return attendre([&] { return x.capture(liste) == sans_liste; }, 10000); };
+        const auto liste_partie = [&] { return attendre([&] { return x.capture(liste) == sans_liste; }); };
         struct cas { const char *nom; QList<quint32> touches; };
         for (const cas &c : {cas{"Échap", {XK_Escape}}, cas{"Entrée", {XK_Down, XK_Return}}}) {
             QVERIFY(cliquer_et_voir(x, aire + QPoint(530, 28), liste));  // the groups
