@@ -217,9 +217,10 @@ TEST(ClesOrdre, CleRedonneeANulleBorne)
         Livre ici, effaceur, temoin;
         for (Livre *l : {&ici, &effaceur, &temoin})
             ASSERT_TRUE(l->ouvrir_pour_ecrire(chemin)) << l->erreur().toStdString();
-        ASSERT_TRUE(ici.jeu_pour_liaison().ecrire(champs_livre::texte, QStringLiteral("gardée")));
+        ContenuPage brouillon = ici.page();
+        brouillon.texte = QStringLiteral("gardée");
         ASSERT_EQ(effaceur.supprimer_page(), Livre::Resultat::fait) << effaceur.erreur().toStdString();
-        ASSERT_FALSE(ici.enregistrer_modification());
+        ASSERT_FALSE(ici.enregistrer_modification(brouillon));
         ASSERT_EQ(ici.refus(), Livre::Conflit::introuvable);
         EXPECT_EQ(ici.garder_saisie({QStringLiteral("gardée"), {}, {}}), c.gardee) << ici.erreur().toStdString();
         if (c.gardee)
