@@ -161,7 +161,8 @@ private slots:
     {
         appli_lancee appli(QStringLiteral("corpus"));
         const QString texte =
-            QStringLiteral("Le chat dort au soleil. Il re\u0302ve d'une souris grise et d'un bol de lait.");
+            QStringLiteral("Le chat dort au soleil. Il re\u0302ve d'une souris grise et d'un bol de lait. Puis il "
+                           "s'e\u0301tire, baille et se rendort.");
         // In the folder the dialog opens on, the test's own home, alone there.
         const QString fichier = QDir::home().filePath(QStringLiteral("unicode.txt"));
         const auto effacer = qScopeGuard([&] { QFile::remove(fichier); });
@@ -210,7 +211,8 @@ private slots:
             x.touche(XK_Return);
         QVERIFY2(attendre_disparition(x, *dialogue), "le choix du fichier ne se ferme pas");
         QCOMPARE(valider_page_ajoutee(x, appli, *pages),
-                 QStringLiteral("Le chat dort au soleil. Il rêve d'une souris grise et d'un bol de lait."));
+                 QStringLiteral("Le chat dort au soleil. Il rêve d'une souris grise et d'un bol de lait. Puis il "
+                                "s'étire, baille et se rendort."));
     }
 
     // Deleting a book asks first, centred on the chooser; "Non" keeps the book.

@@ -538,6 +538,8 @@ private slots:
         QCOMPARE(r.messages.size(), 1);
         QVERIFY2(r.messages.first().startsWith(QStringLiteral("La page n'a pas pu être enregistrée!")), qPrintable(r.messages.first()));
         QCOMPARE(r.icones_messages.first(), QMessageBox::Question);
+        // Read back as the suite reads a file: without the constraint it refuses.
+        QVERIFY(lever_refus(livre(), QStringLiteral("textes")));
         QCOMPARE(textes(pages_stockees(livre())), textes(cinq));
         if (!garder) {
             QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
@@ -547,7 +549,6 @@ private slots:
         }
         QCOMPARE(e.mode(), ecran_pages::Mode::modification);
         QCOMPARE(texte->toPlainText(), QStringLiteral("ici"));
-        QVERIFY(lever_refus(livre(), QStringLiteral("textes")));
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 1);
         QCOMPARE(e.mode(), ecran_pages::Mode::consultation);
@@ -581,8 +582,8 @@ private slots:
             else
                 QVERIFY(autre.remplacer_texte(3, QStringLiteral("ailleurs")));
         }
-        QVERIFY(poser_refus(livre(), QStringLiteral("textes"), QStringLiteral("texte = 'ici'")));
         const QStringList avant = textes(pages_stockees(livre()));
+        QVERIFY(poser_refus(livre(), QStringLiteral("textes"), QStringLiteral("texte = 'ici'")));
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 2);
         // The file's refusal named after it, not another program's change.
@@ -590,9 +591,9 @@ private slots:
                                                    "refusé une valeur qui ne lui convient pas : rien n'a été écrit."));
         QCOMPARE(e.mode(), ecran_pages::Mode::modification);
         QCOMPARE(texte->toPlainText(), QStringLiteral("ici"));
+        QVERIFY(lever_refus(livre(), QStringLiteral("textes")));
         QCOMPARE(textes(pages_stockees(livre())), avant);
 
-        QVERIFY(lever_refus(livre(), QStringLiteral("textes")));
         cliquer(&e, "Command8");
         QCOMPARE(r.messages.size(), 3);
         QCOMPARE(r.messages.last(), r.messages.first());
