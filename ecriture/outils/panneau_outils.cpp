@@ -8,6 +8,7 @@
 #include "base/image_enregistrement.h"
 #include "base/themes.h"
 #include "texte/espaces.h"
+#include "texte/fichier_indisponible.h"
 #include "ui/bouton_image.h"
 #include "ui/controles_places.h"
 #include "ui/dessins.h"
@@ -525,7 +526,7 @@ void panneau_outils::charger_liste(int k)
     const QString nom = fichier_liste(k);
     const std::optional<QStringList> mots = lire_entrees(QDir(etat_.dossier_appli).filePath(nom));
     if (!mots) {
-        message_ok(this, message_liste_absente(nom), icone_message::avertissement, QStringLiteral("!"));
+        message_ok(this, message_fichier_indisponible(nom), icone_message::avertissement, QStringLiteral("!"));
         return;
     }
     List1->addItems(items_liste(*mots));

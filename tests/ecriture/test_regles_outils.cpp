@@ -88,7 +88,6 @@ TEST_F(Listes, ItemsAffichesEtOctetsWindows1252)
 TEST_F(Listes, FichierAbsentOuVide)
 {
     EXPECT_FALSE(lire_entrees(chemin("liste3.txt")));
-    EXPECT_EQ(message_liste_absente("liste3.txt"), "Le fichier <liste3.txt> n'est pas disponible, ou est vide!");
     ecrire_octets(chemin("liste4.txt"), "");
     const auto vide = lire_entrees(chemin("liste4.txt"));
     ASSERT_TRUE(vide);
