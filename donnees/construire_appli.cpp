@@ -20,6 +20,7 @@
 #include "base/copie_modele.h"
 #include "base/deplacer_sans_ecraser.h"
 #include "base/dico.h"
+#include "base/champs_eleves.h"
 #include "base/eleves.h"
 #include "base/image_enregistrement.h"
 #include "base/resoudre_nom.h"

@@ -11,7 +11,9 @@
 
 // The dictionary: "DICO.MDB", one record per word.
 inline const QString nom_base_dico = QStringLiteral("DICO.MDB");
-// What every program says when it cannot open the dictionary.
+// What the writing workshop and the dictionary editor say, the cause after it,
+// when they cannot open the dictionary. The reading workshop's screens say what
+// they say of any missing file (message_fichier_indisponible).
 inline const QString message_dico_absent = QStringLiteral("Le dictionnaire DICO.MDB est introuvable ou illisible!");
 // The most characters a word takes: the width of the field mot (the old
 // format's text fields held 50).

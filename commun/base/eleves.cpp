@@ -1,7 +1,6 @@
 #include "eleves.h"
 
 #include "notes_en_attente.h"
-#include "schemas.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "champs_eleves.h"
 #include "critere.h"
 #include "jeu_enregistrements.h"
-#include "schemas.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,6 @@
 #include "notes_en_attente.h"
 
+#include "champs_eleves.h"
 #include "connexion_sqlite.h"
 #include "schemas.h"
 
@@ -57,8 +58,9 @@ int lire_notes(sqlite3 *base, QList<NoteEnAttente> &notes)
 int trouver_ligne(sqlite3 *base, const NoteEnAttente &note, std::optional<qint64> &cle)
 {
     const QString plier = QLatin1String(fonction_plier);
-    const QString sql = QStringLiteral("SELECT min(rowid) FROM eleves WHERE %1(groupe)=%1(?) AND %1(%2)=%1(?)%3")
-                            .arg(plier, guillemets(champs_eleves::eleve),
+    const QString sql = QStringLiteral("SELECT min(rowid) FROM %2 WHERE %1(%3)=%1(?) AND %1(%4)=%1(?)%5")
+                            .arg(plier, guillemets(champs_eleves::table), guillemets(champs_eleves::groupe),
+                                 guillemets(champs_eleves::eleve),
                                  note.cle ? QStringLiteral(" AND rowid=?") : QString());
     const QByteArray texte = sql.toUtf8();
     sqlite3_stmt *r = nullptr;
@@ -154,8 +156,8 @@ int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur, cons
         code = trouver_ligne(base, note, cle);
         if (code != SQLITE_OK || !cle)
             continue;
-        const QString sql = QStringLiteral("UPDATE eleves SET %1=%2, %3=%4 WHERE rowid=?")
-                                .arg(champs_eleves::exo(note.n), ajout_sature_sql(champs_eleves::exo(note.n)),
+        const QString sql = QStringLiteral("UPDATE %1 SET %2=%3, %4=%5 WHERE rowid=?")
+                                .arg(guillemets(champs_eleves::table), champs_eleves::exo(note.n), ajout_sature_sql(champs_eleves::exo(note.n)),
                                      champs_eleves::freq(note.n), ajout_sature_sql(champs_eleves::freq(note.n)));
         code = executer(base, sql.toUtf8(), {note.somme, note.nombre, *cle});
         if (code == SQLITE_OK)

@@ -1,6 +1,7 @@
 #include "schemas.h"
 
 #include "champs_dico.h"
+#include "champs_eleves.h"
 #include "champs_livre.h"
 #include "connexion_sqlite.h"
 #include "index_plie.h"
@@ -122,16 +123,6 @@ QStringList champs_schema(const QString &table)
             for (const Colonne &c : t.colonnes)
                 champs << c.nom;
     return champs;
-}
-
-QString champs_eleves::exo(int n)
-{
-    return QStringLiteral("exo%1").arg(n);
-}
-
-QString champs_eleves::freq(int n)
-{
-    return QStringLiteral("freq%1").arg(n);
 }
 
 bool creer_base(const QString &chemin, SorteBase sorte, QString *erreur)

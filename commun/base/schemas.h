@@ -35,15 +35,3 @@ QString cause_schema_etranger(sqlite3 *base, const char *schema, int &code);
 // The fields the suite's schema gives `table` (whatever its letter case), in
 // their order; empty for a table the suite does not know.
 QStringList champs_schema(const QString &table);
-
-// The pupils' table and its fields (a book's are its door's own, champs_livre.h;
-// the dictionary's and the themes', champs_dico.h).
-namespace champs_eleves {
-inline const QString table = QStringLiteral("eleves");
-inline const QString groupe = QStringLiteral("groupe");
-inline const QString eleve = QStringLiteral("élève");
-inline constexpr int nb_cases = 15;
-// exoN and freqN of slot N (1 to 15).
-QString exo(int n);
-QString freq(int n);
-}

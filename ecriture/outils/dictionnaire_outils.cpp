@@ -47,11 +47,6 @@ QStringList mots_du_theme(Dictionnaire &dico, const QString &theme)
     return items(dico.mots_du_theme(theme));
 }
 
-QList<MotDico> images_du_theme(Dictionnaire &dico, const QString &theme, int maximum)
-{
-    return dico.images_du_theme(theme, maximum).value_or(QList<MotDico>());
-}
-
 LegendesRecherche legendes_recherche(const QString &zone)
 {
     const QString p = zone.size() > 4 ? zone.left(4) : zone;
@@ -94,14 +89,4 @@ QStringList chercher_lettres(Dictionnaire &dico, const QString &motif)
 bool mot_incorrect(const QString &m)
 {
     return doubler_apostrophe(m).nb_apostrophes >= 2;
-}
-
-std::optional<QString> article_du_mot(Dictionnaire &dico, const QString &m)
-{
-    return dico.article_comme(m);
-}
-
-std::optional<QString> theme_du_mot(Dictionnaire &dico, const QString &m)
-{
-    return dico.theme_comme(m);
 }

@@ -10,10 +10,10 @@
 
 #include <optional>
 
-// The dictionary as the tools panel reads it: words of a theme, as a list or
-// with their pictures, words found by their letters, and the one word a click
-// or a drop looks up. Every walk is in record order, every word or pattern a
-// bound value; a malformed pattern finds nothing.
+// The dictionary as the tools panel shows it: words of a theme and words found
+// by their letters, as list items. Every walk is in record order, every word or
+// pattern a bound value; a malformed pattern finds nothing. The pictures of a
+// theme and the one word a click or a drop looks up come from the door itself.
 
 // The name of a theme value: what lies between its first character and the
 // next "/" ("/animaux//ferme/" gives "animaux").
@@ -28,11 +28,6 @@ QString item_mot(const QString &mot);               // " word "
 // Every word whose theme field holds `theme` (with or without its slashes:
 // "mer" also finds "/merveilles/"), as list items.
 QStringList mots_du_theme(Dictionnaire &dico, const QString &theme);
-
-// The first `maximum` words of the theme that have a picture, each with its
-// word and its picture's bytes (not decoded); the pictures of the others are
-// never read.
-QList<MotDico> images_du_theme(Dictionnaire &dico, const QString &theme, int maximum = nb_images_max);
 
 // Searches by the letters of the writing zone.
 enum class RechercheLettres { commence_par, contient, termine_par };
@@ -55,9 +50,3 @@ QStringList chercher_lettres(Dictionnaire &dico, const QString &motif);
 // A word or pattern with two or more apostrophes, which the screens report as
 // "Mot incorrect!" before searching with it all the same.
 bool mot_incorrect(const QString &mot);
-
-// The first word matching `mot` taken as a whole LIKE pattern (letter case
-// ignored): its article, or its theme field. Nothing when no word matches or the
-// pattern is malformed.
-std::optional<QString> article_du_mot(Dictionnaire &dico, const QString &mot);
-std::optional<QString> theme_du_mot(Dictionnaire &dico, const QString &mot);

@@ -36,11 +36,6 @@ QStringList items_liste(const QStringList &lignes)
     return items;
 }
 
-QString message_liste_absente(const QString &nom_fichier)
-{
-    return QStringLiteral("Le fichier <%1> n'est pas disponible, ou est vide!").arg(nom_fichier);
-}
-
 bool ecrire_intitules(const QString &dossier_appli, const QStringList &intitules, QString *erreur)
 {
     return ecrire_liste_lignes(QDir(dossier_appli).filePath(nom_fichier_intitules),

@@ -27,9 +27,6 @@ std::optional<QStringList> lire_entrees(const QString &chemin, int maximum = lig
 QString item_liste(const QString &ligne);
 QStringList items_liste(const QStringList &lignes);
 
-// The message of a word file that cannot be read.
-QString message_liste_absente(const QString &nom_fichier);
-
 // Both files are written as lists (ecrire_liste): a character Windows-1252
 // cannot hold refuses the write, the old file kept, rather than becoming "?".
 // "outils.txt" rewritten whole: each heading as it stands, then two empty lines.

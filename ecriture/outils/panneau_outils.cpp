@@ -8,6 +8,7 @@
 #include "base/image_enregistrement.h"
 #include "base/themes.h"
 #include "texte/espaces.h"
+#include "texte/fichier_indisponible.h"
 #include "ui/bouton_image.h"
 #include "ui/controles_places.h"
 #include "ui/dessins.h"
@@ -291,7 +292,7 @@ void panneau_outils::vider_images()
 void panneau_outils::remplir_icones_theme(const QString &theme)
 {
     vider_images();
-    const QList<MotDico> images = images_du_theme(dico_, theme);
+    const QList<MotDico> images = dico_.images_du_theme(theme, nb_images_max).value_or(QList<MotDico>());
     if (images.isEmpty()) {
         Option3d2->setChecked(true);
         choisir_option(false);
@@ -373,7 +374,7 @@ void panneau_outils::deposer_sur_themes(const QString &mot)
     if (mot_incorrect(m))
         message_ok(this, QStringLiteral("Mot incorrect!"));
     colorer(liste_theme, blanc);
-    const std::optional<QString> theme = theme_du_mot(dico_, m);
+    const std::optional<QString> theme = dico_.theme_comme(m);
     if (!theme || theme->isEmpty())
         return;
     const QString nom = nom_du_theme(*theme);
@@ -448,7 +449,7 @@ void panneau_outils::cliquer_mot(int rang)
     porteur_.porter(List1, main_);
     emit mot_pris(true);
     ecrire_.clear();
-    if (const std::optional<QString> article = article_du_mot(dico_, sans_espaces_autour(item)))
+    if (const std::optional<QString> article = dico_.article_comme(sans_espaces_autour(item)))
         ecrire_.setText(*article);
 }
 
@@ -525,7 +526,7 @@ void panneau_outils::charger_liste(int k)
     const QString nom = fichier_liste(k);
     const std::optional<QStringList> mots = lire_entrees(QDir(etat_.dossier_appli).filePath(nom));
     if (!mots) {
-        message_ok(this, message_liste_absente(nom), icone_message::avertissement, QStringLiteral("!"));
+        message_ok(this, message_fichier_indisponible(nom), icone_message::avertissement, QStringLiteral("!"));
         return;
     }
     List1->addItems(items_liste(*mots));

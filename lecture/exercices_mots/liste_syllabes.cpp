@@ -70,11 +70,6 @@ QString aide_syllabes()
     }.join(u'\n');
 }
 
-QString message_liste_illisible()
-{
-    return QStringLiteral("Le fichier <") + nom_liste_syllabes + QStringLiteral("> n'est pas disponible, ou est vide!");
-}
-
 QString message_liste_non_enregistree()
 {
     return QStringLiteral("Le fichier <") + nom_liste_syllabes + QStringLiteral("> n'a pas pu être enregistré!");

@@ -34,5 +34,4 @@ bool enregistrer_liste_syllabes(const QString &chemin, const QString &texte);
 
 // Messages of the list: the help of "?", and the warnings (title "!").
 QString aide_syllabes();
-QString message_liste_illisible();
 QString message_liste_non_enregistree();

@@ -7,6 +7,7 @@
 #include "ui/noms_controles.h"
 #include "ui/motpasse.h"
 #include "parole/parole.h"
+#include "texte/fichier_indisponible.h"
 #include "ui/bouton_image.h"
 #include "ui/dessins.h"
 #include "ui/etiquettes_mots.h"
@@ -80,7 +81,7 @@ void mot_mel::preparer_partie()
     // Read at each opening: a list saved by the editor is used from the next one.
     const liste_syllabes liste = lire_syllabes(chemin_liste());
     if (liste.illisible)
-        avertir(this, message_liste_illisible());
+        avertir(this, message_fichier_indisponible(nom_liste_syllabes));
     seance_.ouvrir(liste.lignes);
     seance_.tirer();
     disposer_syllabes();
@@ -242,7 +243,7 @@ void mot_mel::ouvrir_editeur()
     edit_liste->setPlainText(texte.value_or(QString()));
     liste_lue_ = edit_liste->toPlainText();
     if (!texte)
-        avertir(this, message_liste_illisible());
+        avertir(this, message_fichier_indisponible(nom_liste_syllabes));
 }
 
 void mot_mel::sauver()

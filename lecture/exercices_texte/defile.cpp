@@ -7,6 +7,7 @@
 #include "exercices_texte/liste_mots.h"
 #include "exercices_texte/serie_dictee.h"
 #include "noyau/fichiers_eleves.h"
+#include "texte/fichier_indisponible.h"
 #include "ui/noms_controles.h"
 #include "ui/bouton_image.h"
 #include "ui/mesures.h"
@@ -181,7 +182,7 @@ void defile::lister_mots_dico()
 void defile::demarrer()
 {
     if (!dico_.ouvert() || !dico_.erreur().isEmpty())
-        message_ok(this, QStringLiteral("Le fichier <%1> n'est pas disponible, ou est vide!").arg(nom_base_dico),
+        message_ok(this, message_fichier_indisponible(nom_base_dico),
                    icone_message::avertissement);
     mots_connus_.vider();
     if (etat().eleve_choisi()) {
@@ -396,7 +397,7 @@ void defile::charger_liste(bool eleve)
     if (entrees.isEmpty()) {
         // The dictionary stays the source, and the choice shows it.
         Option1->setChecked(true);
-        message_ok(this, message_liste_indisponible(fichier_liste_courant_), icone_message::avertissement,
+        message_ok(this, message_fichier_indisponible(fichier_liste_courant_), icone_message::avertissement,
                    titre_avertissement_liste);
         return;
     }

@@ -95,11 +95,6 @@ QString ecrire_liste_mots(const QString &dossier_appli, const QString &nom, cons
     return ecrire_fichier_eleves(dossier_appli, nom, texte);
 }
 
-QString message_liste_indisponible(const QString &nom)
-{
-    return QStringLiteral("Le fichier <") + nom + QStringLiteral("> n'est pas disponible, ou est vide!");
-}
-
 QString message_editeur_sans_fichier(const QString &nom, bool liste_eleve)
 {
     // The two wordings are the ones teachers have always seen.

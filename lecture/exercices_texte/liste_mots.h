@@ -43,7 +43,6 @@ QString texte_pour_editeur(const QString &texte);
 QString ecrire_liste_mots(const QString &dossier_appli, const QString &nom, const QString &texte);
 
 // The screen's messages.
-QString message_liste_indisponible(const QString &nom);
 QString message_editeur_sans_fichier(const QString &nom, bool liste_eleve);
 extern const QString message_liste_vide;
 extern const QString message_liste_trop_courte;

@@ -4,6 +4,7 @@
 #include "base/themes.h"
 #include "noyau/compte_theme.h"
 #include "noyau/etat_sorbel.h"
+#include "texte/fichier_indisponible.h"
 #include "ui/sortie.h"
 #include "ui/liste_sans_choix.h"
 #include "ui/bouton_image.h"
@@ -160,7 +161,7 @@ void choix_theme::signaler_erreurs()
     if (!themes_lus_)
         message_ok(this, message_erreur_themes);
     if (!dico_.ouvert())
-        message_ok(this, QStringLiteral("Le fichier <%1> n'est pas disponible, ou est vide!").arg(nom_base_dico),
+        message_ok(this, message_fichier_indisponible(nom_base_dico),
                    icone_message::avertissement);
 }
 

@@ -7,7 +7,6 @@
 #include "etat_sorbel.h"
 #include "liste_mots_connus.h"
 #include "base/eleves.h"
-#include "base/jeu_enregistrements.h"
 #include "ui/bouton_image.h"
 #include "ui/controles_places.h"
 #include "ui/mesures.h"

@@ -88,7 +88,6 @@ TEST_F(Listes, ItemsAffichesEtOctetsWindows1252)
 TEST_F(Listes, FichierAbsentOuVide)
 {
     EXPECT_FALSE(lire_entrees(chemin("liste3.txt")));
-    EXPECT_EQ(message_liste_absente("liste3.txt"), "Le fichier <liste3.txt> n'est pas disponible, ou est vide!");
     ecrire_octets(chemin("liste4.txt"), "");
     const auto vide = lire_entrees(chemin("liste4.txt"));
     ASSERT_TRUE(vide);
@@ -309,13 +308,13 @@ TEST_F(DicoOutils, RecherchesParLettresDansLOrdreDesEnregistrements)
 
 TEST_F(DicoOutils, ArticleEtThemeDuMotCherchesEntiers)
 {
-    EXPECT_EQ(article_du_mot(dico, "chat"), "le");
-    EXPECT_EQ(article_du_mot(dico, "lion"), "le");  // "Lion" in the dictionary
-    EXPECT_EQ(article_du_mot(dico, "chut"), "");
-    EXPECT_EQ(article_du_mot(dico, "licorne"), std::nullopt);
-    EXPECT_EQ(article_du_mot(dico, "[a"), std::nullopt);
-    EXPECT_EQ(theme_du_mot(dico, "aujourd'hui"), "/temps/");
-    EXPECT_EQ(theme_du_mot(dico, "chat"), "/animaux//ferme/");
+    EXPECT_EQ(dico.article_comme("chat"), "le");
+    EXPECT_EQ(dico.article_comme("lion"), "le");  // "Lion" in the dictionary
+    EXPECT_EQ(dico.article_comme("chut"), "");
+    EXPECT_EQ(dico.article_comme("licorne"), std::nullopt);
+    EXPECT_EQ(dico.article_comme("[a"), std::nullopt);
+    EXPECT_EQ(dico.theme_comme("aujourd'hui"), "/temps/");
+    EXPECT_EQ(dico.theme_comme("chat"), "/animaux//ferme/");
     EXPECT_EQ(nom_du_theme("/animaux//ferme/"), "animaux");
     EXPECT_EQ(nom_du_theme(""), "");
     EXPECT_EQ(nom_du_theme("/ /"), " ");
@@ -333,13 +332,13 @@ TEST_F(DicoOutils, MotsDUnThemeAvecOuSansBarres)
 
 TEST_F(DicoOutils, ImagesDUnTheme)
 {
-    const QList<MotDico> images = images_du_theme(dico, "/animaux/");
+    const QList<MotDico> images = dico.images_du_theme("/animaux/", nb_images_max).value_or(QList<MotDico>());
     ASSERT_EQ(images.size(), 2);
     EXPECT_EQ(images[0].mot, "chat");
     EXPECT_EQ(images[0].image, png());
     EXPECT_EQ(images[1].mot, "chaton");
-    EXPECT_EQ(images_du_theme(dico, "/animaux/", 1).size(), 1);
-    EXPECT_TRUE(images_du_theme(dico, "/maison/").isEmpty());
+    EXPECT_EQ(dico.images_du_theme("/animaux/", 1), std::optional(images.mid(0, 1)));
+    EXPECT_EQ(dico.images_du_theme("/maison/", nb_images_max), std::optional(QList<MotDico>()));
 }
 
 TEST(Grilles, DispositionDesImages)

@@ -66,7 +66,6 @@ TEST_F(ListeSyllabes, Lecture)
     const liste_syllabes absente = lire_syllabes(chemin());
     EXPECT_TRUE(absente.illisible);
     EXPECT_TRUE(absente.lignes.isEmpty());
-    EXPECT_EQ(message_liste_illisible(), "Le fichier <syllabes.txt> n'est pas disponible, ou est vide!");
 }
 
 TEST_F(ListeSyllabes, TirageSansRemise)
