@@ -3,6 +3,7 @@
 #include "texte/composition.h"
 
 #include <QMimeData>
+#include <QTextBlock>
 
 namespace {
 
@@ -27,9 +28,73 @@ QString texte_offert(const QMimeData &source, const QStringList &formats)
     return formats.contains(texte_simple) ? source.text() : QString();
 }
 
+// The longest run of characters with no space to break a line at.
+qsizetype plus_longue_suite(QStringView texte)
+{
+    qsizetype plus_longue = 0;
+    qsizetype suite = 0;
+    for (const QChar c : texte) {
+        suite = c.isSpace() ? 0 : suite + 1;
+        plus_longue = std::max(plus_longue, suite);
+    }
+    return plus_longue;
+}
+
+qsizetype plus_longue_suite(const QTextDocument &document)
+{
+    qsizetype plus_longue = 0;
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next())
+        plus_longue = std::max(plus_longue, plus_longue_suite(bloc.text()));
+    return plus_longue;
+}
+
 } // namespace
 
-zone_texte::zone_texte(QWidget *parent) : QPlainTextEdit(parent) {}
+zone_texte::zone_texte(QWidget *parent) : QPlainTextEdit(parent)
+{
+    // Typing, cutting, undoing: chosen again once the text changed.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (!coupure_posee_)
+            choisir_coupure(plus_longue_suite(*document()));
+    });
+}
+
+void zone_texte::setPlainText(const QString &texte)
+{
+    poser(plus_longue_suite(texte), [&] { QPlainTextEdit::setPlainText(texte); });
+}
+
+// A change whose longest word is known beforehand, laid out in the mode it
+// needs: its steps (the box emptied, then filled) choose nothing. The mode
+// goes back to the box's own only once the long word is gone.
+void zone_texte::poser(qsizetype plus_long_mot, const std::function<void()> &changement)
+{
+    if (plus_long_mot > plus_long_mot_)
+        choisir_coupure(plus_long_mot);
+    coupure_posee_ = true;
+    changement();
+    coupure_posee_ = false;
+    choisir_coupure(plus_longue_suite(*document()));
+}
+
+void zone_texte::choisir_coupure(qsizetype plus_long_mot)
+{
+    plus_long_mot_ = plus_long_mot;
+    if (!coupe_partout_)
+        coupure_propre_ = wordWrapMode();
+    const qreal largeur_lettre = std::max(1, fontMetrics().averageCharWidth());
+    const bool trop_large = plus_long_mot_ * largeur_lettre > viewport()->width();
+    if (trop_large == coupe_partout_)
+        return;
+    coupe_partout_ = trop_large;
+    setWordWrapMode(trop_large ? QTextOption::WrapAnywhere : coupure_propre_);
+}
+
+void zone_texte::resizeEvent(QResizeEvent *e)
+{
+    QPlainTextEdit::resizeEvent(e);
+    choisir_coupure(plus_long_mot_);
+}
 
 bool zone_texte::canInsertFromMimeData(const QMimeData *source) const
 {
@@ -54,6 +119,6 @@ void zone_texte::insertFromMimeData(const QMimeData *source)
             return;
         }
     }
-    insertPlainText(texte);
+    poser(std::max(plus_long_mot_, plus_longue_suite(texte)), [&] { insertPlainText(texte); });
     ensureCursorVisible();
 }
