@@ -4,6 +4,7 @@
 
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -48,12 +49,24 @@ qsizetype plus_longue_suite(const QTextDocument &document)
     return plus_longue;
 }
 
+// A long paragraph keeps its shaped text: else Qt shapes it again, whole, each
+// time it places the caret or draws, several times for one key.
+void garder_mise_en_page(const QTextDocument &document, int position, int ajoutes)
+{
+    constexpr int paragraphe_long = 10'000;
+    const QTextBlock fin = document.findBlock(position + ajoutes).next();
+    for (QTextBlock bloc = document.findBlock(position); bloc.isValid() && bloc != fin; bloc = bloc.next())
+        if (bloc.length() > paragraphe_long && bloc.layout())
+            bloc.layout()->setCacheEnabled(true);
+}
+
 } // namespace
 
 zone_texte::zone_texte(QWidget *parent) : QPlainTextEdit(parent)
 {
     // Typing, cutting, undoing: chosen again once the text changed.
-    connect(document(), &QTextDocument::contentsChange, this, [this] {
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int ajoutes) {
+        garder_mise_en_page(*document(), position, ajoutes);
         if (!coupure_posee_)
             choisir_coupure(plus_longue_suite(*document()));
     });
