@@ -1,7 +1,7 @@
 // A page of 1 MiB through the page screen as the teacher makes it: "modifier",
 // the whole text pasted over by Ctrl+V, then "VALIDER MODIFICATION", each from
-// the key or the click to the screen drawn; and in the same run, for reference,
-// the same with a page of 1,000 characters. Run on an X server.
+// the key or the click to the screen drawn; the same with one word of a million
+// letters, and, for reference, with a page of 1,000 characters. Run on an X server.
 
 #include "application_banc.h"
 #include "clic_banc.h"
@@ -48,26 +48,47 @@ int main(int argc, char **argv)
     ecran.ouvrir_livre(QStringLiteral("l.bib"), true);
     auto *Text1 = ecran.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
 
-    for (const qsizetype octets : {qsizetype(1000), qsizetype(taille_texte_page_max)}) {
-        const QString texte = texte_de(octets);
+    struct Cas
+    {
+        QString nom;
+        QString texte;
+        int fois;
+    };
+    const std::vector<Cas> cas{
+        {QStringLiteral("une page de 1 000 caractères"), texte_de(1000), 21},
+        {QStringLiteral("une page de 1 Mio"), texte_de(taille_texte_page_max), 11},
+        {QStringLiteral("une page d'un mot d'un million de lettres"), QString(1'000'000, u'a'), 11},
+    };
+    // The target holds at the 90th percentile: the run fails when one misses it.
+    constexpr double cible_ms = 300;
+    bool manque = false;
+    const auto juger = [&](const QString &nom, const std::vector<qint64> &mesures) {
+        rapport(nom, mesures, cible_ms);
+        std::vector<double> v;
+        for (const qint64 n : mesures)
+            v.push_back(ms(n));
+        if (resumer(v).p90 > cible_ms) {
+            sortie << QStringLiteral("  p90 au-delà de la cible\n");
+            manque = true;
+        }
+    };
+    for (const auto &[taille, texte, fois] : cas) {
         QGuiApplication::clipboard()->setText(texte);
-        const QString taille = octets == taille_texte_page_max ? QStringLiteral("1 Mio") : QStringLiteral("1 000 caractères");
-        const int fois = octets == taille_texte_page_max ? 5 : 21;
-        rapport(QStringLiteral("Ctrl+V d'une page de %1 dans la page modifiée, jusqu'à l'écran dessiné").arg(taille),
+        juger(QStringLiteral("Ctrl+V d'%1 dans la page modifiée, jusqu'à l'écran dessiné").arg(taille),
                 mesurer_ecran(fois, [&] {
                     if (ecran.mode() == ecran_pages::Mode::modification)
                         cliquer(&ecran, "Command8");
                     cliquer(&ecran, "Command6");
                     Text1->selectAll();
-                }, [&] { QTest::keyClick(Text1, Qt::Key_V, Qt::ControlModifier); }), 300);
-        rapport(QStringLiteral("« VALIDER MODIFICATION » d'une page de %1, jusqu'à l'écran dessiné").arg(taille),
+                }, [&] { QTest::keyClick(Text1, Qt::Key_V, Qt::ControlModifier); }));
+        juger(QStringLiteral("« VALIDER MODIFICATION » d'%1, jusqu'à l'écran dessiné").arg(taille),
                 mesurer_ecran(fois, [&] {
                     if (ecran.mode() != ecran_pages::Mode::modification)
                         cliquer(&ecran, "Command6");
                     Text1->selectAll();
                     QTest::keyClick(Text1, Qt::Key_V, Qt::ControlModifier);
-                }, [&] { cliquer(&ecran, "Command8"); }), 300);
+                }, [&] { cliquer(&ecran, "Command8"); }));
     }
     sortie.flush();
-    return 0;
+    return manque ? 1 : 0;
 }

@@ -3,6 +3,8 @@
 #include "texte/composition.h"
 
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -27,6 +29,37 @@ QString texte_offert(const QMimeData &source, const QStringList &formats)
     return formats.contains(texte_simple) ? source.text() : QString();
 }
 
+// The longest run of characters with no space to break a line at.
+qsizetype plus_longue_suite(QStringView texte)
+{
+    qsizetype plus_longue = 0;
+    qsizetype suite = 0;
+    for (const QChar c : texte) {
+        suite = c.isSpace() ? 0 : suite + 1;
+        plus_longue = std::max(plus_longue, suite);
+    }
+    return plus_longue;
+}
+
+qsizetype plus_longue_suite(const QTextDocument &document)
+{
+    qsizetype plus_longue = 0;
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next())
+        plus_longue = std::max(plus_longue, plus_longue_suite(bloc.text()));
+    return plus_longue;
+}
+
+// A long paragraph keeps its shaped text: else Qt shapes it again, whole, each
+// time it places the caret or draws, several times for one key.
+void garder_mise_en_page(const QTextDocument &document, int position, int ajoutes)
+{
+    constexpr int paragraphe_long = 10'000;
+    const QTextBlock fin = document.findBlock(position + ajoutes).next();
+    for (QTextBlock bloc = document.findBlock(position); bloc.isValid() && bloc != fin; bloc = bloc.next())
+        if (bloc.length() > paragraphe_long && bloc.layout())
+            bloc.layout()->setCacheEnabled(true);
+}
+
 } // namespace
 
 zone_texte::zone_texte(QWidget *parent) : QPlainTextEdit(parent)
@@ -34,6 +67,49 @@ zone_texte::zone_texte(QWidget *parent) : QPlainTextEdit(parent)
     // Tab goes to the next control, as in every other box: never a tab
     // character in the text.
     setTabChangesFocus(true);
+    // Typing, cutting, undoing: chosen again once the text changed.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int ajoutes) {
+        garder_mise_en_page(*document(), position, ajoutes);
+        if (!coupure_posee_)
+            choisir_coupure(plus_longue_suite(*document()));
+    });
+}
+
+void zone_texte::setPlainText(const QString &texte)
+{
+    poser(plus_longue_suite(texte), [&] { QPlainTextEdit::setPlainText(texte); });
+}
+
+// A change whose longest word is known beforehand, laid out in the mode it
+// needs: its steps (the box emptied, then filled) choose nothing. The mode
+// goes back to the box's own only once the long word is gone.
+void zone_texte::poser(qsizetype plus_long_mot, const std::function<void()> &changement)
+{
+    if (plus_long_mot > plus_long_mot_)
+        choisir_coupure(plus_long_mot);
+    coupure_posee_ = true;
+    changement();
+    coupure_posee_ = false;
+    choisir_coupure(plus_longue_suite(*document()));
+}
+
+void zone_texte::choisir_coupure(qsizetype plus_long_mot)
+{
+    plus_long_mot_ = plus_long_mot;
+    if (!coupe_partout_)
+        coupure_propre_ = wordWrapMode();
+    const qreal largeur_lettre = std::max(1, fontMetrics().averageCharWidth());
+    const bool trop_large = plus_long_mot_ * largeur_lettre > viewport()->width();
+    if (trop_large == coupe_partout_)
+        return;
+    coupe_partout_ = trop_large;
+    setWordWrapMode(trop_large ? QTextOption::WrapAnywhere : coupure_propre_);
+}
+
+void zone_texte::resizeEvent(QResizeEvent *e)
+{
+    QPlainTextEdit::resizeEvent(e);
+    choisir_coupure(plus_long_mot_);
 }
 
 bool zone_texte::canInsertFromMimeData(const QMimeData *source) const
@@ -59,6 +135,6 @@ void zone_texte::insertFromMimeData(const QMimeData *source)
             return;
         }
     }
-    insertPlainText(texte);
+    poser(std::max(plus_long_mot_, plus_longue_suite(texte)), [&] { insertPlainText(texte); });
     ensureCursorVisible();
 }

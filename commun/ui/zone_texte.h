@@ -12,6 +12,10 @@
 // ends the program on a clipboard or selection that no program owns (an offer
 // without formats). The clipboard's owner is asked once: its list of formats,
 // then its text in one format.
+//
+// A text holding a word wider than the box is broken anywhere: Qt's line
+// breaking of one unbreakable word grows with its square (a million letters
+// froze the program for minutes). Other texts keep the box's own wrap mode.
 class zone_texte : public QPlainTextEdit
 {
     Q_OBJECT
@@ -24,13 +28,25 @@ public:
     using Refus = std::function<QString(const QString &)>;
     void borner(Refus refus) { refus_ = std::move(refus); }
 
+    // Hides QPlainTextEdit's own: the wrap mode is chosen before the text is
+    // laid out, which a change's signal comes too late for.
+    void setPlainText(const QString &texte);
+
 signals:
     void collage_refuse(const QString &pourquoi);
 
 protected:
+    void resizeEvent(QResizeEvent *e) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void choisir_coupure(qsizetype plus_long_mot);
+    void poser(qsizetype plus_long_mot, const std::function<void()> &changement);
+
     Refus refus_;
+    qsizetype plus_long_mot_ = 0;
+    bool coupe_partout_ = false;
+    bool coupure_posee_ = false;
+    QTextOption::WrapMode coupure_propre_ = QTextOption::WrapAtWordBoundaryOrAnywhere;
 };

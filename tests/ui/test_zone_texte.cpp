@@ -336,6 +336,40 @@ private slots:
         QCOMPARE(zone.toPlainText(), QStringLiteral("gros le chat"));
         QVERIFY(!zone.document()->toHtml().contains(QLatin1String("font-weight:700")));
     }
+
+    // A word wider than the box is broken anywhere, laid out and drawn at
+    // once, whether set or pasted; a text of ordinary words, and the box once
+    // the long word is gone, keep the box's own wrap mode.
+    void mot_plus_large_que_la_zone()
+    {
+        const QString mot(200'000, u'a');
+        zone.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        zone.setPlainText(QStringLiteral("Le petit chat gris dort au soleil. ").repeated(500));
+        QCOMPARE(zone.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        for (const bool coller : {false, true}) {
+            QElapsedTimer duree;
+            duree.start();
+            if (coller) {
+                zone.clear();
+                QMimeData offre;
+                offre.setText(mot);
+                deposer(zone, &offre);
+            } else {
+                zone.setPlainText(QStringLiteral("Un ") + mot);
+            }
+            zone.viewport()->repaint();
+            const qint64 ms = duree.elapsed();
+            QCOMPARE(zone.wordWrapMode(), QTextOption::WrapAnywhere);
+            QVERIFY2(ms < 1500, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+            QVERIFY(zone.document()->documentLayout()->documentSize().height() > 100);
+        }
+        QElapsedTimer duree;
+        duree.start();
+        zone.setPlainText(QStringLiteral("anticonstitutionnellement"));
+        QVERIFY2(duree.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(duree.elapsed())));
+        QCOMPARE(zone.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        zone.clear();
+    }
 };
 
 QUOBREL_TEST_ECRAN(TestZoneTexte)
