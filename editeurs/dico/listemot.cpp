@@ -99,26 +99,26 @@ QString message_fin_import(int ajoutes, const ListeImport &liste)
             + QStringLiteral(" mots ont été ajoutés au dictionnaire!")
         : !laisses ? QStringLiteral("Tous les mots de la liste externe, étaient déjà dans le dictionnaire!")
                    : QStringLiteral("Aucun mot n'a été ajouté au dictionnaire!");
-    if (liste.trop_longs == 1)
-        message += QStringLiteral("\n1 mot de plus de %1 caractères n'a pas été ajouté.").arg(longueur_mot_max);
-    else if (liste.trop_longs > 1)
-        message += QStringLiteral("\n%1 mots de plus de %2 caractères n'ont pas été ajoutés.")
-                       .arg(liste.trop_longs)
-                       .arg(longueur_mot_max);
-    if (liste.lignes_nul == 1)
-        message += QStringLiteral("\n1 ligne contenant un caractère nul n'a pas été lue : ce n'est pas du texte, ou "
-                                  "le fichier est écrit dans un codage que le programme ne reconnaît pas.");
-    else if (liste.lignes_nul > 1)
-        message += QStringLiteral("\n%1 lignes contenant un caractère nul n'ont pas été lues : ce n'est pas du "
-                                  "texte, ou le fichier est écrit dans un codage que le programme ne reconnaît pas.")
-                       .arg(liste.lignes_nul);
-    if (liste.lignes_illisibles == 1)
-        message += QStringLiteral("\n1 ligne n'a pas été lue : certains de ses octets ne forment aucun caractère "
-                                  "dans le codage du fichier.");
-    else if (liste.lignes_illisibles > 1)
-        message += QStringLiteral("\n%1 lignes n'ont pas été lues : certains de leurs octets ne forment aucun "
-                                  "caractère dans le codage du fichier.")
-                       .arg(liste.lignes_illisibles);
+    // One line per kind of line left out, in the singular or the plural (the
+    // count takes the lowest %-number left in `plusieurs`).
+    const auto compter = [&](int n, const QString &un, const QString &plusieurs) {
+        if (n == 1)
+            message += u'\n' + un;
+        else if (n > 1)
+            message += u'\n' + plusieurs.arg(n);
+    };
+    compter(liste.trop_longs, QStringLiteral("1 mot de plus de %1 caractères n'a pas été ajouté.").arg(longueur_mot_max),
+            QStringLiteral("%2 mots de plus de %1 caractères n'ont pas été ajoutés.").arg(longueur_mot_max));
+    compter(liste.lignes_nul,
+            QStringLiteral("1 ligne contenant un caractère nul n'a pas été lue : ce n'est pas du texte, ou le fichier "
+                           "est écrit dans un codage que le programme ne reconnaît pas."),
+            QStringLiteral("%1 lignes contenant un caractère nul n'ont pas été lues : ce n'est pas du texte, ou le "
+                           "fichier est écrit dans un codage que le programme ne reconnaît pas."));
+    compter(liste.lignes_illisibles,
+            QStringLiteral("1 ligne n'a pas été lue : certains de ses octets ne forment aucun caractère dans le codage "
+                           "du fichier."),
+            QStringLiteral("%1 lignes n'ont pas été lues : certains de leurs octets ne forment aucun caractère dans le "
+                           "codage du fichier."));
     if (liste.fin_coupee)
         message += QStringLiteral("\nLe fichier s'arrête au milieu d'un caractère (il a été coupé) : sa dernière "
                                   "ligne n'a pas été lue.");
