@@ -359,13 +359,6 @@ QString message_fichier_etranger(const QString &chemin, const QString &cause)
         .arg(nom_court(chemin), cause);
 }
 
-QString message_avec_cause(const QString &message, const QString &chemin, const QString &cause)
-{
-    if (cause.isEmpty() || !QFileInfo::exists(chemin))
-        return message;
-    return message + u'\n' + cause;
-}
-
 void fermer_connexion(sqlite3 *base)
 {
     if (base)

@@ -44,10 +44,6 @@ int avec_fichier_attache(sqlite3 *base, const std::function<int()> &faire);
 
 // "Le fichier « <name> » n'est pas un livre (un fichier) de Quobrel : <cause>".
 QString message_fichier_etranger(const QString &chemin, const QString &cause);
-// A program's own message for a file it could not open, followed by the
-// opening's French cause when the file is there (refused for what it holds,
-// damaged…): the teacher learns why.
-QString message_avec_cause(const QString &message, const QString &chemin, const QString &cause);
 
 // The engine's quick check: false with the damaged-file message for a file
 // damaged inside (what opening finds only when the damage lies in the schema).

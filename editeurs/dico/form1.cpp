@@ -4,10 +4,10 @@
 #include "resul_ch.h"
 
 #include "appli/etat_appli.h"
-#include "base/connexion_sqlite.h"
 #include "base/dico.h"
 #include "base/image_enregistrement.h"
 #include "base/themes.h"
+#include "texte/fichier_indisponible.h"
 #include "texte/lecture_bornee.h"
 #include "texte/tri.h"
 #include "texte/version.h"
