@@ -1,19 +1,19 @@
 #include "indications_fenetre.h"
 
+#include "connexion_x.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -41,26 +41,12 @@ constexpr uint32_t fonctions_sans_reduction =
 const char nom_indications[] = "indications_fenetre";
 const char nom_fenetres_au_dessus[] = "fenetres_au_dessus";
 
-xcb_connection_t *connexion_x()
-{
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atome(xcb_connection_t *c, const char *nom)
-{
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(nom)), nom), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
 void ecrire_indications(QWidget &fenetre, const indications_motif &valeurs)
 {
     xcb_connection_t *c = connexion_x();
     if (!c || !fenetre.isWindow())
         return;
-    const xcb_atom_t motif = atome(c, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motif = atome_x(c, "_MOTIF_WM_HINTS");
     if (motif == XCB_ATOM_NONE)
         return;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(fenetre.winId()), motif, motif, 32,
@@ -76,8 +62,8 @@ void ecrire_hors_barre(QWidget &fenetre)
     xcb_connection_t *c = connexion_x();
     if (!c)
         return;
-    const xcb_atom_t etat = atome(c, "_NET_WM_STATE");
-    const xcb_atom_t hors_barre = atome(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t etat = atome_x(c, "_NET_WM_STATE");
+    const xcb_atom_t hors_barre = atome_x(c, "_NET_WM_STATE_SKIP_TASKBAR");
     if (etat == XCB_ATOM_NONE || hors_barre == XCB_ATOM_NONE)
         return;
     const xcb_window_t f = xcb_window_t(fenetre.winId());
