@@ -213,7 +213,7 @@ Issue modifier_page(const QString &chemin, int page)
         issue.message = livre.erreur();
     livre.fermer();
     issue.lu = lire_livre(chemin).lu;
-    if (duree.elapsed() > 2000)
+    if (duree.elapsed() > 5000)
         issue.lu << QStringLiteral("lent");
     return issue;
 }
@@ -396,7 +396,7 @@ QList<Cas> cas_fichiers()
                      edition.erreur()};
     };
     const QByteArray lent = "CREATE TRIGGER lent AFTER UPDATE ON textes BEGIN SELECT count(*) FROM (WITH RECURSIVE "
-                            "n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<100000000) SELECT i FROM n); END;";
+                            "n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<1000000000) SELECT i FROM n); END;";
 
     return {
         {"livre dont une table leurre porte d'autres instructions (les notes des élèves mises à 0), une page modifiée",

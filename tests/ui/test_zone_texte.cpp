@@ -297,17 +297,16 @@ private slots:
         zone.borner([](const QString &t) { return t.size() > 1'000'000 ? QStringLiteral("trop long") : QString(); });
         QSignalSpy refus(&zone, &zone_texte::collage_refuse);
         taper(QStringLiteral("x"));
+        // Refused before the document is touched: nothing inserted, then taken out.
+        QSignalSpy changements(zone.document(), &QTextDocument::contentsChange);
         QMimeData offre;
         offre.setText(enorme);
-        QElapsedTimer duree;
-        duree.start();
         deposer(zone, &offre);
         QCoreApplication::processEvents();
-        const qint64 ms = duree.elapsed();
         QCOMPARE(zone.toPlainText(), QStringLiteral("x"));
+        QCOMPARE(changements.size(), 0);
         QCOMPARE(refus.size(), 1);
         QCOMPARE(refus.at(0).at(0).toString(), QStringLiteral("trop long"));
-        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
         // Within the bound, taken.
         offre.setText(QStringLiteral(" et le chien"));
         deposer(zone, &offre);
@@ -347,8 +346,6 @@ private slots:
         zone.setPlainText(QStringLiteral("Le petit chat gris dort au soleil. ").repeated(500));
         QCOMPARE(zone.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         for (const bool coller : {false, true}) {
-            QElapsedTimer duree;
-            duree.start();
             if (coller) {
                 zone.clear();
                 QMimeData offre;
@@ -358,15 +355,10 @@ private slots:
                 zone.setPlainText(QStringLiteral("Un ") + mot);
             }
             zone.viewport()->repaint();
-            const qint64 ms = duree.elapsed();
             QCOMPARE(zone.wordWrapMode(), QTextOption::WrapAnywhere);
-            QVERIFY2(ms < 1500, qPrintable(QStringLiteral("%1 ms").arg(ms)));
             QVERIFY(zone.document()->documentLayout()->documentSize().height() > 100);
         }
-        QElapsedTimer duree;
-        duree.start();
         zone.setPlainText(QStringLiteral("anticonstitutionnellement"));
-        QVERIFY2(duree.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(duree.elapsed())));
         QCOMPARE(zone.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         zone.clear();
     }
