@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -91,7 +92,19 @@ protected:
         // maximise button, no resizing.
         this->setFixedSize(this->size());
         centrer(*this, parent_);
+        place_ = this->geometry().topLeft();
         garder_titre_vide(*this);
+    }
+    void resizeEvent(QResizeEvent *e) override
+    {
+        Boite::resizeEvent(e);
+        // On a loaded machine the window system's answers to the sizes tried
+        // before the show come after it: the layout then gives the box its own
+        // size back at the place Qt last heard of, which may be from the middle
+        // of the window manager's framing (0,0). Its own size back, it goes
+        // back where it was shown.
+        if (this->isVisible() && place_ && e->oldSize() != e->size() && this->size() == this->maximumSize())
+            this->setGeometry(QRect(*place_, this->size()));
     }
     void hideEvent(QHideEvent *e) override
     {
@@ -101,6 +114,7 @@ protected:
 
 private:
     QPointer<QWidget> parent_;
+    std::optional<QPoint> place_;  // its inside's corner where it was shown
 };
 
 // A question the user must answer with one of its buttons.

@@ -22,13 +22,26 @@ class TestXCorpus : public QObject
 
     pilote_x x;
 
+    // The window `f` as the server has it now, nothing once unmapped.
+    std::optional<fenetre_x> a_jour(const fenetre_x &f) const
+    {
+        for (const fenetre_x &g : x.fenetres())
+            if (g.id == f.id)
+                return g;
+        return std::nullopt;
+    }
+
     // corpus started, "Pompon le chat.bib" clicked in its book chooser: the chooser.
     std::optional<fenetre_x> choisir_pompon(appli_lancee &appli)
     {
         if (!appli.pret() || !appli.lancer(controles_natifs()))
             return std::nullopt;
-        const auto choix = attendre_fenetre(x, QStringLiteral("corpus"));
+        auto choix = attendre_fenetre(x, QStringLiteral("corpus"));
         if (!choix || !attendre([&] { return x.parties_visibles(choix->id).size() > 3; }))
+            return std::nullopt;
+        // Where the window manager left it once done placing it: a place
+        // read before may be from the middle of its framing.
+        if (!x.attendre_programme(choix->id) || !(choix = a_jour(*choix)))
             return std::nullopt;
         const QRect titre(choix->cadre.topLeft() + QPoint(20, 64), QSize(320, 66));
         const QImage avant = x.capture(titre);
@@ -40,8 +53,13 @@ class TestXCorpus : public QObject
 
     // "voir ce livre" clicked in the chooser: the page screen, the program's
     // main window under the chooser until then, once drawn.
-    std::optional<fenetre_x> voir_le_livre(const fenetre_x &choix)
+    std::optional<fenetre_x> voir_le_livre(fenetre_x choix)
     {
+        // The chooser where it stands now, its answer to the book's click handled.
+        const auto ici = x.attendre_programme(choix.id) ? a_jour(choix) : std::nullopt;
+        if (!ici)
+            return std::nullopt;
+        choix = *ici;
         x.cliquer(choix.cadre.topLeft() + QPoint(415, 81));
         if (!attendre_disparition(x, choix))
             return std::nullopt;
