@@ -18,21 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// Sentences up to `octets` bytes as stored (spaced as the page rule spaces them).
-QString texte_de(qsizetype octets)
-{
-    const QString phrase = QStringLiteral("Le petit chat gris dort au soleil, près de la fenêtre. ");
-    const qsizetype taille = phrase.toUtf8().size();
-    QString texte;
-    for (qsizetype total = taille; total <= octets; total += taille)
-        texte += phrase;
-    return texte;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     application_banc banc(argc, argv);
@@ -55,22 +40,14 @@ int main(int argc, char **argv)
         int fois;
     };
     const std::vector<Cas> cas{
-        {QStringLiteral("une page de 1 000 caractères"), texte_de(1000), 21},
-        {QStringLiteral("une page de 1 Mio"), texte_de(taille_texte_page_max), 11},
+        {QStringLiteral("une page de 1 000 caractères"), phrases_jusqu_a(1000), 21},
+        {QStringLiteral("une page de 1 Mio"), phrases_jusqu_a(taille_texte_page_max), 11},
         {QStringLiteral("une page d'un mot d'un million de lettres"), QString(1'000'000, u'a'), 11},
     };
     // The target holds at the 90th percentile: the run fails when one misses it.
     constexpr double cible_ms = 300;
-    bool manque = false;
     const auto juger = [&](const QString &nom, const std::vector<qint64> &mesures) {
-        rapport(nom, mesures, cible_ms);
-        std::vector<double> v;
-        for (const qint64 n : mesures)
-            v.push_back(ms(n));
-        if (resumer(v).p90 > cible_ms) {
-            sortie << QStringLiteral("  p90 au-delà de la cible\n");
-            manque = true;
-        }
+        rapport(nom, mesures, cible_ms, tenue_par::p90);
     };
     for (const auto &[taille, texte, fois] : cas) {
         QGuiApplication::clipboard()->setText(texte);
@@ -89,6 +66,5 @@ int main(int argc, char **argv)
                     QTest::keyClick(Text1, Qt::Key_V, Qt::ControlModifier);
                 }, [&] { cliquer(&ecran, "Command8"); }));
     }
-    sortie.flush();
-    return manque ? 1 : 0;
+    return fin_du_banc();
 }

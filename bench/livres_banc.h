@@ -89,3 +89,19 @@ inline void creer_livre_de_banc(const QString &chemin, int mots_par_page, int nb
     creer_livre_pages(chemin, pages);
 }
 
+// Sentences up to `octets` bytes as stored (spaced as the page rule spaces
+// them); a line end after each `par_paragraphe` of them when given (CR LF
+// once stored), one paragraph otherwise.
+inline QString phrases_jusqu_a(qsizetype octets, int par_paragraphe = 0)
+{
+    const QString phrase = QStringLiteral("Le petit chat gris dort au soleil, près de la fenêtre. ");
+    const qsizetype taille = phrase.toUtf8().size();
+    QString texte;
+    int phrases = 0;
+    for (qsizetype total = taille; total <= octets; total += taille) {
+        texte += phrase;
+        if (par_paragraphe > 0 && ++phrases % par_paragraphe == 0 && (total += 2) <= octets)
+            texte += u'\n';
+    }
+    return texte;
+}

@@ -165,8 +165,12 @@ inline chiffres resumer(std::vector<double> v)
     return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 9 / 10)], v.back()};
 }
 
+// Which figure of a series its target holds.
+enum class tenue_par { mediane, p90 };
+
 // Prints a series in milliseconds; a negative target marks a figure given for reference only.
-inline void rapport_ms(const QString &nom, const std::vector<double> &mesures, double cible_ms)
+inline void rapport_ms(const QString &nom, const std::vector<double> &mesures, double cible_ms,
+                       tenue_par tenue = tenue_par::mediane)
 {
     if (mesures.empty()) {
         sortie << nom << QStringLiteral(" : aucune mesure\n");
@@ -180,8 +184,13 @@ inline void rapport_ms(const QString &nom, const std::vector<double> &mesures, d
                   .arg(c.p90, 0, 'f', 2)
                   .arg(c.max, 0, 'f', 2)
                   .arg(mesures.size());
-    if (cible_ms >= 0)
-        sortie << QStringLiteral(", cible ≤ %1 ms %2").arg(cible_ms).arg(banc::tenir(c.mediane <= cible_ms) ? u"OK" : u"TROP LENT");
+    if (cible_ms >= 0) {
+        const bool p90 = tenue == tenue_par::p90;
+        sortie << QStringLiteral(", cible %1≤ %2 ms %3")
+                      .arg(p90 ? u"p90 " : u"")
+                      .arg(cible_ms)
+                      .arg(banc::tenir((p90 ? c.p90 : c.mediane) <= cible_ms) ? u"OK" : u"TROP LENT");
+    }
     sortie << '\n';
     sortie.flush();
 }
@@ -208,12 +217,13 @@ inline int fin_du_banc()
     return 1;
 }
 
-inline void rapport(const QString &nom, const std::vector<qint64> &mesures, double limite_ms)
+inline void rapport(const QString &nom, const std::vector<qint64> &mesures, double limite_ms,
+                    tenue_par tenue = tenue_par::mediane)
 {
     std::vector<double> v;
     for (const qint64 n : mesures)
         v.push_back(ms(n));
-    rapport_ms(nom, v, limite_ms);
+    rapport_ms(nom, v, limite_ms, tenue);
 }
 
 inline void rapport(const char *nom, const std::vector<qint64> &mesures, double limite_ms)

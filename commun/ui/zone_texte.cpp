@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <malloc.h>
+
 namespace {
 
 const QString texte_utf8 = QStringLiteral("text/plain;charset=utf-8");
@@ -60,6 +62,37 @@ void garder_mise_en_page(const QTextDocument &document, int position, int ajoute
             bloc.layout()->setCacheEnabled(true);
 }
 
+// Qt lays a paragraph out whole, shaping it piece by piece in buffers that
+// glibc maps and unmaps one by one; each unmapping interrupts every core the
+// program's threads ran on, which made a 1 MiB paragraph three times slower to
+// lay out. While a long text is laid out they stay in the heap, given back
+// once it is done.
+class tas_retenu
+{
+public:
+    explicit tas_retenu(bool long_texte) : actif_(long_texte)
+    {
+        if (!actif_)
+            return;
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    }
+    ~tas_retenu()
+    {
+        if (!actif_)
+            return;
+        // glibc's defaults.
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        malloc_trim(0);
+    }
+    tas_retenu(const tas_retenu &) = delete;
+    tas_retenu &operator=(const tas_retenu &) = delete;
+
+private:
+    bool actif_;
+};
+
 } // namespace
 
 zone_texte::zone_texte(QWidget *parent) : QPlainTextEdit(parent)
@@ -77,18 +110,21 @@ zone_texte::zone_texte(QWidget *parent) : QPlainTextEdit(parent)
 
 void zone_texte::setPlainText(const QString &texte)
 {
-    poser(plus_longue_suite(texte), [&] { QPlainTextEdit::setPlainText(texte); });
+    poser(plus_longue_suite(texte), texte.size(), [&] { QPlainTextEdit::setPlainText(texte); });
 }
 
 // A change whose longest word is known beforehand, laid out in the mode it
 // needs: its steps (the box emptied, then filled) choose nothing. The mode
 // goes back to the box's own only once the long word is gone.
-void zone_texte::poser(qsizetype plus_long_mot, const std::function<void()> &changement)
+void zone_texte::poser(qsizetype plus_long_mot, qsizetype taille_posee, const std::function<void()> &changement)
 {
     if (plus_long_mot > plus_long_mot_)
         choisir_coupure(plus_long_mot);
     coupure_posee_ = true;
-    changement();
+    {
+        const tas_retenu tas(taille_posee > 100'000);
+        changement();
+    }
     coupure_posee_ = false;
     choisir_coupure(plus_longue_suite(*document()));
 }
@@ -135,6 +171,6 @@ void zone_texte::insertFromMimeData(const QMimeData *source)
             return;
         }
     }
-    poser(std::max(plus_long_mot_, plus_longue_suite(texte)), [&] { insertPlainText(texte); });
+    poser(std::max(plus_long_mot_, plus_longue_suite(texte)), texte.size(), [&] { insertPlainText(texte); });
     ensureCursorVisible();
 }

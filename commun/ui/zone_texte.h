@@ -42,7 +42,7 @@ protected:
 
 private:
     void choisir_coupure(qsizetype plus_long_mot);
-    void poser(qsizetype plus_long_mot, const std::function<void()> &changement);
+    void poser(qsizetype plus_long_mot, qsizetype taille_posee, const std::function<void()> &changement);
 
     Refus refus_;
     qsizetype plus_long_mot_ = 0;
