@@ -988,8 +988,11 @@ bool JeuEnregistrements::lire_d_avance()
     // included: they are what a read now would find. The counter is read
     // without a lock, as find-next's matches are checked: a write under way
     // changes it only when it is committed.
+    // A file deleted or moved meanwhile keeps its counter: it is read, and refused.
     quint32 compteur = 0;
-    if (!compteur_fichier(compteur) || compteur != avance_.compteur) {
+    int deplace = 0;
+    if (!compteur_fichier(compteur) || compteur != avance_.compteur
+        || sqlite3_file_control(base_, "main", SQLITE_FCNTL_HAS_MOVED, &deplace) != SQLITE_OK || deplace) {
         avance_ = {};
         return false;
     }
