@@ -1,6 +1,7 @@
 // Figures of the record sets on the sizes a school meets, and beyond:
 // a dictionary of 50,000 words, a book of 1,000 pages, a pupil's slot write.
 
+#include "base/jeu_enregistrements.h"
 #include "base/connexion_sqlite.h"
 #include "base/champs_dico.h"
 #include "base/dico.h"

@@ -5,6 +5,7 @@
 
 #include "application_banc.h"
 #include "dico_banc.h"
+#include "base/instruction_sqlite.h"
 #include "outils_bench.h"
 
 #include "exercices_mots/images.h"

@@ -23,6 +23,7 @@
 #include "base/champs_eleves.h"
 #include "base/eleves.h"
 #include "base/image_enregistrement.h"
+#include "base/instruction_sqlite.h"
 #include "base/resoudre_nom.h"
 #include "base/schemas.h"
 #include "base/themes.h"

@@ -1,5 +1,7 @@
 #include "cles_ordre.h"
 
+#include "instruction_sqlite.h"
+
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -39,64 +41,11 @@ QByteArray guillemets(const QString &nom)
     return (u'"' + n + u'"').toUtf8();
 }
 
-// One statement, finalized at the end of the scope.
-class Requete
-{
-public:
-    Requete(sqlite3 *base, const QByteArray &sql)
-    {
-        code_ = sqlite3_prepare_v2(base, sql.constData(), int(sql.size()), &r_, nullptr);
-    }
-    ~Requete() { sqlite3_finalize(r_); }
-    Requete(const Requete &) = delete;
-    Requete &operator=(const Requete &) = delete;
-
-    // A value refused is the statement's failure: it never runs without it.
-    Requete &lier(int i, qint64 v)
-    {
-        if (r_ && code_ == SQLITE_OK)
-            code_ = sqlite3_bind_int64(r_, i, v);
-        return *this;
-    }
-    Requete &lier(int i, const QString &v)
-    {
-        if (r_ && code_ == SQLITE_OK) {
-            const QByteArray u = v.toUtf8();
-            code_ = sqlite3_bind_text(r_, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        }
-        return *this;
-    }
-    // SQLITE_ROW, SQLITE_DONE or a failure (also that of the preparation or
-    // of a value bound).
-    int pas()
-    {
-        if (code_ != SQLITE_OK)
-            return code_;
-        return sqlite3_step(r_);
-    }
-    // Runs the statement once, ready to run again.
-    int executer()
-    {
-        const int code = pas();
-        if (r_)
-            sqlite3_reset(r_);
-        return code == SQLITE_DONE || code == SQLITE_ROW ? SQLITE_OK : code;
-    }
-    qint64 entier(int colonne) const { return sqlite3_column_int64(r_, colonne); }
-    bool nul(int colonne) const { return sqlite3_column_type(r_, colonne) == SQLITE_NULL; }
-
-private:
-    sqlite3_stmt *r_ = nullptr;
-    int code_;
-};
-
 bool table_existe(sqlite3 *base, const char *nom, int &code)
 {
-    Requete r(base, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
-    r.lier(1, QString::fromLatin1(nom));
-    code = r.pas();
-    const bool existe = code == SQLITE_ROW;
-    code = code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+    Instruction r(base, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
+    bool existe = false;
+    code = r.lier(1, QString::fromLatin1(nom)).ligne(existe);
     return existe;
 }
 
@@ -104,21 +53,17 @@ bool table_existe(sqlite3 *base, const char *nom, int &code)
 int lire_entier(sqlite3 *base, const QByteArray &sql, std::initializer_list<qint64> parametres, qint64 &valeur,
                 qint64 defaut, const QString &texte = {})
 {
-    Requete r(base, sql);
+    Instruction r(base, sql);
     int i = 1;
     for (qint64 p : parametres)
         r.lier(i++, p);
     if (!texte.isNull())
         r.lier(i, texte);
-    const int code = r.pas();
-    if (code == SQLITE_DONE) {
-        valeur = defaut;
-        return SQLITE_OK;
-    }
-    if (code != SQLITE_ROW)
-        return code;
-    valeur = r.nul(0) ? defaut : r.entier(0);
-    return SQLITE_OK;
+    bool lue = false;
+    const int code = r.ligne(lue);
+    if (code == SQLITE_OK)
+        valeur = lue && !r.nul(0) ? r.entier(0) : defaut;
+    return code;
 }
 
 // The highest key ever given: a deleted record's key counts through the
@@ -149,21 +94,19 @@ int plus_basse_cle(sqlite3 *base, const QString &table, qint64 &basse)
     basse = std::min<qint64>(basse, 1);
     if (code != SQLITE_OK || !table_existe(base, "qb_deplacements", code))
         return code;
-    Requete r(base, "SELECT premiere, derniere, decalage FROM qb_deplacements WHERE decalage<=0 AND nom_table=? "
-                    "ORDER BY rowid");
-    r.lier(1, table);
-    while ((code = r.pas()) == SQLITE_ROW) {
+    Instruction r(base, "SELECT premiere, derniere, decalage FROM qb_deplacements WHERE decalage<=0 AND nom_table=? "
+                        "ORDER BY rowid");
+    return r.lier(1, table).parcourir([&] {
         const qint64 premiere = r.entier(0), derniere = r.entier(1), decalage = r.entier(2);
         if (decalage == 0) {
             if (premiere == derniere)
                 basse = std::min(basse, premiere);
-            continue;
+            return;
         }
         const std::optional<qint64> cible = somme(premiere, decalage);
         if (premiere <= derniere && premiere >= basse && cible && somme(derniere, decalage))
             basse = std::min(basse, *cible);
-    }
-    return code == SQLITE_DONE ? SQLITE_OK : code;
+    });
 }
 
 int creer_deplacements(sqlite3 *base)
@@ -180,7 +123,7 @@ int noter_cle(sqlite3 *base, const QString &table, qint64 cle)
     const int code = creer_deplacements(base);
     if (code != SQLITE_OK)
         return code;
-    return Requete(base, "INSERT INTO qb_deplacements VALUES (?,?,?,0)").lier(1, table).lier(2, cle).lier(3, cle)
+    return Instruction(base, "INSERT INTO qb_deplacements VALUES (?,?,?,0)").lier(1, table).lier(2, cle).lier(3, cle)
         .executer();
 }
 
@@ -206,21 +149,20 @@ int preparer(sqlite3 *base, const QString &table, qint64 apres, bool descente, q
     possible = false;
     qint64 nombre = 0;
     {
-        Requete r(base, "SELECT rowid FROM " + guillemets(table) + " WHERE rowid BETWEEN ? AND ? ORDER BY rowid");
+        Instruction r(base, "SELECT rowid FROM " + guillemets(table) + " WHERE rowid BETWEEN ? AND ? ORDER BY rowid");
         if (descente)
             r.lier(1, cle_min).lier(2, apres);
         else
             r.lier(1, apres == cle_max ? cle_max : apres + 1).lier(2, apres == cle_max ? cle_min : cle_max);
-        int code;
-        while ((code = r.pas()) == SQLITE_ROW) {
+        const int code = r.parcourir([&] {
             const qint64 cle = r.entier(0);
             if (!d.suites.empty() && d.suites.back().second != cle_max && d.suites.back().second + 1 == cle)
                 d.suites.back().second = cle;
             else
                 d.suites.emplace_back(cle, cle);
             ++nombre;
-        }
-        if (code != SQLITE_DONE)
+        });
+        if (code != SQLITE_OK)
             return code;
     }
     // The new record right under the lowest key, the moved ones under it; or
@@ -257,8 +199,8 @@ int deplacer(sqlite3 *base, const QString &table, const Deplacement &d)
     int code = creer_deplacements(base);
     if (code != SQLITE_OK)
         return code;
-    Requete deplacement(base, "UPDATE " + guillemets(table) + " SET rowid=rowid+? WHERE rowid BETWEEN ? AND ?");
-    Requete note(base, "INSERT INTO qb_deplacements VALUES (?,?,?,?)");
+    Instruction deplacement(base, "UPDATE " + guillemets(table) + " SET rowid=rowid+? WHERE rowid BETWEEN ? AND ?");
+    Instruction note(base, "INSERT INTO qb_deplacements VALUES (?,?,?,?)");
     for (size_t i = 0; i < d.suites.size(); ++i) {
         const auto [debut, fin] = d.suites[i];
         code = deplacement.lier(1, d.decalages[i]).lier(2, debut).lier(3, fin).executer();
@@ -277,8 +219,8 @@ int suivre_sequence(sqlite3 *base, const QString &table)
     int code;
     if (!table_existe(base, "sqlite_sequence", code))
         return code;
-    Requete r(base, "UPDATE sqlite_sequence SET seq=max(seq, coalesce((SELECT max(rowid) FROM " + guillemets(table)
-                        + "), seq)) WHERE name=?");
+    Instruction r(base, "UPDATE sqlite_sequence SET seq=max(seq, coalesce((SELECT max(rowid) FROM " + guillemets(table)
+                            + "), seq)) WHERE name=?");
     return r.lier(1, table).executer();
 }
 
@@ -321,7 +263,7 @@ int inserer_cle_apres(sqlite3 *base, const QString &table, qint64 apres, CleInse
         return cles_epuisees;
     code = deplacer(base, table, d);
     if (code == SQLITE_OK)
-        code = Requete(base, "INSERT INTO " + t + " (rowid) VALUES (?)").lier(1, d.nouvelle).executer();
+        code = Instruction(base, "INSERT INTO " + t + " (rowid) VALUES (?)").lier(1, d.nouvelle).executer();
     if (code == SQLITE_OK)
         code = suivre_sequence(base, table);
     faite = {d.nouvelle, d.descente, d.premiere};
@@ -340,7 +282,7 @@ int inserer_cle_en_tete(sqlite3 *base, const QString &table, qint64 &nouvelle)
     // Written down: once its record is deleted, the key is still known as given.
     code = noter_cle(base, table, *cle);
     if (code == SQLITE_OK)
-        code = Requete(base, "INSERT INTO " + guillemets(table) + " (rowid) VALUES (?)").lier(1, *cle).executer();
+        code = Instruction(base, "INSERT INTO " + guillemets(table) + " (rowid) VALUES (?)").lier(1, *cle).executer();
     if (code == SQLITE_OK)
         nouvelle = *cle;
     return code;
@@ -367,13 +309,12 @@ int suivre_cle(sqlite3 *base, const QString &table, qint64 marque, qint64 &cle)
     int code;
     if (!table_existe(base, "qb_deplacements", code))
         return code;
-    Requete r(base, "SELECT premiere, derniere, decalage FROM qb_deplacements WHERE rowid>? AND nom_table=? "
-                    "ORDER BY rowid");
-    r.lier(1, marque).lier(2, table);
-    while ((code = r.pas()) == SQLITE_ROW)
+    Instruction r(base, "SELECT premiere, derniere, decalage FROM qb_deplacements WHERE rowid>? AND nom_table=? "
+                        "ORDER BY rowid");
+    return r.lier(1, marque).lier(2, table).parcourir([&] {
         if (cle >= r.entier(0) && cle <= r.entier(1))
             cle = somme(cle, r.entier(2)).value_or(cle);
-    return code == SQLITE_DONE ? SQLITE_OK : code;
+    });
 }
 
 int marque_deplacements(sqlite3 *base, qint64 &marque)

@@ -2,7 +2,8 @@
 
 #include "garde_fichiers.h"
 #include "motif_comme.h"
-#include "schemas.h"
+#include "instruction_sqlite.h"
+#include "schema_etranger.h"
 #include "verrou_livre.h"
 
 #include <QCoreApplication>
@@ -112,12 +113,8 @@ QString message_fichier_endommage(const QString &chemin)
 
 qint64 valeur_pragma(sqlite3 *base, const char *pragma)
 {
-    sqlite3_stmt *r = nullptr;
-    qint64 valeur = -1;
-    if (sqlite3_prepare_v2(base, pragma, -1, &r, nullptr) == SQLITE_OK && sqlite3_step(r) == SQLITE_ROW)
-        valeur = sqlite3_column_int64(r, 0);
-    sqlite3_finalize(r);
-    return valeur;
+    Instruction r(base, pragma);
+    return r.pas() == SQLITE_ROW ? r.entier(0) : -1;
 }
 
 // A file cut short (a copy that stopped, a full disk) still opens and reads
@@ -411,13 +408,9 @@ QString message_erreur_base([[maybe_unused]] sqlite3 *base, int code, const QStr
 
 bool verifier_integrite(sqlite3 *base, const QString &chemin, QString *erreur)
 {
-    sqlite3_stmt *r = nullptr;
-    int code = sqlite3_prepare_v2(base, "PRAGMA quick_check(1)", -1, &r, nullptr);
-    bool intact = false;
-    if (code == SQLITE_OK && (code = sqlite3_step(r)) == SQLITE_ROW)
-        intact = qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(r, 0)), "ok") == 0;
-    sqlite3_finalize(r);
-    if (intact)
+    Instruction r(base, "PRAGMA quick_check(1)");
+    const int code = r.pas();
+    if (code == SQLITE_ROW && r.texte(0) == "ok")
         return true;
     if (erreur)
         *erreur = code == SQLITE_ROW || (code & 0xFF) == SQLITE_CORRUPT ? message_fichier_endommage(chemin)
@@ -431,74 +424,6 @@ bool executer_sql(sqlite3 *base, const char *sql, const QString &chemin, QString
     if (code != SQLITE_OK && erreur)
         *erreur = message_erreur_base(base, code, chemin);
     return code == SQLITE_OK;
-}
-
-int lier_valeur(sqlite3_stmt *requete, int indice, const QVariant &valeur, qint64 octets_max)
-{
-    const auto trop_long = [octets_max](qsizetype octets) { return octets_max >= 0 && octets > octets_max; };
-    switch (valeur.typeId()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr:
-        return sqlite3_bind_null(requete, indice);
-    case QMetaType::QString: {
-        const QString texte = valeur.toString();
-        if (texte.isNull())
-            return sqlite3_bind_null(requete, indice);
-        const QByteArray utf8 = texte.toUtf8();
-        if (trop_long(utf8.size()))
-            return SQLITE_TOOBIG;
-        return sqlite3_bind_text64(requete, indice, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                                   SQLITE_UTF8);
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray octets = valeur.toByteArray();
-        // An empty picture is no picture.
-        if (octets.isEmpty())
-            return sqlite3_bind_null(requete, indice);
-        if (trop_long(octets.size()))
-            return SQLITE_TOOBIG;
-        return sqlite3_bind_blob64(requete, indice, octets.constData(), sqlite3_uint64(octets.size()),
-                                   SQLITE_TRANSIENT);
-    }
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(requete, indice, valeur.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(requete, indice, valeur.toDouble());
-    default: {
-        const QByteArray utf8 = valeur.toString().toUtf8();
-        if (trop_long(utf8.size()))
-            return SQLITE_TOOBIG;
-        return sqlite3_bind_text64(requete, indice, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
-                                   SQLITE_UTF8);
-    }
-    }
-}
-
-QVariant lire_colonne(sqlite3_stmt *requete, int colonne)
-{
-    switch (sqlite3_column_type(requete, colonne)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(requete, colonne)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(requete, colonne));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(requete, colonne)),
-                                          sqlite3_column_bytes(requete, colonne)));
-    case SQLITE_BLOB: {
-        const void *octets = sqlite3_column_blob(requete, colonne);
-        return QVariant(QByteArray(static_cast<const char *>(octets), sqlite3_column_bytes(requete, colonne)));
-    }
-    default:
-        return QVariant();
-    }
 }
 
 QString ajout_sature_sql(const QString &colonne)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "fonctions_sql.h"
+
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 // Connections to the suite's database files, each with the suite's text
 // comparison functions, a busy timeout and a rollback journal (the folder may
@@ -54,16 +55,7 @@ bool verifier_integrite(sqlite3 *base, const QString &chemin, QString *erreur);
 QString message_erreur_base(sqlite3 *base, int code, const QString &chemin);
 bool executer_sql(sqlite3 *base, const char *sql, const QString &chemin, QString *erreur);
 
-// The engine's result code: a value past the connection's bound, or a text or
-// bytes longer than `octets_max` (when 0 or more), is refused (SQLITE_TOOBIG)
-// and the parameter left as it was, so a caller that went on would store NULL.
-int lier_valeur(sqlite3_stmt *requete, int indice, const QVariant &valeur, qint64 octets_max = -1);
-QVariant lire_colonne(sqlite3_stmt *requete, int colonne);
 
-// The SQL names of the text functions: qb_plier(texte) folds letter case,
-// qb_comme(motif, texte) is the old engine's LIKE.
-inline constexpr const char *fonction_plier = "qb_plier";
-inline constexpr const char *fonction_comme = "qb_comme";
 
 // SQL adding one bound amount to `colonne` (a null counts as 0) that stays at
 // the 64-bit limits instead of wrapping (the engine would turn the sum into a

@@ -3,6 +3,7 @@
 #include "connexion_sqlite.h"
 #include "champs_livre.h"
 #include "deplacer_sans_ecraser.h"
+#include "instruction_sqlite.h"
 #include "resoudre_nom.h"
 #include "texte/nom_fichier.h"
 
@@ -33,15 +34,12 @@ QString tr_copie(const char *texte)
 
 bool modele_valide(sqlite3 *base)
 {
-    sqlite3_stmt *r = nullptr;
-    if (sqlite3_prepare_v2(base, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1", -1, &r,
-                           nullptr) != SQLITE_OK)
-        return false;
-    const QByteArray table = champs_livre::table.toUtf8();
-    const bool ok = sqlite3_bind_text(r, 1, table.constData(), int(table.size()), SQLITE_TRANSIENT) == SQLITE_OK
-                    && sqlite3_step(r) == SQLITE_ROW;
-    sqlite3_finalize(r);
-    return ok;
+    bool trouvee = false;
+    return Instruction(base, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1")
+               .lier(1, champs_livre::table)
+               .ligne(trouvee)
+           == SQLITE_OK
+        && trouvee;
 }
 
 } // namespace
@@ -81,21 +79,11 @@ ResultatCopie copier_modele(const QString &dossier, const QString &nom, QString 
     const QString temporaire = d.filePath(prefixe_temporaire
                                           + QString::number(QRandomGenerator::system()->generate64(), 36)
                                           + suffixe_temporaire);
-    sqlite3_stmt *r = nullptr;
     // The copy is attached to be written: the one file this connection attaches.
-    int code = avec_fichier_attache(base, [&] {
-        int c = sqlite3_prepare_v2(base, "VACUUM INTO ?", -1, &r, nullptr);
-        if (c == SQLITE_OK) {
-            const QByteArray chemin = temporaire.toUtf8();
-            c = sqlite3_bind_text(r, 1, chemin.constData(), int(chemin.size()), SQLITE_TRANSIENT);
-        }
-        if (c == SQLITE_OK && (c = sqlite3_step(r)) == SQLITE_DONE)
-            c = SQLITE_OK;
-        return c;
-    });
+    const int code = avec_fichier_attache(
+        base, [&] { return Instruction(base, "VACUUM INTO ?").lier(1, temporaire).executer(); });
     if (code != SQLITE_OK)
         message = message_erreur_base(base, code, cible);
-    sqlite3_finalize(r);
     fermer_connexion(base);
     if (code != SQLITE_OK) {
         QFile::remove(temporaire);

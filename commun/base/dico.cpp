@@ -1,6 +1,7 @@
 #include "dico.h"
 
 #include "champs_dico.h"
+#include "jeu_enregistrements.h"
 #include "motif_comme.h"
 
 #include <QDir>
@@ -62,33 +63,72 @@ std::optional<QStringList> textes(const std::optional<QVariantList> &valeurs)
 
 } // namespace
 
+Dictionnaire::Dictionnaire() : jeu_(std::make_unique<JeuEnregistrements>()) {}
+
+Dictionnaire::~Dictionnaire() = default;
+
+bool Dictionnaire::ouvert() const
+{
+    return jeu_->est_ouvert();
+}
+
+QString Dictionnaire::chemin() const
+{
+    return jeu_->chemin();
+}
+
+QString Dictionnaire::erreur() const
+{
+    return jeu_->erreur();
+}
+
+int Dictionnaire::nombre() const
+{
+    return jeu_->nombre();
+}
+
+bool Dictionnaire::a_courant() const
+{
+    return jeu_->cle_courante().has_value();
+}
+
+bool Dictionnaire::premier()
+{
+    return jeu_->premier();
+}
+
+bool Dictionnaire::dernier()
+{
+    return jeu_->dernier();
+}
+
 bool Dictionnaire::ouvrir(const QString &dossier_appli)
 {
-    return jeu_.ouvrir(QDir(dossier_appli).filePath(nom_base_dico), table);
+    return jeu_->ouvrir(QDir(dossier_appli).filePath(nom_base_dico), table);
 }
 
 void Dictionnaire::fermer()
 {
-    jeu_.fermer();
+    jeu_->fermer();
 }
 
 bool Dictionnaire::relire()
 {
-    return jeu_.rafraichir();
+    return jeu_->rafraichir();
 }
 
 std::optional<QStringList> Dictionnaire::mots()
 {
     if (!ouvert())
         return std::nullopt;
-    return textes(jeu_.valeurs_correspondantes(Critere::et({}), mot));
+    return textes(jeu_->valeurs_correspondantes(Critere::et({}), mot));
 }
 
 std::optional<QStringList> Dictionnaire::mots_du_theme(const QString &t)
 {
     if (!ouvert())
         return std::nullopt;
-    return textes(jeu_.valeurs_correspondantes(critere_du_theme(t), mot));
+    return textes(jeu_->valeurs_correspondantes(critere_du_theme(t), mot));
 }
 
 std::optional<QList<MotDico>> Dictionnaire::images_du_theme(const QString &t, int maximum)
@@ -96,10 +136,10 @@ std::optional<QList<MotDico>> Dictionnaire::images_du_theme(const QString &t, in
     if (!ouvert())
         return std::nullopt;
     const Critere critere = Critere::et({critere_du_theme(t), a_image()});
-    const std::optional<QVariantList> mots = jeu_.valeurs_correspondantes(critere, mot, maximum);
+    const std::optional<QVariantList> mots = jeu_->valeurs_correspondantes(critere, mot, maximum);
     if (!mots)
         return std::nullopt;
-    const std::optional<QVariantList> icones = jeu_.valeurs_correspondantes(critere, icone_integree, maximum);
+    const std::optional<QVariantList> icones = jeu_->valeurs_correspondantes(critere, icone_integree, maximum);
     if (!icones)
         return std::nullopt;
     QList<MotDico> images;
@@ -118,7 +158,7 @@ std::optional<QStringList> Dictionnaire::mots_comme(const QString &motif)
 {
     if (!ouvert())
         return std::nullopt;
-    return textes(jeu_.valeurs_correspondantes(Critere::comme(mot, motif), mot));
+    return textes(jeu_->valeurs_correspondantes(Critere::comme(mot, motif), mot));
 }
 
 static std::optional<QString> champ_du_premier(JeuEnregistrements &jeu, const QString &motif, const QString &champ)
@@ -133,19 +173,19 @@ static std::optional<QString> champ_du_premier(JeuEnregistrements &jeu, const QS
 
 std::optional<QString> Dictionnaire::article_comme(const QString &motif)
 {
-    return champ_du_premier(jeu_, motif, determinant);
+    return champ_du_premier(*jeu_, motif, determinant);
 }
 
 std::optional<QString> Dictionnaire::theme_comme(const QString &motif)
 {
-    return champ_du_premier(jeu_, motif, theme);
+    return champ_du_premier(*jeu_, motif, theme);
 }
 
 std::optional<QStringList> Dictionnaire::mots_avec_image()
 {
     if (!ouvert())
         return std::nullopt;
-    return textes(jeu_.valeurs_correspondantes(a_image(), mot));
+    return textes(jeu_->valeurs_correspondantes(a_image(), mot));
 }
 
 std::optional<QStringList> Dictionnaire::mots_dictee(const QString &theme_choisi)
@@ -157,7 +197,7 @@ std::optional<QStringList> Dictionnaire::mots_dictee(const QString &theme_choisi
         critere = Critere::et({a_image(), Critere::au_moins(categorie, 1)});
     else if (theme_choisi == theme_mots_marques)
         critere = Critere::et({marque_o(), a_image_ou_son()});
-    return textes(jeu_.valeurs_correspondantes(critere, mot));
+    return textes(jeu_->valeurs_correspondantes(critere, mot));
 }
 
 std::optional<int> Dictionnaire::nb_mots_theme(const QString &t)
@@ -165,7 +205,7 @@ std::optional<int> Dictionnaire::nb_mots_theme(const QString &t)
     if (!ouvert())
         return std::nullopt;
     const Critere critere = Critere::et({t == theme_mots_marques ? marque_o() : critere_du_theme(t), a_image_ou_son()});
-    const std::optional<QVariantList> mots = jeu_.valeurs_correspondantes(critere, mot);
+    const std::optional<QVariantList> mots = jeu_->valeurs_correspondantes(critere, mot);
     if (!mots)
         return std::nullopt;
     return int(mots->size());
@@ -173,7 +213,7 @@ std::optional<int> Dictionnaire::nb_mots_theme(const QString &t)
 
 std::optional<MotDico> Dictionnaire::chercher(const QString &m)
 {
-    if (!ouvert() || !jeu_.trouver_premier(critere_mot(m)))
+    if (!ouvert() || !jeu_->trouver_premier(critere_mot(m)))
         return std::nullopt;
     return courant();
 }
@@ -183,15 +223,15 @@ MotDico Dictionnaire::courant() const
     MotDico m;
     if (!a_courant())
         return m;
-    m.mot = jeu_.valeur(mot).toString();
-    m.article = jeu_.valeur(determinant).toString();
-    m.theme = jeu_.valeur(theme).toString();
-    if (const QVariant f = jeu_.valeur(categorie); f.isValid())
+    m.mot = jeu_->valeur(mot).toString();
+    m.article = jeu_->valeur(determinant).toString();
+    m.theme = jeu_->valeur(theme).toString();
+    if (const QVariant f = jeu_->valeur(categorie); f.isValid())
         m.frequence = f.toLongLong();
-    m.marque = jeu_.valeur(mot_marque).toString();
-    if (const QVariant i = jeu_.valeur(icone_integree); i.typeId() == QMetaType::QByteArray)
+    m.marque = jeu_->valeur(mot_marque).toString();
+    if (const QVariant i = jeu_->valeur(icone_integree); i.typeId() == QMetaType::QByteArray)
         m.image = i.toByteArray();
-    m.son = jeu_.valeur(fichier_son_associe).toString();
+    m.son = jeu_->valeur(fichier_son_associe).toString();
     return m;
 }
 
@@ -200,46 +240,46 @@ bool Dictionnaire::choisir(const QString &m)
     if (!ouvert())
         return false;
     // The find ignores letter case: walk on to the word written exactly so.
-    const std::optional<qint64> avant = jeu_.cle_courante();
+    const std::optional<qint64> avant = jeu_->cle_courante();
     const Critere critere = critere_mot(m);
-    bool trouve = jeu_.trouver_premier(critere);
-    while (trouve && jeu_.valeur(mot).toString() != m)
-        trouve = jeu_.trouver_suivant(critere);
-    if (!trouve && avant && jeu_.cle_courante() != avant)
-        jeu_.aller_a_cle(*avant);
+    bool trouve = jeu_->trouver_premier(critere);
+    while (trouve && jeu_->valeur(mot).toString() != m)
+        trouve = jeu_->trouver_suivant(critere);
+    if (!trouve && avant && jeu_->cle_courante() != avant)
+        jeu_->aller_a_cle(*avant);
     return trouve;
 }
 
 bool Dictionnaire::relire_courant()
 {
-    const bool lu = jeu_.lire_courant();
-    refus_ = jeu_.conflit();
+    const bool lu = jeu_->lire_courant();
+    refus_ = jeu_->conflit();
     return lu;
 }
 
 bool Dictionnaire::modifier_courant(const MotDico &m, bool ecraser)
 {
-    const bool ok = jeu_.ecrire(mot, m.mot) && jeu_.ecrire(determinant, texte_ou_vide(m.article))
-        && jeu_.ecrire(theme, texte_ou_vide(m.theme)) && jeu_.ecrire(icone_integree, octets_ou_vide(m.image))
-        && jeu_.ecrire(mot_marque, texte_ou_vide(m.marque)) && (ecraser ? jeu_.ecraser() : jeu_.mettre_a_jour());
-    refus_ = jeu_.conflit();
+    const bool ok = jeu_->ecrire(mot, m.mot) && jeu_->ecrire(determinant, texte_ou_vide(m.article))
+        && jeu_->ecrire(theme, texte_ou_vide(m.theme)) && jeu_->ecrire(icone_integree, octets_ou_vide(m.image))
+        && jeu_->ecrire(mot_marque, texte_ou_vide(m.marque)) && (ecraser ? jeu_->ecraser() : jeu_->mettre_a_jour());
+    refus_ = jeu_->conflit();
     if (!ok)
-        jeu_.annuler_apres_echec();
+        jeu_->annuler_apres_echec();
     return ok;
 }
 
 bool Dictionnaire::vider_image_courant()
 {
-    if (jeu_.ecrire(icone_integree, QVariant()) && jeu_.mettre_a_jour())
+    if (jeu_->ecrire(icone_integree, QVariant()) && jeu_->mettre_a_jour())
         return true;
-    jeu_.annuler_apres_echec();
+    jeu_->annuler_apres_echec();
     return false;
 }
 
 bool Dictionnaire::supprimer_courant()
 {
-    const bool fait = jeu_.supprimer();
-    refus_ = jeu_.conflit();
+    const bool fait = jeu_->supprimer();
+    refus_ = jeu_->conflit();
     return fait;
 }
 
@@ -255,7 +295,7 @@ static QList<QPair<QString, QVariant>> valeurs_ajout(const MotDico &m)
 
 bool Dictionnaire::ajouter_si_absent(const MotDico &m, bool *existait)
 {
-    return jeu_.ajouter_si_absent(valeurs_ajout(m), Critere::identique(mot, m.mot), existait);
+    return jeu_->ajouter_si_absent(valeurs_ajout(m), Critere::identique(mot, m.mot), existait);
 }
 
 bool Dictionnaire::ajouter_absents(const QStringList &mots, QList<bool> *ajoutes)
@@ -266,21 +306,21 @@ bool Dictionnaire::ajouter_absents(const QStringList &mots, QList<bool> *ajoutes
         lignes.append({{mot, m}});
         doublons << Critere::identique(mot, m);
     }
-    return jeu_.ajouter_lot_si_absents(lignes, doublons, ajoutes);
+    return jeu_->ajouter_lot_si_absents(lignes, doublons, ajoutes);
 }
 
 bool Dictionnaire::demarquer_tout()
 {
-    if (!jeu_.ecrire_partout(mot_marque, QStringLiteral("N")))
+    if (!jeu_->ecrire_partout(mot_marque, QStringLiteral("N")))
         return false;
-    jeu_.relire_si_change();
-    jeu_.dernier();
+    jeu_->relire_si_change();
+    jeu_->dernier();
     return true;
 }
 
 bool Dictionnaire::compter(const QStringList &mots)
 {
-    return jeu_.compter(mot, categorie, mots);
+    return jeu_->compter(mot, categorie, mots);
 }
 
 bool Dictionnaire::ajouter_mots(const QList<MotDico> &mots)
@@ -296,5 +336,5 @@ bool Dictionnaire::ajouter_mots(const QList<MotDico> &mots)
             l.insert(fichier_son_associe, m.son);
         lignes << l;
     }
-    return jeu_.ajouter_lot(lignes);
+    return jeu_->ajouter_lot(lignes);
 }

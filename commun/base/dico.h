@@ -1,13 +1,16 @@
 #pragma once
 
-#include "jeu_enregistrements.h"
+#include "conflit_marque.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class JeuEnregistrements;
 
 // The dictionary: "DICO.MDB", one record per word.
 inline const QString nom_base_dico = QStringLiteral("DICO.MDB");
@@ -46,18 +49,19 @@ struct MotDico
 class Dictionnaire
 {
 public:
-    Dictionnaire() = default;
+    Dictionnaire();
+    ~Dictionnaire();
     Dictionnaire(const Dictionnaire &) = delete;
     Dictionnaire &operator=(const Dictionnaire &) = delete;
 
     // The dictionary of the application folder, its first word current.
     bool ouvrir(const QString &dossier_appli);
     void fermer();
-    bool ouvert() const { return jeu_.est_ouvert(); }
-    QString chemin() const { return jeu_.chemin(); }
-    QString erreur() const { return jeu_.erreur(); }
+    bool ouvert() const;
+    QString chemin() const;
+    QString erreur() const;
     // The words the set holds.
-    int nombre() const { return jeu_.nombre(); }
+    int nombre() const;
     // Reads the table again, the first word current: what other programs
     // added or deleted since shows.
     bool relire();
@@ -93,20 +97,20 @@ public:
     std::optional<MotDico> chercher(const QString &mot);
     // The current word; an empty one without one.
     MotDico courant() const;
-    bool a_courant() const { return jeu_.cle_courante().has_value(); }
+    bool a_courant() const;
 
     // The editor's walk and writes over its current word.
 
     // The first word written exactly `mot` current; without one, the current
     // word stays.
     bool choisir(const QString &mot);
-    bool premier() { return jeu_.premier(); }
-    bool dernier() { return jeu_.dernier(); }
+    bool premier();
+    bool dernier();
     // The current word read again from the file, followed where another
     // program's insertion moved it. False when it has gone (conflit()
     // introuvable) or cannot be read.
     bool relire_courant();
-    using Conflit = JeuEnregistrements::Conflit;
+    using Conflit = ConflitEcriture;
     // Why the last write into the current word was refused by another program.
     Conflit conflit() const { return refus_; }
     // The word, article, theme, picture and mark of `m` written into the
@@ -140,6 +144,6 @@ public:
     bool ajouter_mots(const QList<MotDico> &mots);
 
 private:
-    JeuEnregistrements jeu_;
+    const std::unique_ptr<JeuEnregistrements> jeu_;
     Conflit refus_ = Conflit::aucun;  // of the last read or write of the current word
 };

@@ -1,5 +1,6 @@
 #include "eleves.h"
 
+#include "jeu_enregistrements.h"
 #include "notes_en_attente.h"
 
 #include <QCoreApplication>
@@ -128,22 +129,31 @@ bool BaseEleves::echec(const QString &message)
 
 void BaseEleves::mettre_a_jour_etat()
 {
-    erreur_ = jeu_.erreur();
-    occupee_ = jeu_.occupe();
+    erreur_ = jeu_->erreur();
+    occupee_ = jeu_->occupe();
+}
+
+BaseEleves::BaseEleves() : jeu_(std::make_unique<JeuEnregistrements>()) {}
+
+BaseEleves::~BaseEleves() = default;
+
+bool BaseEleves::est_ouverte() const
+{
+    return jeu_->est_ouvert();
 }
 
 bool BaseEleves::ouvrir(const QString &dossier_appli, NotesGardees notes)
 {
     fermer();
-    if (!ouvrir_eleves(jeu_, dossier_appli)) {
+    if (!ouvrir_eleves(*jeu_, dossier_appli)) {
         mettre_a_jour_etat();
-        chemin_ = jeu_.chemin();
+        chemin_ = jeu_->chemin();
         return false;
     }
-    chemin_ = jeu_.chemin();
+    chemin_ = jeu_->chemin();
     // Marks kept while the file was held; should it be held again, they stay kept.
     if (notes == NotesGardees::ajoutees && ajouter_notes_en_attente(chemin_, nullptr, &pendant_attente_) > 0)
-        jeu_.rafraichir();
+        jeu_->rafraichir();
     mettre_a_jour_etat();
     return true;
 }
@@ -151,12 +161,12 @@ bool BaseEleves::ouvrir(const QString &dossier_appli, NotesGardees notes)
 void BaseEleves::pendant_attente(std::function<void()> f)
 {
     pendant_attente_ = f;
-    jeu_.pendant_attente(std::move(f));
+    jeu_->pendant_attente(std::move(f));
 }
 
 void BaseEleves::fermer()
 {
-    jeu_.fermer();
+    jeu_->fermer();
     groupe_.clear();
     eleve_.clear();
     cle_.reset();
@@ -170,27 +180,27 @@ bool BaseEleves::choisir(const QString &groupe, const QString &eleve)
     eleve_ = eleve;
     cle_.reset();
     choix_occupe_ = false;
-    if (!jeu_.est_ouvert()) {
+    if (!jeu_->est_ouvert()) {
         // A file held at opening: the pupil is looked up when the marks are written.
         choix_occupe_ = occupee_ && !chemin_.isEmpty();
         return echec(erreur_.isEmpty() ? tr_eleves("Le fichier des élèves n'est pas ouvert.") : erreur_);
     }
-    const bool trouve = jeu_.rafraichir() && trouver_eleve(jeu_, groupe, eleve);
+    const bool trouve = jeu_->rafraichir() && trouver_eleve(*jeu_, groupe, eleve);
     mettre_a_jour_etat();
     choix_occupe_ = occupee_;
     if (trouve)
-        cle_ = jeu_.cle_courante();
+        cle_ = jeu_->cle_courante();
     return trouve;
 }
 
 QString BaseEleves::nom_eleve() const
 {
-    return eleve_trouve() ? jeu_.valeur(champs_eleves::eleve).toString() : QString();
+    return eleve_trouve() ? jeu_->valeur(champs_eleves::eleve).toString() : QString();
 }
 
 CaseExercice BaseEleves::lire_case(int n) const
 {
-    return eleve_trouve() ? ::lire_case(jeu_, n) : CaseExercice{};
+    return eleve_trouve() ? ::lire_case(*jeu_, n) : CaseExercice{};
 }
 
 BaseEleves::Ecriture BaseEleves::ajouter_a_case(int n, CaseExercice ajout)
@@ -202,7 +212,7 @@ BaseEleves::Ecriture BaseEleves::ajouter_a_case(int n, CaseExercice ajout)
     }
     bool garder = choix_occupe_;
     if (eleve_trouve()) {
-        if (jeu_.incrementer({{exo(n), ajout.somme}, {freq(n), ajout.nombre}}, critere_eleve(groupe_, eleve_))) {
+        if (jeu_->incrementer({{exo(n), ajout.somme}, {freq(n), ajout.nombre}}, critere_eleve(groupe_, eleve_))) {
             mettre_a_jour_etat();
             // The file is free: marks kept earlier go in now.
             ajouter_notes_en_attente(chemin_, nullptr, &pendant_attente_);
@@ -235,17 +245,17 @@ BaseEleves::Ecriture BaseEleves::ajouter_a_case(int n, CaseExercice ajout)
 std::optional<QList<std::array<CaseExercice, champs_eleves::nb_cases>>> BaseEleves::cases_du_groupe(const QString &groupe)
 {
     QList<std::array<CaseExercice, champs_eleves::nb_cases>> fiches;
-    bool ok = jeu_.est_ouvert() && jeu_.rafraichir();
+    bool ok = jeu_->est_ouvert() && jeu_->rafraichir();
     const Critere critere = critere_groupe(groupe);
-    for (bool trouve = ok && jeu_.trouver_premier(critere); trouve; trouve = jeu_.trouver_suivant(critere)) {
+    for (bool trouve = ok && jeu_->trouver_premier(critere); trouve; trouve = jeu_->trouver_suivant(critere)) {
         std::array<CaseExercice, champs_eleves::nb_cases> f;
         for (int n = 1; n <= champs_eleves::nb_cases; ++n)
-            f[size_t(n - 1)] = ::lire_case(jeu_, n);
+            f[size_t(n - 1)] = ::lire_case(*jeu_, n);
         fiches.append(f);
     }
     mettre_a_jour_etat();
     retrouver_eleve();
-    if (!jeu_.est_ouvert())
+    if (!jeu_->est_ouvert())
         return std::nullopt;
     if (!erreur_.isEmpty())
         return std::nullopt;
@@ -257,12 +267,12 @@ bool BaseEleves::fiche_disparue()
     if (!a_jour())
         return false;
     retrouver_eleve();
-    return jeu_.erreur().isEmpty() && !eleve_trouve();
+    return jeu_->erreur().isEmpty() && !eleve_trouve();
 }
 
 void BaseEleves::retrouver_eleve()
 {
-    if (eleve_trouve() && !(trouver_eleve(jeu_, groupe_, eleve_) && jeu_.cle_courante() == cle_))
+    if (eleve_trouve() && !(trouver_eleve(*jeu_, groupe_, eleve_) && jeu_->cle_courante() == cle_))
         cle_.reset();
 }
 
@@ -276,40 +286,40 @@ T BaseEleves::apres(T resultat)
 
 bool BaseEleves::relire()
 {
-    return apres(jeu_.rafraichir());
+    return apres(jeu_->rafraichir());
 }
 
 bool BaseEleves::a_jour()
 {
-    return jeu_.relire_si_change();
+    return jeu_->relire_si_change();
 }
 
 std::optional<QStringList> BaseEleves::lister_groupes()
 {
-    return apres(a_jour() ? ::lister_groupes(jeu_) : std::nullopt);
+    return apres(a_jour() ? ::lister_groupes(*jeu_) : std::nullopt);
 }
 
 std::optional<QStringList> BaseEleves::lister_eleves(const QString &groupe)
 {
-    return apres(a_jour() ? ::lister_eleves(jeu_, groupe) : std::nullopt);
+    return apres(a_jour() ? ::lister_eleves(*jeu_, groupe) : std::nullopt);
 }
 
 bool BaseEleves::ajouter_groupe(const QString &groupe, bool *existait)
 {
-    return apres(::ajouter_groupe(jeu_, groupe, existait));
+    return apres(::ajouter_groupe(*jeu_, groupe, existait));
 }
 
 bool BaseEleves::ajouter_eleve(const QString &groupe, const QString &eleve, bool *existait)
 {
-    return apres(::ajouter_eleve(jeu_, groupe, eleve, existait));
+    return apres(::ajouter_eleve(*jeu_, groupe, eleve, existait));
 }
 
 bool BaseEleves::supprimer_eleve(const QString &groupe, const QString &eleve)
 {
-    return apres(a_jour() && ::supprimer_eleve(jeu_, groupe, eleve));
+    return apres(a_jour() && ::supprimer_eleve(*jeu_, groupe, eleve));
 }
 
 bool BaseEleves::supprimer_groupe(const QString &groupe)
 {
-    return apres(a_jour() && ::supprimer_groupe(jeu_, groupe));
+    return apres(a_jour() && ::supprimer_groupe(*jeu_, groupe));
 }

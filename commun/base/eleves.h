@@ -2,13 +2,15 @@
 
 #include "champs_eleves.h"
 #include "critere.h"
-#include "jeu_enregistrements.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
+
+class JeuEnregistrements;
 
 // The pupils database: table eleves of "ELEVES.MDB", one record per group
 // (groupe only) and one per pupil (groupe, élève and thirty counters).
@@ -37,12 +39,14 @@ qint64 ajouter_sature(qint64 a, qint64 b);
 class BaseEleves
 {
 public:
+    BaseEleves();
+    ~BaseEleves();
     // The marks other programs kept while the file was held: added at opening
     // (the exercises and the results), or left to the next write (the lists).
     enum class NotesGardees { ajoutees, laissees };
     bool ouvrir(const QString &dossier_appli, NotesGardees notes = NotesGardees::ajoutees);
     void fermer();
-    bool est_ouverte() const { return jeu_.est_ouvert(); }
+    bool est_ouverte() const;
     QString erreur() const { return erreur_; }
     // The last failure was another program holding the file past the wait.
     bool occupee() const { return occupee_; }
@@ -112,7 +116,7 @@ private:
     template <typename T>
     T apres(T resultat);
 
-    JeuEnregistrements jeu_;
+    const std::unique_ptr<JeuEnregistrements> jeu_;
     QString chemin_;
     QString groupe_, eleve_;
     std::optional<qint64> cle_;  // any value may be a key

@@ -1,6 +1,7 @@
 #include "index_plie.h"
 
-#include "connexion_sqlite.h"
+#include "fonctions_sql.h"
+#include "instruction_sqlite.h"
 
 #include <QList>
 #include <QPair>
@@ -30,11 +31,6 @@ QString entre_guillemets(const QString &nom)
     QString n = nom;
     n.replace(u'"', QStringLiteral("\"\""));
     return u'"' + n + u'"';
-}
-
-QString texte_colonne(sqlite3_stmt *r, int i)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(r, i)));
 }
 
 } // namespace
@@ -91,19 +87,11 @@ QSet<QString> champs_indexes_plies(sqlite3 *base, const QString &table, const QS
         QString nom, sql;
     };
     QList<Index> index;
-    sqlite3_stmt *r = nullptr;
-    if (sqlite3_prepare_v2(base, "SELECT name, sql FROM sqlite_master WHERE type='index' AND tbl_name=?1", -1, &r,
-                           nullptr)
-        != SQLITE_OK)
-        return {};
-    const QByteArray nom_table = table.toUtf8();
-    if (sqlite3_bind_text(r, 1, nom_table.constData(), int(nom_table.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
-        sqlite3_finalize(r);
-        return {};
-    }
-    while (sqlite3_step(r) == SQLITE_ROW)
-        index.append({texte_colonne(r, 0), texte_colonne(r, 1)});
-    sqlite3_finalize(r);
+    int code = SQLITE_OK;
+    const auto lignes = lignes_texte(base, "SELECT name, sql FROM sqlite_master WHERE type='index' AND tbl_name=?1",
+                                     code, {table.toUtf8()});
+    for (const QByteArrayList &l : lignes)
+        index.append({QString::fromUtf8(l.at(0)), QString::fromUtf8(l.at(1))});
 
     QSet<QString> indexes;
     const QString ancienne_fonction = QLatin1String(fonction_plier) + u'(';

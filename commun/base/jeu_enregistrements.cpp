@@ -3,6 +3,7 @@
 #include "cles_ordre.h"
 #include "connexion_sqlite.h"
 #include "critere_sql.h"
+#include "description_tables.h"
 #include "index_plie.h"
 #include "resoudre_nom.h"
 #include "schemas.h"
@@ -28,20 +29,6 @@ QString entre_guillemets(const QString &nom)
     n.replace(u'"', QStringLiteral("\"\""));
     return u'"' + n + u'"';
 }
-
-// Resets a statement when leaving the scope: a statement left stepping would
-// keep the file locked against the other programs.
-struct Reinitialiser
-{
-    sqlite3_stmt *requete;
-    ~Reinitialiser()
-    {
-        if (requete) {
-            sqlite3_reset(requete);
-            sqlite3_clear_bindings(requete);
-        }
-    }
-};
 
 } // namespace
 
@@ -111,26 +98,22 @@ void JeuEnregistrements::aller_a(int position)
     ligne_lue_ = false;
 }
 
-sqlite3_stmt *JeuEnregistrements::requete(const QString &sql) const
+Passage JeuEnregistrements::requete(const QString &sql) const
 {
-    if (sqlite3_stmt *r = requetes_.value(sql))
-        return r;
-    sqlite3_stmt *r = nullptr;
-    const QByteArray texte = sql.toUtf8();
-    const int code = sqlite3_prepare_v3(base_, texte.constData(), int(texte.size()), SQLITE_PREPARE_PERSISTENT, &r,
-                                        nullptr);
-    if (code != SQLITE_OK) {
-        echec_sql(code);
-        return nullptr;
+    auto it = requetes_.find(sql);
+    if (it == requetes_.end()) {
+        Instruction r(base_, sql.toUtf8(), true);
+        if (r.code() != SQLITE_OK) {
+            echec_sql(r.code());
+            return Passage();
+        }
+        it = requetes_.emplace(sql, std::move(r)).first;
     }
-    requetes_.insert(sql, r);
-    return r;
+    return Passage(&it->second);
 }
 
 void JeuEnregistrements::liberer()
 {
-    for (sqlite3_stmt *r : std::as_const(requetes_))
-        sqlite3_finalize(r);
     requetes_.clear();
     fermer_connexion(base_);
     base_ = nullptr;
@@ -148,6 +131,7 @@ void JeuEnregistrements::liberer()
     ligne_.clear();
     ligne_lue_ = false;
     correspondances_ = {};
+    avance_ = {};
 }
 
 bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table, const FormeTable &forme)
@@ -172,24 +156,20 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table, con
     octets_ecrits_max_ = forme.octets_ecrits_max > 0 ? forme.octets_ecrits_max : forme.octets_max;
 
     // The hidden key (INTEGER PRIMARY KEY, the record order) is not a field.
-    sqlite3_stmt *info = requete(QStringLiteral("PRAGMA table_info(%1)").arg(entre_guillemets(table)));
-    if (!info)
-        return echec_ouverture(erreur_);
+    int code;
     {
-        Reinitialiser r{info};
-        int code;
-        while ((code = sqlite3_step(info)) == SQLITE_ROW) {
-            const QString nom = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info, 1)));
-            const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info, 2)));
-            const bool cle = sqlite3_column_int(info, 5) == 1 && type.compare(u"INTEGER", Qt::CaseInsensitive) == 0;
-            if (!cle)
-                champs_ << nom;
-        }
-        if (code != SQLITE_DONE) {
-            r.requete = nullptr;  // finalized by liberer()
-            return echec_ouverture(message_erreur_base(base_, code, chemin_));
-        }
+        Passage info = requete(QStringLiteral("PRAGMA table_info(%1)").arg(entre_guillemets(table)));
+        if (!info)
+            return echec_ouverture(erreur_);
+        code = info->parcourir([&] {
+            const QString type = QString::fromUtf8(info->texte(2));
+            if (info->entier(5) != 1 || type.compare(u"INTEGER", Qt::CaseInsensitive) != 0)
+                champs_ << QString::fromUtf8(info->texte(1));
+        });
     }
+    // The statement reset before liberer() finalizes it.
+    if (code != SQLITE_OK)
+        return echec_ouverture(message_erreur_base(base_, code, chemin_));
     if (champs_.isEmpty())
         return echec_ouverture(
             tr_jeu("La table « %1 » est absente du fichier « %2 ».").arg(table, QFileInfo(chemin_).fileName()));
@@ -212,14 +192,11 @@ bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
 {
     const QString fichier = QFileInfo(chemin_).fileName();
     // A view has no keys of its own to keep the records' order.
-    sqlite3_stmt *r = requete(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
-    if (!r)
-        return false;
     {
-        Reinitialiser garde{r};
-        if (!lier(r, {table_}))
+        Passage r = requete(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+        if (!r || !lier(*r, {table_}))
             return false;
-        const int code = sqlite3_step(r);
+        const int code = r->pas();
         if (code == SQLITE_DONE)
             return echec(message_fichier_etranger(chemin_, tr_jeu("« %1 » n'y est pas une table.").arg(table_)));
         if (code != SQLITE_ROW)
@@ -242,11 +219,10 @@ bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
     if (forme.octets_max <= 0 || lus.isEmpty())
         return true;
     // Every value read up to the bound: one past it stops the reading, unread.
-    r = requete(QStringLiteral("SELECT sum(%1) FROM %2").arg(lus.join(u'+'), entre_guillemets(table_)));
+    Passage r = requete(QStringLiteral("SELECT sum(%1) FROM %2").arg(lus.join(u'+'), entre_guillemets(table_)));
     if (!r)
         return false;
-    Reinitialiser garde{r};
-    const int code = sqlite3_step(r);
+    const int code = r->pas();
     if ((code & 0xFF) == SQLITE_TOOBIG) {
         const QString octets = QLocale(QLocale::French).toString(forme.octets_max);
         const QString trop_long = !forme.trop_long.isEmpty()
@@ -264,10 +240,9 @@ bool JeuEnregistrements::charger_cles()
     // Unordered, the engine reads the keys from the smallest index that holds
     // them rather than from the records (a dictionary's pictures make those
     // many times larger); they are put in order here.
-    sqlite3_stmt *r = requete(QStringLiteral("SELECT rowid FROM %1").arg(entre_guillemets(table_)));
+    Passage r = requete(QStringLiteral("SELECT rowid FROM %1").arg(entre_guillemets(table_)));
     if (!r)
         return false;
-    Reinitialiser garde{r};
     // The keys, the last move written down and the file's version, from one
     // read of the file: they agree.
     const bool seul = sqlite3_get_autocommit(base_);
@@ -275,9 +250,9 @@ bool JeuEnregistrements::charger_cles()
     if (code != SQLITE_OK)
         return echec_sql(code);
     std::vector<qint64> cles;
-    while ((code = sqlite3_step(r)) == SQLITE_ROW)
-        cles.push_back(sqlite3_column_int64(r, 0));
-    sqlite3_reset(r);
+    while ((code = r->pas()) == SQLITE_ROW)
+        cles.push_back(r->entier(0));
+    r->reinitialiser();
     qint64 marque = 0;
     if (code == SQLITE_DONE) {
         const int lu = marque_deplacements(base_, marque);
@@ -365,13 +340,10 @@ QVariantList JeuEnregistrements::valeurs_en_attente() const
     return valeurs;
 }
 
-bool JeuEnregistrements::lier(sqlite3_stmt *r, const QVariantList &valeurs, int premier) const
+bool JeuEnregistrements::lier(Instruction &r, const QVariantList &valeurs, int premier) const
 {
-    int i = premier;
-    for (const QVariant &v : valeurs)
-        if (const int code = lier_valeur(r, i++, v, octets_ecrits_max_ > 0 ? octets_ecrits_max_ : -1); code != SQLITE_OK)
-            return echec_sql(code);
-    return true;
+    const int code = r.lier_tout(valeurs, premier, octets_ecrits_max_ > 0 ? octets_ecrits_max_ : -1).code();
+    return code == SQLITE_OK || echec_sql(code);
 }
 
 bool JeuEnregistrements::enregistrer_en_attente()
@@ -388,13 +360,12 @@ bool JeuEnregistrements::enregistrer_en_attente()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(entre_guillemets(table_))
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(entre_guillemets(table_), colonnes.join(u','), marques.join(u','));
-        sqlite3_stmt *r = requete(sql);
+        Passage r = requete(sql);
         if (!r)
             return false;
-        Reinitialiser garde{r};
-        if (!lier(r, valeurs_en_attente()))
+        if (!lier(*r, valeurs_en_attente()))
             return false;
-        const int code = sqlite3_step(r);
+        const int code = r->pas();
         if (code != SQLITE_DONE)
             return echec_sql(code);
         // The new key is above every key of the table, ours included: it comes last.
@@ -419,15 +390,13 @@ bool JeuEnregistrements::retrouver(qint64 &cle, bool &trouve) const
     const int code = suivre_cle(base_, table_, marque_, cle);
     if (code != SQLITE_OK)
         return echec_sql(code);
-    sqlite3_stmt *r = requete(QStringLiteral("SELECT 1 FROM %1 WHERE rowid=?").arg(entre_guillemets(table_)));
+    Passage r = requete(QStringLiteral("SELECT 1 FROM %1 WHERE rowid=?").arg(entre_guillemets(table_)));
     if (!r)
         return false;
-    Reinitialiser garde{r};
-    if (!lier(r, {cle}))
+    if (!lier(*r, {cle}))
         return false;
-    const int lu = sqlite3_step(r);
-    trouve = lu == SQLITE_ROW;
-    return lu == SQLITE_ROW || lu == SQLITE_DONE || echec_sql(lu);
+    const int lu = r->ligne(trouve);
+    return lu == SQLITE_OK || echec_sql(lu);
 }
 
 bool JeuEnregistrements::retrouver_ou_refuser(qint64 &cle, const char *rien_fait)
@@ -458,11 +427,10 @@ bool JeuEnregistrements::recharger_sur(qint64 cle)
 
 qint64 JeuEnregistrements::version_donnees() const
 {
-    sqlite3_stmt *r = requete(QStringLiteral("PRAGMA data_version"));
+    Passage r = requete(QStringLiteral("PRAGMA data_version"));
     if (!r)
         return -1;
-    Reinitialiser garde{r};
-    return sqlite3_step(r) == SQLITE_ROW ? sqlite3_column_int64(r, 0) : -1;
+    return r->pas() == SQLITE_ROW ? r->entier(0) : -1;
 }
 
 bool JeuEnregistrements::change_ailleurs() const
@@ -513,37 +481,35 @@ bool JeuEnregistrements::modifier_courant(bool comparer)
     if (!retrouver_ou_refuser(cle, "cet enregistrement n'y a pas été retrouvé. Rien n'y a été écrit."))
         return abandon(false);
     if (ligne_lue_ && comparer) {
-        sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+        Passage r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
                                       .arg(liste_colonnes_sql_, entre_guillemets(table_)));
         if (!r)
             return abandon(false);
-        Reinitialiser garde{r};
-        if (!lier(r, {cle}))
+        if (!lier(*r, {cle}))
             return abandon(false);
-        const int code = sqlite3_step(r);
+        const int code = r->pas();
         if (code != SQLITE_ROW)
             return abandon(echec_sql(code));
         // Only the fields written: a count that another program adds to
         // another field of the record meanwhile is no conflict.
         for (const auto &[c, v] : en_attente_)
-            if (lire_colonne(r, c) != ligne_[size_t(c)])
+            if (r->valeur(c) != ligne_[size_t(c)])
                 return refus(Conflit::change, "Un autre programme a changé cet enregistrement de « %1 » depuis "
                                               "qu'il a été lu : rien n'y a été écrit.");
     }
     QStringList affectations;
     for (const auto &[c, v] : en_attente_)
         affectations << entre_guillemets(champs_.at(c)) + QStringLiteral("=?");
-    sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+    Passage r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
                                   .arg(entre_guillemets(table_), affectations.join(u',')));
     if (!r)
         return abandon(false);
     int code;
     {
-        Reinitialiser garde{r};
         // A value refused (past the bound) stores nothing rather than NULL.
-        if (!lier(r, valeurs_en_attente() << cle))
+        if (!lier(*r, valeurs_en_attente() << cle))
             return abandon(false);
-        code = sqlite3_step(r);
+        code = r->pas();
     }
     if (code != SQLITE_DONE)
         return abandon(echec_sql(code));
@@ -606,8 +572,10 @@ JeuEnregistrements::Lecture JeuEnregistrements::lecture_courante(bool suivre)
         echec(tr_jeu("Aucun enregistrement courant."));
         return Lecture::echec;
     }
-    // One read of the file: the record found is the record read.
     const bool seul = sqlite3_get_autocommit(base_);
+    if (!suivre && seul && lire_d_avance())
+        return Lecture::lue;
+    // One read of the file: the record found is the record read.
     if (seul) {
         const int code = executer(QStringLiteral("BEGIN"));
         if (code != SQLITE_OK) {
@@ -631,6 +599,8 @@ JeuEnregistrements::Lecture JeuEnregistrements::lecture_courante(bool suivre)
         ligne_lue_ = false;
         if (!lire_ligne_de(cle))
             resultat = Lecture::echec;
+        else if (!suivre && seul)
+            lire_en_avance(cle);
     }
     if (seul && executer(QStringLiteral("COMMIT")) != SQLITE_OK && !sqlite3_get_autocommit(base_))
         executer(QStringLiteral("ROLLBACK"));
@@ -639,11 +609,10 @@ JeuEnregistrements::Lecture JeuEnregistrements::lecture_courante(bool suivre)
 
 int JeuEnregistrements::executer(const QString &sql) const
 {
-    sqlite3_stmt *r = requete(sql);
+    Passage r = requete(sql);
     if (!r)
         return sqlite3_errcode(base_);
-    Reinitialiser garde{r};
-    const int code = sqlite3_step(r);
+    const int code = r->pas();
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
@@ -802,20 +771,19 @@ bool JeuEnregistrements::trouver(const Critere &critere, qint64 depuis)
     // criterion takes every match up to the end at once.
     // Records added by others since the set was read lie above its last key
     // and are not part of it.
-    sqlite3_stmt *r = requete(QStringLiteral("SELECT rowid FROM %1 WHERE rowid>=? AND rowid<=? AND (%2) "
+    Passage r = requete(QStringLiteral("SELECT rowid FROM %1 WHERE rowid>=? AND rowid<=? AND (%2) "
                                              "ORDER BY rowid%3")
                                   .arg(entre_guillemets(table_), condition,
                                        meme_critere ? QString() : QStringLiteral(" LIMIT 1")));
     if (!r)
         return false;
-    Reinitialiser garde{r};
-    if (!lier(r, QVariantList{borne, cles_.back()} + valeurs))
+    if (!lier(*r, QVariantList{borne, cles_.back()} + valeurs))
         return false;
     std::vector<qint64> trouvees;
     int code;
     bool compteur_lu = false;
-    while ((code = sqlite3_step(r)) == SQLITE_ROW) {
-        trouvees.push_back(sqlite3_column_int64(r, 0));
+    while ((code = r->pas()) == SQLITE_ROW) {
+        trouvees.push_back(r->entier(0));
         // Read while the statement holds the file: the counter of the state read.
         if (!compteur_lu)
             compteur_lu = compteur_fichier(compteur);
@@ -843,17 +811,13 @@ std::optional<QVariantList> JeuEnregistrements::valeurs_correspondantes(const Cr
     QVariantList trouvees;
     if (cles_.empty())
         return trouvees;
-    sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid>=? AND rowid<=? AND (%3) ORDER BY rowid LIMIT ?")
+    Passage r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid>=? AND rowid<=? AND (%3) ORDER BY rowid LIMIT ?")
                                   .arg(colonne_lue(c), entre_guillemets(table_), condition));
     if (!r)
         return std::nullopt;
-    Reinitialiser garde{r};
-    if (!lier(r, QVariantList{cles_.front(), cles_.back()} + valeurs << (maximum < 0 ? -1 : maximum)))
+    if (!lier(*r, QVariantList{cles_.front(), cles_.back()} + valeurs << (maximum < 0 ? -1 : maximum)))
         return std::nullopt;
-    int code;
-    while ((code = sqlite3_step(r)) == SQLITE_ROW)
-        trouvees.append(lire_colonne(r, 0));
-    if (code != SQLITE_DONE) {
+    if (const int code = r->parcourir([&] { trouvees.append(r->valeur(0)); }); code != SQLITE_OK) {
         echec_sql(code);
         return std::nullopt;
     }
@@ -865,12 +829,11 @@ std::optional<JeuEnregistrements::Marque> JeuEnregistrements::marque()
     if (!enregistrer_avant_operation())
         return std::nullopt;
     // The counter is read while a statement holds the file: no write lands meanwhile.
-    sqlite3_stmt *r = requete(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+    Passage r = requete(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
     if (!r)
         return std::nullopt;
-    Reinitialiser garde{r};
     quint32 compteur = 0;
-    if (sqlite3_step(r) != SQLITE_ROW || !compteur_fichier(compteur))
+    if (r->pas() != SQLITE_ROW || !compteur_fichier(compteur))
         return std::nullopt;
     return Marque{chemin_, compteur, qsizetype(cles_.size()), cles_.empty() ? -1 : cles_.front(),
                   cles_.empty() ? -1 : cles_.back()};
@@ -941,14 +904,13 @@ bool JeuEnregistrements::supprimer()
             return false;
         if (const int code = noter_cle_supprimee(base_, table_, cle); code != SQLITE_OK)
             return echec_sql(code);
-        sqlite3_stmt *r = requete(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(entre_guillemets(table_)));
+        Passage r = requete(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(entre_guillemets(table_)));
         if (!r)
             return false;
-        Reinitialiser garde{r};
-        if (!lier(r, {cle}))
+        if (!lier(*r, {cle}))
             return false;
-        const int code = sqlite3_step(r);
-        return code == SQLITE_DONE || echec_sql(code);
+        const int code = r->executer();
+        return code == SQLITE_OK || echec_sql(code);
     });
     if (!ok)
         return false;
@@ -989,25 +951,74 @@ bool JeuEnregistrements::lire_ligne() const
     return lire_ligne_de(cles_[size_t(position_)]);
 }
 
+void JeuEnregistrements::lire_en_avance(qint64 cle)
+{
+    avance_ = {};
+    // Read under the read lock of the record just read: the records and the
+    // counter agree.
+    quint32 compteur = 0;
+    if (!compteur_fichier(compteur))
+        return;
+    Passage r = requete(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid>? ORDER BY rowid LIMIT ?")
+                            .arg(liste_colonnes_sql_, entre_guillemets(table_)));
+    if (!r || r->lier(1, cle).lier(2, qint64(avance_lignes_max)).code() != SQLITE_OK)
+        return;
+    qsizetype octets = 0;
+    while (octets < avance_octets_max && r->pas() == SQLITE_ROW) {
+        std::vector<QVariant> ligne(size_t(champs_.size()));
+        for (int i = 0; i < champs_.size(); ++i) {
+            ligne[size_t(i)] = r->valeur(i + 1);
+            octets += ligne[size_t(i)].typeId() == QMetaType::QString ? ligne[size_t(i)].toString().size() * 2
+                                                                         : ligne[size_t(i)].toByteArray().size();
+        }
+        avance_.lignes.emplace(r->entier(0), std::move(ligne));
+    }
+    avance_.compteur = compteur;
+    avance_.version = version_;
+}
+
+bool JeuEnregistrements::lire_d_avance()
+{
+    if (avance_.lignes.empty() || avance_.version != version_)
+        return false;
+    const auto ligne = avance_.lignes.find(cles_[size_t(position_)]);
+    if (ligne == avance_.lignes.end())
+        return false;
+    // Nobody wrote the file since the records were read ahead, this program
+    // included: they are what a read now would find. The counter is read
+    // without a lock, as find-next's matches are checked: a write under way
+    // changes it only when it is committed.
+    // A file deleted or moved meanwhile keeps its counter: it is read, and refused.
+    quint32 compteur = 0;
+    int deplace = 0;
+    if (!compteur_fichier(compteur) || compteur != avance_.compteur
+        || sqlite3_file_control(base_, "main", SQLITE_FCNTL_HAS_MOVED, &deplace) != SQLITE_OK || deplace) {
+        avance_ = {};
+        return false;
+    }
+    ligne_ = ligne->second;
+    ligne_lue_ = true;
+    return true;
+}
+
 bool JeuEnregistrements::lire_ligne_de(qint64 cle) const
 {
-    sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+    Passage r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
                                   .arg(liste_colonnes_sql_, entre_guillemets(table_)));
     if (!r)
         return false;
-    Reinitialiser garde{r};
-    if (!lier(r, {cle}))
+    if (!lier(*r, {cle}))
         return false;
-    const int code = sqlite3_step(r);
-    if (code == SQLITE_DONE)
+    bool trouvee = false;
+    if (const int code = r->ligne(trouvee); code != SQLITE_OK)
+        return echec_sql(code);
+    if (!trouvee)
         return echec(tr_jeu("Un autre programme a changé le fichier « %1 » : cet enregistrement n'est plus à sa "
                             "place. Relisez le fichier.")
                          .arg(QFileInfo(chemin_).fileName()));
-    if (code != SQLITE_ROW)
-        return echec_sql(code);
     ligne_.resize(size_t(champs_.size()));
     for (int i = 0; i < champs_.size(); ++i)
-        ligne_[size_t(i)] = lire_colonne(r, i);
+        ligne_[size_t(i)] = r->valeur(i);
     ligne_lue_ = true;
     return true;
 }
@@ -1066,7 +1077,7 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
     QVariantList valeurs;
     if (!traduire(identite, condition, valeurs))
         return false;
-    sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=? AND (%3)")
+    Passage r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=? AND (%3)")
                                   .arg(entre_guillemets(table_), affectations.join(u','), condition));
     if (!r)
         return false;
@@ -1076,16 +1087,15 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
     if (code != SQLITE_OK)
         return echec_sql(code);
     {
-        Reinitialiser garde{r};
         QVariantList liees;
         for (const auto &ajout : ajouts)
             liees << ajout.second;
         liees << cles_[size_t(position_)] << valeurs;
-        if (!lier(r, liees)) {
+        if (!lier(*r, liees)) {
             sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
-        code = sqlite3_step(r);
+        code = r->pas();
     }
     ligne_lue_ = false;
     if (code != SQLITE_DONE) {
@@ -1180,17 +1190,16 @@ bool JeuEnregistrements::inserer_si_absent(const QList<QPair<QString, QVariant>>
     if (colonnes.isEmpty() || !traduire(doublon, condition, valeurs_condition))
         return colonnes.isEmpty() ? echec(tr_jeu("Aucun champ à écrire.")) : false;
     // One statement: the check and the add happen under the same write lock.
-    sqlite3_stmt *r = requete(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
+    Passage r = requete(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
                                   .arg(entre_guillemets(table_), colonnes.join(u','), marques.join(u','), condition));
     if (!r)
         return false;
-    Reinitialiser garde{r};
     QVariantList liees;
     for (const auto &ajout : valeurs)
         liees << ajout.second;
-    if (!lier(r, liees + valeurs_condition))
+    if (!lier(*r, liees + valeurs_condition))
         return false;
-    const int code = sqlite3_step(r);
+    const int code = r->pas();
     if (code != SQLITE_DONE)
         return echec_sql(code);
     if (sqlite3_changes(base_) == 0) {
@@ -1275,15 +1284,14 @@ bool JeuEnregistrements::ecrire_partout(const QString &champ, const QVariant &va
         const int c = colonne(champ);
         if (c < 0)
             return false;
-        sqlite3_stmt *r = requete(
+        Passage r = requete(
             QStringLiteral("UPDATE %1 SET %2=?").arg(entre_guillemets(table_), entre_guillemets(champs_.at(c))));
         if (!r)
             return false;
-        Reinitialiser garde{r};
-        if (!lier(r, {valeur}))
+        if (!lier(*r, {valeur}))
             return false;
-        const int code = sqlite3_step(r);
-        return code == SQLITE_DONE || echec_sql(code);
+        const int code = r->executer();
+        return code == SQLITE_OK || echec_sql(code);
     });
 }
 
@@ -1340,7 +1348,7 @@ bool JeuEnregistrements::compter(const QString &champ, const QString &champ_comp
             return false;
         const QString table = entre_guillemets(table_);
         const QString compte = entre_guillemets(champs_.at(n));
-        sqlite3_stmt *ajout = requete(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,1)")
+        Passage ajout = requete(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,1)")
                                           .arg(table, entre_guillemets(champs_.at(c)), compte));
         if (!ajout)
             return false;
@@ -1349,26 +1357,24 @@ bool JeuEnregistrements::compter(const QString &champ, const QString &champ_comp
             QVariantList parametres;
             if (!traduire(Critere::egal(champ, valeur), condition, parametres))
                 return false;
-            sqlite3_stmt *r = requete(
+            Passage r = requete(
                 QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=(SELECT rowid FROM %1 WHERE %4 ORDER BY rowid LIMIT 1)")
                     .arg(table, compte, ajout_sature_sql(compte), condition));
             if (!r)
                 return false;
             {
-                Reinitialiser garde{r};
-                if (!lier(r, QVariantList{1} + parametres))
+                if (!lier(*r, QVariantList{1} + parametres))
                     return false;
-                const int code = sqlite3_step(r);
+                const int code = r->pas();
                 if (code != SQLITE_DONE)
                     return echec_sql(code);
             }
             if (sqlite3_changes(base_) > 0)
                 continue;
-            Reinitialiser garde{ajout};
-            if (!lier(ajout, {valeur}))
+            if (!lier(*ajout, {valeur}))
                 return false;
-            const int code = sqlite3_step(ajout);
-            if (code != SQLITE_DONE)
+            // Run and made ready for the next value.
+            if (const int code = ajout->executer(); code != SQLITE_OK)
                 return echec_sql(code);
             retenir_cle_ajoutee();
         }
@@ -1392,15 +1398,14 @@ bool JeuEnregistrements::ecrire_valeurs(qint64 cle, const QList<QPair<QString, Q
     }
     if (affectations.isEmpty())
         return true;
-    sqlite3_stmt *r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+    Passage r = requete(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
                                   .arg(entre_guillemets(table_), affectations.join(u',')));
     if (!r)
         return false;
-    Reinitialiser garde{r};
-    if (!lier(r, liees << cle))
+    if (!lier(*r, liees << cle))
         return false;
-    const int code = sqlite3_step(r);
-    return code == SQLITE_DONE || echec_sql(code);
+    const int code = r->executer();
+    return code == SQLITE_OK || echec_sql(code);
 }
 
 bool JeuEnregistrements::inserer_a_la_place(int rang, const QList<QPair<QString, QVariant>> &valeurs)
@@ -1411,11 +1416,10 @@ bool JeuEnregistrements::inserer_a_la_place(int rang, const QList<QPair<QString,
             return false;
         correspondances_.valide = false;
         if (size_t(std::max(rang, 1)) > cles_.size()) {
-            sqlite3_stmt *r = requete(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(entre_guillemets(table_)));
+            Passage r = requete(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(entre_guillemets(table_)));
             if (!r)
                 return false;
-            Reinitialiser garde{r};
-            const int code = sqlite3_step(r);
+            const int code = r->pas();
             if (code != SQLITE_DONE)
                 return echec_sql(code);
             const qint64 nouvelle = sqlite3_last_insert_rowid(base_);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "conflit_marque.h"
 #include "critere.h"
+#include "instruction_sqlite.h"
 
 #include <QHash>
 #include <QPair>
@@ -16,7 +18,6 @@
 #include <vector>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 // A record set over a whole table of a database file: what a form's data
 // control and its bound fields give the programs.
@@ -100,13 +101,7 @@ public:
     // nothing was written to the file in between (here or by another program)
     // and that the set holds the same records, so what was read of them still
     // holds. Pending values are saved first; nothing on a failure.
-    struct Marque {
-        QString chemin;
-        quint32 compteur;
-        qsizetype nombre;
-        qint64 premiere, derniere;
-        bool operator==(const Marque &) const = default;
-    };
+    using Marque = MarqueLecture;
     std::optional<Marque> marque();
 
     // The hidden key of the current record, none without one: what tells a
@@ -174,7 +169,7 @@ public:
     // save writes (the last save wins over nobody), or when the record cannot
     // be found again. The pending values stay
     // until annuler() (which reads the record again) or a successful save.
-    enum class Conflit { aucun, change, introuvable };
+    using Conflit = ConflitEcriture;
     Conflit conflit() const { return erreur_.isEmpty() ? Conflit::aucun : conflit_; }
 
     // The engine's quick check of the whole file: a file damaged inside gets
@@ -296,7 +291,7 @@ private:
     // Binds `valeurs` from the parameter `premier` on; false, with the
     // engine's refusal as the message, when one is refused (a value past the
     // bound), the statement then never to be stepped.
-    bool lier(sqlite3_stmt *r, const QVariantList &valeurs, int premier = 1) const;
+    bool lier(Instruction &r, const QVariantList &valeurs, int premier = 1) const;
     bool trouver(const Critere &critere, qint64 a_partir_de);
     bool courant_valide() const;
     int colonne(const QString &champ) const;
@@ -309,7 +304,13 @@ private:
                           QStringList &marques) const;
     bool lire_ligne() const;
     bool lire_ligne_de(qint64 cle) const;
-    sqlite3_stmt *requete(const QString &sql) const;
+    // Reads the records after `cle` ahead, inside the read of `cle`.
+    void lire_en_avance(qint64 cle);
+    // The current record from what was read ahead, when the file has not
+    // changed since: no read of the file.
+    bool lire_d_avance();
+    // The statement of `sql`, prepared once while the file is open, for one run.
+    Passage requete(const QString &sql) const;
     bool traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const;
     void liberer();
     // Drops the pending values and the pending new record, keeping erreur().
@@ -351,7 +352,18 @@ private:
         bool valide = false;
     } correspondances_;
 
-    mutable QHash<QString, sqlite3_stmt *> requetes_;
+    // The records after the one a walk read, read with it, kept while the
+    // file is unchanged (its change counter): a walk through a book costs one
+    // read of the file every few records instead of one each.
+    struct Avance {
+        quint32 compteur = 0;
+        qint64 version = -1;
+        std::map<qint64, std::vector<QVariant>> lignes;
+    } avance_;
+    static constexpr int avance_lignes_max = 32;
+    static constexpr qsizetype avance_octets_max = 512 * 1024;
+
+    mutable std::map<QString, Instruction> requetes_;
     mutable std::vector<QVariant> ligne_;
     mutable bool ligne_lue_ = false;
     mutable QString erreur_;

@@ -3,6 +3,7 @@
 #include "champs_livre.h"
 #include "critere.h"
 #include "image_enregistrement.h"
+#include "jeu_enregistrements.h"
 #include "resoudre_nom.h"
 
 #include <QCoreApplication>
@@ -100,21 +101,30 @@ bool Livre::ouvrir_jeu(const QString &chemin, bool verifie)
                                "livre n'est pas ouvert.");
     // Books are passed around: one damaged inside is refused before anything is written into it.
     forme.verifier_avant_ecriture = true;
-    if (!jeu_.ouvrir(fichier, champs_livre::table, forme)) {
+    if (!jeu_->ouvrir(fichier, champs_livre::table, forme)) {
         verrou_.rendre();
         return false;
     }
-    if (verifie && !jeu_.verifier()) {
-        const QString message = jeu_.erreur();
+    if (verifie && !jeu_->verifier()) {
+        const QString message = jeu_->erreur();
         fermer();
         message_ = message;
         return false;
     }
-    jeu_.dernier();
-    jeu_.premier();
-    nb_pages_ = jeu_.nombre();
+    jeu_->dernier();
+    jeu_->premier();
+    nb_pages_ = jeu_->nombre();
     page_courante_ = nb_pages_ > 0 ? 1 : 0;
     return true;
+}
+
+Livre::Livre() : jeu_(std::make_unique<JeuEnregistrements>()) {}
+
+Livre::~Livre() = default;
+
+void Livre::pendant_attente(std::function<void()> f)
+{
+    jeu_->pendant_attente(std::move(f));
 }
 
 bool Livre::ouvrir(const QString &chemin)
@@ -130,19 +140,19 @@ bool Livre::ouvrir_pour_ecrire(const QString &chemin)
 void Livre::fermer()
 {
     refus_ = Conflit::aucun;
-    jeu_.fermer();
+    jeu_->fermer();
     verrou_.rendre();
     page_courante_ = nb_pages_ = 0;
 }
 
 bool Livre::ouvert() const
 {
-    return jeu_.est_ouvert();
+    return jeu_->est_ouvert();
 }
 
 QString Livre::chemin() const
 {
-    return jeu_.chemin();
+    return jeu_->chemin();
 }
 
 int Livre::premiere()
@@ -153,7 +163,7 @@ int Livre::premiere()
 int Livre::precedente()
 {
     const int depart = page_courante_;
-    if (depart <= 1 && !jeu_.change_ailleurs()) {
+    if (depart <= 1 && !jeu_->change_ailleurs()) {
         page_courante_ = qMin(1, nb_pages_);
         return page_courante_;
     }
@@ -164,7 +174,7 @@ int Livre::suivante()
 {
     const int depart = page_courante_;
     // Past the last page nothing moves, unless another program added pages since.
-    if (depart + 1 > nb_pages_ && !jeu_.change_ailleurs()) {
+    if (depart + 1 > nb_pages_ && !jeu_->change_ailleurs()) {
         page_courante_ = nb_pages_;
         return page_courante_;
     }
@@ -183,10 +193,10 @@ int Livre::aller_a_page(int page)
 
 int Livre::relire()
 {
-    if (!jeu_.est_ouvert())
+    if (!jeu_->est_ouvert())
         return nb_pages_;
-    if (jeu_.rafraichir())
-        nb_pages_ = jeu_.nombre();
+    if (jeu_->rafraichir())
+        nb_pages_ = jeu_->nombre();
     if (nb_pages_ == 0) {
         page_courante_ = 0;
         return 0;
@@ -197,7 +207,7 @@ int Livre::relire()
 
 Livre::Place Livre::place() const
 {
-    return {page_courante_, jeu_.a_courant() ? std::optional(jeu_.cle_courante()) : std::nullopt};
+    return {page_courante_, jeu_->a_courant() ? std::optional(jeu_->cle_courante()) : std::nullopt};
 }
 
 int Livre::deplacer(const Cible &cible)
@@ -207,7 +217,7 @@ int Livre::deplacer(const Cible &cible)
     const Place avant = place();
     page_courante_ = cible(nb_pages_);
     if (page_courante_ > 0)
-        jeu_.aller_au_rang(page_courante_);
+        jeu_->aller_au_rang(page_courante_);
     suivre(avant, cible);
     return page_courante_;
 }
@@ -219,25 +229,25 @@ void Livre::suivre(const Place &avant, const Cible &cible)
     // A few turns: another program may write again between the keys read and the page read.
     for (int tour = 0; tour < 3; ++tour) {
         // While nobody else writes the book, a move costs one read of the file.
-        Lecture lecture = nb_pages_ > 0 ? jeu_.lire_courant_si_inchange()
-            : jeu_.change_ailleurs()    ? Lecture::changee
+        Lecture lecture = nb_pages_ > 0 ? jeu_->lire_courant_si_inchange()
+            : jeu_->change_ailleurs()    ? Lecture::changee
                                         : Lecture::lue;
         if (lecture == Lecture::changee) {
             // The keys read may lead to pages moved or deleted meanwhile.
-            if (!jeu_.rafraichir())
+            if (!jeu_->rafraichir())
                 break;
             // The page asked for, in the book as it now stands.
-            nb_pages_ = jeu_.nombre();
+            nb_pages_ = jeu_->nombre();
             page_courante_ = cible(nb_pages_);
-            jeu_.aller_au_rang(page_courante_);
+            jeu_->aller_au_rang(page_courante_);
             // Read now, what the screen then shows: an insertion that moves it
             // afterwards leaves it readable.
-            lecture = nb_pages_ > 0 && !jeu_.lire_courant() ? Lecture::echec : Lecture::lue;
+            lecture = nb_pages_ > 0 && !jeu_->lire_courant() ? Lecture::echec : Lecture::lue;
         }
         if (lecture == Lecture::lue) {
             if (nb_pages_ > 0) {
-                page_courante_ = jeu_.rang_courant();
-                nb_pages_ = jeu_.nombre();
+                page_courante_ = jeu_->rang_courant();
+                nb_pages_ = jeu_->nombre();
             }
             return;
         }
@@ -245,33 +255,33 @@ void Livre::suivre(const Place &avant, const Cible &cible)
     // The book cannot be read: back on the page the screen still shows, the
     // cause kept past the moves back.
     lue_ = false;
-    echec_ = jeu_.erreur();
-    if (!avant.cle || !jeu_.aller_a_cle(*avant.cle))
-        jeu_.aller_au_rang(qMin(avant.page, jeu_.nombre()));
-    page_courante_ = jeu_.rang_courant();
-    nb_pages_ = jeu_.nombre();
+    echec_ = jeu_->erreur();
+    if (!avant.cle || !jeu_->aller_a_cle(*avant.cle))
+        jeu_->aller_au_rang(qMin(avant.page, jeu_->nombre()));
+    page_courante_ = jeu_->rang_courant();
+    nb_pages_ = jeu_->nombre();
 }
 
 ContenuPage Livre::page() const
 {
-    if (!jeu_.a_courant())
+    if (!jeu_->a_courant())
         return {};
     return {texte(), image(), son()};
 }
 
 QString Livre::texte() const
 {
-    return jeu_.valeur(champs_livre::texte).toString();
+    return jeu_->valeur(champs_livre::texte).toString();
 }
 
 QString Livre::image() const
 {
-    return jeu_.valeur(champs_livre::fichier_image).toString();
+    return jeu_->valeur(champs_livre::fichier_image).toString();
 }
 
 QString Livre::son() const
 {
-    return son_lu(jeu_.valeur(champs_livre::fichier_wav).toString());
+    return son_lu(jeu_->valeur(champs_livre::fichier_wav).toString());
 }
 
 ContenuPage Livre::page(int numero)
@@ -296,35 +306,35 @@ QStringList Livre::textes()
     const int n = nb_pages_;
     // In one pass; page by page when another program removed pages since the
     // book was read (the pass would skip them).
-    const auto valeurs = jeu_.valeurs_correspondantes(Critere::et({}), champs_livre::texte, n);
+    const auto valeurs = jeu_->valeurs_correspondantes(Critere::et({}), champs_livre::texte, n);
     QStringList textes;
     textes.reserve(n);
-    if (valeurs && valeurs->size() == n && jeu_.nombre() >= n) {
+    if (valeurs && valeurs->size() == n && jeu_->nombre() >= n) {
         for (const QVariant &v : *valeurs)
             textes << v.toString();
         return textes;
     }
     const Place avant = place();
-    jeu_.premier();
+    jeu_->premier();
     for (int i = 0; i < n; ++i) {
-        textes << (jeu_.a_courant() ? texte() : QString());
-        jeu_.suivant();
+        textes << (jeu_->a_courant() ? texte() : QString());
+        jeu_->suivant();
     }
-    if (!avant.cle || !jeu_.aller_a_cle(*avant.cle))
-        jeu_.aller_au_rang(qMin(avant.page, jeu_.nombre()));
+    if (!avant.cle || !jeu_->aller_a_cle(*avant.cle))
+        jeu_->aller_au_rang(qMin(avant.page, jeu_->nombre()));
     return textes;
 }
 
 std::optional<Livre::Marque> Livre::marque()
 {
-    return jeu_.marque();
+    return jeu_->marque();
 }
 
 std::optional<Livre::TextesMarques> Livre::textes_marques()
 {
-    std::optional<Marque> m = jeu_.marque();
-    const auto valeurs = jeu_.valeurs_correspondantes(Critere::et({}), champs_livre::texte);
-    if (!m || !valeurs || valeurs->size() != jeu_.nombre())
+    std::optional<Marque> m = jeu_->marque();
+    const auto valeurs = jeu_->valeurs_correspondantes(Critere::et({}), champs_livre::texte);
+    if (!m || !valeurs || valeurs->size() != jeu_->nombre())
         return std::nullopt;
     TextesMarques lus{std::move(*m), {}};
     lus.textes.reserve(valeurs->size());
@@ -335,16 +345,16 @@ std::optional<Livre::TextesMarques> Livre::textes_marques()
 
 void Livre::recompter()
 {
-    jeu_.rafraichir();
-    nb_pages_ = jeu_.nombre();
+    jeu_->rafraichir();
+    nb_pages_ = jeu_->nombre();
     page_courante_ = nb_pages_;
-    jeu_.dernier();
+    jeu_->dernier();
 }
 
 bool Livre::commencer_ajout()
 {
     trop_grand_.clear();
-    if (!jeu_.ajouter())
+    if (!jeu_->ajouter())
         return false;
     page_courante_ = ++nb_pages_;
     return true;
@@ -352,7 +362,7 @@ bool Livre::commencer_ajout()
 
 bool Livre::en_ajout() const
 {
-    return jeu_.en_ajout();
+    return jeu_->en_ajout();
 }
 
 bool Livre::refuser_trop_grand(const QString &texte)
@@ -364,12 +374,12 @@ bool Livre::refuser_trop_grand(const QString &texte)
 bool Livre::enregistrer_ajout(const ContenuPage &page)
 {
     const ContenuPage stockee = page_stockee(page);
-    if (refuser_trop_grand(stockee.texte) || !jeu_.en_ajout())
+    if (refuser_trop_grand(stockee.texte) || !jeu_->en_ajout())
         return false;
     for (const auto &[champ, v] : champs_de(stockee))
-        if (!jeu_.ecrire(champ, v))
+        if (!jeu_->ecrire(champ, v))
             return false;
-    if (!jeu_.mettre_a_jour())
+    if (!jeu_->mettre_a_jour())
         return false;
     recompter();
     return true;
@@ -378,17 +388,17 @@ bool Livre::enregistrer_ajout(const ContenuPage &page)
 void Livre::annuler_ajout()
 {
     trop_grand_.clear();
-    jeu_.annuler();
+    jeu_->annuler();
     recompter();
 }
 
 bool Livre::echec_ecriture()
 {
     // Its message outlives the moves back to the first page.
-    if (!jeu_.erreur().isEmpty())
-        echec_ = jeu_.erreur();
-    jeu_.annuler();
-    jeu_.premier();
+    if (!jeu_->erreur().isEmpty())
+        echec_ = jeu_->erreur();
+    jeu_->annuler();
+    jeu_->premier();
     page_courante_ = nb_pages_ > 0 ? 1 : 0;
     return false;
 }
@@ -399,7 +409,7 @@ bool Livre::ajouter_page(const QString &texte_donne)
     const QString texte = texte_stocke(texte_donne);
     if (refuser_trop_grand(texte))
         return echec_ecriture();
-    if (!jeu_.ajouter() || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
+    if (!jeu_->ajouter() || !jeu_->ecrire(champs_livre::texte, texte) || !jeu_->mettre_a_jour())
         return echec_ecriture();
     recompter();
     return true;
@@ -411,7 +421,7 @@ bool Livre::remplacer_texte(int numero, const QString &texte_donne)
     const QString texte = texte_stocke(texte_donne);
     if (refuser_trop_grand(texte))
         return false;
-    if (aller_a_page(numero) != numero || !jeu_.ecrire(champs_livre::texte, texte) || !jeu_.mettre_a_jour())
+    if (aller_a_page(numero) != numero || !jeu_->ecrire(champs_livre::texte, texte) || !jeu_->mettre_a_jour())
         return echec_ecriture();
     suivre_la_page();
     return true;
@@ -432,7 +442,7 @@ bool Livre::ajouter_pages(const QList<ContenuPage> &pages)
                 ligne.insert(champ, v);
         lignes << ligne;
     }
-    if (!jeu_.ajouter_lot(lignes))
+    if (!jeu_->ajouter_lot(lignes))
         return false;
     recompter();
     return true;
@@ -452,19 +462,19 @@ bool Livre::enregistrer_modification(const ContenuPage &brouillon)
     // field is no conflict. Against what is pending too, so that a retry
     // writes what is typed now.
     for (const auto &[champ, v] : champs_de(stockee)) {
-        const QString lu = jeu_.valeur(champ).toString();
+        const QString lu = jeu_->valeur(champ).toString();
         const bool meme = champ == champs_livre::fichier_wav ? son_lu(lu) == son_lu(v.toString()) : lu == v.toString();
-        if (!meme && !jeu_.ecrire(champ, v))
+        if (!meme && !jeu_->ecrire(champ, v))
             return false;
     }
-    if (!jeu_.mettre_a_jour()) {
-        refus_ = jeu_.conflit();
+    if (!jeu_->mettre_a_jour()) {
+        refus_ = jeu_->conflit();
         // Refused by the engine before anything was written: said as the page
         // bound, or, the text within it, as the whole page past it.
-        if (jeu_.trop_grande() && !refuser_trop_grand(jeu_.valeur(champs_livre::texte).toString()))
-            echec_ = page_trop_grande(titre_livre(QFileInfo(jeu_.chemin()).fileName()),
-                                      jeu_.valeur(champs_livre::fichier_image).toString(),
-                                      jeu_.valeur(champs_livre::fichier_wav).toString());
+        if (jeu_->trop_grande() && !refuser_trop_grand(jeu_->valeur(champs_livre::texte).toString()))
+            echec_ = page_trop_grande(titre_livre(QFileInfo(jeu_->chemin()).fileName()),
+                                      jeu_->valeur(champs_livre::fichier_image).toString(),
+                                      jeu_->valeur(champs_livre::fichier_wav).toString());
         return false;
     }
     refus_ = Conflit::aucun;
@@ -475,12 +485,12 @@ bool Livre::enregistrer_modification(const ContenuPage &brouillon)
 void Livre::suivre_la_page()
 {
     // Another program may have inserted or removed pages: the page's place now.
-    jeu_.relire_si_change();
-    if (!jeu_.a_courant() && jeu_.nombre() > 0)
-        jeu_.dernier();
-    nb_pages_ = jeu_.nombre();
-    if (jeu_.rang_courant() > 0)
-        page_courante_ = jeu_.rang_courant();
+    jeu_->relire_si_change();
+    if (!jeu_->a_courant() && jeu_->nombre() > 0)
+        jeu_->dernier();
+    nb_pages_ = jeu_->nombre();
+    if (jeu_->rang_courant() > 0)
+        page_courante_ = jeu_->rang_courant();
 }
 
 bool Livre::garder_saisie(const ContenuPage &saisie)
@@ -489,33 +499,33 @@ bool Livre::garder_saisie(const ContenuPage &saisie)
     const ContenuPage contenu = page_stockee(saisie);
     if (refus_ == Conflit::aucun || refuser_trop_grand(contenu.texte))
         return false;
-    if (refus_ == Conflit::change && jeu_.ecraser()) {
+    if (refus_ == Conflit::change && jeu_->ecraser()) {
         refus_ = Conflit::aucun;
         suivre_la_page();
         return true;
     }
-    if (refus_ == Conflit::change && jeu_.conflit() != Conflit::introuvable) {
-        echec_ = jeu_.erreur();
+    if (refus_ == Conflit::change && jeu_->conflit() != Conflit::introuvable) {
+        echec_ = jeu_->erreur();
         return false;
     }
     // Gone: a new page at its place. The screen keeps the text meanwhile, so
     // that a write refused leaves the modification as it was.
-    jeu_.annuler();
-    if (!jeu_.inserer_a_la_place(page_courante_, champs_de(contenu))) {
+    jeu_->annuler();
+    if (!jeu_->inserer_a_la_place(page_courante_, champs_de(contenu))) {
         refus_ = Conflit::introuvable;
-        echec_ = jeu_.erreur();
+        echec_ = jeu_->erreur();
         return false;
     }
     refus_ = Conflit::aucun;
-    nb_pages_ = jeu_.nombre();
-    page_courante_ = jeu_.rang_courant();
+    nb_pages_ = jeu_->nombre();
+    page_courante_ = jeu_->rang_courant();
     return true;
 }
 
 void Livre::abandonner_saisie()
 {
     trop_grand_.clear();
-    jeu_.annuler();
+    jeu_->annuler();
     refus_ = Conflit::aucun;
     suivre_la_page();
     const int page = page_courante_;
@@ -524,12 +534,12 @@ void Livre::abandonner_saisie()
 
 bool Livre::change_ailleurs() const
 {
-    return refus_ != Conflit::aucun || jeu_.conflit() != Conflit::aucun || supprime_ailleurs();
+    return refus_ != Conflit::aucun || jeu_->conflit() != Conflit::aucun || supprime_ailleurs();
 }
 
 bool Livre::supprime_ailleurs() const
 {
-    return jeu_.disparu();
+    return jeu_->disparu();
 }
 
 QString Livre::erreur() const
@@ -542,12 +552,12 @@ QString Livre::erreur() const
     if (supprime_ailleurs())
         return QStringLiteral("Un autre programme a supprimé ou déplacé le livre « %1 » : votre texte n'y a pas été "
                               "enregistré.")
-            .arg(titre_livre(QFileInfo(jeu_.chemin()).fileName()));
+            .arg(titre_livre(QFileInfo(jeu_->chemin()).fileName()));
     // "Garder" refused by the file itself (disk full, read-only): that
     // cause, not the change the teacher chose to write over.
     if (refus_ != Conflit::aucun && !echec_.isEmpty())
         return echec_;
-    switch (refus_ != Conflit::aucun ? refus_ : jeu_.conflit()) {
+    switch (refus_ != Conflit::aucun ? refus_ : jeu_->conflit()) {
     case Conflit::change:
         return QStringLiteral("Un autre programme a changé cette page depuis que vous l'avez affichée : votre texte "
                               "n'a pas été enregistré.");
@@ -558,7 +568,7 @@ QString Livre::erreur() const
         break;
     }
     // A failure whose record set has since moved back keeps its cause here.
-    return jeu_.erreur().isEmpty() ? echec_ : jeu_.erreur();
+    return jeu_->erreur().isEmpty() ? echec_ : jeu_->erreur();
 }
 
 Livre::Conflit Livre::refus() const
@@ -570,7 +580,7 @@ void Livre::abandonner_modification()
 {
     trop_grand_.clear();
     refus_ = Conflit::aucun;
-    jeu_.annuler();
+    jeu_->annuler();
 }
 
 Livre::Resultat Livre::inserer_page()
@@ -579,13 +589,13 @@ Livre::Resultat Livre::inserer_page()
     if (page_courante_ < 1 || page_courante_ >= nb_pages_)
         return Resultat::rien;
     const int page = page_courante_;
-    const std::optional<qint64> cle = jeu_.cle_courante();
-    if (!cle || !jeu_.inserer_apres(*cle, {{champs_livre::texte, QStringLiteral(" ")},
+    const std::optional<qint64> cle = jeu_->cle_courante();
+    if (!cle || !jeu_->inserer_apres(*cle, {{champs_livre::texte, QStringLiteral(" ")},
                                            {champs_livre::fichier_image, QString()},
                                            {champs_livre::fichier_wav, QString()}}))
         return Resultat::echec;
-    nb_pages_ = jeu_.nombre();
-    page_courante_ = jeu_.rang_courant() > 0 ? jeu_.rang_courant() : page + 1;
+    nb_pages_ = jeu_->nombre();
+    page_courante_ = jeu_->rang_courant() > 0 ? jeu_->rang_courant() : page + 1;
     return Resultat::fait;
 }
 
@@ -594,7 +604,7 @@ Livre::Resultat Livre::supprimer_page()
     trop_grand_.clear();
     if (nb_pages_ <= 1)
         return Resultat::rien;
-    if (!jeu_.supprimer())
+    if (!jeu_->supprimer())
         return Resultat::echec;
     recompter();
     return Resultat::fait;

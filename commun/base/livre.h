@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jeu_enregistrements.h"
+#include "conflit_marque.h"
 #include "verrou_livre.h"
 #include "texte/regles_page.h"
 
@@ -8,7 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
+
+class JeuEnregistrements;
 
 // A book: a ".bib" file of the application folder, one record per page; page
 // n is the n-th record in record order.
@@ -35,7 +39,8 @@ struct ContenuPage {
 class Livre
 {
 public:
-    Livre() = default;
+    Livre();
+    ~Livre();
     Livre(const Livre &) = delete;
     Livre &operator=(const Livre &) = delete;
 
@@ -49,7 +54,7 @@ public:
     bool ouvert() const;
     QString chemin() const;
     // Called about every 50 ms while another program's lock is waited for.
-    void pendant_attente(std::function<void()> f) { jeu_.pendant_attente(std::move(f)); }
+    void pendant_attente(std::function<void()> f);
 
     int page_courante() const { return page_courante_; }
     int nb_pages() const { return nb_pages_; }
@@ -86,7 +91,7 @@ public:
     QStringList textes();
     // Two equal marks: nothing was written to the book in between, its texts
     // read then still hold. Nothing on a failure.
-    using Marque = JeuEnregistrements::Marque;
+    using Marque = MarqueLecture;
     std::optional<Marque> marque();
     // The texts of every page in one pass with the mark taken before them, for
     // a read on a thread of its own; nothing when the pass cannot serve.
@@ -103,7 +108,7 @@ public:
     bool change_ailleurs() const;
     // The last write was refused because another program deleted (or moved) the book's file.
     bool supprime_ailleurs() const;
-    using Conflit = JeuEnregistrements::Conflit;
+    using Conflit = ConflitEcriture;
     // Why the last modification was refused by another program's change: the
     // page changed, or gone from the book (introuvable).
     Conflit refus() const;
@@ -191,7 +196,7 @@ private:
     bool refuser_trop_grand(const QString &texte);
 
     VerrouLivre verrou_;  // before the set: released after its connection closes
-    JeuEnregistrements jeu_;
+    const std::unique_ptr<JeuEnregistrements> jeu_;
     int page_courante_ = 0;
     int nb_pages_ = 0;
     bool lue_ = true;

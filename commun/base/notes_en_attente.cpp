@@ -2,7 +2,8 @@
 
 #include "champs_eleves.h"
 #include "connexion_sqlite.h"
-#include "schemas.h"
+#include "instruction_sqlite.h"
+#include "schema_etranger.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -24,33 +25,16 @@ QString guillemets(const QString &nom)
 // One statement, stepped to its end; an engine result code.
 int executer(sqlite3 *base, const QByteArray &sql, const QVariantList &valeurs = {})
 {
-    sqlite3_stmt *r = nullptr;
-    int code = sqlite3_prepare_v2(base, sql.constData(), int(sql.size()), &r, nullptr);
-    if (code != SQLITE_OK)
-        return code;
-    for (int i = 0; i < valeurs.size() && code == SQLITE_OK; ++i)
-        code = lier_valeur(r, i + 1, valeurs.at(i));
-    if (code == SQLITE_OK)
-        while ((code = sqlite3_step(r)) == SQLITE_ROW) {
-        }
-    sqlite3_finalize(r);
-    return code == SQLITE_DONE ? SQLITE_OK : code;
+    return Instruction(base, sql).lier_tout(valeurs).parcourir([] {});
 }
 
 int lire_notes(sqlite3 *base, QList<NoteEnAttente> &notes)
 {
-    sqlite3_stmt *r = nullptr;
-    int code = sqlite3_prepare_v2(base, "SELECT cle, groupe, eleve, n, somme, nombre FROM attente.notes "
-                                        "ORDER BY ordre", -1, &r, nullptr);
-    if (code != SQLITE_OK)
-        return code;
-    while ((code = sqlite3_step(r)) == SQLITE_ROW)
-        notes.append({sqlite3_column_type(r, 0) == SQLITE_NULL ? std::nullopt
-                                                               : std::optional<qint64>(sqlite3_column_int64(r, 0)),
-                      lire_colonne(r, 1).toString(), lire_colonne(r, 2).toString(),
-                      sqlite3_column_int(r, 3), sqlite3_column_int64(r, 4), sqlite3_column_int64(r, 5)});
-    sqlite3_finalize(r);
-    return code == SQLITE_DONE ? SQLITE_OK : code;
+    Instruction r(base, "SELECT cle, groupe, eleve, n, somme, nombre FROM attente.notes ORDER BY ordre");
+    return r.parcourir([&] {
+        notes.append({r.nul(0) ? std::nullopt : std::optional<qint64>(r.entier(0)), r.valeur(1).toString(),
+                      r.valeur(2).toString(), int(r.entier(3)), r.entier(4), r.entier(5)});
+    });
 }
 
 // The pupil's record: the one read, if it still holds the pupil, or, when
@@ -62,23 +46,16 @@ int trouver_ligne(sqlite3 *base, const NoteEnAttente &note, std::optional<qint64
                             .arg(plier, guillemets(champs_eleves::table), guillemets(champs_eleves::groupe),
                                  guillemets(champs_eleves::eleve),
                                  note.cle ? QStringLiteral(" AND rowid=?") : QString());
-    const QByteArray texte = sql.toUtf8();
-    sqlite3_stmt *r = nullptr;
-    int code = sqlite3_prepare_v2(base, texte.constData(), int(texte.size()), &r, nullptr);
-    if (code != SQLITE_OK)
-        return code;
-    code = lier_valeur(r, 1, note.groupe);
-    if (code == SQLITE_OK)
-        code = lier_valeur(r, 2, note.eleve);
-    if (code == SQLITE_OK && note.cle)
-        code = sqlite3_bind_int64(r, 3, *note.cle);
+    Instruction r(base, sql.toUtf8());
+    r.lier(1, QVariant(note.groupe)).lier(2, QVariant(note.eleve));
+    if (note.cle)
+        r.lier(3, *note.cle);
     cle.reset();
-    if (code == SQLITE_OK)
-        code = sqlite3_step(r);
-    if (code == SQLITE_ROW && sqlite3_column_type(r, 0) != SQLITE_NULL)
-        cle = sqlite3_column_int64(r, 0);
-    sqlite3_finalize(r);
-    return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+    bool lue = false;
+    const int code = r.ligne(lue);
+    if (lue && !r.nul(0))
+        cle = r.entier(0);
+    return code;
 }
 
 } // namespace

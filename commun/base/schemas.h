@@ -21,17 +21,3 @@ struct sqlite3;
 // transaction, or in one of its own, undone whole on a failure. An engine
 // result code.
 int mettre_a_niveau_base(sqlite3 *base);
-
-// Why the schema `schema` ("main", or an attached file's) holds what the suite
-// never makes and would run code of the file, or could not be read by the
-// programs: a trigger, a view, a virtual table, a stored text carrying more
-// than its one statement, an index over an expression other than the suite's
-// folded ones, a CHECK, a default that is not a constant, a generated column,
-// a comparison the engine does not define, a table WITHOUT ROWID. In French,
-// for the message that refuses the file; empty when it holds none, or on a
-// failure (`code`).
-QString cause_schema_etranger(sqlite3 *base, const char *schema, int &code);
-
-// The fields the suite's schema gives `table` (whatever its letter case), in
-// their order; empty for a table the suite does not know.
-QStringList champs_schema(const QString &table);

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "jeu_enregistrements.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class JeuEnregistrements;
 
 // The themes: "THEME.MDB", one record per theme, its name "/name/" and its
 // picture. Read only by the programs.
@@ -27,10 +29,12 @@ struct Theme
 class BaseThemes
 {
 public:
+    BaseThemes();
+    ~BaseThemes();
     bool ouvrir(const QString &dossier_appli);
-    void fermer() { jeu_.fermer(); }
-    bool ouverte() const { return jeu_.est_ouvert(); }
-    QString erreur() const { return jeu_.erreur(); }
+    void fermer();
+    bool ouverte() const;
+    QString erreur() const;
     // The first `maximum` themes (all when negative) in record order; nothing
     // on a failure or when the file is not open.
     std::optional<QList<Theme>> lire(int maximum = -1);
@@ -38,5 +42,5 @@ public:
     bool ajouter(const QList<Theme> &themes);
 
 private:
-    JeuEnregistrements jeu_;
+    const std::unique_ptr<JeuEnregistrements> jeu_;
 };

@@ -5,6 +5,7 @@
 #include "base/champs_dico.h"
 #include "base/connexion_sqlite.h"
 #include "base/critere.h"
+#include "base/description_tables.h"
 #include "base/dico.h"
 #include "base/eleves.h"
 #include "base/image_enregistrement.h"

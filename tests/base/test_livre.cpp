@@ -707,6 +707,51 @@ TEST_F(LivreOuvert, DeplacementsPendantDesInsertionsAilleurs)
     EXPECT_EQ(vides, 0) << "sur " << deplacements << " déplacements";
 }
 
+// A walk reads the pages after the one shown ahead of time; another
+// program's write in between is read all the same: the next page is the
+// book's next page as it now stands.
+TEST_F(LivreOuvert, PageSuivanteEcriteAilleursApresUneLecture)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void(AutreProgramme &)> ecriture;
+        QString suivante;
+        int nombre;
+    };
+    const std::vector<Cas> cas = {
+        {"page suivante modifiée",
+         [](AutreProgramme &a) {
+             a.aller_a(2);
+             EXPECT_TRUE(a.livre.enregistrer_modification(avec_texte(a.livre, QStringLiteral("changée"))));
+         },
+         QStringLiteral("changée"), 5},
+        {"page insérée après", [](AutreProgramme &a) { a.inserer_apres(1, QStringLiteral("insérée")); },
+         QStringLiteral("insérée"), 6},
+        {"page suivante supprimée",
+         [](AutreProgramme &a) {
+             a.aller_a(2);
+             EXPECT_EQ(a.livre.supprimer_page(), Resultat::fait);
+         },
+         QStringLiteral("p3"), 4},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        livre.fermer();
+        QFile::remove(chemin);
+        ouvrir(pages_numerotees(5));
+        pages.premiere();
+        ASSERT_EQ(livre.texte(), QStringLiteral("p1"));
+        {
+            AutreProgramme ailleurs(chemin);
+            c.ecriture(ailleurs);
+        }
+        pages.suivante();
+        EXPECT_EQ(livre.page_courante(), 2);
+        EXPECT_EQ(livre.texte(), c.suivante);
+        EXPECT_EQ(livre.nb_pages(), c.nombre);
+    }
+}
+
 // Every road that writes a page stores its lines ending CR LF, whatever line
 // ends it is handed (a text box gives LF), and a text already stored so is
 // kept as it is.

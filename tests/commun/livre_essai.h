@@ -2,6 +2,7 @@
 
 #include "champs_livre_essai.h"
 
+#include "base/jeu_enregistrements.h"
 #include "base/livre.h"
 #include "base/schemas.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// The one place where tests reach a book's pages past the books' door: to see
-// them as stored (a sound switched off as its single space, a field never
-// written apart from an empty one) and to delete pages down to none, which the
-// door refuses. Every other test reads and writes a book through `Livre`.
+// A book's pages past the books' door: to see them as stored (a sound
+// switched off as its single space, a field never written apart from an empty
+// one) and to delete pages down to none, which the door refuses. Besides it,
+// only the door's own tests read a book's table raw, to see its keys and what
+// another reader sees while it is written.
 
 #include "champs_livre_essai.h"
 
