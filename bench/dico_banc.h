@@ -30,7 +30,7 @@ inline const QList<QByteArray> &images_demo()
         if (demo.ouvrir(QStringLiteral(DOSSIER_APPLI_DEMO)))
             for (const QString &m : demo.mots_avec_image().value_or(QStringList()))
                 if (const std::optional<MotDico> trouve = demo.chercher(m))
-                    l << trouve->image;
+                    l << trouve->icone_integree;
         if (l.isEmpty()) {
             std::printf("pas d'images dans le dictionnaire de démonstration\n");
             std::exit(3);
@@ -61,7 +61,7 @@ inline bool creer_dico_banc(const QString &dossier, const QStringList &mots)
         const bool du_theme = i % (mots_banc / mots_theme_banc) == 0;
         MotDico m{mots.at(i), QStringLiteral("le"), du_theme ? QStringLiteral("/animaux/") : QStringLiteral("/divers/")};
         if (du_theme && (i / (mots_banc / mots_theme_banc)) % (mots_theme_banc / images_theme_banc) == 0)
-            m.image = image_demo(i);
+            m.icone_integree = image_demo(i);
         lignes << m;
     }
     Dictionnaire dico;

@@ -255,10 +255,10 @@ bool construire_dico(const QString &source, const QString &appli)
     using namespace champs_dico;
     QList<QVariantMap> lignes;
     for (const MotDemo &m : *mots) {
-        QVariantMap ligne{{mot, m.mot}, {determinant, m.determinant}, {theme, m.theme}, {categorie, m.frequence},
+        QVariantMap ligne{{mot, m.mot}, {determinant, m.determinant}, {theme, m.theme}, {categorie, m.categorie},
                           {icone_integree, icone(m.emoji)}};
-        if (!m.marque.isEmpty())
-            ligne.insert(mot_marque, m.marque);
+        if (!m.mot_marque.isEmpty())
+            ligne.insert(mot_marque, m.mot_marque);
         lignes << ligne;
     }
     return creer_base_remplie(appli + u'/' + nom_base_dico, SorteBase::dico, table, lignes);

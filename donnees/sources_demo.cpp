@@ -96,7 +96,7 @@ std::optional<QList<MotDemo>> lire_mots_demo(const QString &chemin, QString *err
     return enregistrements(chemin, 6, erreur, [](const QStringList &l) {
         MotDemo m{l[0], l[1], l[2], {}, l[4], l[5]};
         if (!l[3].isEmpty())
-            m.frequence = l[3].toInt();
+            m.categorie = l[3].toInt();
         return m;
     });
 }

@@ -27,8 +27,8 @@ struct PageDemo
 struct MotDemo
 {
     QString mot, determinant, theme;
-    QVariant frequence;  // invalid when the source leaves it empty
-    QString emoji, marque;
+    QVariant categorie;  // the frequency; invalid when the source leaves it empty
+    QString emoji, mot_marque;
 };
 
 struct ThemeDemo

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 using namespace champs_dico;
 
 namespace {
@@ -104,11 +106,13 @@ bool Dictionnaire::dernier()
 
 bool Dictionnaire::ouvrir(const QString &dossier_appli)
 {
+    resume_.reset();
     return jeu_->ouvrir(QDir(dossier_appli).filePath(nom_base_dico), table);
 }
 
 void Dictionnaire::fermer()
 {
+    resume_.reset();
     jeu_->fermer();
 }
 
@@ -148,7 +152,7 @@ std::optional<QList<MotDico>> Dictionnaire::images_du_theme(const QString &t, in
     for (qsizetype i = 0; i < n; ++i) {
         MotDico m;
         m.mot = mots->at(i).toString();
-        m.image = icones->at(i).toByteArray();
+        m.icone_integree = icones->at(i).toByteArray();
         images.append(std::move(m));
     }
     return images;
@@ -171,7 +175,7 @@ static std::optional<QString> champ_du_premier(JeuEnregistrements &jeu, const QS
     return valeurs->first().toString();
 }
 
-std::optional<QString> Dictionnaire::article_comme(const QString &motif)
+std::optional<QString> Dictionnaire::determinant_comme(const QString &motif)
 {
     return champ_du_premier(*jeu_, motif, determinant);
 }
@@ -188,27 +192,84 @@ std::optional<QStringList> Dictionnaire::mots_avec_image()
     return textes(jeu_->valeurs_correspondantes(a_image(), mot));
 }
 
-std::optional<QStringList> Dictionnaire::mots_dictee(const QString &theme_choisi)
+Dictionnaire::Resume *Dictionnaire::resume()
 {
     if (!ouvert())
+        return nullptr;
+    const std::optional<JeuEnregistrements::Marque> marque = jeu_->marque();
+    if (!marque)
+        return nullptr;
+    if (resume_ && resume_->marque == *marque)
+        return &*resume_;
+    resume_.reset();
+    const Critere dictee_sans_theme = Critere::et({a_image(), Critere::au_moins(categorie, 1)});
+    std::optional<QList<QVariantList>> lues =
+        jeu_->colonnes_correspondantes(a_image_ou_son(), {mot}, {theme}, {a_image(), marque_o(), dictee_sans_theme});
+    if (!lues)
+        return nullptr;
+    resume_ = Resume{*marque, std::move((*lues)[0]), std::move((*lues)[1]), std::move((*lues)[2]),
+                     std::move((*lues)[3]), std::move((*lues)[4]), {}, {}};
+    return &*resume_;
+}
+
+std::vector<bool> Dictionnaire::Resume::du_theme(const QString &t)
+{
+    if (places.empty() && !themes.isEmpty()) {
+        std::u32string plie;
+        places.reserve(size_t(themes.size()));
+        for (const QVariant &v : themes) {
+            if (!v.isValid()) {
+                places.emplace_back(-1, 0);
+                continue;
+            }
+            const QByteArray octets = v.toByteArray();
+            plier_utf8(std::string_view(octets.constData(), size_t(octets.size())), plie);
+            places.emplace_back(qsizetype(themes_plies.size()), qsizetype(plie.size()));
+            themes_plies += plie;
+        }
+    }
+    const MotifComme motif = *MotifComme::compiler(u'*' + echapper_motif(t) + u'*');
+    std::vector<bool> dedans(places.size());
+    for (size_t i = 0; i < places.size(); ++i)
+        dedans[i] = places[i].first >= 0
+            && motif.correspond(std::u32string_view(themes_plies).substr(size_t(places[i].first),
+                                                                         size_t(places[i].second)));
+    return dedans;
+}
+
+std::optional<QStringList> Dictionnaire::mots_dictee(const QString &theme_choisi)
+{
+    Resume *r = resume();
+    if (!r)
         return std::nullopt;
-    Critere critere = Critere::et({a_image(), critere_du_theme(theme_choisi)});
-    if (theme_choisi.isEmpty())
-        critere = Critere::et({a_image(), Critere::au_moins(categorie, 1)});
-    else if (theme_choisi == theme_mots_marques)
-        critere = Critere::et({marque_o(), a_image_ou_son()});
-    return textes(jeu_->valeurs_correspondantes(critere, mot));
+    std::vector<bool> retenus(size_t(r->mots.size()));
+    if (theme_choisi.isEmpty()) {
+        for (size_t i = 0; i < retenus.size(); ++i)
+            retenus[i] = r->dictee_sans_theme.at(qsizetype(i)).toBool();
+    } else if (theme_choisi == theme_mots_marques) {
+        for (size_t i = 0; i < retenus.size(); ++i)
+            retenus[i] = r->marque_o.at(qsizetype(i)).toBool();
+    } else {
+        retenus = r->du_theme(theme_choisi);
+        for (size_t i = 0; i < retenus.size(); ++i)
+            retenus[i] = retenus[i] && r->image.at(qsizetype(i)).toBool();
+    }
+    QStringList mots;
+    for (size_t i = 0; i < retenus.size(); ++i)
+        if (retenus[i])
+            mots << r->mots.at(qsizetype(i)).toString();
+    return mots;
 }
 
 std::optional<int> Dictionnaire::nb_mots_theme(const QString &t)
 {
-    if (!ouvert())
+    Resume *r = resume();
+    if (!r)
         return std::nullopt;
-    const Critere critere = Critere::et({t == theme_mots_marques ? marque_o() : critere_du_theme(t), a_image_ou_son()});
-    const std::optional<QVariantList> mots = jeu_->valeurs_correspondantes(critere, mot);
-    if (!mots)
-        return std::nullopt;
-    return int(mots->size());
+    if (t == theme_mots_marques)
+        return int(std::count_if(r->marque_o.cbegin(), r->marque_o.cend(), [](const QVariant &v) { return v.toBool(); }));
+    const std::vector<bool> dedans = r->du_theme(t);
+    return int(std::count(dedans.cbegin(), dedans.cend(), true));
 }
 
 std::optional<MotDico> Dictionnaire::chercher(const QString &m)
@@ -224,14 +285,14 @@ MotDico Dictionnaire::courant() const
     if (!a_courant())
         return m;
     m.mot = jeu_->valeur(mot).toString();
-    m.article = jeu_->valeur(determinant).toString();
+    m.determinant = jeu_->valeur(determinant).toString();
     m.theme = jeu_->valeur(theme).toString();
     if (const QVariant f = jeu_->valeur(categorie); f.isValid())
-        m.frequence = f.toLongLong();
-    m.marque = jeu_->valeur(mot_marque).toString();
+        m.categorie = f.toLongLong();
+    m.mot_marque = jeu_->valeur(mot_marque).toString();
     if (const QVariant i = jeu_->valeur(icone_integree); i.typeId() == QMetaType::QByteArray)
-        m.image = i.toByteArray();
-    m.son = jeu_->valeur(fichier_son_associe).toString();
+        m.icone_integree = i.toByteArray();
+    m.fichier_son_associe = jeu_->valeur(fichier_son_associe).toString();
     return m;
 }
 
@@ -259,9 +320,10 @@ bool Dictionnaire::relire_courant()
 
 bool Dictionnaire::modifier_courant(const MotDico &m, bool ecraser)
 {
-    const bool ok = jeu_->ecrire(mot, m.mot) && jeu_->ecrire(determinant, texte_ou_vide(m.article))
-        && jeu_->ecrire(theme, texte_ou_vide(m.theme)) && jeu_->ecrire(icone_integree, octets_ou_vide(m.image))
-        && jeu_->ecrire(mot_marque, texte_ou_vide(m.marque)) && (ecraser ? jeu_->ecraser() : jeu_->mettre_a_jour());
+    const bool ok = jeu_->ecrire(mot, m.mot) && jeu_->ecrire(determinant, texte_ou_vide(m.determinant))
+        && jeu_->ecrire(theme, texte_ou_vide(m.theme))
+        && jeu_->ecrire(icone_integree, octets_ou_vide(m.icone_integree))
+        && jeu_->ecrire(mot_marque, texte_ou_vide(m.mot_marque)) && (ecraser ? jeu_->ecraser() : jeu_->mettre_a_jour());
     refus_ = jeu_->conflit();
     if (!ok)
         jeu_->annuler_apres_echec();
@@ -286,11 +348,11 @@ bool Dictionnaire::supprimer_courant()
 static QList<QPair<QString, QVariant>> valeurs_ajout(const MotDico &m)
 {
     return {{mot, m.mot},
-            {determinant, texte_ou_vide(m.article)},
+            {determinant, texte_ou_vide(m.determinant)},
             {theme, texte_ou_vide(m.theme)},
-            {icone_integree, octets_ou_vide(m.image)},
-            {categorie, nombre_ou_vide(m.frequence)},
-            {mot_marque, texte_ou_vide(m.marque)}};
+            {icone_integree, octets_ou_vide(m.icone_integree)},
+            {categorie, nombre_ou_vide(m.categorie)},
+            {mot_marque, texte_ou_vide(m.mot_marque)}};
 }
 
 bool Dictionnaire::ajouter_si_absent(const MotDico &m, bool *existait)
@@ -332,8 +394,8 @@ bool Dictionnaire::ajouter_mots(const QList<MotDico> &mots)
         for (const auto &[champ, valeur] : valeurs_ajout(m))
             if (valeur.isValid())
                 l.insert(champ, valeur);
-        if (!m.son.isEmpty())
-            l.insert(fichier_son_associe, m.son);
+        if (!m.fichier_son_associe.isEmpty())
+            l.insert(fichier_son_associe, m.fichier_son_associe);
         lignes << l;
     }
     return jeu_->ajouter_lot(lignes);

@@ -6,9 +6,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class JeuEnregistrements;
 
@@ -24,16 +27,18 @@ inline constexpr int longueur_mot_max = 50;
 // The pseudo-theme of the marked words; stored in no record.
 inline const QString theme_mots_marques = QStringLiteral("/mots marqués/");
 
-// A word as the dictionary holds it. Empty texts and bytes are unset fields.
+// A word as the dictionary holds it, named as its fields are stored
+// (champs_dico.h); the editor's draft is one too. Empty texts and bytes are
+// unset fields.
 struct MotDico
 {
     QString mot = {};
-    QString article = {};
+    QString determinant = {};              // the article
     QString theme = {};                    // one or more "/name/" one after the other
-    std::optional<qint64> frequence = {};  // how many times pages counted it
-    QString marque = {};                   // "O" marked, "N" or empty not
-    QByteArray image = {};                 // the picture file's bytes
-    QString son = {};                      // the sound file's name; no program writes it
+    std::optional<qint64> categorie = {};  // the frequency: how many times pages counted it
+    QString mot_marque = {};               // "O" marked, "N" or empty not
+    QByteArray icone_integree = {};        // the picture file's bytes
+    QString fichier_son_associe = {};      // the sound file's name; no program writes it
     bool operator==(const MotDico &) const = default;
 };
 
@@ -76,9 +81,9 @@ public:
     std::optional<QList<MotDico>> images_du_theme(const QString &theme, int maximum);
     // The words matching the pattern.
     std::optional<QStringList> mots_comme(const QString &motif);
-    // The article, or the theme field, of the first word matching the pattern
+    // The article (determinant), or the theme field, of the first word matching the pattern
     // taken whole; nothing when none does.
-    std::optional<QString> article_comme(const QString &motif);
+    std::optional<QString> determinant_comme(const QString &motif);
     std::optional<QString> theme_comme(const QString &motif);
     // The words that have a picture.
     std::optional<QStringList> mots_avec_image();
@@ -144,6 +149,26 @@ public:
     bool ajouter_mots(const QList<MotDico> &mots);
 
 private:
+    // What the dictation's selections and the theme chooser's counts ask of
+    // the words, read in one pass (the pictures' pages are read once, not
+    // once a question) and kept while the file's mark is unchanged. Each of
+    // them takes only words that have a picture or a sound: the others are
+    // left out.
+    struct Resume {
+        MarqueLecture marque;
+        QVariantList mots, themes;  // a theme as the engine's text functions see it
+        QVariantList image, marque_o, dictee_sans_theme;
+        // The themes folded as the engine's pattern match folds them, at the
+        // first theme asked: one text, each theme's place in it (none: null).
+        std::u32string themes_plies;
+        std::vector<std::pair<qsizetype, qsizetype>> places;
+        // Whether word i's theme holds `t`, as critere_du_theme() matches it.
+        std::vector<bool> du_theme(const QString &t);
+    };
+    // Null on a failure.
+    Resume *resume();
+
     const std::unique_ptr<JeuEnregistrements> jeu_;
+    std::optional<Resume> resume_;
     Conflit refus_ = Conflit::aucun;  // of the last read or write of the current word
 };

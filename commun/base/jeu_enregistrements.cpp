@@ -824,6 +824,61 @@ std::optional<QVariantList> JeuEnregistrements::valeurs_correspondantes(const Cr
     return trouvees;
 }
 
+std::optional<QList<QVariantList>> JeuEnregistrements::colonnes_correspondantes(const Critere &critere,
+                                                                                const QStringList &champs,
+                                                                                const QStringList &textes,
+                                                                                const QList<Critere> &drapeaux)
+{
+    if (!enregistrer_avant_operation())
+        return std::nullopt;
+    QStringList lus;
+    for (const QString &champ : champs + textes) {
+        const int c = colonne(champ);
+        if (c < 0)
+            return std::nullopt;
+        lus << colonne_lue(c);
+    }
+    QVariantList valeurs;
+    for (const Critere &d : drapeaux) {
+        QString condition;
+        if (!traduire(d, condition, valeurs))
+            return std::nullopt;
+        // True as a WHERE clause takes it: a null result is false.
+        lus << QStringLiteral("CASE WHEN (%1) THEN 1 ELSE 0 END").arg(condition);
+    }
+    QString condition;
+    if (!traduire(critere, condition, valeurs))
+        return std::nullopt;
+    QList<QVariantList> colonnes(lus.size());
+    if (cles_.empty() || lus.isEmpty())
+        return colonnes;
+    sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND rowid>=? AND rowid<=? ORDER BY rowid")
+                                  .arg(lus.join(u','), entre_guillemets(table_), condition));
+    if (!r)
+        return std::nullopt;
+    Reinitialiser garde{r};
+    if (!lier(r, valeurs << cles_.front() << cles_.back()))
+        return std::nullopt;
+    const int nb_champs = int(champs.size()), nb_textes = int(textes.size());
+    int code;
+    while ((code = sqlite3_step(r)) == SQLITE_ROW) {
+        int c = 0;
+        for (; c < nb_champs; ++c)
+            colonnes[c] << lire_colonne(r, c);
+        for (; c < nb_champs + nb_textes; ++c) {
+            const auto *texte = reinterpret_cast<const char *>(sqlite3_column_text(r, c));
+            colonnes[c] << (texte ? QVariant(QByteArray(texte, sqlite3_column_bytes(r, c))) : QVariant());
+        }
+        for (; c < lus.size(); ++c)
+            colonnes[c] << QVariant(sqlite3_column_int(r, c) != 0);
+    }
+    if (code != SQLITE_DONE) {
+        echec_sql(code);
+        return std::nullopt;
+    }
+    return colonnes;
+}
+
 std::optional<JeuEnregistrements::Marque> JeuEnregistrements::marque()
 {
     if (!enregistrer_avant_operation())

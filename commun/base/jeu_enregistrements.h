@@ -96,6 +96,15 @@ public:
     // first that many (a grid that shows 150 pictures reads no more).
     std::optional<QVariantList> valeurs_correspondantes(const Critere &critere, const QString &champ,
                                                         int maximum = -1);
+    // The records of the set meeting `critere`, in record order, read in one
+    // pass, one list a column: the values of `champs` as valeur() gives them,
+    // then the texts of `textes` as the engine's text functions see them (its
+    // UTF-8 bytes, an invalid QVariant for none), then whether each record
+    // meets each of `drapeaux` (bool). Several questions over the whole table
+    // for one read of it; the current record does not move. Nothing on a failure.
+    std::optional<QList<QVariantList>> colonnes_correspondantes(const Critere &critere, const QStringList &champs,
+                                                                const QStringList &textes,
+                                                                const QList<Critere> &drapeaux);
 
     // What the set reads of its file, in a few values: two equal marks mean that
     // nothing was written to the file in between (here or by another program)

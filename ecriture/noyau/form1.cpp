@@ -478,7 +478,7 @@ void Form1::afficher_mots()
     etiquette1->disposer(liste_mots_, int(texte_.size()), v);
     Command3d9->raise();
     nbre_enr->setText(QString::number(etat_.nb_pages));
-    const QString son = dico_.courant().son;
+    const QString son = dico_.courant().fichier_son_associe;
     fic_son->setText(son);
     fic_son->adjustSize();
     fic_son->setVisible(son.size() > 4);

@@ -303,7 +303,7 @@ void panneau_outils::remplir_icones_theme(const QString &theme)
     for (int i = 0; i < images.size(); ++i) {
         const CelluleGrille c = cellule_image(i);
         fenetre_icones->setItem(c.ligne, c.colonne,
-                                cellule(images.at(i).image, texte_cellule_image(images.at(i).mot), taille));
+                                cellule(images.at(i).icone_integree, texte_cellule_image(images.at(i).mot), taille));
     }
     const DispositionImages d = disposer_images(int(images.size()));
     fenetre_icones->setRowCount(d.nb_lignes);
@@ -449,7 +449,7 @@ void panneau_outils::cliquer_mot(int rang)
     porteur_.porter(List1, main_);
     emit mot_pris(true);
     ecrire_.clear();
-    if (const std::optional<QString> article = dico_.article_comme(sans_espaces_autour(item)))
+    if (const std::optional<QString> article = dico_.determinant_comme(sans_espaces_autour(item)))
         ecrire_.setText(*article);
 }
 

@@ -8,20 +8,6 @@
 
 namespace {
 
-// The word a draft writes: its frequency in digits, none when empty.
-MotDico mot_de_fiche(const FicheDico &f)
-{
-    MotDico m;
-    m.mot = f.mot;
-    m.article = f.determinant;
-    m.theme = f.theme;
-    if (!f.categorie.isEmpty())
-        m.frequence = f.categorie.toLongLong();
-    m.image = f.icone;
-    m.marque = f.marque;
-    return m;
-}
-
 // A word of blanks only is no word either.
 bool mot_vide(const QString &mot)
 {
@@ -56,17 +42,7 @@ bool EditionDico::ouvrir(const QString &dossier_appli)
 
 void EditionDico::lire_fiche()
 {
-    fiche_ = {};
-    if (!dico_.a_courant())
-        return;
-    const MotDico m = dico_.courant();
-    fiche_.determinant = m.article;
-    fiche_.mot = m.mot;
-    fiche_.theme = m.theme;
-    if (m.frequence)
-        fiche_.categorie = QString::number(*m.frequence);
-    fiche_.icone = m.image;
-    fiche_.marque = m.marque;
+    fiche_ = dico_.courant();
 }
 
 bool EditionDico::choisir(const QString &m)
@@ -78,22 +54,22 @@ bool EditionDico::choisir(const QString &m)
     return trouve;
 }
 
-void EditionDico::saisir(const FicheDico &f)
+void EditionDico::saisir(const MotDico &f)
 {
     if (mode_ == ModeDico::consultation)
         return;
-    const FicheDico avant = fiche_;
+    const MotDico avant = fiche_;
     fiche_ = f;
     // Each mode edits its own fields only.
     if (mode_ == ModeDico::ajout)
-        fiche_.marque = avant.marque;
+        fiche_.mot_marque = avant.mot_marque;
     else
         fiche_.categorie = avant.categorie;
 }
 
-IssueDico EditionDico::ecrire_fiche(const FicheDico &f, bool ecraser)
+IssueDico EditionDico::ecrire_fiche(const MotDico &f, bool ecraser)
 {
-    if (dico_.modifier_courant(mot_de_fiche(f), ecraser))
+    if (dico_.modifier_courant(f, ecraser))
         return IssueDico::fait;
     switch (dico_.conflit()) {
     case Dictionnaire::Conflit::change:
@@ -163,7 +139,7 @@ IssueDico EditionDico::valider_ajout()
     // Checked again by the write itself: another program may have added the
     // word since the list was read.
     bool existait = false;
-    if (!dico_.ajouter_si_absent(mot_de_fiche(fiche_), &existait)) {
+    if (!dico_.ajouter_si_absent(fiche_, &existait)) {
         if (!existait)
             return IssueDico::echec;
         ajouter_au_liste(fiche_.mot);
@@ -205,21 +181,21 @@ IssueDico EditionDico::modifier()
     return IssueDico::fait;
 }
 
-FicheDico EditionDico::fiche_a_ecrire(bool &doublon) const
+MotDico EditionDico::fiche_a_ecrire(bool &doublon) const
 {
-    FicheDico f = fiche_;
+    MotDico f = fiche_;
     doublon = f.mot != sauvegarde_.mot && liste_.contient(f.mot);
     if (doublon) {
         // The old word and what goes with it come back; the mark stays as set.
         f.determinant = sauvegarde_.determinant;
         f.mot = sauvegarde_.mot;
-        f.icone = sauvegarde_.icone;
+        f.icone_integree = sauvegarde_.icone_integree;
         f.theme = sauvegarde_.theme;
     }
     return f;
 }
 
-IssueDico EditionDico::fin_modification(const FicheDico &ecrite, bool doublon)
+IssueDico EditionDico::fin_modification(const MotDico &ecrite, bool doublon)
 {
     if (ecrite.mot != sauvegarde_.mot) {
         retirer_du_liste(sauvegarde_.mot);
@@ -237,7 +213,7 @@ IssueDico EditionDico::valider_modification()
     if (mot_vide(fiche_.mot))
         return IssueDico::mot_vide;
     bool doublon = false;
-    const FicheDico f = fiche_a_ecrire(doublon);
+    const MotDico f = fiche_a_ecrire(doublon);
     const IssueDico ecrite = ecrire_fiche(f, false);
     return ecrite == IssueDico::fait ? fin_modification(f, doublon) : ecrite;
 }
@@ -247,7 +223,7 @@ IssueDico EditionDico::garder_modification()
     if (mode_ != ModeDico::modification)
         return IssueDico::rien;
     bool doublon = false;
-    const FicheDico f = fiche_a_ecrire(doublon);
+    const MotDico f = fiche_a_ecrire(doublon);
     const IssueDico ecrite = ecrire_fiche(f, true);
     if (ecrite == IssueDico::fait)
         return fin_modification(f, doublon);
@@ -255,7 +231,7 @@ IssueDico EditionDico::garder_modification()
         return ecrite;
     // Gone: added back, unless another program has put the same word back meanwhile.
     bool existait = false;
-    if (!dico_.ajouter_si_absent(mot_de_fiche(f), &existait) && !existait)
+    if (!dico_.ajouter_si_absent(f, &existait) && !existait)
         return IssueDico::echec;
     retirer_du_liste(sauvegarde_.mot);
     if (!liste_.contient(f.mot))
@@ -309,24 +285,24 @@ IssueDico EditionDico::supprimer()
 void EditionDico::basculer_marque()
 {
     if (mode_ == ModeDico::modification)
-        fiche_.marque = fiche_.marque == u"O" ? QStringLiteral("N") : QStringLiteral("O");
+        fiche_.mot_marque = fiche_.mot_marque == u"O" ? QStringLiteral("N") : QStringLiteral("O");
 }
 
 bool EditionDico::prendre_icone(const QByteArray &octets)
 {
     if (mode_ == ModeDico::consultation || decoder_image(octets).isNull())
         return false;
-    fiche_.icone = octets;
+    fiche_.icone_integree = octets;
     return true;
 }
 
 IssueDico EditionDico::vider_icone()
 {
     if (mode_ != ModeDico::consultation) {
-        fiche_.icone.clear();
+        fiche_.icone_integree.clear();
         return IssueDico::fait;
     }
-    if (!dico_.a_courant() || fiche_.icone.isEmpty())
+    if (!dico_.a_courant() || fiche_.icone_integree.isEmpty())
         return IssueDico::rien;
     if (!dico_.vider_image_courant())
         return IssueDico::echec;

@@ -5,22 +5,9 @@
 #include "base/dico.h"
 #include "base/themes.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-// What the record view shows: a draft of the current record, written through
-// the record set only where the editor validates, never by a move.
-struct FicheDico
-{
-    QString determinant, mot, theme;
-    QString categorie;  // digits; empty for none
-    QByteArray icone;   // the picture file's bytes; empty for none
-    QString marque;     // "O", "N" or empty
-
-    bool operator==(const FicheDico &) const = default;
-};
 
 enum class ModeDico { consultation, ajout, modification };
 
@@ -76,9 +63,11 @@ public:
     ModeDico mode() const { return mode_; }
     // A record is shown (consultation, modification) or being typed (ajout).
     bool fiche_presente() const { return mode_ == ModeDico::ajout || dico_.a_courant(); }
-    const FicheDico &fiche() const { return fiche_; }
+    // What the record view shows: a draft of the current word, written
+    // through the door only where the editor validates, never by a move.
+    const MotDico &fiche() const { return fiche_; }
     // The view's typed values, in the editing modes.
-    void saisir(const FicheDico &fiche);
+    void saisir(const MotDico &fiche);
 
     // The first record whose word is exactly `mot` becomes the one shown;
     // when none is, the view stays.
@@ -129,10 +118,10 @@ private:
     void lire_fiche();
     // The view's values to write; a word changed into one of the list gives
     // way to the values saved (`doublon`).
-    FicheDico fiche_a_ecrire(bool &doublon) const;
+    MotDico fiche_a_ecrire(bool &doublon) const;
     // Writes into the shown record, over another program's change with `ecraser`.
-    IssueDico ecrire_fiche(const FicheDico &fiche, bool ecraser);
-    IssueDico fin_modification(const FicheDico &ecrite, bool doublon);
+    IssueDico ecrire_fiche(const MotDico &fiche, bool ecraser);
+    IssueDico fin_modification(const MotDico &ecrite, bool doublon);
     // The shown record has gone: its word leaves the list, the first record is shown.
     void oublier_fiche(const QString &mot);
     void retirer_du_liste(const QString &mot);
@@ -142,6 +131,6 @@ private:
     ListeMots liste_;
     int nbre_mots_ = 0;
     ModeDico mode_ = ModeDico::consultation;
-    FicheDico fiche_, sauvegarde_;
+    MotDico fiche_, sauvegarde_;
     QString mot_en_cause_;  // the word another program changed or deleted
 };

@@ -102,7 +102,7 @@ Form1::Debut Form1::lire_debut(qreal ratio)
     d.livre_rouge = image_dessin(QStringLiteral("dico/livre_rouge"), QSize(32, 32), ratio);
     d.corbeille = image_dessin(QStringLiteral("dico/corbeille"), QSize(32, 32), ratio);
     d.dico_ouvert = edition_.ouvrir(dossier_appli_);
-    d.icone = decoder_image(edition_.fiche().icone);
+    d.icone = decoder_image(edition_.fiche().icone_integree);
     BaseThemes base_themes;
     if (base_themes.ouvrir(dossier_appli_))
         if (const std::optional<QList<Theme>> themes = base_themes.lire()) {
@@ -343,17 +343,17 @@ void Form1::tout_bloquer()
 
 void Form1::afficher_fiche()
 {
-    afficher_fiche(decoder_image(edition_.fiche().icone));
+    afficher_fiche(decoder_image(edition_.fiche().icone_integree));
 }
 
 void Form1::afficher_fiche(const QImage &image)
 {
-    const FicheDico &f = edition_.fiche();
+    const MotDico &f = edition_.fiche();
     deter->setText(f.determinant);
     Text1->setText(f.mot);
     theme->setText(f.theme);
-    cat->setText(f.categorie);
-    mot_marque->setText(f.marque);
+    cat->setText(f.categorie ? QString::number(*f.categorie) : QString());
+    mot_marque->setText(f.mot_marque);
     if (image.isNull()) {
         image1->clear();
     } else {
@@ -368,11 +368,12 @@ void Form1::afficher_fiche(const QImage &image)
 
 void Form1::saisir()
 {
-    FicheDico f = edition_.fiche();
+    MotDico f = edition_.fiche();
     f.determinant = deter->text();
     f.mot = Text1->text();
     f.theme = theme->text();
-    f.categorie = cat->text();
+    // Digits only (the field's validator); none when empty.
+    f.categorie = cat->text().isEmpty() ? std::nullopt : std::optional<qint64>(cat->text().toLongLong());
     edition_.saisir(f);
 }
 
@@ -588,7 +589,7 @@ void Form1::corbeille()
 {
     if (edition_.mode() == ModeDico::consultation) {
         // Irreversible here: asked first, "Non" the default.
-        if (!edition_.fiche_presente() || edition_.fiche().icone.isEmpty())
+        if (!edition_.fiche_presente() || edition_.fiche().icone_integree.isEmpty())
             return;
         if (!message_oui_non(this, messages_dico::supprimer_icone, icone_message::avertissement, reponse_defaut::non))
             return;
@@ -680,7 +681,7 @@ bool Form1::eventFilter(QObject *objet, QEvent *evenement)
         return true;
     } else if (objet == mot_marque) {
         edition_.basculer_marque();
-        mot_marque->setText(edition_.fiche().marque);
+        mot_marque->setText(edition_.fiche().mot_marque);
         return true;
     }
     return QWidget::eventFilter(objet, evenement);

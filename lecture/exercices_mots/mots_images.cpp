@@ -27,7 +27,7 @@ std::optional<QList<ImageGrille>> remplir_grille(Dictionnaire &dico, const QStri
             grille.append({u' ' + mot, QImage()});
             continue;
         }
-        grille.append({trouve->article + u' ' + trouve->mot, decoder_image(trouve->image)});
+        grille.append({trouve->determinant + u' ' + trouve->mot, decoder_image(trouve->icone_integree)});
     }
     return grille;
 }

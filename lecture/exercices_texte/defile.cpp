@@ -60,7 +60,7 @@ QLineEdit *boite(QWidget *parent, int gauche, int haut, const QColor &fond)
 } // namespace
 
 defile::defile(EtatSorbel &etat, const QString &theme, QWidget *parent)
-    : cadre_exercice(etat, 7, QPixmap(), parent), theme_(theme)
+    : cadre_exercice(etat, 7, QPixmap(), parent), theme_(theme), dico_(etat.dico->ouvrir(etat.dossier_appli))
 {
     Allure consigne;
     consigne.police = police(police_comic, 8.25, true);
@@ -157,7 +157,7 @@ defile::defile(EtatSorbel &etat, const QString &theme, QWidget *parent)
     }
     // Without a dictionary the dictation draws no words; one that is there and
     // refused is told, with its cause.
-    if (!dico_.ouvrir(etat.dossier_appli) && QFileInfo::exists(etat.chemin(nom_base_dico)))
+    if (!dico_.ouvert() && QFileInfo::exists(etat.chemin(nom_base_dico)))
         refus_dico_ = dico_.erreur();
     ouvrir_exercice(vert_clair);
     pointeur_normal();

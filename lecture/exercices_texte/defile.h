@@ -84,7 +84,7 @@ private:
     QString nom_liste(bool eleve) const;
 
     QString theme_;
-    Dictionnaire dico_;
+    Dictionnaire &dico_;  // the workshop's, shared with the theme chooser
     QString refus_dico_;  // why a DICO.MDB that is there was refused
     QStringList liste_images_;
     PartieDictee partie_;

@@ -10,8 +10,8 @@ QList<LigneDictee> lignes_dico(Dictionnaire &dico, const QStringList &liste_imag
         ligne.attendu = liste_images.value(k);
         if (const std::optional<MotDico> m = dico.chercher(ligne.attendu)) {
             ligne.attendu = m->mot;
-            ligne.article = m->article;
-            ligne.image = m->image;
+            ligne.article = m->determinant;
+            ligne.image = m->icone_integree;
         }
         lignes.append(ligne);
     }

@@ -135,7 +135,7 @@ choix_theme::choix_theme(EtatSorbel &etat, QWidget *parent)
     donner_sortie(*this, [this] { fermer(); });
 
     themes_.ouvrir(etat_.dossier_appli);
-    dico_.ouvrir(etat_.dossier_appli);
+    dico_ = &etat_.dico->ouvrir(etat_.dossier_appli);
     centrer_sur_ecran(*this);
     remplir();
 }
@@ -160,7 +160,7 @@ void choix_theme::signaler_erreurs()
 {
     if (!themes_lus_)
         message_ok(this, message_erreur_themes);
-    if (!dico_.ouvert())
+    if (!dico_->ouvert())
         message_ok(this, message_fichier_indisponible(nom_base_dico),
                    icone_message::avertissement);
 }
@@ -172,7 +172,7 @@ void choix_theme::choisir(int ligne)
         return;   // a row without a theme is no choice
     montrer_sablier();
     const QString theme = item->text();
-    choix_ = choisir_theme(theme, dico_.nb_mots_theme(theme).value_or(0));
+    choix_ = choisir_theme(theme, dico_->nb_mots_theme(theme).value_or(0));
     nom_theme->setText(choix_.nom_theme);
     nic_tr->setText(choix_.nic_tr);
     nic_tr->repaint();

@@ -45,7 +45,7 @@ private:
     EtatSorbel &etat_;
     ChoixTheme choix_;
     BaseThemes themes_;
-    Dictionnaire dico_;
+    Dictionnaire *dico_ = nullptr;  // the workshop's, shared with the dictation
     bool themes_lus_ = true;
 };
 

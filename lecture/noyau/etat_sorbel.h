@@ -2,9 +2,11 @@
 
 #include "appli/etat_appli.h"
 #include "base/copie_modele.h"
+#include "dico_partage.h"
 #include "table_exercices.h"
 
 #include <QList>
+#include <memory>
 
 #include <QString>
 
@@ -31,6 +33,8 @@ struct EtatSorbel : EtatAppli {
     // The run's exercise table, which start-up puts here: the exercise page
     // lays its buttons from it, the results page its rows.
     QList<LigneExercice> exercices;
+    // The dictionary's door the dictation and the theme chooser share.
+    std::shared_ptr<DicoPartage> dico = std::make_shared<DicoPartage>();
 
     // A file of the application folder, named as the screens name it.
     QString chemin(const QString &nom) const { return dossier_appli + nom; }

@@ -98,11 +98,11 @@ TEST(AppliDemo, DictionnaireEtThemes)
     EXPECT_GE(dico.mots_dictee(QString())->size(), 50);
     EXPECT_TRUE(dico.chercher(QStringLiteral("AUJOURD'HUI")));
     ASSERT_TRUE(dico.chercher(QStringLiteral("arbre")));
-    EXPECT_EQ(dico.courant().article, "l'");
+    EXPECT_EQ(dico.courant().determinant, "l'");
     const std::optional<QStringList> avec_image = dico.mots_avec_image();
     ASSERT_TRUE(avec_image);
     for (const QString &m : *avec_image)
-        EXPECT_EQ(decoder_image(dico.chercher(m)->image).size(), QSize(32, 32)) << m.toStdString();
+        EXPECT_EQ(decoder_image(dico.chercher(m)->icone_integree).size(), QSize(32, 32)) << m.toStdString();
 
     BaseThemes base_themes;
     ASSERT_TRUE(base_themes.ouvrir(appli));

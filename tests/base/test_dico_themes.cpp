@@ -69,6 +69,68 @@ TEST_F(Dico, MotsDUnThemeEtComptesDuChoix)
     EXPECT_EQ(dico.mots_avec_image(), L({"chat", "vache", "poule", "loup", "cloche"}));
 }
 
+// The selections and counts come from one read of the table kept while the
+// file is unchanged: a change by this door or by another program since shows
+// at the next question, as a fresh read would.
+TEST_F(Dico, SelectionsEtComptesSuiventLesChangements)
+{
+    EXPECT_EQ(dico.nb_mots_theme(QStringLiteral("/animaux/")), 4);
+    EXPECT_EQ(dico.mots_dictee(QString()), L({"chat", "vache", "cloche"}));
+    {
+        Dictionnaire autre;
+        ASSERT_TRUE(autre.ouvrir(dossier.path()));
+        ASSERT_TRUE(autre.chercher(QStringLiteral("vache")));
+        ASSERT_TRUE(autre.supprimer_courant());
+        ASSERT_TRUE(autre.chercher(QStringLiteral("grelot")));
+        MotDico grelot = autre.courant();
+        grelot.mot_marque = QStringLiteral("O");
+        grelot.theme = QStringLiteral("/animaux/");
+        ASSERT_TRUE(autre.modifier_courant(grelot, false));
+    }
+    EXPECT_EQ(dico.nb_mots_theme(QStringLiteral("/animaux/")), 4);  // vache gone, grelot's sound counted
+    EXPECT_EQ(dico.nb_mots_theme(theme_mots_marques), 3);
+    EXPECT_EQ(dico.mots_dictee(QString()), L({"chat", "cloche"}));
+    EXPECT_EQ(dico.mots_dictee(theme_mots_marques), L({"tambour", "cloche", "grelot"}));
+    ASSERT_TRUE(dico.chercher(QStringLiteral("chat")));
+    ASSERT_TRUE(dico.vider_image_courant());
+    EXPECT_EQ(dico.mots_dictee(QStringLiteral("/animaux/")), L({"poule", "loup"}));
+    EXPECT_EQ(dico.nb_mots_theme(QStringLiteral("/animaux/")), 3);
+}
+
+// A theme is matched as the engine matches it: letter case ignored, bytes
+// that are no UTF-8 taken one by one, a theme of none matching nothing.
+TEST(DicoThemesEcrits, CommeLeMoteurLesLit)
+{
+    QTemporaryDir dossier;
+    const QByteArray image = octets_png(QImage(8, 8, QImage::Format_ARGB32));
+    ASSERT_TRUE(creer_base(dossier.filePath(nom_base_dico), SorteBase::dico));
+    {
+        Dictionnaire dico;
+        ASSERT_TRUE(dico.ouvrir(dossier.path()));
+        ASSERT_TRUE(dico.ajouter_mots({{"a", {}, "/ÉTÉ/", 1, {}, image}, {"b", {}, "/Forêt/", 1, {}, image},
+                                       {"c", {}, {}, 1, {}, image}, {"d"}}));
+    }
+    sqlite3 *base = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(dossier.filePath(nom_base_dico)).constData(), &base), SQLITE_OK);
+    // "/forêt/" as an old tool wrote it, in Latin-1.
+    ASSERT_EQ(sqlite3_exec(base, "UPDATE dico SET theme=CAST(X'2F666F72EA742F' AS TEXT) WHERE mot='d';"
+                                 "UPDATE dico SET \"icone integree\"=X'00' WHERE mot='d'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(base);
+    Dictionnaire dico;
+    ASSERT_TRUE(dico.ouvrir(dossier.path()));
+    for (const QString &t : {QStringLiteral("/été/"), QStringLiteral("/forêt/"), QStringLiteral("t/"), QString()}) {
+        // What the words' own search finds, in one statement of the engine's.
+        const QStringList attendus = dico.mots_du_theme(t).value_or(L({"?"}));
+        EXPECT_EQ(dico.nb_mots_theme(t), attendus.size()) << t.toStdString();
+        if (!t.isEmpty())
+            EXPECT_EQ(dico.mots_dictee(t), attendus) << t.toStdString();
+    }
+    EXPECT_EQ(dico.mots_dictee(QStringLiteral("/été/")), L({"a"}));
+    EXPECT_EQ(dico.nb_mots_theme(QString()), 3);  // c's theme is none
+}
+
 TEST_F(Dico, RechercheDUnMotEtSesSeptChamps)
 {
     const std::optional<MotDico> tambour = dico.chercher(QStringLiteral("TAMBOUR"));
@@ -76,15 +138,15 @@ TEST_F(Dico, RechercheDUnMotEtSesSeptChamps)
     EXPECT_EQ(*tambour, (MotDico{"tambour", {}, {}, {}, "O", {}, "tambour.wav"}));
     EXPECT_EQ(dico.courant(), *tambour);
     EXPECT_EQ(dico.chercher(QStringLiteral("vache")), (MotDico{"vache", "la", "/animaux//ferme/", 4, {}, image}));
-    EXPECT_EQ(dico.chercher(QStringLiteral("L'Arbre"))->article, "l'");
-    EXPECT_EQ(dico.chercher(QStringLiteral("CHAT"))->article, "le");  // the first in table order
+    EXPECT_EQ(dico.chercher(QStringLiteral("L'Arbre"))->determinant, "l'");
+    EXPECT_EQ(dico.chercher(QStringLiteral("CHAT"))->determinant, "le");  // the first in table order
     EXPECT_FALSE(dico.chercher(QStringLiteral("chats")));
     EXPECT_TRUE(dico.erreur().isEmpty());
     // The editor's choice is the word written exactly so.
     ASSERT_TRUE(dico.choisir(QStringLiteral("Chat")));
-    EXPECT_EQ(dico.courant().article, "les");
+    EXPECT_EQ(dico.courant().determinant, "les");
     EXPECT_FALSE(dico.choisir(QStringLiteral("CHAT")));
-    EXPECT_EQ(dico.courant().article, "les");
+    EXPECT_EQ(dico.courant().determinant, "les");
 }
 
 TEST_F(Dico, LaModificationLaisseLaFrequenceEtLeSon)
@@ -110,7 +172,7 @@ TEST_F(Dico, UnAutreProgrammeAChangeOuSupprimeLeMot)
     Dictionnaire autre;
     ASSERT_TRUE(autre.ouvrir(dossier.path()));
     MotDico loup = *autre.chercher(QStringLiteral("loup"));
-    loup.article = QStringLiteral("le");
+    loup.determinant = QStringLiteral("le");
     ASSERT_TRUE(autre.modifier_courant(loup, false));
 
     MotDico tape = dico.courant();
@@ -204,7 +266,7 @@ TEST_F(Dico, UnAutreClientSQLitePeutEcrireEtLeMotResteTrouve)
     ASSERT_TRUE(dico.ouvrir(dossier.path()));
     for (const char *m : {"œufs", "Œufs", "école", "ÉCOLE", "chat"})
         EXPECT_TRUE(dico.chercher(QString::fromUtf8(m))) << m;
-    EXPECT_EQ(dico.courant().article, "le");
+    EXPECT_EQ(dico.courant().determinant, "le");
 
     // The suite's searches go through the index.
     QString erreur;
@@ -252,7 +314,7 @@ TEST(DicoAncien, IndexMisANiveauALOuverture)
 
     Dictionnaire dico;
     ASSERT_TRUE(dico.ouvrir(dossier.path())) << dico.erreur().toStdString();
-    EXPECT_EQ(dico.chercher(QStringLiteral("écureuil"))->article, "un");
+    EXPECT_EQ(dico.chercher(QStringLiteral("écureuil"))->determinant, "un");
     dico.fermer();
     EXPECT_EQ(executer_sans_nos_fonctions(chemin, "INSERT INTO dico(mot) VALUES ('hérisson'); PRAGMA integrity_check;"),
               "");

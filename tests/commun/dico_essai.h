@@ -14,32 +14,13 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-struct MotEssai
-{
-    QString mot;
-    QString determinant = {};
-    QString theme = {};
-    QVariant categorie = {};
-    QString marque = {};
-    QByteArray icone = {};
-};
-
 // False when the file cannot be made.
-inline bool creer_dico(const QString &dossier, const QList<MotEssai> &mots)
+inline bool creer_dico(const QString &dossier, const QList<MotDico> &mots)
 {
     if (!creer_base(dossier + u'/' + nom_base_dico, SorteBase::dico))
         return false;
-    QList<MotDico> lignes;
-    for (const MotEssai &m : mots) {
-        MotDico l{m.mot, m.determinant, m.theme};
-        if (m.categorie.isValid())
-            l.frequence = m.categorie.toLongLong();
-        l.marque = m.marque;
-        l.image = m.icone;
-        lignes << l;
-    }
     Dictionnaire dico;
-    return dico.ouvrir(dossier) && dico.ajouter_mots(lignes);
+    return dico.ouvrir(dossier) && dico.ajouter_mots(mots);
 }
 
 // One field of every record, in record order, as a fresh record set reads it:

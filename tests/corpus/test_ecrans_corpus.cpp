@@ -223,7 +223,7 @@ private slots:
         auto compte = [&](const QString &mot) {
             Dictionnaire dico;
             const std::optional<MotDico> m = dico.ouvrir(appli) ? dico.chercher(mot) : std::nullopt;
-            return m ? int(m->frequence.value_or(0)) : -1;
+            return m ? int(m->categorie.value_or(0)) : -1;
         };
         const int chat_avant = compte(QStringLiteral("chat"));
         QVERIFY(chat_avant > 0);

@@ -126,12 +126,12 @@ private slots:
         QVERIFY(dico.ouvrir(dossier));
         const std::optional<MotDico> gnou = dico.chercher(QStringLiteral("gnou"));
         QVERIFY(gnou);
-        QCOMPARE(gnou->article, QStringLiteral("le"));
+        QCOMPARE(gnou->determinant, QStringLiteral("le"));
         QCOMPARE(gnou->theme, QStringLiteral("/animaux//ferme/"));
-        QCOMPARE(gnou->frequence, 4);
-        QCOMPARE(gnou->image, ico);
-        QCOMPARE(decoder_image(gnou->image).size(), QSize(32, 32));
-        QCOMPARE(dico.chercher(QStringLiteral("chat"))->article, QStringLiteral("un"));
+        QCOMPARE(gnou->categorie, 4);
+        QCOMPARE(gnou->icone_integree, ico);
+        QCOMPARE(decoder_image(gnou->icone_integree).size(), QSize(32, 32));
+        QCOMPARE(dico.chercher(QStringLiteral("chat"))->determinant, QStringLiteral("un"));
         QVERIFY(!dico.chercher(QStringLiteral("chien")));
         const QVariantList marques = colonne_dico(dossier, champs_dico::mot_marque);
         QCOMPARE(marques.size(), au_depart + 1 - 1 + importes);

@@ -93,7 +93,7 @@ class TestEcransDico : public QObject
 
     // A folder with its dictionary and themes (none when `themes` is null),
     // and the window started over it.
-    void preparer(const QList<MotEssai> &mots, const QStringList *themes, bool avec_dico = true)
+    void preparer(const QList<MotDico> &mots, const QStringList *themes, bool avec_dico = true)
     {
         dossier = std::make_unique<QTemporaryDir>();
         if (avec_dico)
@@ -104,14 +104,14 @@ class TestEcransDico : public QObject
         etat.dossier_appli = chemin() + u'/';
         form = std::make_unique<dico::Form1>(etat);
     }
-    void demarrer(const QList<MotEssai> &mots, const QStringList *themes, bool avec_dico = true)
+    void demarrer(const QList<MotDico> &mots, const QStringList *themes, bool avec_dico = true)
     {
         preparer(mots, themes, avec_dico);
         form->demarrer();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    void demarrer(const QList<MotEssai> &mots, const QStringList &themes = {}) { demarrer(mots, &themes); }
+    void demarrer(const QList<MotDico> &mots, const QStringList &themes = {}) { demarrer(mots, &themes); }
 
 private slots:
     void cleanup()

@@ -138,14 +138,14 @@ protected:
     QTemporaryDir dossier;
     EditionDico edition;
 
-    void ouvrir(const QList<MotEssai> &mots)
+    void ouvrir(const QList<MotDico> &mots)
     {
         ASSERT_TRUE(creer_dico(dossier.path(), mots));
         ASSERT_TRUE(edition.ouvrir(dossier.path()));
     }
     void taper_mot(const QString &mot)
     {
-        FicheDico f = edition.fiche();
+        MotDico f = edition.fiche();
         f.mot = mot;
         edition.saisir(f);
     }
@@ -154,10 +154,10 @@ protected:
 
 TEST_F(EditionEssai, DemarrageSansLimiteDeMots)
 {
-    QList<MotEssai> mots;
+    QList<MotDico> mots;
     for (int i = 0; i < 6000; ++i)
-        mots << MotEssai{QStringLiteral("mot%1").arg(i, 4, 10, QLatin1Char('0'))};
-    mots << MotEssai{QString()} << MotEssai{QStringLiteral("aujourd'hui'")};
+        mots << MotDico{QStringLiteral("mot%1").arg(i, 4, 10, QLatin1Char('0'))};
+    mots << MotDico{QString()} << MotDico{QStringLiteral("aujourd'hui'")};
     ouvrir(mots);
     EXPECT_EQ(edition.nbre_mots(), 6002);  // the empty word counts…
     EXPECT_EQ(edition.liste().taille(), 6001);  // …but is not listed
@@ -220,7 +220,7 @@ TEST_F(EditionEssai, ValiderAjout)
 
     edition.nouveau();
     ASSERT_EQ(edition.mode(), ModeDico::ajout);
-    EXPECT_EQ(edition.fiche(), FicheDico());
+    EXPECT_EQ(edition.fiche(), MotDico());
     for (const QString &vide : {QString(), QStringLiteral("  ")}) {
         taper_mot(vide);
         EXPECT_EQ(edition.valider_ajout(), IssueDico::mot_vide);
@@ -231,13 +231,13 @@ TEST_F(EditionEssai, ValiderAjout)
     EXPECT_EQ(edition.fiche().mot, "chat");  // kept, to be changed
     EXPECT_EQ(ajouts.count(), 0);
 
-    FicheDico f;
+    MotDico f;
     f.mot = "Chat";
     f.determinant = "le";
     f.theme = "/a//b/";
-    f.categorie = "7";
-    f.icone = icone_ico({16});
-    f.marque = "O";  // not editable in this mode
+    f.categorie = 7;
+    f.icone_integree = icone_ico({16});
+    f.mot_marque = "O";  // not editable in this mode
     edition.saisir(f);
     ASSERT_EQ(edition.valider_ajout(), IssueDico::fait);
     EXPECT_EQ(edition.mode(), ModeDico::consultation);
@@ -252,7 +252,7 @@ TEST_F(EditionEssai, ValiderAjout)
     EXPECT_EQ(colonne(categorie).last().toLongLong(), 7);
     EXPECT_EQ(colonne(theme).last().toString(), "/a//b/");
     EXPECT_FALSE(colonne(mot_marque).last().isValid());
-    EXPECT_EQ(colonne(icone_integree).last().toByteArray(), f.icone);
+    EXPECT_EQ(colonne(icone_integree).last().toByteArray(), f.icone_integree);
 }
 
 TEST_F(EditionEssai, AnnulerAjoutMontreLeDernier)
@@ -281,11 +281,11 @@ TEST_F(EditionEssai, ModificationVersUnMotListe)
     const QByteArray ancienne = icone_ico({16}, Qt::blue);
     ouvrir({{"chat", "le", "/a/", 3, "N", ancienne}, {"chien", "le"}});
     ASSERT_EQ(edition.modifier(), IssueDico::fait);
-    FicheDico f = edition.fiche();
+    MotDico f = edition.fiche();
     f.mot = "chien";
     f.determinant = "un";
     f.theme = "/b/";
-    f.icone = icone_ico({32}, Qt::green);
+    f.icone_integree = icone_ico({32}, Qt::green);
     edition.saisir(f);
     edition.basculer_marque();
     EXPECT_EQ(edition.valider_modification(), IssueDico::doublon);
@@ -293,8 +293,8 @@ TEST_F(EditionEssai, ModificationVersUnMotListe)
     // The old values come back and are written; the mark stays as changed.
     EXPECT_EQ(edition.fiche().mot, "chat");
     EXPECT_EQ(edition.fiche().determinant, "le");
-    EXPECT_EQ(edition.fiche().icone, ancienne);
-    EXPECT_EQ(edition.fiche().marque, "O");
+    EXPECT_EQ(edition.fiche().icone_integree, ancienne);
+    EXPECT_EQ(edition.fiche().mot_marque, "O");
     EXPECT_EQ(colonne(determinant).first().toString(), "le");
     EXPECT_EQ(colonne(theme).first().toString(), "/a/");
     EXPECT_EQ(colonne(icone_integree).first().toByteArray(), ancienne);
@@ -306,7 +306,7 @@ TEST_F(EditionEssai, ModificationAvecMotVideRefusee)
 {
     ouvrir({{"chat", "le"}});
     ASSERT_EQ(edition.modifier(), IssueDico::fait);
-    FicheDico f = edition.fiche();
+    MotDico f = edition.fiche();
     f.mot.clear();
     f.determinant = "un";
     edition.saisir(f);
@@ -322,17 +322,17 @@ TEST_F(EditionEssai, AnnulerModificationNEcritRien)
     const QByteArray icone = icone_ico({16});
     ouvrir({{"chat", "le", "/a/", 3, "N", icone}});
     ASSERT_EQ(edition.modifier(), IssueDico::fait);
-    FicheDico f = edition.fiche();
+    MotDico f = edition.fiche();
     f.determinant = "un";
-    f.icone = icone_ico({48}, Qt::green);
+    f.icone_integree = icone_ico({48}, Qt::green);
     edition.saisir(f);
     edition.basculer_marque();
-    EXPECT_EQ(edition.fiche().marque, "O");
+    EXPECT_EQ(edition.fiche().mot_marque, "O");
     edition.annuler_modification();
     EXPECT_EQ(edition.mode(), ModeDico::consultation);
     EXPECT_EQ(edition.fiche().determinant, "le");
-    EXPECT_EQ(edition.fiche().marque, "N");
-    EXPECT_EQ(edition.fiche().icone, icone);
+    EXPECT_EQ(edition.fiche().mot_marque, "N");
+    EXPECT_EQ(edition.fiche().icone_integree, icone);
     EXPECT_EQ(colonne(determinant), QVariantList({"le"}));
     EXPECT_EQ(colonne(mot_marque), QVariantList({"N"}));
     EXPECT_EQ(colonne(icone_integree).first().toByteArray(), icone);
@@ -348,14 +348,14 @@ TEST_F(EditionEssai, LaFrequenceComptéeAilleursSurvitALaModification)
         ASSERT_TRUE(autre.ouvrir(dossier.path()));
         ASSERT_TRUE(autre.compter({"chat", "chat"}));
     }
-    FicheDico f = edition.fiche();
+    MotDico f = edition.fiche();
     f.determinant = "un";
-    f.categorie = "99";  // not editable in this mode
+    f.categorie = 99;  // not editable in this mode
     edition.saisir(f);
     ASSERT_EQ(edition.valider_modification(), IssueDico::fait);
     EXPECT_EQ(colonne(categorie), QVariantList({5}));
     EXPECT_EQ(colonne(determinant), QVariantList({"un"}));
-    EXPECT_EQ(edition.fiche().categorie, "5");
+    EXPECT_EQ(edition.fiche().categorie, 5);
 }
 
 TEST_F(EditionEssai, MarqueBasculee)
@@ -368,7 +368,7 @@ TEST_F(EditionEssai, MarqueBasculee)
         ASSERT_EQ(edition.modifier(), IssueDico::fait);
         edition.basculer_marque();
         ASSERT_EQ(edition.valider_modification(), IssueDico::fait);
-        EXPECT_EQ(edition.fiche().marque, attendue) << mot_.toStdString();
+        EXPECT_EQ(edition.fiche().mot_marque, attendue) << mot_.toStdString();
     }
     EXPECT_EQ(colonne(mot_marque), QVariantList({"N", "O", "O"}));
 }
@@ -396,7 +396,7 @@ TEST_F(EditionEssai, Icones)
 
     ASSERT_EQ(edition.modifier(), IssueDico::fait);
     EXPECT_FALSE(edition.prendre_icone("pas une icône"));
-    EXPECT_EQ(edition.fiche().icone, ancienne);
+    EXPECT_EQ(edition.fiche().icone_integree, ancienne);
     const QByteArray plusieurs = icone_ico({16, 48, 32}, Qt::green);
     ASSERT_TRUE(edition.prendre_icone(plusieurs));
     edition.annuler_modification();
@@ -421,7 +421,7 @@ TEST_F(EditionEssai, Icones)
     ASSERT_EQ(edition.modifier(), IssueDico::fait);
     ASSERT_TRUE(edition.prendre_icone(plusieurs));
     ASSERT_EQ(edition.vider_icone(), IssueDico::fait);
-    EXPECT_TRUE(edition.fiche().icone.isEmpty());
+    EXPECT_TRUE(edition.fiche().icone_integree.isEmpty());
     EXPECT_FALSE(colonne(icone_integree).last().isValid());
 }
 
@@ -438,7 +438,7 @@ TEST_F(EditionEssai, RazEnUneEcriture)
     ASSERT_EQ(edition.raz(), IssueDico::fait);
     EXPECT_EQ(colonne(mot_marque), QVariantList({"N", "N", "N", "N", "N"}));
     EXPECT_EQ(edition.fiche().mot, "e");
-    EXPECT_EQ(edition.fiche().marque, "N");
+    EXPECT_EQ(edition.fiche().mot_marque, "N");
 }
 
 TEST_F(EditionEssai, ImportDesMotsAbsents)
@@ -465,7 +465,7 @@ TEST_F(EditionEssai, MotAjouteAilleursEntreTempsPasEnDouble)
     EditionDico autre;
     ASSERT_TRUE(autre.ouvrir(dossier.path()));
     autre.nouveau();
-    FicheDico f;
+    MotDico f;
     f.mot = "lapin";
     autre.saisir(f);
     ASSERT_EQ(autre.valider_ajout(), IssueDico::fait);
@@ -508,7 +508,7 @@ TEST_F(EditionEssai, MotSupprimeOuChangeAilleursPendantUneModification)
         ouvrir({{"chat", "le", "/a/", 3, "O"}, {"chien"}});
         ASSERT_TRUE(edition.choisir("chat"));
         ASSERT_EQ(edition.modifier(), IssueDico::fait);
-        FicheDico f = edition.fiche();
+        MotDico f = edition.fiche();
         f.mot = "chaton";
         f.determinant = "un";
         edition.saisir(f);
@@ -521,7 +521,7 @@ TEST_F(EditionEssai, MotSupprimeOuChangeAilleursPendantUneModification)
                 ASSERT_TRUE(autre.supprimer_courant());
             } else {
                 chat->mot = QStringLiteral("matou");
-                chat->article = QStringLiteral("la");
+                chat->determinant = QStringLiteral("la");
                 ASSERT_TRUE(autre.modifier_courant(*chat, false));
             }
         }
@@ -545,8 +545,8 @@ TEST_F(EditionEssai, MotSupprimeOuChangeAilleursPendantUneModification)
         // The word kept back holds what the record held besides what was typed.
         if (c.supprime && c.garder) {
             EXPECT_EQ(edition.fiche().theme, "/a/");
-            EXPECT_EQ(edition.fiche().categorie, "3");
-            EXPECT_EQ(edition.fiche().marque, "O");
+            EXPECT_EQ(edition.fiche().categorie, 3);
+            EXPECT_EQ(edition.fiche().mot_marque, "O");
         }
         // The record shown is one the file holds: it can be modified again.
         ASSERT_EQ(edition.modifier(), IssueDico::fait);
@@ -751,7 +751,7 @@ TEST_F(ExtractionEssai, MotsAjoutesEntreDeuxRecherches)
     EditionDico edition;
     ASSERT_TRUE(edition.ouvrir(dossier.path()));
     edition.nouveau();
-    FicheDico f;
+    MotDico f;
     f.mot = "chèvre";
     edition.saisir(f);
     ASSERT_EQ(edition.valider_ajout(), IssueDico::fait);

@@ -157,7 +157,7 @@ QStringList noms_themes(int n)
     return t.mid(0, n);
 }
 
-QList<MotEssai> mots_essai()
+QList<MotDico> mots_essai()
 {
     return {
         {"chat", "le", "/animaux//ferme/", {}, {}, png()},
@@ -291,14 +291,14 @@ private slots:
     void grille_d_images()
     {
         QFile::remove(chemin(nom_base_dico));
-        QList<MotEssai> mots;
+        QList<MotDico> mots;
         for (int i = 0; i < 151; ++i)
-            mots << MotEssai{QStringLiteral("grand%1").arg(i), "le", "/grand/", {}, {}, png()};
+            mots << MotDico{QStringLiteral("grand%1").arg(i), "le", "/grand/", {}, {}, png()};
         for (int i = 0; i < 18; ++i)
-            mots << MotEssai{QStringLiteral("dixsept%1").arg(i), "le", i < 17 ? "/dixsept//dixhuit/" : "/dixhuit/",
+            mots << MotDico{QStringLiteral("dixsept%1").arg(i), "le", i < 17 ? "/dixsept//dixhuit/" : "/dixhuit/",
                              {}, {}, png()};
-        mots << MotEssai{"un", "", "/trois/", {}, {}, png()} << MotEssai{"deux", "", "/trois/", {}, {}, "abîmé"}
-             << MotEssai{"trois", "", "/trois/", {}, {}, png()};
+        mots << MotDico{"un", "", "/trois/", {}, {}, png()} << MotDico{"deux", "", "/trois/", {}, {}, "abîmé"}
+             << MotDico{"trois", "", "/trois/", {}, {}, png()};
         QVERIFY(creer_dico(dossier(), mots));
         auto h = ouvrir();
         h->option(true)->setChecked(true);

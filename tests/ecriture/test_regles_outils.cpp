@@ -308,11 +308,11 @@ TEST_F(DicoOutils, RecherchesParLettresDansLOrdreDesEnregistrements)
 
 TEST_F(DicoOutils, ArticleEtThemeDuMotCherchesEntiers)
 {
-    EXPECT_EQ(dico.article_comme("chat"), "le");
-    EXPECT_EQ(dico.article_comme("lion"), "le");  // "Lion" in the dictionary
-    EXPECT_EQ(dico.article_comme("chut"), "");
-    EXPECT_EQ(dico.article_comme("licorne"), std::nullopt);
-    EXPECT_EQ(dico.article_comme("[a"), std::nullopt);
+    EXPECT_EQ(dico.determinant_comme("chat"), "le");
+    EXPECT_EQ(dico.determinant_comme("lion"), "le");  // "Lion" in the dictionary
+    EXPECT_EQ(dico.determinant_comme("chut"), "");
+    EXPECT_EQ(dico.determinant_comme("licorne"), std::nullopt);
+    EXPECT_EQ(dico.determinant_comme("[a"), std::nullopt);
     EXPECT_EQ(dico.theme_comme("aujourd'hui"), "/temps/");
     EXPECT_EQ(dico.theme_comme("chat"), "/animaux//ferme/");
     EXPECT_EQ(nom_du_theme("/animaux//ferme/"), "animaux");
@@ -335,7 +335,7 @@ TEST_F(DicoOutils, ImagesDUnTheme)
     const QList<MotDico> images = dico.images_du_theme("/animaux/", nb_images_max).value_or(QList<MotDico>());
     ASSERT_EQ(images.size(), 2);
     EXPECT_EQ(images[0].mot, "chat");
-    EXPECT_EQ(images[0].image, png());
+    EXPECT_EQ(images[0].icone_integree, png());
     EXPECT_EQ(images[1].mot, "chaton");
     EXPECT_EQ(dico.images_du_theme("/animaux/", 1), std::optional(images.mid(0, 1)));
     EXPECT_EQ(dico.images_du_theme("/maison/", nb_images_max), std::optional(QList<MotDico>()));

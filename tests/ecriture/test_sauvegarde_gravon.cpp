@@ -61,7 +61,7 @@ std::optional<qint64> compte_dico(const QString &dossier, const QString &mot)
     Dictionnaire dico;
     if (!dico.ouvrir(dossier) || !dico.choisir(mot))
         return std::nullopt;
-    return dico.courant().frequence.value_or(0);
+    return dico.courant().categorie.value_or(0);
 }
 
 std::function<void(QWidget *)> choisir_livre(const QString &titre)

@@ -29,7 +29,7 @@ void creer_dico(const QString &dossier, int avec_image)
         if (i < avec_image) {
             QImage image(32, 32, QImage::Format_ARGB32);
             image.fill(QColor::fromHsv(i * 17 % 360, 200, 230));
-            m.image = octets_png(image);
+            m.icone_integree = octets_png(image);
         }
         mots << m;
     }
