@@ -852,27 +852,23 @@ std::optional<QList<QVariantList>> JeuEnregistrements::colonnes_correspondantes(
     QList<QVariantList> colonnes(lus.size());
     if (cles_.empty() || lus.isEmpty())
         return colonnes;
-    sqlite3_stmt *r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND rowid>=? AND rowid<=? ORDER BY rowid")
-                                  .arg(lus.join(u','), entre_guillemets(table_), condition));
+    Passage r = requete(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) AND rowid>=? AND rowid<=? ORDER BY rowid")
+                            .arg(lus.join(u','), entre_guillemets(table_), condition));
     if (!r)
         return std::nullopt;
-    Reinitialiser garde{r};
-    if (!lier(r, valeurs << cles_.front() << cles_.back()))
+    if (!lier(*r, valeurs << cles_.front() << cles_.back()))
         return std::nullopt;
     const int nb_champs = int(champs.size()), nb_textes = int(textes.size());
-    int code;
-    while ((code = sqlite3_step(r)) == SQLITE_ROW) {
+    const int code = r->parcourir([&] {
         int c = 0;
         for (; c < nb_champs; ++c)
-            colonnes[c] << lire_colonne(r, c);
-        for (; c < nb_champs + nb_textes; ++c) {
-            const auto *texte = reinterpret_cast<const char *>(sqlite3_column_text(r, c));
-            colonnes[c] << (texte ? QVariant(QByteArray(texte, sqlite3_column_bytes(r, c))) : QVariant());
-        }
+            colonnes[c] << r->valeur(c);
+        for (; c < nb_champs + nb_textes; ++c)
+            colonnes[c] << (r->nul(c) ? QVariant() : QVariant(r->texte(c)));
         for (; c < lus.size(); ++c)
-            colonnes[c] << QVariant(sqlite3_column_int(r, c) != 0);
-    }
-    if (code != SQLITE_DONE) {
+            colonnes[c] << QVariant(r->entier(c) != 0);
+    });
+    if (code != SQLITE_OK) {
         echec_sql(code);
         return std::nullopt;
     }
