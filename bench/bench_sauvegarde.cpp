@@ -67,12 +67,9 @@ int main(int argc, char **argv)
     rapport("éditeur de pages ouvert sur la page 1000 d'un livre de 1000 pages, jusqu'à l'écran dessiné",
             mesurer_ecran(
                 30,
+                [&] { editeur.reset(); },
                 [&] {
-                    editeur.reset();
-                    etat.page_courante = 1000;  // the page the pupil reads
-                },
-                [&] {
-                    editeur = creer_edit_corpus(etat, f);
+                    editeur = creer_edit_corpus(etat, 1000, f);  // the page the pupil reads
                     editeur->show();
                 }),
             50);

@@ -8,7 +8,8 @@
 // livres/     the demo books (sources_demo.h gives the format), their pictures
 //             in "images" and their sounds in "sons"
 // dico.txt, themes.txt   "DICO.MDB" and "THEME.MDB", pictures 32 × 32
-// and the template book `nom_modele_livre` (one empty page) and "ELEVES.MDB" (a demo group).
+// and the template book `nom_modele_livre` (no page: a new book starts with
+// none) and "ELEVES.MDB" (a demo group).
 // A database or book left empty (0 bytes) counts as missing.
 
 #include "dessins.h"
@@ -65,6 +66,31 @@ bool base_manquante(const QString &dossier, const QString &nom)
         return true;
     const QFileInfo info(chemin);
     if (!info.isFile() || info.size() != 0)
+        return false;
+    // When it cannot go, naming the new one fails and says so.
+    QFile::remove(chemin);
+    return true;
+}
+
+// The template is the application's, not the teacher's: one that older
+// builds left with an empty page is removed, to be built again without it.
+// A file that is no book is left as it is.
+bool modele_a_refaire(const QString &dossier)
+{
+    if (base_manquante(dossier, nom_modele_livre))
+        return true;
+    const QString chemin = resoudre_nom(dossier, nom_modele_livre);
+    QString erreur;
+    sqlite3 *base = ouvrir_connexion(chemin, true, &erreur);
+    if (!base)
+        return false;
+    sqlite3_stmt *r = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(champs_livre::table).toUtf8();
+    const bool avec_pages = sqlite3_prepare_v2(base, sql.constData(), -1, &r, nullptr) == SQLITE_OK
+                            && sqlite3_step(r) == SQLITE_ROW;
+    sqlite3_finalize(r);
+    fermer_connexion(base);
+    if (!avec_pages)
         return false;
     // When it cannot go, naming the new one fails and says so.
     QFile::remove(chemin);
@@ -198,8 +224,8 @@ bool enregistrer_son(const QString &chemin, const QString &texte)
 bool construire_livres(const QString &sources, const QString &appli)
 {
     bool ok = true;
-    if (base_manquante(appli, nom_modele_livre))
-        ok = creer_base_remplie(appli + u'/' + nom_modele_livre, SorteBase::livre, champs_livre::table, {QVariantMap()});
+    if (modele_a_refaire(appli))
+        ok = creer_base_remplie(appli + u'/' + nom_modele_livre, SorteBase::livre, champs_livre::table, {});
 
     const QString images = appli + QStringLiteral("/images"), sons = appli + QStringLiteral("/sons");
     QDir().mkpath(images);

@@ -30,8 +30,8 @@ struct ContenuPage {
 // the word count, the choosers' checks. How a page is stored stays inside.
 //
 // It counts the pages and knows its current page (page_courante, 0 in a book
-// without any page); the screens keep their own page number and ask for
-// pages by number. Another program may change the book meanwhile: a move
+// without any page); the screens show that page and that count, and keep no
+// copy of their own. Another program may change the book meanwhile: a move
 // then reads the book again and goes where it was asked in the book as it now
 // stands (the last page of the book now, the page after the one shown), its
 // pages counted again: page_courante() and nb_pages() are where it went. The page reached is read by the move itself; when the book cannot be

@@ -353,6 +353,9 @@ bool ecran_pages::ouvrir_livre(const QString &fichier, bool avec_mot_page)
     montrer_nombre();
     montrer_numero(avec_mot_page);
     afficher_image();
+    // A book without any page (a new one) opens ready to type its first.
+    if (ouvert && livre_.nb_pages() == 0 && fond_)
+        ajouter_page();
     return ouvert;
 }
 

@@ -62,8 +62,8 @@ public:
     void construire_controles();
 
     // Opens the book `fichier` of the application folder, page 1 shown, its
-    // number alone or after "page ". False (nothing open) when it is not a
-    // readable book.
+    // number alone or after "page "; a book without any page ready to type its
+    // first. False (nothing open) when it is not a readable book.
     bool ouvrir_livre(const QString &fichier, bool avec_mot_page);
     // The same, then page `page` shown (the last one when the book has fewer).
     bool ouvrir_livre_a_la_page(const QString &fichier, int page);

@@ -26,19 +26,19 @@ ecran_pages::Options options_edit_corpus()
     return o;
 }
 
-std::unique_ptr<ecran_pages> creer_edit_corpus(EtatGravon &etat, QWidget *parent)
+std::unique_ptr<ecran_pages> creer_edit_corpus(EtatGravon &etat, int page, QWidget *parent)
 {
     auto editeur = std::make_unique<ecran_pages>(etat.dossier_appli, options_edit_corpus(), parent);
     nommer({{editeur.get(), "edit_corpus"}});
     editeur->setWindowFlag(Qt::Dialog);
-    // The book the page view shows (the chooser's last accepted one).
-    editeur->ouvrir_livre_a_la_page(etat.base_courante, etat.page_courante);
+    // The book the page view shows (the chooser's last accepted one), on its page.
+    editeur->ouvrir_livre_a_la_page(etat.base_courante, page);
     return editeur;
 }
 
-void ouvrir_edit_corpus(EtatGravon &etat, QWidget *parent)
+void ouvrir_edit_corpus(EtatGravon &etat, int page, QWidget *parent)
 {
-    const std::unique_ptr<ecran_pages> editeur = creer_edit_corpus(etat, parent);
+    const std::unique_ptr<ecran_pages> editeur = creer_edit_corpus(etat, page, parent);
     centrer_sur_ecran(*editeur);
     montrer_modal(*editeur);
 }

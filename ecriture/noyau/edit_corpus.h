@@ -14,12 +14,12 @@ class QWidget;
 
 ecran_pages::Options options_edit_corpus();
 
-// The editor over the book the workshop shows, on the page the pupil
+// The editor over the book the workshop shows, on `page`, the page the pupil
 // reads; not yet shown.
-std::unique_ptr<ecran_pages> creer_edit_corpus(EtatGravon &etat, QWidget *parent);
+std::unique_ptr<ecran_pages> creer_edit_corpus(EtatGravon &etat, int page, QWidget *parent);
 
 // Shown modal; returns once the teacher has left it.
-void ouvrir_edit_corpus(EtatGravon &etat, QWidget *parent);
+void ouvrir_edit_corpus(EtatGravon &etat, int page, QWidget *parent);
 
 inline const QString legende_edit_corpus =
     QStringLiteral("Uniquement pour modifier ou ajouter une page! Pour le reste, utilisez l' Editeur de textes!");

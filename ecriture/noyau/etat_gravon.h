@@ -20,14 +20,12 @@ struct TextesRecherche {
     std::shared_ptr<struct LectureAnticipee> a_l_avance;
 };
 
-// What the writing workshop's screens share for the whole run: the open book
-// and its page, the search under way, the voice's state and the password codes.
+// What the writing workshop's screens share for the whole run: the open book's
+// name (its page and count are its door's), the search under way, the voice's state and the password codes.
 // Start-up owns the one object and hands it to each screen it opens; everything
 // runs on the one user-interface thread.
 struct EtatGravon : EtatAppli {
     QString base_courante = nom_modele_livre; // book open in the page view
-    int nb_pages = 0;                    // pages of the open book
-    int page_courante = 1;               // page shown, from 1
     std::optional<QString> mot_cherche;  // upper-case search pattern; none since the book was opened
     TextesRecherche textes_recherche;
     bool clic_sonore = false;            // a pressed page word is spoken

@@ -97,7 +97,7 @@ Form1::Form1(EtatGravon &etat, branchements_gravon branchements, QWidget *parent
 {
     tabulation_en_lecture(*this);
     if (!branchements_.ouvrir_editeur_pages)
-        branchements_.ouvrir_editeur_pages = [this] { ouvrir_edit_corpus(etat_, this); };
+        branchements_.ouvrir_editeur_pages = [this] { ouvrir_edit_corpus(etat_, livre_.page_courante(), this); };
     if (!branchements_.choix_police)
         branchements_.choix_police = police_du_dialogue;
     if (!branchements_.imprimante)
@@ -306,7 +306,6 @@ void Form1::charger(intro *splash)
                                       etat_.chemin(etat_.base_courante), livre_.erreur()),
                    icone_message::avertissement);
     }
-    etat_.page_courante = 1;
     afficher_image();
     if (!dico_.ouvrir(etat_.dossier_appli))
         message_ok(splash, message_avec_cause(message_dico_absent, etat_.chemin(nom_base_dico), dico_.erreur()),
@@ -323,8 +322,7 @@ void Form1::charger(intro *splash)
     themes_.fermer();
 
     // The template's page shown, no search under way, the sounding click off.
-    nbre_enr->setText(QString::number(etat_.nb_pages));
-    etat_.page_courante = 1;
+    nbre_enr->setText(QString::number(livre_.nb_pages()));
     etat_.clic_sonore = false;
     etat_.mot_cherche.reset();
     montrer_indicateur();
@@ -477,7 +475,7 @@ void Form1::afficher_mots()
         v.motif_surligne = *etat_.mot_cherche;
     etiquette1->disposer(liste_mots_, int(texte_.size()), v);
     Command3d9->raise();
-    nbre_enr->setText(QString::number(etat_.nb_pages));
+    nbre_enr->setText(QString::number(livre_.nb_pages()));
     const QString son = dico_.courant().fichier_son_associe;
     fic_son->setText(son);
     fic_son->adjustSize();
@@ -509,14 +507,13 @@ void Form1::afficher_image()
 void Form1::montrer_indicateur()
 {
     // Its width is fixed: a large book's numbers are shown smaller, never cut.
-    montrer_entier(*Command3d9, indicateur_page(etat_), police_indicateur());
+    montrer_entier(*Command3d9, indicateur_page(livre_), police_indicateur());
 }
 
 void Form1::page_precedente()
 {
     arreter_parole();
-    if (!::page_precedente(livre_, etat_))
-        return;
+    livre_.precedente();
     montrer_indicateur();
     afficher_page();
 }
@@ -524,9 +521,7 @@ void Form1::page_precedente()
 void Form1::page_suivante()
 {
     arreter_parole();
-    if (!::page_suivante(livre_, etat_))
-        return;
-    nbre_enr->setText(QString::number(etat_.nb_pages));
+    ::page_suivante(livre_);
     montrer_indicateur();
     afficher_page();
 }
@@ -535,10 +530,12 @@ void Form1::aller_a_la_page()
 {
     bool ok = false;
     const QString reponse = boite_saisie(this, QStringLiteral("Aller à la page:"), {}, &ok);
-    const std::optional<int> page = page_demandee(reponse, etat_.nb_pages);
-    if (!ok || !page)
+    if (!ok)
         return;
-    aller_a_page(livre_, etat_, *page);
+    // Asked in the book as it now stands: a page another program added since
+    // is one to go to.
+    if (const std::optional<int> page = page_demandee(reponse, livre_.relire()))
+        livre_.aller_a_page(*page);
     montrer_indicateur();
     afficher_page();
 }
@@ -547,10 +544,7 @@ void Form1::ouvrir_livre(const QString &fichier)
 {
     Command3->setText(QStringLiteral("???"));
     etat_.base_courante = fichier;
-    if (!ouvrir_livre_lu_gravon(livre_, etat_))
-        etat_.nb_pages = 0;
-    nbre_enr->setText(QString::number(etat_.nb_pages));
-    etat_.page_courante = 1;
+    ouvrir_livre_lu_gravon(livre_, etat_);
     etat_.mot_cherche.reset();
     afficher_page();
     montrer_livre();
@@ -567,8 +561,8 @@ void Form1::montrer_livre()
 
 void Form1::relire_apres_editeur()
 {
-    relire_livre(livre_, etat_);
-    nbre_enr->setText(QString::number(etat_.nb_pages));
+    // The same page number, or the last page when the book has fewer now.
+    livre_.relire();
     montrer_indicateur();
     afficher_page();
 }
@@ -629,7 +623,7 @@ void Form1::cliquer_recherche()
 {
     colorer(Panel3D4, gris_panneau);
     if (!etat_.mot_cherche)
-        placer_page(livre_, etat_);  // no search under way: the page shown again
+        livre_.aller_a_page(livre_.page_courante());  // no search under way: the page shown again
     else if (etat_.mot_cherche->isEmpty())
         return;
     else

@@ -55,7 +55,7 @@ void Form1::sauver_texte_eleve()
 
 bool Form1::stocker_page(const QString &texte)
 {
-    if (!ajouter_page(livre_, etat_, texte))
+    if (!ajouter_page(livre_, texte))
         return false;
     texte_ = livre_.texte();
     nom_image_ = livre_.image();
@@ -85,7 +85,7 @@ void Form1::montrer_page_ajoutee()
     afficher_image();
     afficher_mots();
     montrer_indicateur();
-    nbre_enr->setText(QString::number(etat_.page_courante));
+    nbre_enr->setText(QString::number(livre_.nb_pages()));
 }
 
 } // namespace gravon

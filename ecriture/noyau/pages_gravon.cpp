@@ -5,68 +5,19 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cmath>
 
-bool ouvrir_livre_lu_gravon(Livre &livre, EtatGravon &etat)
+bool ouvrir_livre_lu_gravon(Livre &livre, const EtatGravon &etat)
 {
-    if (!livre.ouvrir(etat.chemin(etat.base_courante))) {
-        etat.nb_pages = 0;
-        return false;
-    }
-    etat.nb_pages = livre.nb_pages();
-    return true;
+    return livre.ouvrir(etat.chemin(etat.base_courante));
 }
 
-void placer_page(Livre &livre, EtatGravon &etat)
+void page_suivante(Livre &livre)
 {
-    const int avant = livre.nb_pages();
-    etat.page_courante = std::max(1, livre.aller_a_page(etat.page_courante));
-    // The book followed another program's change: its count now.
-    if (livre.nb_pages() != avant)
-        etat.nb_pages = livre.nb_pages();
-}
-
-bool page_precedente(Livre &livre, EtatGravon &etat)
-{
-    if (etat.page_courante <= 1) {
-        etat.page_courante = 1;
-        return false;
-    }
-    --etat.page_courante;
-    placer_page(livre, etat);
-    return true;
-}
-
-bool page_suivante(Livre &livre, EtatGravon &etat)
-{
-    if (etat.page_courante + 1 <= std::min(etat.nb_pages, livre.nb_pages())) {
-        ++etat.page_courante;
-        placer_page(livre, etat);
-        return true;
-    }
-    // Past the last page: pages may have been added or removed meanwhile.
-    const int avant = etat.nb_pages;
-    etat.nb_pages = livre.relire();
-    etat.page_courante = std::max(1, etat.nb_pages);
-    if (etat.nb_pages == avant) {
-        livre.aller_a_page(etat.page_courante);
-        return false;
-    }
-    placer_page(livre, etat);
-    return true;
-}
-
-void aller_a_page(Livre &livre, EtatGravon &etat, int page)
-{
-    etat.nb_pages = livre.relire();
-    etat.page_courante = page;
-    placer_page(livre, etat);
-}
-
-void relire_livre(Livre &livre, EtatGravon &etat)
-{
-    aller_a_page(livre, etat, etat.page_courante);
+    if (livre.page_courante() < livre.nb_pages())
+        livre.suivante();
+    else
+        livre.derniere();
 }
 
 std::optional<int> page_demandee(const QString &reponse, int nb_pages)
@@ -83,7 +34,7 @@ std::optional<int> page_demandee(const QString &reponse, int nb_pages)
     return int(arrondi);
 }
 
-QString indicateur_page(const EtatGravon &etat)
+QString indicateur_page(const Livre &livre)
 {
-    return QString::number(etat.page_courante) + QLatin1Char('/') + QString::number(etat.nb_pages);
+    return QString::number(livre.page_courante()) + QLatin1Char('/') + QString::number(livre.nb_pages());
 }

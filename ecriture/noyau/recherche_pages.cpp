@@ -1,7 +1,6 @@
 #include "recherche_pages.h"
 
 #include "etat_gravon.h"
-#include "pages_gravon.h"
 #include "base/livre.h"
 #include "texte/espaces.h"
 #include "texte/majuscules.h"
@@ -42,12 +41,6 @@ const QStringList &textes_a_parcourir(Livre &livre, EtatGravon &etat, int n)
         memo.marque = std::move(marque);
     }
     return memo.textes;
-}
-
-// Pages the walks may visit: never past the last record.
-int pages_parcourues(const Livre &livre, const EtatGravon &etat)
-{
-    return std::min(etat.nb_pages, livre.nb_pages());
 }
 
 } // namespace
@@ -106,11 +99,10 @@ bool chercher_page_mot(Livre &livre, EtatGravon &etat, const QString &mot)
         return true;
     }
     etat.mot_cherche = motif;
-    const int trouvee = premiere_page_contenant(textes_a_parcourir(livre, etat, pages_parcourues(livre, etat)), *motif,
-                                                etat.page_courante);
-    if (trouvee)
-        etat.page_courante = trouvee;
-    placer_page(livre, etat);
+    const int trouvee =
+        premiere_page_contenant(textes_a_parcourir(livre, etat, livre.nb_pages()), *motif, livre.page_courante());
+    // None: the page shown again, as the book now stands.
+    livre.aller_a_page(trouvee ? trouvee : livre.page_courante());
     return true;
 }
 
@@ -118,11 +110,9 @@ void chercher_page_suivante(Livre &livre, EtatGravon &etat)
 {
     if (!etat.mot_cherche)
         return;
-    const int trouvee = page_suivante_contenant(textes_a_parcourir(livre, etat, pages_parcourues(livre, etat)),
-                                                *etat.mot_cherche, etat.page_courante);
-    if (trouvee)
-        etat.page_courante = trouvee;
-    placer_page(livre, etat);
+    const int trouvee = page_suivante_contenant(textes_a_parcourir(livre, etat, livre.nb_pages()),
+                                                *etat.mot_cherche, livre.page_courante());
+    livre.aller_a_page(trouvee ? trouvee : livre.page_courante());
 }
 
 int premiere_page_contenant(const QStringList &textes, const QString &motif, int sauf)

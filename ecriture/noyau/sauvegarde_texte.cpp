@@ -1,6 +1,5 @@
 #include "sauvegarde_texte.h"
 
-#include "etat_gravon.h"
 #include "base/livre.h"
 #include "texte/ponctuation.h"
 #include "texte_eleve/texte_eleve.h"
@@ -15,17 +14,11 @@ QString texte_a_sauver(const QStringList &legendes)
     return texte;
 }
 
-bool ajouter_page(Livre &livre, EtatGravon &etat, const QString &texte)
+bool ajouter_page(Livre &livre, const QString &texte)
 {
     const QString r = normaliser_ponctuation(texte);
-    // A book whose only page is empty gets its text there (as the chooser has
-    // just read it).
+    // A book whose only page is empty (older templates left one) gets its
+    // text there, as the chooser has just read it.
     const bool remplir = livre.nb_pages() == 1 && livre.page(1).texte.isEmpty();
-    if (!(remplir ? livre.remplacer_texte(1, r) : livre.ajouter_page(r))) {
-        etat.page_courante = 1;
-        return false;
-    }
-    etat.nb_pages = livre.nb_pages();
-    etat.page_courante = etat.nb_pages;
-    return true;
+    return remplir ? livre.remplacer_texte(1, r) : livre.ajouter_page(r);
 }

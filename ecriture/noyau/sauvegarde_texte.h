@@ -4,7 +4,6 @@
 #include <QStringList>
 
 class Livre;
-struct EtatGravon;
 
 // Saving the pupil's text as a page of a book.
 
@@ -14,9 +13,9 @@ QString texte_a_sauver(const QStringList &legendes);
 
 // Stores `texte`, after the spacing rule, into the open book: into its
 // only page when that one is empty, otherwise as a new last page; only the
-// text field is written. The book is counted again after the write, since
-// another program may have added pages meanwhile: nb_pages and page_courante
-// then name the new page, which is current. False when the
-// write failed (book locked, read-only, damaged or gone): the book is
-// unchanged and its first page current.
-bool ajouter_page(Livre &livre, EtatGravon &etat, const QString &texte);
+// text field is written. A book without any page gets it as its page 1. The
+// book is counted again after the write, since another program may have added
+// pages meanwhile: the new page is current. False when the write failed (book
+// locked, read-only, damaged or gone): the book is unchanged and its first
+// page current.
+bool ajouter_page(Livre &livre, const QString &texte);

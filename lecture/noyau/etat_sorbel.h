@@ -11,7 +11,7 @@
 #include <QString>
 
 // What the reading workshop's screens share for the whole run: the current
-// pupil and group, the open book and page, the speech rate read at start and
+// pupil and group, the open book's name, the speech rate read at start and
 // the picture flags. Start-up owns the one object and hands it to each screen it
 // opens; every screen runs on the one user-interface thread, so nothing is locked.
 struct EtatSorbel : EtatAppli {
@@ -23,8 +23,6 @@ struct EtatSorbel : EtatAppli {
     QString eleve_courant = aucun;  // current pupil, a pupil of groupe_courant
     QString groupe_courant = aucun; // current group
     int vitesse_defaut = 0;         // rate the speech kit reported at start
-    int nb_textes = 0;              // pages of the open book
-    int num_texte = 1;              // page shown, from 1
     QString base_courante = nom_modele_livre; // book open on the reading screen
     // One zoom flag for the reading screen's and the exercise page's picture: left
     // enlarged on one, the other's next click only restores.

@@ -7,7 +7,6 @@
 #include "ui/intro.h"
 #include "etat_sorbel.h"
 #include "base/livre.h"
-#include "navigation_livre.h"
 #include "base/resoudre_nom.h"
 #include "motdepasse/code_maitre.h"
 #include "parole/configuration_kit.h"
@@ -159,12 +158,9 @@ void Form1::charger(intro *splash)
     ch_corp_lec_->lister_livres();
     // The placeholder book until the pupil chooses one: its first page.
     etat_.base_courante = nom_modele_livre;
-    int nb = 0;
-    ouvrir_livre_lu(livre_, etat_.chemin(etat_.base_courante), nb);
-    etat_.nb_textes = nb;
+    livre_.ouvrir(etat_.chemin(etat_.base_courante));
     lire_page_courante();
     montrer_nombre();
-    etat_.num_texte = 1;
     afficher_image();
     Timer1p1->setInterval(100);
     Timer1p1->stop();
@@ -173,8 +169,6 @@ void Form1::charger(intro *splash)
     // No pupil nor group until one is picked on the exercise page.
     etat_.eleve_courant = EtatSorbel::aucun;
     etat_.groupe_courant = EtatSorbel::aucun;
-    montrer_nombre();
-    etat_.num_texte = 1;
 }
 
 void Form1::resizeEvent(QResizeEvent *e)
@@ -283,36 +277,35 @@ void Form1::montrer_image_a_sa_taille()
 
 void Form1::montrer_numero()
 {
-    const int i = liste_t->findText(QString::number(etat_.num_texte));
+    const QString n = QString::number(livre_.page_courante());
+    const int i = liste_t->findText(n);
     if (i >= 0)
         liste_t->setCurrentIndex(i);
     else
-        liste_t->setEditText(QString::number(etat_.num_texte));
-}
-
-void Form1::remplir_liste_t()
-{
-    liste_t->clear();
-    for (int i = 1; i <= etat_.nb_textes; ++i)
-        liste_t->addItem(QString::number(i));
+        liste_t->setEditText(n);
 }
 
 void Form1::montrer_nombre()
 {
-    nbre_enr->setText(QString::number(etat_.nb_textes));
+    const int n = livre_.nb_pages();
+    nbre_enr->setText(QString::number(n));
+    // Filled again only when the count moved: a long book's list is not
+    // rebuilt at every page.
+    if (liste_t->count() == n)
+        return;
+    liste_t->clear();
+    for (int i = 1; i <= n; ++i)
+        liste_t->addItem(QString::number(i));
 }
 
-void Form1::apres_deplacement(effet_deplacement e)
+void Form1::apres_deplacement()
 {
-    if (e == effet_deplacement::nombre_change) {
-        montrer_nombre();
-        remplir_liste_t();
-    }
-    if (e != effet_deplacement::aucun) {
-        montrer_numero();
-        lire_page_courante();
-        montrer_texte_courant();
-    }
+    // The page and the count are where the book's move went, another
+    // program's changes followed.
+    montrer_nombre();
+    montrer_numero();
+    lire_page_courante();
+    montrer_texte_courant();
     pointeur_normal();
     Shape7->cacher();
 }
@@ -321,22 +314,22 @@ void Form1::aller_texte_precedent()
 {
     montrer_sablier();
     Image1->show();
-    apres_deplacement(texte_precedent(livre_, etat_.num_texte, etat_.nb_textes));
+    livre_.precedente();
+    apres_deplacement();
 }
 
 void Form1::aller_texte_suivant()
 {
     montrer_sablier();
-    apres_deplacement(texte_suivant(livre_, etat_.num_texte, etat_.nb_textes));
+    // Past the last page the book is read again: pages added since show the next one.
+    livre_.suivante();
+    apres_deplacement();
 }
 
 void Form1::aller_au_texte(int numero)
 {
-    const auto e = ::aller_au_texte(livre_, numero, etat_.num_texte, etat_.nb_textes);
-    if (e == effet_deplacement::nombre_change) {
-        montrer_nombre();
-        remplir_liste_t();
-    }
+    livre_.aller_a_page(numero);
+    montrer_nombre();
     montrer_numero();
     lire_page_courante();
     decouper();
@@ -436,8 +429,7 @@ void Form1::cacher_numeros()
 void Form1::essayer_livre(const QString &fichier)
 {
     etat_.base_courante = fichier;
-    int nb = 0;
-    ouvrir_livre_lu(livre_, etat_.chemin(etat_.base_courante), nb);
+    livre_.ouvrir(etat_.chemin(etat_.base_courante));
     lire_page_courante();
 }
 
@@ -445,25 +437,23 @@ lecteur_livres::ouverture Form1::valider_livre(const QString &fichier, QString &
 {
     fond()->hide();
     etat_.base_courante = fichier;
-    int nb = 0;
-    if (!ouvrir_livre_lu(livre_, etat_.chemin(etat_.base_courante), nb)) {
+    if (!livre_.ouvrir(etat_.chemin(etat_.base_courante))) {
         raison = livre_.erreur();
         fond()->show();
         return ouverture::illisible;
     }
-    lire_page_courante();
-    if (texte_.isEmpty()) {
+    // A book with text on any page is read, from its first page.
+    if (livre_.vide()) {
+        lire_page_courante();
         fond()->show();
         return ouverture::vide;
     }
-    etat_.nb_textes = nb;
+    lire_page_courante();
     montrer_nombre();
-    etat_.num_texte = 1;
     decouper();
     effacer_mots();
     afficher_image();
     afficher_mots();
-    remplir_liste_t();
     liste_t->show();
     montrer_numero();
     titre->setText(titre_livre(fichier));

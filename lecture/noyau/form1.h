@@ -3,7 +3,6 @@
 #include "ch_corp_lec.h"
 #include "etat_sorbel.h"
 #include "exo.h"
-#include "navigation_livre.h"
 #include "base/livre.h"
 #include "ui/ecran_maximise.h"
 #include "ui/impression_texte.h"
@@ -63,7 +62,7 @@ protected:
 private:
     void construire();
     void placer_barre();
-    void apres_deplacement(effet_deplacement effet);
+    void apres_deplacement();        // the page the book moved to, shown
     void montrer_image_a_sa_taille();
     QPixmap image_montree() const;   // the page picture while the page shows one, else null
 
@@ -82,9 +81,8 @@ private:
     void imprimer_texte();
     void ouvrir_exercices();
     void changer_de_livre();
-    void montrer_numero();           // liste_t shows num_texte
-    void remplir_liste_t();          // 1 to nb_textes
-    void montrer_nombre();           // nbre_enr shows nb_textes
+    void montrer_numero();           // liste_t shows the book's current page
+    void montrer_nombre();           // nbre_enr shows its count, liste_t lists 1 to it
 
     EtatSorbel &etat_;
     Livre livre_;                    // the open book

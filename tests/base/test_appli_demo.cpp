@@ -47,7 +47,8 @@ TEST(AppliDemo, ModeleEtLivres)
 {
     Livre jeu;
     ASSERT_TRUE(jeu.ouvrir(appli + u'/' + nom_modele_livre));
-    EXPECT_EQ(jeu.nb_pages(), 1);
+    // A new book starts with no page the teacher did not write.
+    EXPECT_EQ(jeu.nb_pages(), 0);
     EXPECT_TRUE(jeu.vide());
 
     const QStringList livres = QDir(appli).entryList({QStringLiteral("*.bib")}, QDir::Files);

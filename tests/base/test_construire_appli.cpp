@@ -95,4 +95,25 @@ TEST(ConstruireAppli, ReconstruitLesBasesVides)
     EXPECT_EQ(modele.readAll(), "x");
 }
 
+// The template is the application's: one an older build left with an empty
+// page is built again without it, and a new book copied from it has none.
+TEST(ConstruireAppli, LeModeleAvecUnePageEstRefait)
+{
+    QTemporaryDir dossier;
+    const QString appli = dossier.path();
+    ASSERT_EQ(construire(appli), 0);
+    const QString modele = appli + u'/' + nom_modele_livre;
+    ASSERT_TRUE(QFile::remove(modele));
+    creer_livre(dossier, nom_modele_livre, {QString()});
+
+    ASSERT_EQ(construire(appli), 0);
+    Livre livre;
+    ASSERT_TRUE(livre.ouvrir(modele));
+    EXPECT_EQ(livre.nb_pages(), 0);
+    livre.fermer();
+    ASSERT_EQ(copier_modele(appli, QStringLiteral("Nouveau livre.bib")), ResultatCopie::cree);
+    ASSERT_TRUE(livre.ouvrir(appli + QStringLiteral("/Nouveau livre.bib")));
+    EXPECT_EQ(livre.nb_pages(), 0);
+}
+
 } // namespace

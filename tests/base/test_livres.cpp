@@ -31,7 +31,7 @@ QStringList fichiers(const QTemporaryDir &dossier)
 
 QString creer_modele(const QTemporaryDir &dossier)
 {
-    return creer_livre(dossier, nom_modele_livre, {QString()});
+    return creer_livre(dossier, nom_modele_livre, {});
 }
 
 TEST(CopieModele, NouveauLivreVide)
@@ -46,7 +46,7 @@ TEST(CopieModele, NouveauLivreVide)
 
     Livre livre;
     ASSERT_TRUE(livre.ouvrir(dossier.filePath(QStringLiteral("Le chat vert (Tavelin).bib"))));
-    EXPECT_EQ(livre.nb_pages(), 1);
+    EXPECT_EQ(livre.nb_pages(), 0);
     EXPECT_TRUE(livre.vide());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// A small application folder for the reading workshop's tests: the template,
-// a few books, a picture, a book with an empty first page and a file that is not
-// a book.
+// A small application folder for the reading workshop's tests: the template
+// (no page, as a new book starts), a few books, a picture, a book without any
+// page and a file that is not a book.
 
 #include "livre_essai.h"
 
@@ -33,7 +33,7 @@ inline QString creer_appli_essai(const QString &dossier)
     d.mkpath(QStringLiteral("images"));
     creer_image_essai(d.filePath(QStringLiteral("images/chat.png")), QColor(120, 180, 255));
     creer_image_essai(d.filePath(QStringLiteral("images/chien.png")), QColor(255, 160, 120));
-    creer_livre_essai(d.filePath(nom_modele_livre), {{}});
+    creer_livre_essai(d.filePath(nom_modele_livre), {});
     creer_livre_essai(d.filePath(QStringLiteral("contes.bib")),
                       {{QStringLiteral("L'oiseau chante. Le chat dort."), QStringLiteral("Chat.PNG")},
                        {QStringLiteral("Dis-moi, où vas-tu ?\r\n-Je vais à l'école."), QStringLiteral("chien.png")},
@@ -45,8 +45,7 @@ inline QString creer_appli_essai(const QString &dossier)
                        {QStringLiteral("Le cheval galope."), QString()}});
     creer_livre_essai(d.filePath(QStringLiteral("Contes.du.soir.bib")),
                       {{QStringLiteral("La lune se lève."), QString()}});
-    creer_livre_essai(d.filePath(QStringLiteral("vide.bib")),
-                      {{QString(), QString()}, {QStringLiteral("Deuxième page."), QString()}});
+    creer_livre_essai(d.filePath(QStringLiteral("vide.bib")), {});
     QFile n_importe_quoi(d.filePath(QStringLiteral("abimé.bib")));
     n_importe_quoi.open(QIODevice::WriteOnly);
     static constexpr char access[] = "Standard Jet DB\0\0\0 ceci n'est pas un livre";

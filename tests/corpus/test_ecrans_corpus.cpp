@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -192,6 +193,11 @@ private slots:
                                          + QStringLiteral("\nLe fichier « abime.bib » est une ancienne base Access, "
                                                           "que ce programme ne lit pas.")});
         ecran_pages &e = corpus.ecran();
+        // A book without any page opens ready to type its first; dropped, none.
+        QVERIFY(!controle(&e, "Text2")->isHidden());
+        QCOMPARE(numero(e), QStringLiteral("1"));
+        cliquer(&e, "Command9");
+        QVERIFY(controle(&e, "Text2")->isHidden());
         QCOMPARE(numero(e), QStringLiteral("page 0"));
         QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QStringLiteral("0"));
         cliquer(&e, "Command2");
@@ -199,6 +205,48 @@ private slots:
         cliquer(&e, "ana_corpus");  // empty page: no count
         QCOMPARE(numero(e), QStringLiteral("page 0"));
         QVERIFY(r.titres_fenetres.size() == 2);
+    }
+
+    // "nouveau livre" copies the template the demo folder's builder made: no
+    // page until the teacher types one, then each "ajouter page" adds one.
+    void un_nouveau_livre_commence_sans_page()
+    {
+        QTemporaryDir d;
+        copier_dossier(QStringLiteral(DOSSIER_APPLI_DEMO), d.path());
+        const QString appli = d.path() + u'/';
+        Corpus corpus(appli, {});
+        repondeur r;
+        r.actions.push_back([&](QWidget *choix) {
+            r.actions.push_front(repondeur::saisir(QStringLiteral("Mon livre")));
+            cliquer(choix, "Command2");
+            cliquer_element(controle<QListWidget>(choix, "File1"), QStringLiteral("Mon livre.bib"));
+            cliquer(choix, "Command1");
+        });
+        corpus.demarrer();
+        ecran_pages &e = corpus.ecran();
+        {
+            Livre nouveau;
+            QVERIFY(nouveau.ouvrir(appli + QStringLiteral("Mon livre.bib")));
+            QCOMPARE(nouveau.nb_pages(), 0);
+        }
+        // Ready to type page 1: the first page is the one she types.
+        auto *Text2 = controle<QPlainTextEdit>(&e, "Text2");
+        QVERIFY(!Text2->isHidden());
+        const QStringList pages{QStringLiteral("Le chat dort."), QStringLiteral("Le chien joue."),
+                                QStringLiteral("La nuit tombe.")};
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                cliquer(&e, "Command5");
+            Text2->setPlainText(pages.at(i));
+            r.boutons = {QMessageBox::No};  // no dictionary update
+            cliquer(&e, "Command4");
+            QCOMPARE(controle<QLabel>(&e, "nbre_enr")->text(), QString::number(i + 1));
+        }
+        corpus.ecran().fermer_livre();
+        Livre livre;
+        QVERIFY(livre.ouvrir(appli + QStringLiteral("Mon livre.bib")));
+        QCOMPARE(livre.textes(), pages);
+        QVERIFY(!livre.vide());
     }
 
     // A page added, modified, inserted and deleted on a demo book, with its

@@ -22,7 +22,8 @@ struct Choix : ::testing::Test
     QTemporaryDir dossier;
     QString d() const { return dossier.path(); }
     QStringList fichiers() const { return QDir(d()).entryList(QDir::Files | QDir::Hidden); }
-    void SetUp() override { creer_livre(dossier, nom_modele_livre, {QStringLiteral(" ")}); }
+    // The template as the application's builder makes it: no page.
+    void SetUp() override { creer_livre(dossier, nom_modele_livre, {}); }
 };
 
 } // namespace
@@ -57,11 +58,18 @@ TEST_F(Choix, CreationDepuisUnTitre)
     EXPECT_EQ(fichiers_livres(d()), (QStringList{"Chat.bib", "Il était une fois....bib",
                                                    "Le chat vert (Tavelin).bib", "Le loup.bib", "x.bib.bib"}));
     EXPECT_EQ(octets(dossier.filePath(QStringLiteral("Chat.bib"))), chat);
-    // A new book is a copy of the template; nothing else was left anywhere.
+    // A new book is a copy of the template, without any page: the three pages
+    // the teacher adds are the book's three pages, and it holds text.
     Livre livre;
     ASSERT_TRUE(livre.ouvrir(dossier.filePath(QStringLiteral("Le chat vert (Tavelin).bib"))));
-    EXPECT_EQ(livre.nb_pages(), 1);
-    EXPECT_EQ(livre.texte(), QStringLiteral(" "));
+    EXPECT_EQ(livre.nb_pages(), 0);
+    EXPECT_TRUE(livre.vide());
+    for (const char *texte : {"Un.", "Deux.", "Trois."}) {
+        ASSERT_TRUE(livre.commencer_ajout());
+        ASSERT_TRUE(livre.enregistrer_ajout({QString::fromUtf8(texte)}));
+    }
+    EXPECT_EQ(livre.textes(), (QStringList{"Un.", "Deux.", "Trois."}));
+    EXPECT_FALSE(livre.vide());
     livre.fermer();
     EXPECT_EQ(fichiers().filter(QStringLiteral(".tmp")), QStringList());
     EXPECT_TRUE(QDir(d()).entryList({QStringLiteral("b*")}).isEmpty());

@@ -88,6 +88,8 @@ class TestEcranGravon : public QObject
     fournir_imprimante imprimante = imprimante_pour;
 
     EtatGravon &etat() { return gravon->etat; }
+    // The page the indicator shows.
+    int page_montree() const { return Command3d9->text().section(u'/', 0, 0).toInt(); }
     QString chemin(const QString &nom) const { return dossier.filePath(nom); }
 
 private slots:
@@ -99,7 +101,7 @@ private slots:
         QImage image(64, 48, QImage::Format_RGB32);
         image.fill(Qt::blue);
         QVERIFY(image.save(chemin(QStringLiteral("images/arbre.png"))));
-        creer_livre(chemin(nom_modele_livre), {{}});
+        creer_livre(chemin(nom_modele_livre), {});
         creer_livre(chemin(QStringLiteral("Le chat.bib")),
                     {{QStringLiteral("l'arbre est grand"), QStringLiteral("ARBRE.png")},
                      {QStringLiteral("le chat dort"), {}},
@@ -153,11 +155,10 @@ private slots:
         QVERIFY(gravon->splash->isVisible());
         QVERIFY(intro::credit_parole().contains(QStringLiteral("eSpeak NG")));
         QCOMPARE(etat().base_courante, nom_modele_livre);
-        QCOMPARE(etat().page_courante, 1);
-        QCOMPARE(etat().nb_pages, 1);
         QVERIFY(!etat().mot_cherche);
         QCOMPARE(etat().parole_absente, 0);
-        QCOMPARE(Command3d9->text(), QStringLiteral("1/1"));
+        // The template holds no page.
+        QCOMPARE(Command3d9->text(), QStringLiteral("0/0"));
         QCOMPARE(controle<QLabel>(f, "etiquette0")->text(), QStringLiteral("Il faut cliquer sur le nom d'un livre!"));
         // The splash's icon at its upper right.
         const auto *icone = controle<QLabel>(gravon->splash.get(), "icone");
@@ -227,17 +228,17 @@ private slots:
         // No picture: the panel covers its place, up to 9050.
         QTest::mousePress(controle<bouton_image>(f, "Command3d4"), Qt::LeftButton, {}, {4, 4});
         QTest::mouseRelease(controle<bouton_image>(f, "Command3d4"), Qt::LeftButton, {}, {4, 4});
-        QCOMPARE(etat().page_courante, 2);
+        QCOMPARE(page_montree(), 2);
         QCOMPARE(Command3d9->text(), QStringLiteral("2/3"));
         QCOMPARE(f->limite_droite(), 9050);
         QCOMPARE(controle(f, "Panel3D1")->width(), px(10435));
         // A name leading out of the pictures folder: a picture that cannot be loaded.
         f->page_suivante();
-        QCOMPARE(etat().page_courante, 3);
+        QCOMPARE(page_montree(), 3);
         QCOMPARE(f->limite_droite(), 7000);
         QVERIFY(controle<QLabel>(f, "Image1")->pixmap().isNull());
         cliquer_coin(f, "Command3d3");
-        QCOMPARE(etat().page_courante, 2);
+        QCOMPARE(page_montree(), 2);
     }
 
     void le_titre_et_la_consigne_sont_dits()
@@ -272,7 +273,7 @@ private slots:
         QCOMPARE(parole.textes().mid(dits), QStringList{"chat"});
         etat().clic_sonore = false;
         QVERIFY(!etiquette1->etiquette(2)->autoFillBackground());
-        QCOMPARE(etat().page_courante, 2);
+        QCOMPARE(page_montree(), 2);
     }
 
     // A word put down on the empty part of the pupil's panel: the panel is laid
@@ -280,7 +281,7 @@ private slots:
     // control that acts on release is whole.
     void apres_un_depot_sur_le_panneau_de_l_eleve_le_clic_suivant_compte()
     {
-        QCOMPARE(etat().page_courante, 2);
+        QCOMPARE(page_montree(), 2);
         QWidget *panneau = controle(f, "Panel3D2");
         QPoint vide;
         for (int y = panneau->height() - 8; y > 0 && vide.isNull(); y -= 8)
@@ -296,9 +297,9 @@ private slots:
         auto *texte = controle<panneau_texte_eleve>(f, "texte_de_l_eleve");
         QVERIFY(texte->texte().legendes().join(QString()).contains(QStringLiteral("chat")));
         clic_par_fenetre(controle<bouton_image>(f, "Command3d3"));
-        QCOMPARE(etat().page_courante, 1);
+        QCOMPARE(page_montree(), 1);
         clic_par_fenetre(controle<bouton_image>(f, "Command3d4"));
-        QCOMPARE(etat().page_courante, 2);
+        QCOMPARE(page_montree(), 2);
         texte->vider();
     }
 
@@ -307,13 +308,13 @@ private slots:
         repondeur r;
         r.actions.push_back(repondeur::saisir(QStringLiteral("0.5")));
         f->aller_a_la_page();
-        QCOMPARE(etat().page_courante, 2);
+        QCOMPARE(page_montree(), 2);
         r.actions.push_back(repondeur::saisir(QStringLiteral("2.5")));
         f->aller_a_la_page();
-        QCOMPARE(etat().page_courante, 2);
+        QCOMPARE(page_montree(), 2);
         r.actions.push_back(repondeur::saisir(QStringLiteral("1")));
         QTest::mouseClick(Command3d9, Qt::LeftButton, {}, {4, 4});
-        QTRY_COMPARE(etat().page_courante, 1);
+        QTRY_COMPARE(page_montree(), 1);
         QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
     }
 
@@ -335,7 +336,7 @@ private slots:
         QCOMPARE(f->texte_de_la_page(), QStringLiteral("l'arbre est grand"));
         // Moving back from there stays on the book's first page.
         f->page_precedente();
-        QCOMPARE(etat().page_courante, 1);
+        QCOMPARE(page_montree(), 1);
     }
 
     void le_mode_ajout_accepte_un_livre_sans_page()
@@ -347,13 +348,13 @@ private slots:
         cliquer_element(List1, QStringLiteral("Sans page"));
         QVERIFY(!choix->isVisible());
         QCOMPARE(etat().base_courante, QStringLiteral("Sans page.bib"));
-        QCOMPARE(etat().nb_pages, 0);
+        QCOMPARE(Command3d9->text(), QStringLiteral("0/0"));
         QCOMPARE(etiquette1->nombre(), 0);
         f->page_suivante();
         f->page_precedente();
         choix->montrer(but_choix::lire);
         cliquer_element(List1, QStringLiteral("Le chat"));
-        QCOMPARE(etat().nb_pages, 3);
+        QCOMPARE(Command3d9->text(), QStringLiteral("1/3"));
     }
 
     void la_premiere_ouverture_sans_livre_acceptable_se_ferme()
@@ -389,7 +390,7 @@ private slots:
         QCOMPARE(editions, 1);
         QCOMPARE(r.messages.size(), 1);
         // Read again, the same page shown.
-        QCOMPARE(etat().page_courante, 2);
+        QCOMPARE(page_montree(), 2);
         QCOMPARE(f->texte_de_la_page(), QStringLiteral("le chat dort"));
     }
 
@@ -561,9 +562,8 @@ private slots:
         QVERIFY(r.messages[0].contains(nom_modele_livre));
         QVERIFY(r.messages[1].contains(QStringLiteral("DICO.MDB")));
         QVERIFY(r.messages[2].contains(QStringLiteral("THEME.MDB")));
-        QCOMPARE(autre->etat.nb_pages, 0);
         QCOMPARE(controle<etiquettes_mots>(autre->ecran.get(), "etiquette1")->nombre(), 0);
-        QCOMPARE(controle<QLabel>(autre->ecran.get(), "Command3d9")->text(), QStringLiteral("1/0"));
+        QCOMPARE(controle<QLabel>(autre->ecran.get(), "Command3d9")->text(), QStringLiteral("0/0"));
     }
 
     void quitter_non_ne_change_rien()
@@ -691,7 +691,7 @@ private slots:
             {"la grille des thèmes", [&] { return themes->viewport(); },
              [&] { QCOMPARE(themes->currentRow(), 1); }},
             {"la loupe", [&] { return controle(f, "Image5"); },
-             [&] { QCOMPARE(etat().page_courante, 3); }},  // "le chat joue", not back to page 2
+             [&] { QCOMPARE(page_montree(), 3); }},  // "le chat joue", not back to page 2
         };
         for (const auto &c : cas) {
             texte->vider();

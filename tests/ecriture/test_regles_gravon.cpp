@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 TEST(EcranGravon, OrigineDeLAireArrondieVersLeBas)
@@ -68,7 +69,6 @@ protected:
         etat.dossier_appli = dossier.path() + QLatin1Char('/');
         etat.base_courante = nom;
         ASSERT_TRUE(ouvrir_livre_lu_gravon(data, etat));
-        etat.page_courante = 1;
     }
     QString montree() const { return data.texte(); }
     // Another program's connection to the same book.
@@ -88,45 +88,65 @@ protected:
 TEST_F(LivreGravon, PagesPrecedenteEtSuivanteSArretentAuxBords)
 {
     ouvrir(QStringLiteral("a.bib"), {QStringLiteral("un"), QStringLiteral("deux")});
-    EXPECT_FALSE(page_precedente(data, etat));
-    EXPECT_EQ(etat.page_courante, 1);
-    EXPECT_TRUE(page_suivante(data, etat));
+    EXPECT_EQ(data.precedente(), 1);
+    page_suivante(data);
     EXPECT_EQ(montree(), QStringLiteral("deux"));
-    EXPECT_FALSE(page_suivante(data, etat));
-    EXPECT_EQ(etat.page_courante, 2);
-    EXPECT_EQ(indicateur_page(etat), QStringLiteral("2/2"));
-    EXPECT_TRUE(page_precedente(data, etat));
+    page_suivante(data);
+    EXPECT_EQ(data.page_courante(), 2);
+    EXPECT_EQ(indicateur_page(data), QStringLiteral("2/2"));
+    EXPECT_EQ(data.precedente(), 1);
     EXPECT_EQ(montree(), QStringLiteral("un"));
 }
 
 TEST_F(LivreGravon, UnAutreProgrammeAjouteOuRetireDesPages)
 {
     ouvrir(QStringLiteral("a.bib"), {QStringLiteral("un"), QStringLiteral("deux")});
-    page_suivante(data, etat);
+    page_suivante(data);
     // Grown: "next" on the last page shows the new last page.
     ajouter_pages({QStringLiteral("trois"), QStringLiteral("quatre")});
-    EXPECT_TRUE(page_suivante(data, etat));
-    EXPECT_EQ(etat.nb_pages, 4);
-    EXPECT_EQ(etat.page_courante, 4);
+    page_suivante(data);
+    EXPECT_EQ(indicateur_page(data), QStringLiteral("4/4"));
     EXPECT_EQ(montree(), QStringLiteral("quatre"));
     // Shrunk: the same, never past the last record.
     supprimer_derniere_page();
-    EXPECT_TRUE(page_suivante(data, etat));
-    EXPECT_EQ(etat.nb_pages, 3);
-    EXPECT_EQ(etat.page_courante, 3);
+    page_suivante(data);
+    EXPECT_EQ(indicateur_page(data), QStringLiteral("3/3"));
     EXPECT_EQ(montree(), QStringLiteral("trois"));
     // A page removed under a move: the move stops at the last record there is.
-    page_precedente(data, etat);
+    data.precedente();
     supprimer_derniere_page();
     supprimer_derniere_page();
-    EXPECT_TRUE(page_suivante(data, etat));
-    EXPECT_EQ(etat.page_courante, 1);
+    page_suivante(data);
+    EXPECT_EQ(data.page_courante(), 1);
     EXPECT_EQ(montree(), QStringLiteral("un"));
-    // The reload after the page editor with fewer pages than page_courante.
-    etat.page_courante = 9;
-    relire_livre(data, etat);
-    EXPECT_EQ(etat.page_courante, 1);
-    EXPECT_EQ(indicateur_page(etat), QStringLiteral("1/1"));
+    // Read again after the page editor, with fewer pages than the page shown.
+    data.aller_a_page(1);
+    ajouter_pages({QStringLiteral("deux")});
+    data.aller_a_page(2);
+    supprimer_derniere_page();
+    data.relire();
+    EXPECT_EQ(indicateur_page(data), QStringLiteral("1/1"));
+}
+
+// The first move after another program added a page lands where it was asked,
+// counted in the book as it now stands.
+TEST_F(LivreGravon, PremierDeplacementApresUnAjoutAilleurs)
+{
+    const struct { const char *quoi; std::function<void(Livre &)> deplacer; const char *indicateur, *texte; } cas[] = {
+        {">", [](Livre &l) { page_suivante(l); }, "3/4", "trois"},
+        {"<", [](Livre &l) { l.precedente(); }, "1/4", "un"},
+        {"aller à 4", [](Livre &l) { l.aller_a_page(4); }, "4/4", "quatre"},
+        {"relu", [](Livre &l) { l.relire(); }, "2/4", "deux"},
+    };
+    for (const auto &c : cas) {
+        QFile::remove(dossier.filePath(QStringLiteral("a.bib")));
+        ouvrir(QStringLiteral("a.bib"), {QStringLiteral("un"), QStringLiteral("deux"), QStringLiteral("trois")});
+        data.aller_a_page(2);
+        ajouter_pages({QStringLiteral("quatre")});
+        c.deplacer(data);
+        EXPECT_EQ(indicateur_page(data), QString::fromUtf8(c.indicateur)) << c.quoi;
+        EXPECT_EQ(montree(), QString::fromUtf8(c.texte)) << c.quoi;
+    }
 }
 
 TEST_F(LivreGravon, LaRechercheSArreteAuDernierEnregistrement)
@@ -135,35 +155,36 @@ TEST_F(LivreGravon, LaRechercheSArreteAuDernierEnregistrement)
     // The last page goes while the book is open here: not found, nothing past the end.
     supprimer_derniere_page();
     chercher_page_mot(data, etat, QStringLiteral("trois"));
-    EXPECT_EQ(etat.page_courante, 1);
+    EXPECT_EQ(data.page_courante(), 1);
     chercher_page_mot(data, etat, QStringLiteral("chat"));
-    EXPECT_EQ(etat.page_courante, 1);
+    EXPECT_EQ(data.page_courante(), 1);
     chercher_page_suivante(data, etat);
-    EXPECT_EQ(etat.page_courante, 1);
+    EXPECT_EQ(data.page_courante(), 1);
     EXPECT_EQ(montree(), QStringLiteral("un chat"));
 }
 
-TEST_F(LivreGravon, AllerALaPageRelitLeLivre)
+TEST_F(LivreGravon, AllerALaPageDansLeLivreTelQuIlEst)
 {
     ouvrir(QStringLiteral("a.bib"), {QStringLiteral("un"), QStringLiteral("deux"), QStringLiteral("trois")});
-    aller_a_page(data, etat, 3);
+    data.aller_a_page(3);
     EXPECT_EQ(montree(), QStringLiteral("trois"));
     supprimer_derniere_page();
-    aller_a_page(data, etat, 3);
-    EXPECT_EQ(etat.page_courante, 2);
+    data.aller_a_page(3);
+    EXPECT_EQ(data.page_courante(), 2);
     EXPECT_EQ(montree(), QStringLiteral("deux"));
 }
 
 TEST_F(LivreGravon, LivreSansPageNePlantePas)
 {
     ouvrir(QStringLiteral("vide.bib"), {});
-    EXPECT_EQ(etat.nb_pages, 0);
+    EXPECT_EQ(indicateur_page(data), QStringLiteral("0/0"));
     EXPECT_EQ(montree(), QString());
-    EXPECT_FALSE(page_precedente(data, etat));
-    EXPECT_FALSE(page_suivante(data, etat));
+    data.precedente();
+    page_suivante(data);
     EXPECT_TRUE(chercher_page_mot(data, etat, QStringLiteral("chat")));
     chercher_page_suivante(data, etat);
     EXPECT_EQ(montree(), QString());
+    EXPECT_EQ(indicateur_page(data), QStringLiteral("0/0"));
 }
 
 TEST(RechercheGravon, MotifsDeRecherche)
@@ -182,33 +203,33 @@ TEST_F(LivreGravon, SuitesDeRecherche)
     ouvrir(QStringLiteral("a.bib"), {QStringLiteral("un chien"), QStringLiteral("le chat dort"), QStringLiteral("rien"),
                                      QStringLiteral("rien"), QStringLiteral("Le CHAT joue"), QStringLiteral("seul ici")});
     // Pages 2 and 5, page 2 shown: the drop shows 5, then the clicks 2 and 5.
-    aller_a_page(data, etat, 2);
+    data.aller_a_page(2);
     chercher_page_mot(data, etat, QStringLiteral("chat"));
-    EXPECT_EQ(etat.page_courante, 5);
+    EXPECT_EQ(data.page_courante(), 5);
     EXPECT_EQ(etat.mot_cherche, QStringLiteral("CHAT"));
     chercher_page_mot(data, etat, *etat.mot_cherche);
-    EXPECT_EQ(etat.page_courante, 2);
+    EXPECT_EQ(data.page_courante(), 2);
     chercher_page_mot(data, etat, QStringLiteral("CHAT"));
-    EXPECT_EQ(etat.page_courante, 5);
+    EXPECT_EQ(data.page_courante(), 5);
     EXPECT_EQ(montree(), QStringLiteral("Le CHAT joue"));
 
     // Only on the page shown: the drop stays, a click finds the same page.
-    aller_a_page(data, etat, 1);
+    data.aller_a_page(1);
     chercher_page_mot(data, etat, QStringLiteral("chien"));
-    EXPECT_EQ(etat.page_courante, 1);
+    EXPECT_EQ(data.page_courante(), 1);
     chercher_page_suivante(data, etat);
-    EXPECT_EQ(etat.page_courante, 1);
+    EXPECT_EQ(data.page_courante(), 1);
 
     // Only on the last page: found by the drop.
     chercher_page_mot(data, etat, QStringLiteral("ici"));
-    EXPECT_EQ(etat.page_courante, 6);
+    EXPECT_EQ(data.page_courante(), 6);
 
     // Nowhere: the page shown stays.
-    aller_a_page(data, etat, 3);
+    data.aller_a_page(3);
     chercher_page_mot(data, etat, QStringLiteral("zèbre"));
-    EXPECT_EQ(etat.page_courante, 3);
+    EXPECT_EQ(data.page_courante(), 3);
     chercher_page_suivante(data, etat);
-    EXPECT_EQ(etat.page_courante, 3);
+    EXPECT_EQ(data.page_courante(), 3);
     EXPECT_EQ(montree(), QStringLiteral("rien"));
 
     // A lone "*" is ignored.
@@ -220,7 +241,7 @@ TEST_F(LivreGravon, LaRechercheLitLesPagesRecrites)
 {
     ouvrir(QStringLiteral("a.bib"), {QStringLiteral("un chien"), QStringLiteral("rien"), QStringLiteral("rien")});
     chercher_page_mot(data, etat, QStringLiteral("chat"));
-    EXPECT_EQ(etat.page_courante, 1);
+    EXPECT_EQ(data.page_courante(), 1);
     // Page 3 rewritten by another program: the next search reads it again.
     {
         Livre autre;
@@ -228,14 +249,14 @@ TEST_F(LivreGravon, LaRechercheLitLesPagesRecrites)
         ASSERT_TRUE(autre.remplacer_texte(autre.nb_pages(), QStringLiteral("le chat")));
     }
     chercher_page_suivante(data, etat);
-    EXPECT_EQ(etat.page_courante, 3);
+    EXPECT_EQ(data.page_courante(), 3);
     // Page 2 rewritten here.
-    aller_a_page(data, etat, 2);
+    data.aller_a_page(2);
     ASSERT_TRUE(data.remplacer_texte(2, QStringLiteral("un chat")));
     chercher_page_suivante(data, etat);
-    EXPECT_EQ(etat.page_courante, 3);
+    EXPECT_EQ(data.page_courante(), 3);
     chercher_page_suivante(data, etat);
-    EXPECT_EQ(etat.page_courante, 2);
+    EXPECT_EQ(data.page_courante(), 2);
     EXPECT_EQ(montree(), QStringLiteral("un chat"));
 }
 
@@ -251,11 +272,11 @@ TEST_F(LivreGravon, LaLectureAnticipeeCedeAuLivreRecrit)
         ASSERT_TRUE(autre.remplacer_texte(autre.nb_pages(), QStringLiteral("le chat")));
     }
     chercher_page_mot(data, etat, QStringLiteral("chat"));
-    EXPECT_EQ(etat.page_courante, 3);
+    EXPECT_EQ(data.page_courante(), 3);
     // Read ahead on an unchanged book: what the search walks.
     lire_textes_a_l_avance(data, etat);
     chercher_page_mot(data, etat, QStringLiteral("chien"));
-    EXPECT_EQ(etat.page_courante, 1);
+    EXPECT_EQ(data.page_courante(), 1);
 }
 
 TEST_F(LivreGravon, EtoilesEnDebutEtEnFin)
@@ -264,10 +285,10 @@ TEST_F(LivreGravon, EtoilesEnDebutEtEnFin)
                                      QStringLiteral("Chapeau"), QStringLiteral("un chapeau")});
     // "*eau": a word ending before a space; the full stop of page 1 hides it.
     chercher_page_mot(data, etat, QStringLiteral("*eau"));
-    EXPECT_EQ(etat.page_courante, 2);
+    EXPECT_EQ(data.page_courante(), 2);
     // "ch*": a word beginning after a space; the first word of page 3 is not found.
     chercher_page_mot(data, etat, QStringLiteral("ch*"));
-    EXPECT_EQ(etat.page_courante, 4);
+    EXPECT_EQ(data.page_courante(), 4);
 }
 
 TEST(ChoixLivres, FormesDuTitre)

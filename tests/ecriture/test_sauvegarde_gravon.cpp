@@ -122,7 +122,7 @@ private slots:
         image.fill(Qt::blue);
         QVERIFY(image.save(chemin(QStringLiteral("images/arbre.png"))));
         QVERIFY(image.save(chemin(QStringLiteral("images/lune.jpg")), "JPG"));
-        creer_livre(chemin(nom_modele_livre), {{}});
+        creer_livre(chemin(nom_modele_livre), {});
         QVERIFY(creer_base(chemin(QStringLiteral("DICO.MDB")), SorteBase::dico));
         QVERIFY(creer_base(chemin(QStringLiteral("THEME.MDB")), SorteBase::themes));
         QVERIFY(ecrire_code_maitre(dossier.path() + QLatin1Char('/'), qint32(calculer_code(QStringLiteral("ecole")))));
@@ -243,7 +243,7 @@ private slots:
         QTest::newRow("seule page vide remplie") << "Vide" << QStringList{" Le chat dort . "} << "1/1" << "1/1";
         QTest::newRow("cinquieme page")
             << "Quatre" << QStringList{"un arbre", "deux", "trois", "quatre", " Le chat dort . "} << "1/4" << "5/5";
-        QTest::newRow("livre sans page") << "Sans page" << QStringList{" Le chat dort . "} << "1/0" << "1/1";
+        QTest::newRow("livre sans page") << "Sans page" << QStringList{" Le chat dort . "} << "0/0" << "1/1";
     }
     void page_stockee_et_montree()
     {
@@ -344,7 +344,6 @@ private slots:
         QCOMPARE(vidages, 0);
         QCOMPARE(enregistrements_stockes(chemin(QStringLiteral("Quatre.bib"))), livre);
         QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("1/4"));
-        QCOMPARE(etat().page_courante, 1);
     }
 
     // The page editor on page 3 of 5: its own counters, the workshop's captions,
@@ -358,7 +357,7 @@ private slots:
             r.actions.push_back(repondeur::saisir(QStringLiteral("3")));
             f->aller_a_la_page();
         }
-        const auto e = creer_edit_corpus(etat(), f);
+        const auto e = creer_edit_corpus(etat(), 3, f);
         e->show();
         QCOMPARE(e->windowTitle(), QStringLiteral("Uniquement pour modifier ou ajouter une page! Pour le reste, "
                                                   "utilisez l' Editeur de textes!"));
@@ -377,10 +376,9 @@ private slots:
         QVERIFY(!montre(e.get(), "Command7"));
         cliquer(e.get(), "Command8");
         QVERIFY(montre(e.get(), "Command7"));
-        // The workshop's page and count are the editor's to read, never to write.
+        // The workshop's page view keeps its own door: the editor's moves leave it.
         cliquer(e.get(), "der_enr");
-        QCOMPARE(etat().page_courante, 3);
-        QCOMPARE(etat().nb_pages, 5);
+        QCOMPARE(controle<QLabel>(f, "Command3d9")->text(), QStringLiteral("3/5"));
     }
 
     // Leaving during an add asks first; "Abandonner" drops the pending page,
@@ -390,7 +388,7 @@ private slots:
         creer_livre(chemin(QStringLiteral("Cinq.bib")), {{"un", {}}, {"deux", {}}, {"trois", {}}, {"quatre", {}}, {"cinq", {}}});
         f->ouvrir_livre(QStringLiteral("Cinq.bib"));
         const QStringList livre = enregistrements_stockes(chemin(QStringLiteral("Cinq.bib")));
-        const auto e = creer_edit_corpus(etat(), f);
+        const auto e = creer_edit_corpus(etat(), 1, f);
         e->show();
         cliquer(e.get(), "Command5");
         QVERIFY(montre(e.get(), "Command7"));

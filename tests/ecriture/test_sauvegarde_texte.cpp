@@ -55,7 +55,6 @@ protected:
         etat.dossier_appli = dossier.path() + QLatin1Char('/');
         etat.base_courante = QStringLiteral("l.bib");
         ASSERT_TRUE(ouvrir_livre_lu_gravon(data, etat));
-        etat.page_courante = 1;
     }
     QStringList livre() const { return textes_du_livre(dossier.filePath(QStringLiteral("l.bib"))); }
 };
@@ -69,7 +68,7 @@ TEST_F(SauvegardeLivre, TexteStockeApresLaRegleDesEspaces)
     };
     ouvrir({QStringLiteral("un")});
     for (const auto &c : cas) {
-        ASSERT_TRUE(ajouter_page(data, etat, texte_a_sauver(c.legendes)));
+        ASSERT_TRUE(ajouter_page(data, texte_a_sauver(c.legendes)));
         EXPECT_EQ(livre().last(), QString::fromUtf8(c.stocke));
         EXPECT_EQ(data.texte(), QString::fromUtf8(c.stocke));
     }
@@ -90,9 +89,9 @@ TEST_F(SauvegardeLivre, PageAjouteeOuSeulePageVideRemplie)
     };
     for (const auto &c : cas) {
         ouvrir(c.avant);
-        ASSERT_TRUE(ajouter_page(data, etat, QStringLiteral(" chat ")));
+        ASSERT_TRUE(ajouter_page(data, QStringLiteral(" chat ")));
         EXPECT_EQ(livre(), c.apres) << c.avant.join(u'|').toStdString();
-        EXPECT_EQ(indicateur_page(etat), QString::number(c.page) + u'/' + QString::number(c.page));
+        EXPECT_EQ(indicateur_page(data), QString::number(c.page) + u'/' + QString::number(c.page));
         EXPECT_EQ(data.texte(), QStringLiteral(" chat "));
         // The new page has neither picture nor sound.
         EXPECT_EQ(data.page(), (ContenuPage{QStringLiteral(" chat ")}));
@@ -104,9 +103,8 @@ TEST_F(SauvegardeLivre, PagesAjouteesParUnAutreProgrammeComptees)
 {
     ouvrir({QStringLiteral("a"), QStringLiteral("b")});
     ajouter_pages(dossier.filePath(QStringLiteral("l.bib")), {QStringLiteral("c"), QStringLiteral("d")});
-    ASSERT_TRUE(ajouter_page(data, etat, QStringLiteral(" chat ")));
-    EXPECT_EQ(etat.nb_pages, 5);
-    EXPECT_EQ(etat.page_courante, 5);
+    ASSERT_TRUE(ajouter_page(data, QStringLiteral(" chat ")));
+    EXPECT_EQ(indicateur_page(data), QStringLiteral("5/5"));
     EXPECT_EQ(livre().last(), QStringLiteral(" chat "));
 }
 
@@ -118,8 +116,8 @@ TEST_F(SauvegardeLivre, EcritureImpossibleLivreInchange)
     verrou.start(QStringLiteral(AIDE_BASE), {QStringLiteral("verrouiller"), dossier.filePath(QStringLiteral("l.bib"))});
     ASSERT_TRUE(verrou.waitForReadyRead(10000));
     ASSERT_EQ(verrou.readLine().trimmed(), QByteArray("pret"));
-    EXPECT_FALSE(ajouter_page(data, etat, QStringLiteral(" chat ")));
-    EXPECT_EQ(etat.page_courante, 1);
+    EXPECT_FALSE(ajouter_page(data, QStringLiteral(" chat ")));
+    EXPECT_EQ(data.page_courante(), 1);
     verrou.closeWriteChannel();
     ASSERT_TRUE(verrou.waitForFinished(10000));
     EXPECT_EQ(data.texte(), QStringLiteral("a"));

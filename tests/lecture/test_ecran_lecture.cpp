@@ -10,6 +10,7 @@
 #include "parole_enregistree.h"
 #include "sorbel_essai.h"
 
+#include "base/livre.h"
 #include "noyau/ch_corp_lec.h"
 #include "noyau/demarrage.h"
 #include "noyau/form1.h"
@@ -63,6 +64,22 @@ class TestEcranLecture : public QObject
     {
         return elements(controle<QComboBox>(f, "liste_t"));
     }
+    // The page number and the count the screen shows.
+    QString page_montree() const
+    {
+        return controle<QComboBox>(f, "liste_t")->currentText();
+    }
+    QString nombre_montre() const
+    {
+        return controle<QLabel>(f, "nbre_enr")->text();
+    }
+    // Another program writing the book.
+    void ajouter_ailleurs(const QString &livre, const QString &texte)
+    {
+        Livre autre;
+        QVERIFY(autre.ouvrir(dossier.filePath(livre)));
+        QVERIFY(autre.ajouter_page(texte));
+    }
     QStringList legendes_visibles() const
     {
         QStringList l;
@@ -94,10 +111,9 @@ private slots:
         QCOMPARE(QDir::currentPath(), dossier_de_travail);  // files are named in the folder, never through it
         QCOMPARE(sorbel->etat.eleve_courant, QStringLiteral("?"));
         QCOMPARE(sorbel->etat.groupe_courant, QStringLiteral("?"));
-        QCOMPARE(sorbel->etat.num_texte, 1);
-        QCOMPARE(sorbel->etat.nb_textes, 1);
+        // The template holds no page.
         QCOMPARE(sorbel->etat.base_courante, nom_modele_livre);
-        QCOMPARE(controle<QLabel>(f, "nbre_enr")->text(), QStringLiteral("1"));
+        QCOMPARE(nombre_montre(), QStringLiteral("0"));
         QVERIFY(sorbel->etat.sans_image);
         QCOMPARE(f->nb_etiquettes(), 0);
         QVERIFY(!controle<QComboBox>(f, "liste_t")->isVisibleTo(f));
@@ -146,17 +162,36 @@ private slots:
         QVERIFY(choix->isVisible());
     }
 
+    // A book without text is refused, whether it has no page or the sole empty
+    // page older templates left; once another program gives it text it reads,
+    // from its first page.
     void un_livre_vide_est_refuse()
     {
+        for (const bool page_vide : {false, true}) {
+            if (page_vide)
+                ajouter_ailleurs(QStringLiteral("vide.bib"), QString());
+            choisir(QStringLiteral("vide.bib"));
+            QCOMPARE(controle<QLabel>(choix, "Label1")->text(), QStringLiteral("vide.bib"));
+            valider();
+            QVERIFY(controle(choix, "vide")->isVisible());
+            QVERIFY(choix->isVisible());
+            QVERIFY(f->fond()->isVisible());
+            // Its picture hides the panel; a click on another book hides it too.
+            cliquer_coin(controle<bouton_image>(controle(choix, "vide"), "Image1"));
+            QVERIFY(!controle(choix, "vide")->isVisible());
+        }
+        ajouter_ailleurs(QStringLiteral("vide.bib"), QStringLiteral("Deuxième page."));
         choisir(QStringLiteral("vide.bib"));
-        QCOMPARE(controle<QLabel>(choix, "Label1")->text(), QStringLiteral("vide.bib"));
         valider();
-        QVERIFY(controle(choix, "vide")->isVisible());
-        QVERIFY(choix->isVisible());
-        QVERIFY(f->fond()->isVisible());
-        // Its picture hides the panel; a click on another book hides it too.
-        cliquer_coin(controle<bouton_image>(controle(choix, "vide"), "Image1"));
+        QVERIFY(!choix->isVisible());
         QVERIFY(!controle(choix, "vide")->isVisible());
+        QCOMPARE(page_montree(), QStringLiteral("1"));
+        QCOMPARE(nombre_montre(), QStringLiteral("2"));
+        QVERIFY(legendes_visibles().isEmpty());
+        cliquer_coin(f, "picture3");
+        QCOMPARE(f->page_lue().texte, QStringLiteral("Deuxième page."));
+        QVERIFY(!legendes_visibles().isEmpty());
+        cliquer_coin(f, "Image8");
     }
 
     void au_clavier_le_choix_se_fait_comme_au_clic()
@@ -187,8 +222,7 @@ private slots:
         QVERIFY(controle<QLabel>(choix, "Label1")->text().isEmpty());
         QCOMPARE(sorbel->etat.base_courante, QStringLiteral("contes.bib"));
         QCOMPARE(controle<QLabel>(f, "titre")->text(), QStringLiteral("contes"));
-        QCOMPARE(sorbel->etat.nb_textes, 4);
-        QCOMPARE(controle<QLabel>(f, "nbre_enr")->text(), QStringLiteral("4"));
+        QCOMPARE(nombre_montre(), QStringLiteral("4"));
         QCOMPARE(entrees_liste_t(), (QStringList{"1", "2", "3", "4"}));
         QCOMPARE(controle<QComboBox>(f, "liste_t")->currentText(), QStringLiteral("1"));
         QVERIFY(controle<QComboBox>(f, "liste_t")->isVisible());
@@ -221,13 +255,13 @@ private slots:
         QCOMPARE(controle(f, "Shape7")->geometry(), QRect(controle<bouton_image>(f, "picture3")->pos() - QPoint(px(55), px(55)), px_taille(1065, 1140)));
         QTest::mouseRelease(controle<bouton_image>(f, "picture3"), Qt::LeftButton, {}, {4, 4});
         QVERIFY(!controle(f, "Shape7")->isVisible());
-        QCOMPARE(sorbel->etat.num_texte, 2);
+        QCOMPARE(page_montree().toInt(), 2);
         QCOMPARE(controle<QComboBox>(f, "liste_t")->currentText(), QStringLiteral("2"));
         QCOMPARE(legendes_visibles().mid(0, 3), (QStringList{"Dis", "-", "moi "}));
 
         // An empty page shows no word at all.
         cliquer_coin(f, "picture3");
-        QCOMPARE(sorbel->etat.num_texte, 3);
+        QCOMPARE(page_montree().toInt(), 3);
         QCOMPARE(controle<QComboBox>(f, "liste_t")->currentText(), QStringLiteral("3"));
         QVERIFY(legendes_visibles().isEmpty());
         QCOMPARE(f->nb_etiquettes(), 0);
@@ -235,7 +269,7 @@ private slots:
 
         // A page whose picture is missing: an empty framed box, no zoom.
         cliquer_coin(f, "picture3");
-        QCOMPARE(sorbel->etat.num_texte, 4);
+        QCOMPARE(page_montree().toInt(), 4);
         QVERIFY(sorbel->etat.sans_image);
         QVERIFY(controle<QLabel>(f, "Image1")->isVisible());
         QVERIFY(controle<QLabel>(f, "Image1")->frameStyle() != QFrame::NoFrame);
@@ -245,18 +279,18 @@ private slots:
 
         // Past the last page: nothing moves.
         cliquer_coin(f, "picture3");
-        QCOMPARE(sorbel->etat.num_texte, 4);
+        QCOMPARE(page_montree().toInt(), 4);
         QVERIFY(!controle(f, "Shape7")->isVisible());
 
         cliquer_coin(f, "picture2");
-        QCOMPARE(sorbel->etat.num_texte, 3);
+        QCOMPARE(page_montree().toInt(), 3);
         // Jump with the number list: laid out when the timer fires.
         controle<QComboBox>(f, "liste_t")->setCurrentIndex(0);
         emit controle<QComboBox>(f, "liste_t")->activated(0);
-        QCOMPARE(sorbel->etat.num_texte, 1);
+        QCOMPARE(page_montree().toInt(), 1);
         QTRY_COMPARE(legendes_visibles().size(), 8);
         cliquer_coin(f, "picture2");
-        QCOMPARE(sorbel->etat.num_texte, 1);
+        QCOMPARE(page_montree().toInt(), 1);
         QCOMPARE(legendes_visibles().size(), 8);
     }
 
@@ -283,6 +317,33 @@ private slots:
         ouvrir_livre(QStringLiteral("Contes.du.soir.bib"));
         QCOMPARE(controle<QLabel>(f, "titre")->text(), QStringLiteral("Contes"));
         QCOMPARE(entrees_liste_t(), (QStringList{"1"}));
+    }
+
+    // Another program adds pages while the book is read: the first move lands
+    // where it was asked in the book as it now stands, its count shown.
+    void pages_ajoutees_ailleurs()
+    {
+        ouvrir_livre(QStringLiteral("Contes.du.soir.bib"));
+        ajouter_ailleurs(QStringLiteral("Contes.du.soir.bib"), QStringLiteral("Le hibou ouvre un oeil."));
+        // ">" on the last page as it was: the page added.
+        cliquer_coin(f, "picture3");
+        QCOMPARE(page_montree(), QStringLiteral("2"));
+        QCOMPARE(nombre_montre(), QStringLiteral("2"));
+        QCOMPARE(entrees_liste_t(), (QStringList{"1", "2"}));
+        QCOMPARE(f->page_lue().texte, QStringLiteral("Le hibou ouvre un oeil."));
+        // "<" after two more: page 1, of 4.
+        ajouter_ailleurs(QStringLiteral("Contes.du.soir.bib"), QStringLiteral("Il fait nuit."));
+        ajouter_ailleurs(QStringLiteral("Contes.du.soir.bib"), QStringLiteral("Tout dort."));
+        cliquer_coin(f, "picture2");
+        QCOMPARE(page_montree(), QStringLiteral("1"));
+        QCOMPARE(nombre_montre(), QStringLiteral("4"));
+        QCOMPARE(f->page_lue().texte, QStringLiteral("La lune se lève."));
+        // The number list's jump to a page added since the list was filled.
+        ajouter_ailleurs(QStringLiteral("Contes.du.soir.bib"), QStringLiteral("Le jour se lève."));
+        f->aller_au_texte(5);
+        QCOMPARE(page_montree(), QStringLiteral("5"));
+        QCOMPARE(nombre_montre(), QStringLiteral("5"));
+        QCOMPARE(f->page_lue().texte, QStringLiteral("Le jour se lève."));
     }
 
     void impression_en_pdf()

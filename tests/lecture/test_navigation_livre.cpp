@@ -1,11 +1,12 @@
 #include "appli_essai.h"
 #include "base_essai.h"
 #include "pages_stockees.h"
-#include "noyau/navigation_livre.h"
 
 #include "base/livre.h"
 
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ protected:
         ASSERT_TRUE(dossier.isValid());
         chemin = dossier.filePath(QStringLiteral("livre.bib"));
         ASSERT_TRUE(creer_livre_essai(chemin, pages(4)));
-        ASSERT_TRUE(ouvrir_livre_lu(data, chemin, nb));
-        ASSERT_EQ(nb, 4);
+        ASSERT_TRUE(data.ouvrir(chemin));
+        ASSERT_EQ(data.nb_pages(), 4);
     }
 
     // Another program writing the same book.
@@ -49,7 +50,6 @@ protected:
     QTemporaryDir dossier;
     QString chemin;
     Livre data;
-    int num = 1, nb = 0;
 };
 
 } // namespace
@@ -57,54 +57,66 @@ protected:
 TEST_F(NavigationLivre, AvanceEtReculeDansLesBornes)
 {
     EXPECT_EQ(data.texte(), "Page 1.");
-    EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::aucun);
-    EXPECT_EQ(num, 1);
+    EXPECT_EQ(data.precedente(), 1);
     EXPECT_EQ(data.texte(), "Page 1.");
 
     for (int attendu = 2; attendu <= 4; ++attendu) {
-        EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::texte_change);
-        EXPECT_EQ(num, attendu);
+        EXPECT_EQ(data.suivante(), attendu);
         EXPECT_EQ(data.texte(), QStringLiteral("Page %1.").arg(attendu));
     }
     // The last page of a book nobody changed: nothing moves.
-    EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::aucun);
-    EXPECT_EQ(num, 4);
-    EXPECT_EQ(nb, 4);
+    EXPECT_EQ(data.suivante(), 4);
+    EXPECT_EQ(data.nb_pages(), 4);
     EXPECT_EQ(data.texte(), "Page 4.");
 
-    EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::texte_change);
+    EXPECT_EQ(data.precedente(), 3);
     EXPECT_EQ(data.texte(), "Page 3.");
 
-    EXPECT_EQ(aller_au_texte(data, 2, num, nb), effet_deplacement::texte_change);
-    EXPECT_EQ(num, 2);
+    EXPECT_EQ(data.aller_a_page(2), 2);
     EXPECT_EQ(data.texte(), "Page 2.");
 }
 
+// What the reading screen's label shows after each first move once another
+// program wrote the book: the page asked for, counted in the book as it is.
 TEST_F(NavigationLivre, PagesAjouteesParUnAutreProgramme)
 {
-    aller_au_texte(data, 4, num, nb);
+    data.aller_a_page(4);
     ajouter_pages(2);
     // 4 of 4, then 2 pages added: the next page is 5, of 6.
-    EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::nombre_change);
-    EXPECT_EQ(num, 5);
-    EXPECT_EQ(nb, 6);
+    EXPECT_EQ(data.suivante(), 5);
+    EXPECT_EQ(data.nb_pages(), 6);
     EXPECT_EQ(data.texte(), "Page 5.");
-    EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::texte_change);
+    EXPECT_EQ(data.suivante(), 6);
     EXPECT_EQ(data.texte(), "Page 6.");
-    EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::texte_change);
+    EXPECT_EQ(data.precedente(), 5);
     EXPECT_EQ(data.texte(), "Page 5.");
+
+    // Added while on page 2: "<", ">" and a jump each land where asked, the count new.
+    const struct { const char *quoi; std::function<int(Livre &)> deplacer; int page; } cas[] = {
+        {"<", [](Livre &l) { return l.precedente(); }, 1},
+        {">", [](Livre &l) { return l.suivante(); }, 3},
+        {"9", [](Livre &l) { return l.aller_a_page(9); }, 9},  // the page just added
+    };
+    int nombre = 6;
+    for (const auto &c : cas) {
+        data.aller_a_page(2);
+        ajouter_pages(1);
+        ++nombre;
+        EXPECT_EQ(c.deplacer(data), c.page) << c.quoi;
+        EXPECT_EQ(data.page_courante(), c.page) << c.quoi;
+        EXPECT_EQ(data.nb_pages(), nombre) << c.quoi;
+        EXPECT_EQ(data.texte(), QStringLiteral("Page %1.").arg(c.page)) << c.quoi;
+    }
 }
 
 TEST_F(NavigationLivre, PagesSupprimeesParUnAutreProgramme)
 {
-    // On page 3 of 4, pages 4 goes: "next" stays within the book, on its last page.
-    aller_au_texte(data, 3, num, nb);
+    // On page 3 of 4, page 4 goes: "next" stays within the book, on its last page.
+    data.aller_a_page(3);
     supprimer_pages({4});
-    EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::nombre_change);
-    EXPECT_EQ(nb, 3);
-    EXPECT_EQ(num, 3);
+    EXPECT_EQ(data.suivante(), 3);
+    EXPECT_EQ(data.nb_pages(), 3);
     EXPECT_EQ(data.texte(), "Page 3.");
-    EXPECT_EQ(data.page_courante(), 3);
 
     // The page shown is removed: reading it again never crashes (the set may keep
     // what it had read).
@@ -113,25 +125,24 @@ TEST_F(NavigationLivre, PagesSupprimeesParUnAutreProgramme)
     EXPECT_TRUE(reste.isEmpty() || reste == "Page 3.");
     data.image();
     // The next move settles on what is left, counted again.
-    EXPECT_EQ(texte_precedent(data, num, nb), effet_deplacement::nombre_change);
+    EXPECT_EQ(data.precedente(), 2);
     EXPECT_EQ(data.texte(), "Page 2.");
-    EXPECT_EQ(nb, 2);
-    EXPECT_EQ(texte_suivant(data, num, nb), effet_deplacement::aucun);
-    EXPECT_EQ(nb, 2);
-    EXPECT_EQ(num, 2);
+    EXPECT_EQ(data.nb_pages(), 2);
+    EXPECT_EQ(data.suivante(), 2);
+    EXPECT_EQ(data.nb_pages(), 2);
     EXPECT_EQ(data.texte(), "Page 2.");
 
     // A jump past what is left lands on the last page.
     supprimer_pages({2});
-    EXPECT_EQ(aller_au_texte(data, 2, num, nb), effet_deplacement::nombre_change);
-    EXPECT_EQ(num, 1);
-    EXPECT_EQ(nb, 1);
+    EXPECT_EQ(data.aller_a_page(2), 1);
+    EXPECT_EQ(data.nb_pages(), 1);
     EXPECT_EQ(data.texte(), "Page 1.");
 
-    // Every page gone.
+    // Every page gone: no page, nothing to read.
     supprimer_pages({1});
-    texte_suivant(data, num, nb);
-    texte_precedent(data, num, nb);
-    EXPECT_EQ(num, 1);
+    data.suivante();
+    data.precedente();
+    EXPECT_EQ(data.page_courante(), 0);
+    EXPECT_EQ(data.nb_pages(), 0);
     EXPECT_EQ(data.texte(), QString());
 }

@@ -15,14 +15,15 @@
 #include "noyau/etat_sorbel.h"
 
 #include "base/livre.h"
-#include "noyau/navigation_livre.h"
 #include "parole/parole.h"
 #include "son/fichier_wav.h"
 #include "texte/decoupage.h"
 #include "ui/bouton_image.h"
 #include "ui/etiquettes_mots.h"
 
+#include <QComboBox>
 #include <QDirIterator>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -116,10 +117,10 @@ private slots:
         QVERIFY(std::abs(niveau_efficace(*son_mot) - niveau_efficace(*son_seul)) < 0.15 * niveau_efficace(*son_seul));
 
         // Next page.
-        if (sorbel->etat.nb_textes >= 2) {
+        if (controle<QLabel>(f, "nbre_enr")->text().toInt() >= 2) {
             QTest::mousePress(controle(f, "picture3"), Qt::LeftButton, {}, {4, 4});
             QTest::mouseRelease(controle(f, "picture3"), Qt::LeftButton, {}, {4, 4});
-            QCOMPARE(sorbel->etat.num_texte, 2);
+            QCOMPARE(controle<QComboBox>(f, "liste_t")->currentText(), QStringLiteral("2"));
             QCOMPARE(f->page_lue().texte, deuxieme_page(dossier.filePath(choix->livres().at(position))));
         }
 
@@ -139,11 +140,9 @@ private:
     static QString deuxieme_page(const QString &livre)
     {
         Livre l;
-        int nb = 0, num = 1;
-        if (!ouvrir_livre_lu(l, livre, nb))
+        if (!l.ouvrir(livre))
             return {};
-        texte_suivant(l, num, nb);
-        return l.texte();
+        return l.page(2).texte;
     }
 };
 
