@@ -5,9 +5,11 @@
 
 #include "appli_lancee.h"
 #include "pilote_x.h"
+#include "sonde.h"
 
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -121,12 +123,33 @@ inline bool cliquer_et_voir(pilote_x &x, QPoint p, const QRect &zone)
     return attendre_changement(x, avant, zone) && attendre_stable(x, zone);
 }
 
-// Sorbel's book chooser `choix` on the screen: "Pompon le chat" chosen. The
-// reading screen's play area's corner, nothing when a step failed.
-inline std::optional<QPoint> choisir_pompon(pilote_x &x, const fenetre_x &choix)
+// Sorbel's book chooser `choix` on the screen (of `appli`'s program, or of
+// `processus` when named): "Pompon le chat" chosen. The reading screen's play
+// area's corner, nothing when a step failed.
+inline std::optional<QPoint> choisir_pompon(pilote_x &x, const appli_lancee &appli, const fenetre_x &choix,
+                                            const QProcess *processus = nullptr)
 {
     const QPoint aire = coin_aire(x.taille_ecran(), aire_sorbel);
-    if (!cliquer_et_voir(x, aire + QPoint(196, 241), choix.cadre))  // the fourth book
+    const bool rempli = attendre_sonde(
+        appli,
+        [](const QJsonObject &s) {
+            const QJsonObject livres = controle(fenetre(s, QStringLiteral("ch_corp_lec")), QStringLiteral("List1"));
+            return livres.value(QStringLiteral("lignes")).toInt() >= 4;
+        },
+        60000, processus);
+    if (!rempli)
+        return std::nullopt;
+    x.cliquer(aire + QPoint(196, 241));  // the fourth book
+    // Its arrow shows once the book is taken.
+    const bool pris = attendre_sonde(
+        appli,
+        [](const QJsonObject &s) {
+            const QJsonObject choix = fenetre(s, QStringLiteral("ch_corp_lec"));
+            return texte(controle(choix, QStringLiteral("Label1"))).startsWith(QLatin1String("Pompon le chat"))
+                && !controle(choix, QStringLiteral("command1")).isEmpty();
+        },
+        60000, processus);
+    if (!pris)
         return std::nullopt;
     x.cliquer(aire + QPoint(588, 420));  // its arrow
     if (!attendre_disparition(x, choix))
@@ -139,22 +162,58 @@ inline std::optional<QPoint> choisir_pompon(pilote_x &x, const fenetre_x &choix)
 inline std::optional<QPoint> lire_pompon(pilote_x &x, appli_lancee &appli)
 {
     const auto choix = choix_apres_accueil(x, appli);
-    return choix ? choisir_pompon(x, *choix) : std::nullopt;
+    return choix ? choisir_pompon(x, appli, *choix) : std::nullopt;
 }
 
-// From Sorbel's reading screen, the exercise page with the pupil Lina of "Les Hiboux".
-inline std::optional<fenetre_x> page_exercices(pilote_x &x, QPoint aire)
+// On Sorbel's exercise page, its list `liste` ("List1": the pupils,
+// "List2": the groups) is shown (or hidden, with `montree` false).
+inline bool liste_montree(const QJsonObject &sonde, const char *liste, bool montree = true)
+{
+    return controle(fenetre(sonde, QStringLiteral("exo")), QString::fromLatin1(liste)).isEmpty() != montree;
+}
+
+// The name that the label `nom` of the window `ecran` of a snapshot shows.
+inline QString texte_de(const QJsonObject &sonde, const QString &ecran, const char *nom)
+{
+    return texte(controle(fenetre(sonde, ecran), QString::fromLatin1(nom)));
+}
+
+// The window of one of Sorbel's exercises (its frame names the pupil); empty
+// when none is shown.
+inline QJsonObject fenetre_exercice(const QJsonObject &sonde)
+{
+    for (const QJsonValue &f : sonde.value(QStringLiteral("fenetres")).toArray())
+        if (!controle(f.toObject(), QStringLiteral("nom_eleve")).isEmpty())
+            return f.toObject();
+    return {};
+}
+
+// From Sorbel's reading screen, the exercise page with the pupil Lina of "Les
+// Hiboux" (in `appli`'s program, or in `processus` when named).
+inline std::optional<fenetre_x> page_exercices(pilote_x &x, const appli_lancee &appli, QPoint aire,
+                                               const QProcess *processus = nullptr)
 {
     const QList<fenetre_x> avant = x.fenetres();
     x.cliquer(aire + QPoint(174, 411));
     const auto page = attendre_nouvelle_fenetre(x, avant);
-    if (!page)
+    if (!page
+        || !attendre_sonde(appli, [](const QJsonObject &s) { return !fenetre(s, QStringLiteral("exo")).isEmpty(); },
+                           60000, processus))
         return std::nullopt;
-    const QRect liste(aire + QPoint(370, 52), QSize(150, 140));
-    if (!cliquer_et_voir(x, aire + QPoint(530, 28), liste)      // groups
-        || !cliquer_et_voir(x, aire + QPoint(406, 62), liste)   // "Les Hiboux": its pupils
-        || !cliquer_et_voir(x, aire + QPoint(341, 28), liste)   // pupils
-        || !cliquer_et_voir(x, aire + QPoint(386, 62), liste))  // "Lina"
+    // Each click once the program shows the answer to the one before.
+    const auto cliquer_puis = [&](QPoint p, const std::function<bool(const QJsonObject &)> &reponse) {
+        x.cliquer(aire + p);
+        return attendre_sonde(appli, reponse, 60000, processus);
+    };
+    const QString exo = QStringLiteral("exo");
+    if (!cliquer_puis({530, 28}, [](const QJsonObject &s) { return liste_montree(s, "List2"); })  // groups
+        || !cliquer_puis({406, 62}, [&](const QJsonObject &s) {                                   // "Les Hiboux"
+               return !liste_montree(s, "List2") && texte_de(s, exo, "nom_groupe") == u"Les Hiboux";
+           })
+        || !cliquer_puis({341, 28}, [](const QJsonObject &s) { return liste_montree(s, "List1"); })  // pupils
+        || !cliquer_puis({386, 62}, [&](const QJsonObject &s) {                                      // "Lina"
+               return !liste_montree(s, "List1") && texte_de(s, exo, "Label1") == u"Lina";
+           }))
         return std::nullopt;
     return page;
 }
@@ -169,6 +228,15 @@ inline const QPoint fin_du_texte{300, 162};           // in the page text, below
 inline const QRect numero_page{184, 179, 53, 20};     // "page 3"
 inline const QPoint revenir_a_l_atelier{452, 373};    // Gravon's "Revenir à l'Ouvrane"
 inline const QPoint importer{57, 179};                // "importer le texte", while a page is added
+}
+
+// The keys given to the window `ecran` of `appli`'s program (of `processus`
+// when named), as the first key would give them: whether the program then
+// holds it as its active window.
+inline bool clavier_a(pilote_x &x, const appli_lancee &appli, const QString &ecran,
+                      const QProcess *processus = nullptr)
+{
+    return x.attendre_focus() && attendre_active(appli, ecran, 30000, processus);
 }
 
 // Plain letters and spaces typed on the keyboard, one key each.

@@ -70,7 +70,8 @@ bool attendre_active(const appli_lancee &appli, const QString &nom, int ms, cons
         appli,
         [&](const QJsonObject &s) {
             const QJsonObject f = fenetre_active(s);
-            return f.value(QStringLiteral("classe")).toString() == nom || f.value(QStringLiteral("nom")).toString() == nom;
+            return f.value(QStringLiteral("classe")).toString() == nom
+                || f.value(QStringLiteral("nom")).toString() == nom;
         },
         ms, processus);
 }
@@ -84,6 +85,25 @@ QJsonObject controle(const QJsonObject &sonde_ou_fenetre, const QString &nom)
         if (c.isEmpty())
             c = controle_dans(f.toObject(), nom);
     return c;
+}
+
+QList<QJsonObject> controles_de_classe(const QJsonObject &fenetre, const QString &classe)
+{
+    QList<QJsonObject> controles;
+    for (const QJsonValue &c : fenetre.value(QStringLiteral("controles")).toArray())
+        if (classe.isEmpty() || c.toObject().value(QStringLiteral("classe")).toString() == classe)
+            controles.append(c.toObject());
+    return controles;
+}
+
+QJsonObject controle_en(const QJsonObject &fenetre, QPoint p, const QString &classe)
+{
+    // Listed parent first, each above its elder siblings.
+    QJsonObject dessus;
+    for (const QJsonObject &c : controles_de_classe(fenetre, classe))
+        if (geometrie(c).contains(p))
+            dessus = c;
+    return dessus;
 }
 
 QString texte(const QJsonObject &controle)

@@ -17,6 +17,8 @@
 #include "appli_lancee.h"
 
 #include <QJsonObject>
+#include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -42,6 +44,11 @@ bool attendre_active(const appli_lancee &appli, const QString &nom, int ms = 300
 // The visible control named `nom`: in the window `sonde_ou_fenetre`, or in a
 // snapshot, in its active window first, then in the others. Empty when none.
 QJsonObject controle(const QJsonObject &sonde_ou_fenetre, const QString &nom);
+// The topmost control of the window `fenetre` of class `classe` (any when
+// empty) at `p` on the screen; empty when none.
+QJsonObject controle_en(const QJsonObject &fenetre, QPoint p, const QString &classe = {});
+// The controls of the window `fenetre` of class `classe`.
+QList<QJsonObject> controles_de_classe(const QJsonObject &fenetre, const QString &classe);
 // What a control shows: its text, a list's current row's.
 QString texte(const QJsonObject &controle);
 // Where a control or a window stands on the screen.

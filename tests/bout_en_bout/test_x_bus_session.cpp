@@ -125,10 +125,10 @@ class TestXBusSession : public QObject
 
     // Past the splash to the reading screen, the loudspeaker pressed: the
     // volume control's environment, as it was started.
-    QProcessEnvironment volume(qint64 processus)
+    QProcessEnvironment volume(const appli_lancee &appli, qint64 processus)
     {
         const auto choix = passer_accueil(x, QStringLiteral("Sorbel"), processus);
-        const auto aire = choix ? choisir_pompon(x, *choix) : std::nullopt;
+        const auto aire = choix ? choisir_pompon(x, appli, *choix) : std::nullopt;
         if (!aire)
             return {};
         x.cliquer(*aire + haut_parleur);
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(sorbel);
         QVERIFY2(attendre([&] { return sur_le_bus(accessibilite.adresse(), sorbel); }, 30000),
                  "Sorbel n'est pas sur le bus d'accessibilité");
-        const QProcessEnvironment environnement = volume(sorbel);
+        const QProcessEnvironment environnement = volume(appli, sorbel);
         QVERIFY(environnement.contains(QStringLiteral("PATH")));
         QVERIFY2(!environnement.contains(variable_bus), qPrintable(environnement.value(variable_bus)));
         QVERIFY(!environnement.contains(QStringLiteral("AT_SPI_BUS_ADDRESS")));
@@ -215,7 +215,7 @@ private slots:
         appli_lancee appli(QStringLiteral("Sorbel"));
         const qint64 sorbel = lancer(appli);
         QVERIFY(sorbel);
-        const QProcessEnvironment environnement = volume(sorbel);
+        const QProcessEnvironment environnement = volume(appli, sorbel);
         QVERIFY(environnement.contains(QStringLiteral("PATH")));
         QVERIFY2(!environnement.contains(variable_bus), qPrintable(environnement.value(variable_bus)));
     }

@@ -9,6 +9,7 @@
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
 #include "pilote_x.h"
+#include "sonde.h"
 
 #include <QtTest>
 
@@ -18,10 +19,25 @@ namespace {
 
 // On Sorbel's exercise page, from the play area's corner.
 const QPoint page_depuis_lecture{174, 411};  // the reading screen's "faire les exercices"
-const QRect nom_de_l_eleve{130, 8, 181, 31};
-const QRect liste_du_panneau{370, 52, 150, 140};
 const QPoint phrase_melangee{205, 384};
 const QPoint resultats_exercice{394, 34};    // an exercise's "résultats"
+
+// The pupils' list of the exercise page, as the snapshot `s` has it.
+QJsonObject liste_eleves(const QJsonObject &s)
+{
+    return controle(fenetre(s, QStringLiteral("exo")), QStringLiteral("List1"));
+}
+
+int ligne(const QJsonObject &liste)
+{
+    return liste.value(QStringLiteral("ligne")).toInt(-2);
+}
+
+// The pupil the exercise page names.
+QString eleve_de_la_page(const QJsonObject &s)
+{
+    return texte_de(s, QStringLiteral("exo"), "Label1");
+}
 
 } // namespace
 
@@ -39,12 +55,7 @@ class TestXClavier : public QObject
         if (!coin)
             return std::nullopt;
         aire = *coin;
-        return page_exercices(x, aire);
-    }
-
-    bool liste_fermee(const QImage &sans_liste)
-    {
-        return attendre([&] { return x.capture(liste_du_panneau.translated(aire)) == sans_liste; }, 20000);
+        return page_exercices(x, appli, aire);
     }
 
 private slots:
@@ -62,30 +73,32 @@ private slots:
         appli_lancee appli(QStringLiteral("Sorbel"));
         const auto page = page_avec_lina(appli);
         QVERIFY(page);
-        const QRect nom = nom_de_l_eleve.translated(aire), liste = liste_du_panneau.translated(aire);
-        QVERIFY(attendre_stable(x, nom) && attendre_stable(x, liste));
-        const QImage lina = x.capture(nom), sans_liste = x.capture(liste);
+        QVERIFY(clavier_a(x, appli, QStringLiteral("exo")));
         x.touche(XK_space);
-        QVERIFY2(attendre_changement(x, sans_liste, liste), "Espace n'ouvre pas la liste des élèves");
-        QVERIFY(attendre_stable(x, liste));
-        const QImage sans_surlignage = x.capture(liste);
+        QJsonObject s;
+        QVERIFY2(attendre_sonde(appli, [&](const QJsonObject &i) { return liste_montree(s = i, "List1"); }),
+                 "Espace n'ouvre pas la liste des élèves");
+        const int sans_surlignage = ligne(liste_eleves(s));
         x.touche(XK_Down);
-        QVERIFY2(attendre_changement(x, sans_surlignage, liste), "la flèche ne surligne rien");
+        QVERIFY2(attendre_sonde(appli, [&](const QJsonObject &i) { return ligne(liste_eleves(i)) != sans_surlignage; }),
+                 "la flèche ne surligne rien");
         for (quint32 t : {XK_Down, XK_End, XK_Up, XK_Home, XK_Next, XK_t})
             x.touche(t);
         x.touche(XK_Escape);
-        QVERIFY2(liste_fermee(sans_liste), "Échap ne ferme pas la liste");
-        QVERIFY(attendre_stable(x, nom));
-        QVERIFY2(x.capture(nom) == lina, "une touche de déplacement a changé d'élève");
+        // The keys are taken in order: the list closed, every key before Escape is answered.
+        QVERIFY2(attendre_sonde(appli, [&](const QJsonObject &i) { return liste_montree(s = i, "List1", false); }),
+                 "Échap ne ferme pas la liste");
+        QVERIFY2(eleve_de_la_page(s) == u"Lina", "une touche de déplacement a changé d'élève");
         QVERIFY(place_de(x, page->id) >= 0);
 
         x.touche(XK_space);
-        QVERIFY(attendre_changement(x, sans_liste, liste));
+        QVERIFY(attendre_sonde(appli, [](const QJsonObject &i) { return liste_montree(i, "List1"); }));
         x.touche(XK_Home);  // Lina
         x.touche(XK_Down);  // Tom
         x.touche(XK_Return);
-        QVERIFY2(attendre_changement(x, lina, nom), "Entrée ne choisit pas l'élève surligné");
-        QVERIFY(liste_fermee(sans_liste));
+        QVERIFY2(attendre_sonde(appli, [](const QJsonObject &i) { return eleve_de_la_page(i) == u"Tom"; }),
+                 "Entrée ne choisit pas l'élève surligné");
+        QVERIFY(liste_montree(appli.sonde(), "List1", false));
     }
 
     // The exercise page opened with the mouse: Space alone, on the control
@@ -100,12 +113,15 @@ private slots:
         x.cliquer(aire + page_depuis_lecture);
         const auto page = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(page);
-        QVERIFY(attendre([&] { return x.a_le_clavier(page->id); }));
-        const QRect liste = liste_du_panneau.translated(aire);
-        QVERIFY(attendre_stable(x, liste));
-        const QImage sans_liste = x.capture(liste);
+        QVERIFY(clavier_a(x, appli, QStringLiteral("exo")));
         x.touche(XK_space);
-        QVERIFY2(attendre_changement(x, sans_liste, liste, 20000), "aucun contrôle de la page n'a le clavier");
+        QVERIFY2(attendre_sonde(appli,
+                                [](const QJsonObject &i) {
+                                    const QJsonObject groupes = controle(fenetre(i, QStringLiteral("exo")),
+                                                                         QStringLiteral("List2"));
+                                    return !groupes.isEmpty() && ligne(groupes) == -1;
+                                }),
+                 "aucun contrôle de la page n'a le clavier");
     }
 
     // An exercise's results page opened with the mouse and closed with
@@ -118,7 +134,7 @@ private slots:
         x.cliquer(aire + phrase_melangee);
         const auto exercice = attendre_nouvelle_fenetre(x, avant, 30000);
         QVERIFY(exercice);
-        QVERIFY(attendre_stable(x));
+        QVERIFY(attendre_sonde(appli, [](const QJsonObject &i) { return !fenetre_exercice(i).isEmpty(); }));
         for (int fois = 0; fois < 2; ++fois) {
             avant = x.fenetres();
             if (fois == 0)
@@ -128,9 +144,18 @@ private slots:
             const auto resultats = attendre_nouvelle_fenetre(x, avant, 20000);
             QVERIFY2(resultats, fois ? "aucun contrôle de l'exercice n'a le clavier après les résultats"
                                      : "la page des résultats ne s'ouvre pas");
-            QVERIFY(attendre_stable(x, resultats->cadre));
+            QVERIFY(clavier_a(x, appli, QStringLiteral("results")));
             x.touche(XK_Escape);
             QVERIFY(attendre_disparition(x, *resultats));
+            QVERIFY2(attendre_sonde(appli,
+                                    [](const QJsonObject &i) {
+                                        const QJsonObject e = fenetre_exercice(i);
+                                        return e.value(QStringLiteral("active")).toBool()
+                                            && controle(e, QStringLiteral("Image1"))
+                                                   .value(QStringLiteral("focus"))
+                                                   .toBool();
+                                    }),
+                     "le clavier ne revient pas au bouton des résultats");
             QVERIFY(attendre([&] { return x.a_le_clavier(exercice->id); }));
         }
     }
@@ -142,9 +167,7 @@ private slots:
     {
         appli_lancee appli(QStringLiteral("Sorbel"));
         QVERIFY(page_avec_lina(appli));
-        const QRect liste = liste_du_panneau.translated(aire);
-        QVERIFY(attendre_stable(x, liste));
-        const QImage sans_liste = x.capture(liste);
+        QVERIFY(liste_montree(appli.sonde(), "List1", false));
         appli.sqlite(QStringLiteral("ELEVES.MDB"),
                      QString::fromUtf8("delete from eleves where groupe = 'Les Hiboux' and \"élève\" = 'Lina';"));
         const QList<fenetre_x> avant = x.fenetres();
@@ -152,10 +175,16 @@ private slots:
         const auto boite = attendre_nouvelle_fenetre(x, avant, 30000);
         QVERIFY(boite);
         QVERIFY2(boite->cadre.size() != x.taille_ecran(), "l'exercice s'ouvre sous une élève effacée");
-        QVERIFY(attendre_stable(x, boite->cadre));
+        QVERIFY(x.attendre_focus());
+        QVERIFY(attendre_sonde(appli, [](const QJsonObject &i) {
+            return fenetre_active(i).value(QStringLiteral("modale")).toBool();
+        }));
         x.touche(XK_Return);
         QVERIFY(attendre_disparition(x, *boite));
-        QVERIFY2(attendre_changement(x, sans_liste, liste), "la liste des élèves ne s'ouvre pas");
+        QJsonObject s;
+        QVERIFY2(attendre_sonde(appli, [&](const QJsonObject &i) { return liste_montree(s = i, "List1"); }),
+                 "la liste des élèves ne s'ouvre pas");
+        QVERIFY2(fenetre_exercice(s).isEmpty(), "un exercice s'est ouvert");
         for (const fenetre_x &f : x.fenetres())
             QVERIFY2(f.cadre.size() != x.taille_ecran()
                          || std::any_of(avant.cbegin(), avant.cend(), [&](const fenetre_x &a) { return a.id == f.id; }),
@@ -176,13 +205,17 @@ private slots:
             return bool(editeur) && !x.parties_visibles(editeur->id).isEmpty();
         }));
         const QPoint coin = editeur->cadre.topLeft();
-        const QRect mot(coin + QPoint(248, 24), QSize(160, 26));
-        QVERIFY(attendre_stable(x, editeur->cadre));
-        const QImage abeille = x.capture(mot);
+        const auto mot_montre = [&](const QString &mot) {
+            return attendre_sonde(appli,
+                                  [&](const QJsonObject &s) { return texte(controle(s, QStringLiteral("Text1"))) == mot; });
+        };
+        QVERIFY(mot_montre(QStringLiteral("abeille")));
         x.cliquer(coin + QPoint(50, 35));  // "aigle", the second word
-        QVERIFY(attendre_changement(x, abeille, mot));
-        QVERIFY(attendre_stable(x, editeur->cadre));
-        QVERIFY(cliquer_et_voir(x, *editeur, QPoint(455, 259), QRect(QPoint(386, 230), QSize(80, 20))));  // "modifier"
+        QVERIFY(mot_montre(QStringLiteral("aigle")));
+        x.cliquer(coin + QPoint(455, 259));  // "modifier"
+        QVERIFY(attendre_sonde(appli, [](const QJsonObject &s) {
+            return controle(s, QStringLiteral("Command8")).value(QStringLiteral("actif")).toBool();
+        }));
         taper(x, QStringLiteral("s"));
         x.cliquer(coin + QPoint(426, 240));  // "Valider modification"
         QVERIFY2(attendre([&] {
@@ -202,20 +235,28 @@ private slots:
         aire = coin_aire(x.taille_ecran(), {10425, 7845});
         x.cliquer(aire + QPoint(230, 284));  // the fourth book
         QVERIFY(attendre_disparition(x, *choix));
-        const QRect ligne(aire + QPoint(92, 475), QSize(177, 25));    // the writing line
-        const QRect voix(aire + QPoint(163, 163), QSize(146, 56));    // the voice panel
-        const QRect texte(aire + QPoint(4, 234), QSize(440, 226));    // the pupil's text
-        QVERIFY(attendre_stable(x));
-        const QImage ligne_vide = x.capture(ligne);
+        QVERIFY(clavier_a(x, appli, QStringLiteral("Form1")));
         taper(x, QStringLiteral("chat"));
-        QVERIFY(attendre_changement(x, ligne_vide, ligne));
-        QVERIFY2(cliquer_et_voir(x, aire + QPoint(300, 178), voix), "« < » ne montre pas les voix");
+        QVERIFY(attendre_sonde(appli,
+                               [](const QJsonObject &s) { return texte(controle(s, QStringLiteral("ecrire"))) == u"chat"; }));
+        x.cliquer(aire + QPoint(300, 178));  // "<"
+        QVERIFY2(attendre_sonde(appli,
+                                [](const QJsonObject &s) { return !controle(s, QStringLiteral("Picture2")).isEmpty(); }),
+                 "« < » ne montre pas les voix");
         x.cliquer(aire + QPoint(180, 193));  // the man's voice
-        QVERIFY(attendre_stable(x, voix));
-        QVERIFY(attendre_stable(x, texte));
-        const QImage sans_mot = x.capture(texte);
         x.touche(XK_Return);
-        QVERIFY2(attendre_changement(x, sans_mot, texte, 20000), "Entrée après le choix de la voix n'envoie pas le mot");
+        // A word label of the pupil's text, inside its panel, says "chat".
+        QVERIFY2(attendre_sonde(appli,
+                                [](const QJsonObject &s) {
+                                    const QJsonObject f = fenetre(s, QStringLiteral("Form1"));
+                                    const QRect panneau = geometrie(controle(f, QStringLiteral("Panel3D2")));
+                                    for (const QJsonObject &m : controles_de_classe(f, QStringLiteral("etiquette_mot")))
+                                        if (texte(m).trimmed() == u"chat" && panneau.intersects(geometrie(m)))
+                                            return true;
+                                    return false;
+                                },
+                                20000),
+                 "Entrée après le choix de la voix n'envoie pas le mot");
     }
 };
 

@@ -68,7 +68,7 @@ class TestXDeuxSorbel : public QObject
         const auto coin = lire_pompon(x, appli);
         QVERIFY(coin);
         aire = *coin;
-        QVERIFY(page_exercices(x, aire));
+        QVERIFY(page_exercices(x, appli, aire));
     }
 
     // The second copy started on the same folder, on its groups-and-pupils
@@ -80,8 +80,8 @@ class TestXDeuxSorbel : public QObject
         QVERIFY(appli.lancer_autre(seconde, {}, environnement));
         const auto choix = passer_accueil(x, appli.programme(), seconde.processId());
         QVERIFY(choix);
-        QVERIFY(choisir_pompon(x, *choix));
-        QVERIFY(page_exercices(x, aire));
+        QVERIFY(choisir_pompon(x, appli, *choix, &seconde));
+        QVERIFY(page_exercices(x, appli, aire, &seconde));
         QVERIFY(ouvrir_gestion());
         QVERIFY(mode_enseignant(demo_mot_de_passe).isEmpty());
     }

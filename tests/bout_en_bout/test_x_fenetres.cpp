@@ -216,7 +216,7 @@ private slots:
 
         const auto aire = valider_pompon(*choix);
         QVERIFY2(aire, "le choix revenu ne choisit plus");
-        const auto page = page_exercices(x, *aire);
+        const auto page = page_exercices(x, appli, *aire);
         QVERIFY(page);
         QCOMPARE(x.transitoire_pour(page->id), lecture->id);
         const QList<fenetre_x> avant = x.fenetres();

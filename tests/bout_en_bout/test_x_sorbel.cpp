@@ -7,12 +7,14 @@
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
 #include "pilote_x.h"
+#include "sonde.h"
 
 #include "base/livre.h"
 #include "case_lue.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -22,13 +24,26 @@ bool plein_ecran(const pilote_x &x, const fenetre_x &f)
     return f.cadre == QRect(QPoint(0, 0), x.taille_ecran());
 }
 
-bool contient(const QImage &image, QRgb couleur)
+// A word label of the window `fenetre` that shows a word, at `p` on the screen.
+QJsonObject mot_en(const QJsonObject &fenetre, QPoint p)
 {
-    for (int y = 0; y < image.height(); ++y)
-        for (int i = 0; i < image.width(); ++i)
-            if (image.pixel(i, y) == couleur)
-                return true;
-    return false;
+    const QJsonObject mot = controle_en(fenetre, p, QStringLiteral("etiquette_mot"));
+    return texte(mot).trimmed().isEmpty() ? QJsonObject{} : mot;
+}
+
+// The word labels of the window `fenetre` that show a word.
+QList<QRect> mots_montres(const QJsonObject &fenetre)
+{
+    QList<QRect> mots;
+    for (const QJsonObject &c : controles_de_classe(fenetre, QStringLiteral("etiquette_mot")))
+        if (!texte(c).trimmed().isEmpty())
+            mots.append(geometrie(c));
+    return mots;
+}
+
+bool montre(const QJsonObject &fenetre, const char *nom)
+{
+    return !controle(fenetre, QString::fromLatin1(nom)).isEmpty();
 }
 
 } // namespace
@@ -49,14 +64,21 @@ class TestXSorbel : public QObject
     }
 
     // From the reading screen, the exercise page with the pupil Lina of "Les Hiboux".
-    fenetre_x page_exercices() { return ::page_exercices(x, aire).value_or(fenetre_x{}); }
+    fenetre_x page_exercices(const appli_lancee &appli)
+    {
+        return ::page_exercices(x, appli, aire).value_or(fenetre_x{});
+    }
 
-    // Opens the exercise of the button at `bouton` on the exercise page.
-    std::optional<fenetre_x> ouvrir_exercice(QPoint bouton)
+    // Opens the exercise of the button at `bouton` on the exercise page: its
+    // window, once the program shows it.
+    std::optional<fenetre_x> ouvrir_exercice(const appli_lancee &appli, QPoint bouton)
     {
         const QList<fenetre_x> avant = x.fenetres();
         x.cliquer(aire + bouton);
-        return attendre_nouvelle_fenetre(x, avant, 30000);
+        const auto exercice = attendre_nouvelle_fenetre(x, avant, 30000);
+        if (!exercice || !attendre_sonde(appli, [](const QJsonObject &s) { return !fenetre_exercice(s).isEmpty(); }))
+            return std::nullopt;
+        return exercice;
     }
 
     // Sorbel reading "Pompon le chat", the exercise of the button at `bouton`
@@ -64,17 +86,15 @@ class TestXSorbel : public QObject
     std::optional<fenetre_x> exercice_sur_pompon(appli_lancee &appli, QPoint bouton)
     {
         lire_pompon(appli);
-        if (QTest::currentTestFailed() || !page_exercices().id)
+        if (QTest::currentTestFailed() || !page_exercices(appli).id)
             return std::nullopt;
-        return ouvrir_exercice(bouton);
+        return ouvrir_exercice(appli, bouton);
     }
 
     const QPoint sortie_exercice{583, 372};
     const QPoint eclairs{336, 384};           // "mots éclairs" on the exercise page
     const QPoint flash_eclairs{302, 379};     // the starred word, clicked to see it
-    const QRect premier_mot_eclairs{66, 69, 185, 33};
     const QPoint gestion{599, 28};            // groups and pupils, on the exercise page
-    const QRect eleve_de_la_page{130, 8, 181, 31};  // the page's pupil name
 
     // The topmost of the program's screens (a tooltip left aside).
     std::optional<fenetre_x> au_dessus(qint64 processus) const
@@ -98,8 +118,9 @@ private slots:
         appli_lancee appli(QStringLiteral("Sorbel"));
         const auto exercice = exercice_sur_pompon(appli, {205, 384});
         QVERIFY(exercice);
-        const QRect mots(aire + QPoint(60, 56), QSize(250, 28));
-        QVERIFY(attendre([&] { return contient(x.capture(mots), qRgb(0, 0, 0)); }));
+        QVERIFY(attendre_sonde(appli, [&](const QJsonObject &s) {
+            return !mot_en(fenetre_exercice(s), aire + QPoint(75, 69)).isEmpty();
+        }));
         // A word is carried from a click on it to the next click, which drops it.
         x.cliquer(aire + QPoint(75, 69));   // the first word
         x.cliquer(aire + QPoint(96, 241));  // dropped on the first slot
@@ -113,17 +134,15 @@ private slots:
         appli_lancee appli(QStringLiteral("Sorbel"));
         const auto exercice = exercice_sur_pompon(appli, {467, 384});
         QVERIFY(exercice);
-        // The syllables lie anywhere in their box, white on light blue.
+        // The syllables lie anywhere in their box.
         const QRect boite(aire + QPoint(45, 34), QSize(255, 140));
         QPoint syllabe;
-        QVERIFY(attendre([&] {
-            const QImage image = x.capture(boite);
-            for (int y = 0; y + 8 < image.height(); ++y)
-                for (int i = 0; i + 8 < image.width(); ++i)
-                    if (image.pixel(i, y) == qRgb(255, 255, 255) && image.pixel(i + 8, y + 8) == qRgb(255, 255, 255)) {
-                        syllabe = boite.topLeft() + QPoint(i + 4, y + 4);
-                        return true;
-                    }
+        QVERIFY(attendre_sonde(appli, [&](const QJsonObject &s) {
+            for (const QRect &mot : mots_montres(fenetre_exercice(s)))
+                if (boite.contains(mot)) {
+                    syllabe = mot.center();
+                    return true;
+                }
             return false;
         }));
         x.cliquer(syllabe);
@@ -139,21 +158,19 @@ private slots:
         appli_lancee appli(QStringLiteral("Sorbel"));
         const auto exercice = exercice_sur_pompon(appli, {467, 384});
         QVERIFY(exercice);
-        // The editor covers the exercise from 600, 945 twips; its heading
-        // stands above the list's box (315 twips in, 3990 wide).
-        const QRect editeur(aire + QPoint(40, 63), QSize(581, 391));
-        const QRect apres_la_boite(aire + QPoint(40 + 21 + 266, 63 + 2), QSize(200, 27));
-        QVERIFY(attendre_stable(x, editeur));
-        const QImage avant = x.capture(editeur);
         x.cliquer(aire + QPoint(56, 20), 3);  // "?", right button
-        QVERIFY(attendre_changement(x, avant, editeur));
-        QVERIFY(attendre_stable(x, editeur));
-        const QImage titre = x.capture(apres_la_boite);
-        bool encre = false;
-        for (int y = 0; y < titre.height(); ++y)
-            for (int i = 0; i < titre.width(); ++i)
-                encre = encre || qGray(titre.pixel(i, y)) < 96;
-        QVERIFY2(encre, "le titre s'arrête au bord de la boîte");
+        QJsonObject editeur;
+        QVERIFY(attendre_sonde(appli, [&](const QJsonObject &s) {
+            editeur = fenetre_exercice(s);
+            return montre(editeur, "edit_zone") && montre(editeur, "Label5");
+        }));
+        // The heading stands above the list's box, on one line, and goes on
+        // well past it, to the file's name.
+        const QJsonObject titre = controle(editeur, QStringLiteral("Label5"));
+        const QRect boite = geometrie(controle(editeur, QStringLiteral("edit_liste")));
+        QVERIFY2(texte(titre).endsWith(QLatin1String("<syllabes.txt>")), qPrintable(texte(titre)));
+        QVERIFY2(geometrie(titre).right() >= boite.right() + 200, "le titre s'arrête au bord de la boîte");
+        QVERIFY(geometrie(titre).bottom() < boite.top());
     }
 
     // A run of "mots éclairs" with one word answered, then the exercise left
@@ -170,17 +187,33 @@ private slots:
             return;
         const auto lecture = attendre_fenetre(x, QStringLiteral("Sorbel"));
         QVERIFY(lecture && plein_ecran(x, *lecture));
-        const fenetre_x page = page_exercices();
+        const fenetre_x page = page_exercices(appli);
         QVERIFY(page.id);
         const CaseExercice avant = case_lue(appli.chemin({}), 5);
         QVERIFY(avant.nombre >= 0);
-        const auto exercice = ouvrir_exercice(eclairs);
+        const auto exercice = ouvrir_exercice(appli, eclairs);
         QVERIFY(exercice);
-        QVERIFY(attendre_stable(x, exercice->cadre));
+        const auto montre_dans_l_exercice = [&](const char *nom) {
+            return attendre_sonde(appli, [&](const QJsonObject &s) { return montre(fenetre_exercice(s), nom); });
+        };
+        QVERIFY(montre_dans_l_exercice("flash"));
         x.cliquer(aire + flash_eclairs);
-        // Taken once the word is starred again; the answer colours the word.
-        const QRect mot = premier_mot_eclairs.translated(aire);
-        QVERIFY2(cliquer_et_voir(x, mot.center(), mot), "le mot n'est pas répondu");
+        // An answer is taken once the word is starred again: the lightning waits for it.
+        QVERIFY(montre_dans_l_exercice("Image2haut"));
+        const QRect mot = geometrie(controle(fenetre_exercice(appli.sonde()), QStringLiteral("Etiquette1_0")));
+        QVERIFY(!mot.isEmpty());
+        x.cliquer(mot.center());
+        // The verdict: right or wrong.
+        QVERIFY2(attendre_sonde(appli,
+                                [](const QJsonObject &s) {
+                                    const QJsonObject e = fenetre_exercice(s);
+                                    return montre(e, "Image3") || montre(e, "Image4");
+                                }),
+                 "le mot n'est pas répondu");
+        QVERIFY(x.attendre_focus());
+        QVERIFY(attendre_sonde(appli, [](const QJsonObject &s) {
+            return fenetre_exercice(s).value(QStringLiteral("active")).toBool();
+        }));
         if (x.sous_gestionnaire()) {
             x.touche(XK_Tab, XK_Alt_L);
             QVERIFY(x.attendre_programme(exercice->id));
@@ -193,7 +226,7 @@ private slots:
         fermer_au_clavier(x);
         QVERIFY2(attendre_disparition(x, *exercice, 20000), "l'exercice ne se ferme pas");
         QCOMPARE(case_lue(appli.chemin({}), 5).nombre, avant.nombre + 1);
-        QVERIFY2(attendre_stable(x), "l'écran ne se pose pas");
+        QVERIFY(x.attendre_programme(page.id));
         QCOMPARE(au_dessus(exercice->processus)->id, page.id);
         fermer_au_clavier(x);
         QVERIFY2(attendre_disparition(x, page, 20000), "la page des exercices ne se ferme pas");
@@ -209,33 +242,43 @@ private slots:
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(page_exercices().id);
-        const QRect nom_page(aire + eleve_de_la_page.topLeft(), eleve_de_la_page.size());
-        QVERIFY(attendre_stable(x, nom_page));
-        const QImage lina_sur_la_page = x.capture(nom_page);
+        QVERIFY(page_exercices(appli).id);
         const QList<fenetre_x> avant = x.fenetres();
         x.cliquer(aire + gestion);
         const auto ecran = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(ecran);
-        QVERIFY(attendre_stable(x));
-        // The pupils' rows, 15 pixels apart, over the list's ground below them.
-        const QRect ligne1(aire + QPoint(392, 106), QSize(120, 10)), ligne2 = ligne1.translated(0, 15);
-        const QRgb fond_liste = couleur_dominante(x.capture(ligne1.translated(0, 90)));
-        const auto surlignee = [&](const QRect &ligne) { return couleur_dominante(x.capture(ligne)) != fond_liste; };
-        QVERIFY2(surlignee(ligne1) && !surlignee(ligne2), "l'élève choisi n'est pas montré seul choisi");
+        // The pupils' list and the chosen pupil's name.
+        const auto eleves = [](const QJsonObject &s) {
+            return controle(fenetre(s, QStringLiteral("eleve")), QStringLiteral("List1"));
+        };
+        const auto choisies = [&](const QJsonObject &s) { return eleves(s).value(QStringLiteral("choisies")).toArray(); };
+        QJsonObject s;
+        QVERIFY(attendre_sonde(appli, [&](const QJsonObject &i) { return !eleves(s = i).isEmpty(); }));
+        QVERIFY2(choisies(s) == QJsonArray{0} && texte(eleves(s)) == u"Lina",
+                 "l'élève choisi n'est pas montré seul choisi");
+        QCOMPARE(texte_de(s, QStringLiteral("eleve"), "nom_eleve"), QStringLiteral("Lina"));
         // A click on the chosen pupil gives the list the keys; Down and Enter choose the next.
-        x.cliquer(ligne1.center());
-        const QRect nom_eleve(aire + QPoint(391, 70), QSize(158, 25));
-        QVERIFY(attendre_stable(x, nom_eleve));
-        const QImage lina = x.capture(nom_eleve);
+        x.cliquer(aire + QPoint(452, 111));
+        QVERIFY(attendre_sonde(appli, [&](const QJsonObject &i) {
+            return eleves(i).value(QStringLiteral("focus")).toBool();
+        }));
+        QVERIFY(clavier_a(x, appli, QStringLiteral("eleve")));
         x.touche(XK_Down);
         x.touche(XK_Return);
-        QVERIFY2(attendre_changement(x, lina, nom_eleve, 10000), "Entrée ne choisit pas l'élève");
-        QVERIFY(attendre_stable(x));
-        QVERIFY2(!surlignee(ligne1) && surlignee(ligne2), "le surlignage n'est pas le choix");
+        QVERIFY2(attendre_sonde(appli,
+                                [&](const QJsonObject &i) {
+                                    return texte_de(s = i, QStringLiteral("eleve"), "nom_eleve") == u"Tom";
+                                }),
+                 "Entrée ne choisit pas l'élève");
+        QVERIFY2(choisies(s) == QJsonArray{1} && texte(eleves(s)) == u"Tom", "le surlignage n'est pas le choix");
         fermer_au_clavier(x);
         QVERIFY2(attendre_disparition(x, *ecran, 20000), "l'écran des élèves ne se ferme pas");
-        QVERIFY2(attendre_changement(x, lina_sur_la_page, nom_page, 10000), "la page nomme encore Lina");
+        QVERIFY2(attendre_sonde(appli,
+                                [](const QJsonObject &i) {
+                                    return fenetre(i, QStringLiteral("eleve")).isEmpty()
+                                        && texte_de(i, QStringLiteral("exo"), "Label1") == u"Tom";
+                                }),
+                 "la page nomme encore Lina");
     }
 
     // Escape by screen: the reading screen stays (its only way out ends the
@@ -250,6 +293,7 @@ private slots:
             return;
         const auto lecture = attendre_fenetre(x, QStringLiteral("Sorbel"));
         QVERIFY(lecture);
+        QVERIFY(clavier_a(x, appli, QStringLiteral("Form1")));
         x.touche(XK_Escape);
         QVERIFY(x.attendre_programme(lecture->id));
         QVERIFY2(place_de(x, lecture->id) >= 0, "Échap a quitté l'atelier");
@@ -257,19 +301,17 @@ private slots:
         x.cliquer(aire + QPoint(174, 411));  // the exercises
         const auto page = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(page);
-        const QRect liste(aire + QPoint(370, 52), QSize(150, 140));
-        // The page drawn whole, what it queued too: on a loaded machine two
-        // looks a little apart can fall in the middle of its painting.
-        QVERIFY(x.attendre_programme(page->id));
-        QVERIFY(attendre_stable(x, liste));
-        const QImage sans_liste = x.capture(liste);
-        const auto liste_partie = [&] { return attendre([&] { return x.capture(liste) == sans_liste; }); };
+        QVERIFY(clavier_a(x, appli, QStringLiteral("exo")));
+        const auto groupes_montres = [&](bool montres) {
+            return attendre_sonde(appli, [&](const QJsonObject &s) { return liste_montree(s, "List2", montres); });
+        };
         struct cas { const char *nom; QList<quint32> touches; };
         for (const cas &c : {cas{"Échap", {XK_Escape}}, cas{"Entrée", {XK_Down, XK_Return}}}) {
-            QVERIFY(cliquer_et_voir(x, aire + QPoint(530, 28), liste));  // the groups
+            x.cliquer(aire + QPoint(530, 28));  // the groups
+            QVERIFY(groupes_montres(true));
             for (quint32 t : c.touches)
                 x.touche(t);
-            QVERIFY2(liste_partie(), c.nom);
+            QVERIFY2(groupes_montres(false), c.nom);
             QVERIFY2(place_de(x, page->id) >= 0, c.nom);
         }
         x.touche(XK_Escape);
@@ -299,28 +341,27 @@ private slots:
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
-        // The words are black; the command pictures stand 945 twips wide, 1260 apart,
-        // 5655 twips below the panel's top, and the panel ends 300 twips below them.
-        // Its last line stands just above the pictures, where the chooser that
-        // covered the page had no word: the page is drawn once it shows there.
-        const QRect page(aire + QPoint(73, 59), QSize(360, 315));
-        QVERIFY(attendre([&] { return contient(x.capture(QRect(aire + QPoint(73, 340), QSize(360, 34))), qRgb(0, 0, 0)); }));
-        QVERIFY(attendre_stable(x, page));
-        for (int gauche : {122, 206, 290, 374, 458, 542})
-            QVERIFY2(!contient(x.capture(QRect(aire + QPoint(gauche, 377), QSize(21, 68))), qRgb(0, 0, 0)),
-                     qPrintable(QStringLiteral("un mot entre les images, à %1").arg(gauche)));
-        QVERIFY2(!contient(x.capture(QRect(aire + QPoint(60, 450), QSize(540, 10))), qRgb(0, 0, 0)),
-                 "un mot sous les images");
+        // The page is laid out once its words reach down to the command bar,
+        // where the chooser that covered the page had none.
+        QList<QRect> mots;
+        QRect barre;
+        QVERIFY(attendre_sonde(appli, [&](const QJsonObject &s) {
+            const QJsonObject lecture = fenetre(s, QStringLiteral("Form1"));
+            mots = mots_montres(lecture);
+            barre = geometrie(controle(lecture, QStringLiteral("barre_icones")));
+            const auto en_bas = [&](const QRect &m) { return m.bottom() >= barre.top() - 34; };
+            return !barre.isEmpty() && std::any_of(mots.cbegin(), mots.cend(), en_bas);
+        }));
+        for (const QRect &mot : std::as_const(mots))
+            QVERIFY2(mot.bottom() < barre.top(),
+                     qPrintable(QStringLiteral("un mot sous la barre des images, à %1, %2").arg(mot.x()).arg(mot.y())));
 
-        // The lowest black pixel of the page's words is part of a word.
-        const QImage mots = x.capture(page);
-        QPoint bas;
-        for (int y = 0; y < mots.height(); ++y)
-            for (int i = 0; i < mots.width(); ++i)
-                if (mots.pixel(i, y) == qRgb(0, 0, 0))
-                    bas = page.topLeft() + QPoint(i, y);
+        // The lowest word shown answers its click.
+        const QRect bas = *std::max_element(mots.cbegin(), mots.cend(), [](const QRect &a, const QRect &b) {
+            return std::pair(a.bottom(), a.right()) < std::pair(b.bottom(), b.right());
+        });
         const QStringList avant = appli.fichiers_parole();
-        x.cliquer(bas);
+        x.cliquer(bas.center());
         QVERIFY2(attendre([&] { return appli.secondes_dites(avant) > 0; }, 30000), "le dernier mot montré ne se dit pas");
     }
 
@@ -384,8 +425,8 @@ private slots:
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(page_exercices().id);
-        QVERIFY2(ouvrir_exercice({205, 384}), "le bouton sous le texte ne répond pas");
+        QVERIFY(page_exercices(appli).id);
+        QVERIFY2(ouvrir_exercice(appli, {205, 384}), "le bouton sous le texte ne répond pas");
     }
 };
 
