@@ -67,6 +67,16 @@ void decrire_vue(QJsonObject &o, const QAbstractItemView *vue)
     o.insert(QStringLiteral("choisies"), choisies);
 }
 
+// A combo's popup is a window of its own among its children; view() would
+// make one where there is none.
+bool liste_ouverte(const QComboBox *c)
+{
+    for (const QObject *enfant : c->children())
+        if (const auto *w = qobject_cast<const QWidget *>(enfant); w && w->isWindow() && w->isVisible())
+            return true;
+    return false;
+}
+
 // The widget's own description when it is a control; whether to look inside it
 // (a control's own parts, a combo's field or a view's viewport, are not).
 bool decrire(QJsonObject &o, const QWidget *w)
@@ -93,7 +103,7 @@ bool decrire(QJsonObject &o, const QWidget *w)
         o.insert(QStringLiteral("texte"), c->currentText());
         o.insert(QStringLiteral("ligne"), c->currentIndex());
         o.insert(QStringLiteral("lignes"), c->count());
-        o.insert(QStringLiteral("liste_ouverte"), c->view() && c->view()->isVisible());
+        o.insert(QStringLiteral("liste_ouverte"), liste_ouverte(c));
         return false;
     } else if (const auto *s = qobject_cast<const QAbstractSpinBox *>(w)) {
         o.insert(QStringLiteral("texte"), s->text());

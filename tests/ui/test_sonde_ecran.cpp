@@ -2,6 +2,7 @@
 #include "ui/sonde_ecran.h"
 #include "ui/zone_texte.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +38,7 @@ struct fenetre_essai {
     QLineEdit *secret = new QLineEdit(QStringLiteral("motdepasse"));
     QLineEdit *nom = new QLineEdit(QStringLiteral("Lina"));
     QListWidget *eleves = new QListWidget;
+    QComboBox *groupes = new QComboBox;
     zone_texte *page = new zone_texte;
     QLineEdit *cache = new QLineEdit(QStringLiteral("invisible"));
 
@@ -45,7 +47,7 @@ struct fenetre_essai {
         fenetre.setObjectName(QStringLiteral("fenetre"));
         fenetre.setWindowTitle(QStringLiteral("Essai"));
         auto *disposition = new QVBoxLayout(&fenetre);
-        for (QWidget *w : std::initializer_list<QWidget *>{titre, secret, nom, eleves, page, cache})
+        for (QWidget *w : std::initializer_list<QWidget *>{titre, secret, nom, eleves, groupes, page, cache})
             disposition->addWidget(w);
         titre->setObjectName(QStringLiteral("titre"));
         secret->setObjectName(QStringLiteral("secret"));
@@ -54,6 +56,8 @@ struct fenetre_essai {
         eleves->setObjectName(QStringLiteral("eleves"));
         eleves->addItems({QStringLiteral("Lina"), QStringLiteral("Tom"), QStringLiteral("Zoé")});
         eleves->setCurrentRow(1);
+        groupes->setObjectName(QStringLiteral("groupes"));
+        groupes->addItems({QStringLiteral("Les Hiboux"), QStringLiteral("Les Castors")});
         page->setObjectName(QStringLiteral("page"));
         cache->setObjectName(QStringLiteral("cache"));
         cache->hide();
@@ -133,6 +137,13 @@ private slots:
                      QStringLiteral("Au revoir"));
         QTRY_COMPARE(lire(fichier).value(QStringLiteral("focus")).toObject().value(QStringLiteral("nom")).toString(),
                      QStringLiteral("eleves"));
+        // A combo's list shown.
+        const auto groupes = [&] { return controle(lire(fichier), QStringLiteral("groupes")); };
+        QCOMPARE(groupes().value(QStringLiteral("liste_ouverte")), QJsonValue(false));
+        e.groupes->showPopup();
+        QTRY_COMPARE(groupes().value(QStringLiteral("liste_ouverte")), QJsonValue(true));
+        QCOMPARE(groupes().value(QStringLiteral("texte")).toString(), QStringLiteral("Les Hiboux"));
+        e.groupes->hidePopup();
         e.fenetre.hide();
         QTRY_COMPARE(lire(fichier).value(QStringLiteral("fenetres")).toArray().size(), 0);
     }
