@@ -1,9 +1,10 @@
 // corpus as a teacher uses it: started from its copied folder, driven only by
-// the pointer and the keys through the X server. Its windows hold their
-// controls, a question stands centred on its window, a paste with nothing to
-// paste leaves the page as typed, a text file in UTF-16 imports as written, a
-// paste past a page's bound is refused at once, a book deleted meanwhile is
-// told with the text kept, a page kept after page 1's deletion leaves every other page its key.
+// the pointer and the keys through the X server. A new book holds just the
+// pages the teacher types, its windows hold their controls, a question
+// stands centred on its window, a paste with nothing to paste leaves the page
+// as typed, a text file in UTF-16 imports as written, a paste past a page's
+// bound is refused at once, a book deleted meanwhile is told with the text
+// kept, a page kept after page 1's deletion leaves every other page its key.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
@@ -139,6 +140,52 @@ private slots:
         x.touche(XK_Escape);
         QVERIFY(x.attendre_programme(pages->id));
         QVERIFY2(place_de(x, pages->id) >= 0, "Échap a fermé l'éditeur");
+    }
+
+    // A new book as a teacher makes it: "nouveau livre", its title typed,
+    // the book chosen and shown. It opens ready to type its first page; that
+    // page validated and a second added, the book's file holds those two
+    // pages in order, with no picture nor sound, and nothing else.
+    void nouveau_livre_de_deux_pages()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        QVERIFY(appli.pret() && appli.lancer(controles_natifs()));
+        auto choix = attendre_fenetre(x, QStringLiteral("corpus"));
+        QVERIFY(choix && attendre([&] { return x.parties_visibles(choix->id).size() > 3; }));
+        QVERIFY(x.attendre_programme(choix->id) && (choix = a_jour(*choix)));
+        const qsizetype sans_livre_choisi = x.parties_visibles(choix->id).size();
+
+        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(choix->cadre.topLeft() + QPoint(112, 352));  // "nouveau livre"
+        const auto titre = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY2(titre, "aucun titre demandé");
+        QVERIFY2(x.attendre_focus(), "la demande du titre n'a pas le clavier");
+        x.taper(QStringLiteral("Au jardin de Léa"));
+        x.touche(XK_Return);
+        QVERIFY(attendre_disparition(x, *titre));
+        const QString livre = QStringLiteral("Au jardin de Léa.bib");
+        QVERIFY2(attendre([&] { return QFile::exists(appli.chemin(livre)); }), "le livre n'est pas créé");
+
+        // First of the list by its title: its click shows "voir ce livre".
+        x.cliquer(choix->cadre.topLeft() + QPoint(84, 182));
+        QVERIFY2(attendre([&] { return x.parties_visibles(choix->id).size() > sans_livre_choisi; }),
+                 "le nouveau livre n'est pas choisi");
+        const auto pages = voir_le_livre(*choix);
+        QVERIFY(pages);
+
+        const QString premiere = QStringLiteral("Léa plante une graine dans le jardin.");
+        const QString seconde = QStringLiteral("La graine devient une fleur rouge.");
+        QVERIFY2(x.attendre_focus(), "l'écran des pages n'a pas le clavier");
+        x.taper(premiere);
+        QCOMPARE(valider_page_ajoutee(x, appli, *pages, livre), premiere);
+        QVERIFY(cliquer_puis_ecrire(x, *pages, QPoint(452, 104)));  // "ajouter page"
+        x.taper(seconde);
+        QCOMPARE(valider_page_ajoutee(x, appli, *pages, livre), seconde);
+
+        QCOMPARE(appli.sqlite(livre, QStringLiteral("select group_concat(texte || '/' || ifnull(\"fichier image\", '') "
+                                                    "|| '/' || ifnull(\"fichier wav\", ''), '|') from "
+                                                    "(select * from textes order by ordre);")),
+                 premiere + QStringLiteral("//|") + seconde + QStringLiteral("//"));
     }
 
     // The chooser and the page screen hold every control.
