@@ -2,6 +2,7 @@
 
 #include "appli_demo.h"
 #include "pilote_x.h"
+#include "sonde.h"
 #include "parole/configuration_kit.h"
 #include "parole/moteur_espeak.h"
 #include "parole/vitesse_kit.h"
@@ -57,6 +58,11 @@ bool appli_lancee::demarrer(QProcess &processus, const QString &programme, const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(environnement);
+    // A probe file of its own, none left from an earlier run of the same process.
+    if (!sondes_.contains(&processus))
+        sondes_.insert(&processus, chemin(QStringLiteral("sonde_%1.json").arg(sondes_.size() + 1)));
+    QFile::remove(sondes_.value(&processus));
+    env.insert(QStringLiteral("QUOBREL_SONDE"), sondes_.value(&processus));
     // The X server's own platform, whatever the test command sets for others.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     processus.setProcessEnvironment(env);
@@ -76,6 +82,12 @@ bool appli_lancee::lancer_autre(QProcess &processus, const QString &programme,
 {
     const QString nom = programme.isEmpty() ? programme_ : programme;
     return pret_ && copier_programme(nom) && demarrer(processus, nom, environnement);
+}
+
+QJsonObject appli_lancee::sonde(const QProcess *processus) const
+{
+    const QString fichier = sondes_.value(processus ? processus : &processus_);
+    return fichier.isEmpty() ? QJsonObject{} : lire_sonde(fichier);
 }
 
 int appli_lancee::attendre_fin(int ms)

@@ -4,6 +4,8 @@
 // copied with the demo application folder into a folder of its own, speech
 // sent to WAV files, run on the test's X server.
 
+#include <QHash>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -31,6 +33,11 @@ public:
     // in first): a second copy, or another program beside it.
     bool lancer_autre(QProcess &processus, const QString &programme = {},
                       const QProcessEnvironment &environnement = {});
+    // The latest snapshot of what the program started as `processus` (the
+    // folder's own program when none is named) shows: each program started
+    // here writes its own (sonde.h). Empty while it has written none.
+    QJsonObject sonde(const QProcess *processus = nullptr) const;
+
     // Waits for the program to end by itself: its exit code, or -1.
     int attendre_fin(int ms = 60000);
 
@@ -54,6 +61,7 @@ private:
     int vitesse_;
     QTemporaryDir dossier_;
     QProcess processus_;
+    QHash<const QProcess *, QString> sondes_;  // each started program's probe file
     bool pret_ = false;
 };
 
