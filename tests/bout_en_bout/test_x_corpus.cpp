@@ -9,6 +9,7 @@
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
 #include "pilote_x.h"
+#include "sonde.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,32 +154,41 @@ private slots:
         auto choix = attendre_fenetre(x, QStringLiteral("corpus"));
         QVERIFY(choix && attendre([&] { return x.parties_visibles(choix->id).size() > 3; }));
         QVERIFY(x.attendre_programme(choix->id) && (choix = a_jour(*choix)));
-        const qsizetype sans_livre_choisi = x.parties_visibles(choix->id).size();
+        // The chooser's own controls (the page screen under it has others of the same names).
+        const auto du_choix = [](const QJsonObject &s, const QString &nom) {
+            return controle(fenetre(s, QStringLiteral("changer_corpus")), nom);
+        };
+        const auto livres = [&](const QJsonObject &s) {
+            return du_choix(s, QStringLiteral("File1")).value(QStringLiteral("lignes")).toInt();
+        };
+        int avant = 0;
+        QVERIFY(attendre_sonde(appli, [&](const QJsonObject &s) { return (avant = livres(s)) > 0; }));
 
-        const QList<fenetre_x> avant = x.fenetres();
         x.cliquer(choix->cadre.topLeft() + QPoint(112, 352));  // "nouveau livre"
-        const auto titre = attendre_nouvelle_fenetre(x, avant);
-        QVERIFY2(titre, "aucun titre demandé");
-        QVERIFY2(x.attendre_focus(), "la demande du titre n'a pas le clavier");
-        x.taper(QStringLiteral("Au jardin de Léa"));
+        QVERIFY2(attendre_clavier(x, appli, QStringLiteral("QInputDialog"), QStringLiteral("QLineEdit")),
+                 "aucun titre demandé");
+        x.taper(QStringLiteral("Au jardin de Lou"));
         x.touche(XK_Return);
-        QVERIFY(attendre_disparition(x, *titre));
-        const QString livre = QStringLiteral("Au jardin de Léa.bib");
+        const QString livre = QStringLiteral("Au jardin de Lou.bib");
         QVERIFY2(attendre([&] { return QFile::exists(appli.chemin(livre)); }), "le livre n'est pas créé");
+        QVERIFY2(attendre_sonde(appli, [&](const QJsonObject &s) { return livres(s) == avant + 1; }),
+                 "le nouveau livre n'est pas dans la liste");
 
-        // First of the list by its title: its click shows "voir ce livre".
-        x.cliquer(choix->cadre.topLeft() + QPoint(84, 182));
-        QVERIFY2(attendre([&] { return x.parties_visibles(choix->id).size() > sans_livre_choisi; }),
+        x.cliquer(choix->cadre.topLeft() + QPoint(84, 182));  // the first book, by its title
+        QVERIFY2(attendre_sonde(appli,
+                                [&](const QJsonObject &s) { return texte(du_choix(s, QStringLiteral("Label1"))) == livre; }),
                  "le nouveau livre n'est pas choisi");
         const auto pages = voir_le_livre(*choix);
         QVERIFY(pages);
+        QVERIFY2(attendre_clavier(x, appli, QStringLiteral("ecran_pages"), QStringLiteral("Text2")),
+                 "le livre neuf ne s'ouvre pas prêt à taper sa première page");
 
-        const QString premiere = QStringLiteral("Léa plante une graine dans le jardin.");
+        const QString premiere = QStringLiteral("Lou plante une graine dans le jardin.");
         const QString seconde = QStringLiteral("La graine devient une fleur rouge.");
-        QVERIFY2(x.attendre_focus(), "l'écran des pages n'a pas le clavier");
         x.taper(premiere);
         QCOMPARE(valider_page_ajoutee(x, appli, *pages, livre), premiere);
-        QVERIFY(cliquer_puis_ecrire(x, *pages, QPoint(452, 104)));  // "ajouter page"
+        x.cliquer(pages->cadre.topLeft() + QPoint(452, 104));  // "ajouter page"
+        QVERIFY(attendre_clavier(x, appli, QStringLiteral("ecran_pages"), QStringLiteral("Text2")));
         x.taper(seconde);
         QCOMPARE(valider_page_ajoutee(x, appli, *pages, livre), seconde);
 
