@@ -385,17 +385,18 @@ inline void coller_rien(pilote_x &x, const fenetre_x &pages)
     x.cliquer(pages.cadre.topLeft() + QPoint(170, 150), 2);
 }
 
-// The last page's text in "Pompon le chat.bib".
-inline QString derniere_page(const appli_lancee &appli)
+// The last page's text in the book `livre` ("Pompon le chat.bib" unless named).
+inline QString derniere_page(const appli_lancee &appli, const QString &livre = QStringLiteral("Pompon le chat.bib"))
 {
-    return appli.sqlite(QStringLiteral("Pompon le chat.bib"),
-                        QStringLiteral("select texte from textes order by ordre desc limit 1;"));
+    return appli.sqlite(livre, QStringLiteral("select texte from textes order by ordre desc limit 1;"));
 }
 
-// On the page editors' screen `pages` showing "Pompon le chat" while a page is
-// added, the page validated and its words kept out of the dictionary. The text
-// the book then holds as its last page (the step that failed, if one did).
-inline QString valider_page_ajoutee(pilote_x &x, const appli_lancee &appli, const fenetre_x &pages)
+// On the page editors' screen `pages` showing the book `livre` ("Pompon le
+// chat.bib" unless named) while a page is added, the page validated and its
+// words kept out of the dictionary. The text the book then holds as its last
+// page (the step that failed, if one did).
+inline QString valider_page_ajoutee(pilote_x &x, const appli_lancee &appli, const fenetre_x &pages,
+                                    const QString &livre = QStringLiteral("Pompon le chat.bib"))
 {
     const QList<fenetre_x> avant = x.fenetres();
     x.cliquer(pages.cadre.topLeft() + valider_page);
@@ -403,7 +404,7 @@ inline QString valider_page_ajoutee(pilote_x &x, const appli_lancee &appli, cons
     const auto question = attendre_nouvelle_fenetre(x, avant);
     if (!question)
         return QStringLiteral("<page non validée>");
-    const QString texte = derniere_page(appli);
+    const QString texte = derniere_page(appli, livre);
     if (!attendre_stable(x))
         return QStringLiteral("<question>");
     x.touche(XK_Escape);  // "Non"

@@ -76,6 +76,19 @@ bool attendre_active(const appli_lancee &appli, const QString &nom, int ms, cons
         ms, processus);
 }
 
+bool attendre_clavier(pilote_x &x, const appli_lancee &appli, const QString &nom, const QString &champ, int ms,
+                      const QProcess *processus)
+{
+    return attendre_sonde(
+        appli,
+        [&](const QJsonObject &s) {
+            // A window just mapped: given the focus here, since no one else may.
+            x.attendre_focus(1000);
+            return fenetre(s, nom).value(QStringLiteral("active")).toBool() && focus(s) == champ;
+        },
+        ms, processus);
+}
+
 QJsonObject controle(const QJsonObject &sonde_ou_fenetre, const QString &nom)
 {
     if (!sonde_ou_fenetre.contains(QStringLiteral("fenetres")))
@@ -115,6 +128,11 @@ QRect geometrie(const QJsonObject &controle_ou_fenetre)
 {
     const QJsonArray g = controle_ou_fenetre.value(QStringLiteral("geometrie")).toArray();
     return g.size() == 4 ? QRect(g.at(0).toInt(), g.at(1).toInt(), g.at(2).toInt(), g.at(3).toInt()) : QRect();
+}
+
+QString message_montre(const QJsonObject &sonde)
+{
+    return texte(controle(fenetre(sonde, QStringLiteral("QMessageBox")), QStringLiteral("qt_msgbox_label")));
 }
 
 QString focus(const QJsonObject &sonde)

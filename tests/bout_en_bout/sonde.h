@@ -13,6 +13,8 @@
 //   texte(controle(...))           what it shows (a list: its current row's)
 //   focus(s)                       the control that has the keyboard focus
 //   fenetre_active(s)              the window QApplication calls active
+//   attendre_clavier(x, appli, fenetre, champ)   the keys go to that control
+//   message_montre(s)              the text of the message box shown
 
 #include "appli_lancee.h"
 
@@ -23,6 +25,8 @@
 #include <QString>
 
 #include <functional>
+
+class pilote_x;
 
 // The snapshot written to `fichier`; empty when there is none or it cannot be read.
 QJsonObject lire_sonde(const QString &fichier);
@@ -41,6 +45,13 @@ QJsonObject fenetre_active(const QJsonObject &sonde);
 bool attendre_active(const appli_lancee &appli, const QString &nom, int ms = 30000,
                      const QProcess *processus = nullptr);
 
+// Waits until the keys go to the control `champ` (its name, its class when it
+// has none) of the window `nom`, the active one, of `appli`'s program: the
+// server's focus given to the window that takes the keys as a window manager
+// gives it (pilote_x::attendre_focus), the program's on that control.
+bool attendre_clavier(pilote_x &x, const appli_lancee &appli, const QString &nom, const QString &champ,
+                      int ms = 60000, const QProcess *processus = nullptr);
+
 // The visible control named `nom`: in the window `sonde_ou_fenetre`, or in a
 // snapshot, in its active window first, then in the others. Empty when none.
 QJsonObject controle(const QJsonObject &sonde_ou_fenetre, const QString &nom);
@@ -53,6 +64,10 @@ QList<QJsonObject> controles_de_classe(const QJsonObject &fenetre, const QString
 QString texte(const QJsonObject &controle);
 // Where a control or a window stands on the screen.
 QRect geometrie(const QJsonObject &controle_ou_fenetre);
+
+// The text of the message box shown (a QMessageBox), the active one when
+// several are; empty when none is.
+QString message_montre(const QJsonObject &sonde);
 
 // The name of the control that has the keyboard focus (its class when it has
 // none); empty when no control of the program has it.

@@ -1,13 +1,15 @@
 // corpus as a teacher uses it: started from its copied folder, driven only by
-// the pointer and the keys through the X server. Its windows hold their
-// controls, a question stands centred on its window, a paste with nothing to
-// paste leaves the page as typed, a text file in UTF-16 imports as written, a
-// paste past a page's bound is refused at once, a book deleted meanwhile is
-// told with the text kept, a page kept after page 1's deletion leaves every other page its key.
+// the pointer and the keys through the X server. A new book holds just the
+// pages the teacher types, its windows hold their controls, a question
+// stands centred on its window, a paste with nothing to paste leaves the page
+// as typed, a text file in UTF-16 imports as written, a paste past a page's
+// bound is refused at once, a book deleted meanwhile is told with the text
+// kept, a page kept after page 1's deletion leaves every other page its key.
 
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
 #include "pilote_x.h"
+#include "sonde.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,6 +141,61 @@ private slots:
         x.touche(XK_Escape);
         QVERIFY(x.attendre_programme(pages->id));
         QVERIFY2(place_de(x, pages->id) >= 0, "Échap a fermé l'éditeur");
+    }
+
+    // A new book as a teacher makes it: "nouveau livre", its title typed,
+    // the book chosen and shown. It opens ready to type its first page; that
+    // page validated and a second added, the book's file holds those two
+    // pages in order, with no picture nor sound, and nothing else.
+    void nouveau_livre_de_deux_pages()
+    {
+        appli_lancee appli(QStringLiteral("corpus"));
+        QVERIFY(appli.pret() && appli.lancer(controles_natifs()));
+        auto choix = attendre_fenetre(x, QStringLiteral("corpus"));
+        QVERIFY(choix && attendre([&] { return x.parties_visibles(choix->id).size() > 3; }));
+        QVERIFY(x.attendre_programme(choix->id) && (choix = a_jour(*choix)));
+        // The chooser's own controls (the page screen under it has others of the same names).
+        const auto du_choix = [](const QJsonObject &s, const QString &nom) {
+            return controle(fenetre(s, QStringLiteral("changer_corpus")), nom);
+        };
+        const auto livres = [&](const QJsonObject &s) {
+            return du_choix(s, QStringLiteral("File1")).value(QStringLiteral("lignes")).toInt();
+        };
+        int avant = 0;
+        QVERIFY(attendre_sonde(appli, [&](const QJsonObject &s) { return (avant = livres(s)) > 0; }));
+
+        x.cliquer(choix->cadre.topLeft() + QPoint(112, 352));  // "nouveau livre"
+        QVERIFY2(attendre_clavier(x, appli, QStringLiteral("QInputDialog"), QStringLiteral("QLineEdit")),
+                 "aucun titre demandé");
+        x.taper(QStringLiteral("Au jardin de Lou"));
+        x.touche(XK_Return);
+        const QString livre = QStringLiteral("Au jardin de Lou.bib");
+        QVERIFY2(attendre([&] { return QFile::exists(appli.chemin(livre)); }), "le livre n'est pas créé");
+        QVERIFY2(attendre_sonde(appli, [&](const QJsonObject &s) { return livres(s) == avant + 1; }),
+                 "le nouveau livre n'est pas dans la liste");
+
+        x.cliquer(choix->cadre.topLeft() + QPoint(84, 182));  // the first book, by its title
+        QVERIFY2(attendre_sonde(appli,
+                                [&](const QJsonObject &s) { return texte(du_choix(s, QStringLiteral("Label1"))) == livre; }),
+                 "le nouveau livre n'est pas choisi");
+        const auto pages = voir_le_livre(*choix);
+        QVERIFY(pages);
+        QVERIFY2(attendre_clavier(x, appli, QStringLiteral("ecran_pages"), QStringLiteral("Text2")),
+                 "le livre neuf ne s'ouvre pas prêt à taper sa première page");
+
+        const QString premiere = QStringLiteral("Lou plante une graine dans le jardin.");
+        const QString seconde = QStringLiteral("La graine devient une fleur rouge.");
+        x.taper(premiere);
+        QCOMPARE(valider_page_ajoutee(x, appli, *pages, livre), premiere);
+        x.cliquer(pages->cadre.topLeft() + QPoint(452, 104));  // "ajouter page"
+        QVERIFY(attendre_clavier(x, appli, QStringLiteral("ecran_pages"), QStringLiteral("Text2")));
+        x.taper(seconde);
+        QCOMPARE(valider_page_ajoutee(x, appli, *pages, livre), seconde);
+
+        QCOMPARE(appli.sqlite(livre, QStringLiteral("select group_concat(texte || '/' || ifnull(\"fichier image\", '') "
+                                                    "|| '/' || ifnull(\"fichier wav\", ''), '|') from "
+                                                    "(select * from textes order by ordre);")),
+                 premiere + QStringLiteral("//|") + seconde + QStringLiteral("//"));
     }
 
     // The chooser and the page screen hold every control.

@@ -6,10 +6,12 @@
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
 #include "pilote_x.h"
+#include "sonde.h"
 
 #include "motdepasse/code_maitre.h"
 
 #include <QDir>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,31 +27,15 @@ const QPoint eleve_2{470, 133};           // second pupil of List1
 const QPoint effacer_eleve{470, 334};     // "effacer l'élève"
 const QPoint mot_de_passe{200, 414};      // "Changer Mot de passe"
 const QPoint mode{469, 431};              // "Mode enseignant" / "Mode élève"
-// "Changer Mot de passe" whole, shown in teacher mode, clear of the password dialog.
-const QRect changer_mot_de_passe{120, 402, 160, 25};
 }
 
-// The exercise page's pupils button and the list it shows.
+// The exercise page's pupils button.
 const QPoint liste_eleves{341, 28};
-const QRect zone_liste_eleves{374, 56, 142, 132};
 
-// Rows of text in `image`: bands of lines holding dark pixels, a gap of a
-// few lines (the dot over an i) inside a band.
-int lignes_de_texte(const QImage &image)
+// The control `nom` of the window `fenetre` (a class or an objectName) in the snapshot `s`.
+QJsonObject controle_de(const QJsonObject &s, const QString &fenetre_, const QString &nom)
 {
-    int lignes = 0;
-    int depuis_le_texte = 1000;  // lines since the last dark one
-    for (int y = 0; y < image.height(); ++y) {
-        bool sombre = false;
-        for (int i = 0; i < image.width() && !sombre; ++i) {
-            const QColor c = image.pixelColor(i, y);
-            sombre = c.red() < 100 && c.green() < 100 && c.blue() < 100;
-        }
-        if (sombre && depuis_le_texte > 4)
-            ++lignes;
-        depuis_le_texte = sombre ? 0 : depuis_le_texte + 1;
-    }
-    return lignes;
+    return controle(fenetre(s, fenetre_), nom);
 }
 
 } // namespace
@@ -69,6 +55,9 @@ class TestXDeuxSorbel : public QObject
         QVERIFY(coin);
         aire = *coin;
         QVERIFY(page_exercices(x, appli, aire));
+        QVERIFY(attendre_sonde(appli, [](const QJsonObject &s) {
+            return texte(controle_de(s, QStringLiteral("exo"), QStringLiteral("Label1"))) == u"Lina";
+        }));
     }
 
     // The second copy started on the same folder, on its groups-and-pupils
@@ -82,63 +71,66 @@ class TestXDeuxSorbel : public QObject
         QVERIFY(choix);
         QVERIFY(choisir_pompon(x, appli, *choix, &seconde));
         QVERIFY(page_exercices(x, appli, aire, &seconde));
-        QVERIFY(ouvrir_gestion());
-        QVERIFY(mode_enseignant(demo_mot_de_passe).isEmpty());
+        QVERIFY(ouvrir_gestion(appli, &seconde));
+        QCOMPARE(mode_enseignant(appli, demo_mot_de_passe, &seconde), QString());
     }
 
-    std::optional<fenetre_x> ouvrir_gestion()
+    // The groups-and-pupils screen opened from the exercise page of the copy
+    // `processus` (the first unless named): whether it came.
+    bool ouvrir_gestion(const appli_lancee &appli, const QProcess *processus = nullptr)
     {
-        const QList<fenetre_x> avant = x.fenetres();
         x.cliquer(aire + gestion_x::ouvrir);
-        const auto gestion = attendre_nouvelle_fenetre(x, avant);
-        if (gestion && !attendre_stable(x))
-            return std::nullopt;
-        return gestion;
+        return attendre_active(appli, QStringLiteral("eleve"), 60000, processus);
     }
 
-    // "Mode enseignant" with `mot` typed: empty when teacher mode came, else
-    // what happened instead.
-    QString mode_enseignant(const QString &mot)
+    // "Mode enseignant" with `mot` typed, in the copy `processus`: empty when
+    // teacher mode came, else the message shown instead, once answered.
+    QString mode_enseignant(const appli_lancee &appli, const QString &mot, const QProcess *processus = nullptr)
     {
-        const QRect bouton = gestion_x::changer_mot_de_passe.translated(aire);
-        const QImage avant = x.capture(bouton);
-        const QList<fenetre_x> fenetres = x.fenetres();
         x.cliquer(aire + gestion_x::mode);
-        const auto dialogue = attendre_nouvelle_fenetre(x, fenetres);
-        if (!dialogue || !attendre_stable(x, dialogue->cadre))
+        if (!attendre_clavier(x, appli, QStringLiteral("motpasse"), QStringLiteral("mp"), 60000, processus))
             return QStringLiteral("<pas de mot de passe demandé>");
         x.taper(mot);
-        guet_fenetres guet;
         x.touche(XK_Return);
-        if (!attendre_disparition(x, *dialogue))
-            return QStringLiteral("<mot de passe>");
-        // Refused: a message box; accepted: the teacher's buttons, drawn with
-        // no box. A box over the buttons changes their pixels too, but is
-        // mapped before it draws: the watch, asked after the look, has seen it.
-        bool change = false;
-        if (!attendre([&] { return (change = x.capture(bouton) != avant) || !guet.montrees(false).isEmpty(); }))
+        // Accepted: the teacher's buttons, the mode button offering the pupil's
+        // mode; refused: a box over them, which tells why.
+        QJsonObject vue;
+        const bool venu = attendre_sonde(
+            appli,
+            [&](const QJsonObject &s) {
+                vue = s;
+                return !message_montre(s).isEmpty()
+                       || (fenetre(s, QStringLiteral("motpasse")).isEmpty()
+                           && texte(controle_de(s, QStringLiteral("eleve"), QStringLiteral("Command1"))) == u"Mode élève"
+                           && !controle_de(s, QStringLiteral("eleve"), QStringLiteral("Command2")).isEmpty());
+            },
+            60000, processus);
+        if (!venu)
             return QStringLiteral("<rien>");
-        if (guet.montrees(false).isEmpty())
-            return change ? QString() : QStringLiteral("<rien>");
-        const auto message = attendre_nouvelle_fenetre(x, fenetres);
-        if (!message || !attendre_stable(x, message->cadre))
+        const QString message = message_montre(vue);
+        if (message.isEmpty())
+            return {};
+        x.touche(XK_Return);  // "OK"
+        if (!attendre_sonde(appli, [](const QJsonObject &s) { return message_montre(s).isEmpty(); }, 60000, processus))
             return QStringLiteral("<message>");
-        x.touche(XK_Return);
-        attendre_disparition(x, *message);
-        return QStringLiteral("refusé");
+        return message;
     }
 
-    // The exercise page's pupils list opened: its rows of text, -1 when a
-    // window (a message) came with it.
-    int lignes_liste_eleves()
+    // The exercise page's pupils list opened in the first copy: its rows, -1
+    // when a message came with it.
+    int lignes_liste_eleves(const appli_lancee &appli)
     {
-        guet_fenetres guet;
-        const QRect zone = zone_liste_eleves.translated(aire);
-        const QImage avant = x.capture(zone);
         x.cliquer(aire + liste_eleves);
-        if (!attendre([&] { return x.capture(zone) != avant || !guet.montrees().isEmpty(); }) || !attendre_stable(x))
+        QJsonObject vue;
+        if (!attendre_sonde(appli, [&](const QJsonObject &s) {
+                vue = s;
+                return !message_montre(s).isEmpty()
+                       || !controle_de(s, QStringLiteral("exo"), QStringLiteral("List1")).isEmpty();
+            }))
             return -2;
-        return guet.montrees().isEmpty() ? lignes_de_texte(x.capture(zone)) : -1;
+        if (!message_montre(vue).isEmpty())
+            return -1;
+        return controle_de(vue, QStringLiteral("exo"), QStringLiteral("List1")).value(QStringLiteral("lignes")).toInt();
     }
 
     // The pupils of "Les Hiboux" in the file, as another program reads them.
@@ -147,6 +139,18 @@ class TestXDeuxSorbel : public QObject
         return appli.sqlite(QStringLiteral("ELEVES.MDB"),
                             QString::fromUtf8("select group_concat(\"élève\", ',') from eleves "
                                               "where groupe = 'Les Hiboux' and \"élève\" is not null;"));
+    }
+
+    // The second copy ended: killed, and its windows gone from the server.
+    void arreter(QProcess &seconde)
+    {
+        const qint64 id = seconde.processId();
+        seconde.kill();
+        QVERIFY(seconde.waitForFinished());
+        QVERIFY(attendre([&] {
+            const QList<fenetre_x> fenetres = x.fenetres();
+            return std::none_of(fenetres.cbegin(), fenetres.cend(), [&](const fenetre_x &f) { return f.processus == id; });
+        }));
     }
 
 private slots:
@@ -170,24 +174,32 @@ private slots:
         seconde_copie_en_mode_enseignant(appli, seconde);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(cliquer_et_voir(x, aire + gestion_x::groupe_1, QRect(aire, QSize(655, 468))));
-        QVERIFY(cliquer_et_voir(x, aire + gestion_x::eleve_2, QRect(aire, QSize(655, 468))));  // Tom
-        const QList<fenetre_x> avant = x.fenetres();
+        x.cliquer(aire + gestion_x::groupe_1);
+        x.cliquer(aire + gestion_x::eleve_2);  // Tom
+        QVERIFY(attendre_sonde(
+            appli,
+            [](const QJsonObject &s) {
+                return texte(controle_de(s, QStringLiteral("eleve"), QStringLiteral("nom_eleve"))) == u"Tom";
+            },
+            60000, &seconde));
         x.cliquer(aire + gestion_x::effacer_eleve);
-        const auto question = attendre_nouvelle_fenetre(x, avant);
-        QVERIFY(question);
-        QVERIFY(attendre_stable(x, question->cadre));
+        // The question, its "Non" holding the keys.
+        QVERIFY(attendre_clavier(x, appli, QStringLiteral("QMessageBox"), QStringLiteral("QPushButton"), 60000, &seconde));
+        QCOMPARE(message_montre(appli.sonde(&seconde)), QStringLiteral("Voulez-vous vraiment effacer Tom?"));
         x.touche(XK_Tab, XK_Shift_L);  // from "Non" to "Oui"
         x.touche(XK_space);
         QVERIFY(attendre([&] { return eleves_des_hiboux(appli) == QStringLiteral("Lina"); }));
-        seconde.kill();
-        QVERIFY(seconde.waitForFinished());
-        QVERIFY(attendre_stable(x));
+        arreter(seconde);
+        if (QTest::currentTestFailed())
+            return;
 
         for (int fois = 0; fois < 2; ++fois) {
-            QCOMPARE(lignes_liste_eleves(), 1);
+            QCOMPARE(lignes_liste_eleves(appli), 1);
             x.cliquer(aire + QPoint(386, 62));  // Lina, which closes the list
-            QVERIFY(attendre_stable(x));
+            QVERIFY(attendre_sonde(appli, [](const QJsonObject &s) {
+                return controle_de(s, QStringLiteral("exo"), QStringLiteral("List1")).isEmpty()
+                       && texte(controle_de(s, QStringLiteral("exo"), QStringLiteral("Label1"))) == u"Lina";
+            }));
         }
     }
 
@@ -204,26 +216,28 @@ private slots:
         seconde_copie_en_mode_enseignant(appli, seconde);
         if (QTest::currentTestFailed())
             return;
-        const QList<fenetre_x> avant = x.fenetres();
         x.cliquer(aire + gestion_x::mot_de_passe);
-        const auto changement = attendre_nouvelle_fenetre(x, avant);
-        QVERIFY(changement);
-        QVERIFY(attendre_stable(x, changement->cadre));
-        for (const QString &mot : {demo_mot_de_passe, QStringLiteral("hibou"), QStringLiteral("hibou")}) {
+        // The old password, the new one, the new one again: each step hands the keys to the next box.
+        const QList<std::pair<QString, QString>> etapes{
+            {demo_mot_de_passe, QStringLiteral("Text1")},
+            {QStringLiteral("hibou"), QStringLiteral("Text2")},
+            {QStringLiteral("hibou"), QStringLiteral("Text3")}};
+        for (const auto &[mot, champ] : etapes) {
+            QVERIFY2(attendre_clavier(x, appli, QStringLiteral("mp"), champ, 60000, &seconde), qPrintable(champ));
             x.taper(mot);
             x.touche(XK_Return);
-            QVERIFY(attendre_stable(x, changement->cadre));
         }
-        QVERIFY(attendre_disparition(x, *changement));
+        QVERIFY(attendre_sonde(
+            appli, [](const QJsonObject &s) { return fenetre(s, QStringLiteral("mp")).isEmpty(); }, 60000, &seconde));
         const QString dossier = QDir(appli.chemin(QStringLiteral("."))).absolutePath() + u'/';
         QCOMPARE(lire_code_maitre(dossier), qint32(calculer_code(QStringLiteral("hibou"))));
-        seconde.kill();
-        QVERIFY(seconde.waitForFinished());
-        QVERIFY(attendre_stable(x));
+        arreter(seconde);
+        if (QTest::currentTestFailed())
+            return;
 
-        QVERIFY(ouvrir_gestion());
-        QCOMPARE(mode_enseignant(demo_mot_de_passe), QStringLiteral("refusé"));
-        QCOMPARE(mode_enseignant(QStringLiteral("hibou")), QString());
+        QVERIFY(ouvrir_gestion(appli));
+        QCOMPARE(mode_enseignant(appli, demo_mot_de_passe), QStringLiteral("Mot de passe incorrect!"));
+        QCOMPARE(mode_enseignant(appli, QStringLiteral("hibou")), QString());
     }
 };
 

@@ -5,23 +5,27 @@
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
 #include "pilote_x.h"
+#include "sonde.h"
 
-#include <QHash>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
 
-
-// Whether a field shows a word: pixels other than its ground's, the colour
-// most of its pixels have.
-bool mot_montre(const QImage &champ)
+// The word the editor's record shows, and the word list's current row and its text.
+QString mot_montre(const QJsonObject &s)
 {
-    const QRgb fond = couleur_dominante(champ);
-    int autres = 0;
-    for (int y = 0; y < champ.height(); ++y)
-        for (int i = 0; i < champ.width(); ++i)
-            autres += champ.pixel(i, y) != fond;
-    return autres > 40;
+    return texte(controle(s, QStringLiteral("Text1")));
+}
+int ligne_liste(const QJsonObject &s)
+{
+    return controle(s, QStringLiteral("List1")).value(QStringLiteral("ligne")).toInt(-1);
+}
+
+// A word being modified: "Valider modification" is offered.
+bool en_modification(const QJsonObject &s)
+{
+    return !controle(s, QStringLiteral("Command8")).isEmpty();
 }
 
 } // namespace
@@ -45,6 +49,12 @@ class TestXDico : public QObject
             return bool(editeur) && !x.parties_visibles(editeur->id).isEmpty();
         });
         return editeur;
+    }
+
+    // Waits for the editor's record to show `mot`.
+    bool attendre_mot(const appli_lancee &appli, const QString &mot, int ms = 60000)
+    {
+        return attendre_sonde(appli, [&](const QJsonObject &s) { return mot_montre(s) == mot; }, ms);
     }
 
 private slots:
@@ -76,18 +86,18 @@ private slots:
         appli_lancee appli(QStringLiteral("dico"));
         const auto editeur = demarrer(appli);
         QVERIFY(editeur);
-        const QRect mot(editeur->cadre.topLeft() + QPoint(248, 24), QSize(160, 26));
-        // Each step waits for a word shown that differs from the last one seen.
-        QImage vu;
-        const auto autre_mot = [&](int ms) {
-            const QImage avant = vu;
-            return attendre([&] { return (vu = x.capture(mot)) != avant && mot_montre(vu); }, ms);
-        };
-        QVERIFY(autre_mot(60000));  // "abeille", the first word
+        QVERIFY(attendre_mot(appli, QStringLiteral("abeille")));  // the first word
         x.cliquer(editeur->cadre.topLeft() + QPoint(50, 35));  // "aigle", the second word
-        QVERIFY(autre_mot(60000));
+        QVERIFY(attendre_sonde(appli, [](const QJsonObject &s) { return mot_montre(s) == u"aigle" && ligne_liste(s) == 1; }));
         x.touche(0xff54);  // Down
-        QVERIFY2(autre_mot(20000), "la flèche ne montre pas la fiche du mot suivant");
+        QVERIFY2(attendre_sonde(
+                     appli,
+                     [](const QJsonObject &s) {
+                         return ligne_liste(s) == 2 && !mot_montre(s).isEmpty()
+                                && mot_montre(s) == texte(controle(s, QStringLiteral("List1")));
+                     },
+                     20000),
+                 "la flèche ne montre pas la fiche du mot suivant");
     }
 
     // "suppr" asks first, centred on the editor; "Non" keeps the word.
@@ -102,7 +112,8 @@ private slots:
         const auto question = attendre_nouvelle_fenetre(x, avant);
         QVERIFY(question);
         const bool centree = attendre_centree(x, *question, *editeur);
-        QVERIFY(attendre_stable(x));  // its answers drawn, as a user sees them before clicking
+        // Its answers there, one of them holding the keys, before the click.
+        QVERIFY(attendre_clavier(x, appli, QStringLiteral("QMessageBox"), QStringLiteral("QPushButton")));
         x.cliquer(dernier_controle(x, *question).center());  // "Non"
         QVERIFY(attendre_disparition(x, *question));
         QVERIFY(centree);
@@ -117,39 +128,35 @@ private slots:
         appli_lancee appli(QStringLiteral("dico"));
         const auto editeur = demarrer(appli);
         QVERIFY(editeur);
-        const QRect mot(editeur->cadre.topLeft() + QPoint(248, 24), QSize(160, 26));
-        QVERIFY(attendre([&] { return mot_montre(x.capture(mot)); }));
+        QVERIFY(attendre_mot(appli, QStringLiteral("abeille")));
         const QPoint aigle = editeur->cadre.topLeft() + QPoint(50, 35);  // the second word
-        const QImage abeille = x.capture(mot);
         x.cliquer(aigle);
-        QVERIFY(attendre_changement(x, abeille, mot));
+        QVERIFY(attendre_mot(appli, QStringLiteral("aigle")));
         // A double-click: "modifier" (with the click before, or the one after).
         x.cliquer(aigle);
         x.cliquer(aigle);
-        QVERIFY(attendre_stable(x, editeur->cadre));
+        QVERIFY2(attendre_sonde(appli, en_modification), "le double clic ne modifie pas le mot");
         x.cliquer(editeur->cadre.topLeft() + QPoint(400, 37));  // the word's box, after the word
         taper(x, QStringLiteral("s"));
+        QVERIFY(attendre_mot(appli, QStringLiteral("aigles")));
         const auto compte = [&](const char *m) {
             return appli.sqlite(QStringLiteral("DICO.MDB"),
                                 QStringLiteral("select count(*) from dico where mot = '%1';").arg(QLatin1String(m)));
         };
         QCOMPARE(compte("aigle"), QStringLiteral("1"));
         appli.sqlite(QStringLiteral("DICO.MDB"), QStringLiteral("delete from dico where mot = 'aigle';"));
-        QList<fenetre_x> avant = x.fenetres();
         x.cliquer(editeur->cadre.topLeft() + QPoint(426, 240));  // "Valider modification"
-        const auto question = attendre_nouvelle_fenetre(x, avant);
-        QVERIFY(question);
-        QVERIFY(attendre_stable(x, question->cadre));
+        QVERIFY(attendre_clavier(x, appli, QStringLiteral("QMessageBox"), QStringLiteral("QPushButton")));
         x.touche(0xff0d);  // Return: "Garder"
-        QVERIFY(attendre_disparition(x, *question));
+        QVERIFY(attendre_sonde(appli, [](const QJsonObject &s) { return message_montre(s).isEmpty() && !en_modification(s); }));
         QVERIFY2(attendre([&] { return compte("aigles") == u"1"; }, 20000), "le mot tapé n'a pas été gardé");
         QCOMPARE(compte("aigle"), QStringLiteral("0"));
 
-        avant = x.fenetres();
+        const QList<fenetre_x> avant = x.fenetres();
         x.cliquer(editeur->cadre.topLeft() + QPoint(457, 293));  // "suppr"
         const auto suppression = attendre_nouvelle_fenetre(x, avant, 20000);
         QVERIFY2(suppression, "la modification ne s'est pas terminée");
-        QVERIFY(attendre_stable(x, suppression->cadre));
+        QVERIFY(attendre_clavier(x, appli, QStringLiteral("QMessageBox"), QStringLiteral("QPushButton")));
         x.cliquer(dernier_controle(x, *suppression).center());  // "Non"
         QVERIFY(attendre_disparition(x, *suppression));
         QCOMPARE(compte("aigles"), QStringLiteral("1"));

@@ -7,8 +7,48 @@
 #include "appli_lancee.h"
 #include "ecrans_demo.h"
 #include "pilote_x.h"
+#include "sonde.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
+
+namespace {
+
+// The words the pupil's panel shows whole, in their order (those scrolled
+// out of it left out), without the spaces their labels pad them with.
+QStringList mots_de_l_eleve(const QJsonObject &s)
+{
+    const QRect panneau = geometrie(controle(s, QStringLiteral("Panel3D2")));
+    QStringList mots;
+    for (const QJsonValue &v : fenetre(s, QStringLiteral("Form1")).value(QStringLiteral("controles")).toArray()) {
+        const QJsonObject c = v.toObject();
+        const QString mot = texte(c).trimmed();
+        if (!mot.isEmpty() && panneau.contains(geometrie(c)))
+            mots << mot;
+    }
+    return mots;
+}
+
+// The control that has the keys: its name and its place, two unnamed ones told apart.
+QString au_clavier(const QJsonObject &s)
+{
+    for (const QJsonValue &f : s.value(QStringLiteral("fenetres")).toArray())
+        for (const QJsonValue &v : f.toObject().value(QStringLiteral("controles")).toArray())
+            if (v.toObject().value(QStringLiteral("focus")).toBool()) {
+                const QRect g = geometrie(v.toObject());
+                return focus(s) + QStringLiteral(" %1,%2").arg(g.x()).arg(g.y());
+            }
+    return focus(s);
+}
+
+// The picture grid of the tools panel is shown.
+bool grille_montree(const QJsonObject &s)
+{
+    return !controle(s, QStringLiteral("fenetre_icones")).isEmpty();
+}
+
+} // namespace
 
 class TestXGravon : public QObject
 {
@@ -28,27 +68,38 @@ class TestXGravon : public QObject
     }
 
     // Gravon reading "Pompon le chat", then "chat" taken from the word list
-    // and put down on the empty part of the pupil's panel: `texte` is where
-    // it shows.
-    void poser_chat(appli_lancee &appli, QRect &texte)
+    // and put down on the empty part of the pupil's panel.
+    void poser_chat(appli_lancee &appli)
     {
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
         x.cliquer(aire + QPoint(563, 176));  // "chat" taken from the word list
-        texte = QRect(aire + QPoint(104, 232), QSize(200, 36));
-        const QImage sans_mot = x.capture(texte);
         x.cliquer(aire + QPoint(256, 378));  // put down below the text
-        QVERIFY2(attendre_changement(x, sans_mot, texte), "le mot n'est pas posé");
+        QVERIFY2(attendre_sonde(appli, [](const QJsonObject &s) { return mots_de_l_eleve(s) == QStringList{QStringLiteral("chat")}; }),
+                 "le mot n'est pas posé");
     }
 
-    // The quit question, once asked: a new window, drawn.
-    std::optional<fenetre_x> question_apres(const QList<fenetre_x> &avant)
+    // The quit question, once asked: a new window, holding the keys.
+    std::optional<fenetre_x> question_apres(const appli_lancee &appli, const QList<fenetre_x> &avant)
     {
         const auto question = attendre_nouvelle_fenetre(x, avant, 20000);
-        if (question && !attendre_stable(x, question->cadre))
+        if (!question || !attendre_clavier(x, appli, QStringLiteral("QMessageBox"), QStringLiteral("QPushButton"))
+            || message_montre(appli.sonde()) != u"Voulez-vous vraiment quitter?")
             return std::nullopt;
         return question;
+    }
+
+    // The teacher's password asked (the right button on the book button)
+    // and typed: whether the keys went to its field.
+    bool mot_de_passe_du_maitre(const appli_lancee &appli)
+    {
+        x.cliquer(aire + QPoint(80, 194), 3);  // the book button, right button
+        if (!attendre_clavier(x, appli, QStringLiteral("motpasse"), QStringLiteral("mp")))
+            return false;
+        taper(x, QStringLiteral("ecole"));
+        x.touche(XK_Return);
+        return true;
     }
 
 private slots:
@@ -69,14 +120,14 @@ private slots:
         const fenetre_x ecran = *x.fenetre(QStringLiteral("Gravon"));
         QList<fenetre_x> avant = x.fenetres();
         fermer_au_clavier(x);
-        auto question = question_apres(avant);
+        auto question = question_apres(appli, avant);
         QVERIFY2(question, "la fermeture ne pose pas la question");
         x.touche(XK_Escape);  // "Non"
         QVERIFY(attendre_disparition(x, *question));
         if (x.sous_gestionnaire()) {
             avant = x.fenetres();
             x.demander_fermeture(ecran.id);
-            question = question_apres(avant);
+            question = question_apres(appli, avant);
             QVERIFY2(question, "la barre des tâches ferme sans question");
             x.touche(XK_Escape);
             QVERIFY(attendre_disparition(x, *question));
@@ -85,7 +136,7 @@ private slots:
         QVERIFY2(place_de(x, ecran.id) >= 0, "l'écran est parti après « Non »");
         avant = x.fenetres();
         fermer_au_clavier(x);
-        question = question_apres(avant);
+        question = question_apres(appli, avant);
         QVERIFY(question);
         x.touche(XK_Return);  // "Oui"
         QCOMPARE(appli.attendre_fin(), 0);
@@ -99,7 +150,7 @@ private slots:
         appli_lancee appli(QStringLiteral("Gravon"));
         const auto choix = choix_apres_accueil(x, appli);
         QVERIFY(choix);
-        QVERIFY(attendre_stable(x, choix->cadre));
+        QVERIFY(attendre_clavier(x, appli, QStringLiteral("selec_corpus"), QStringLiteral("List1")));
         if (x.sous_gestionnaire()) {
             const QRect cadre = x.cadre_exterieur(choix->id);
             QVERIFY2(cadre.height() - choix->cadre.height() <= 6,
@@ -111,6 +162,13 @@ private slots:
         QVERIFY2(place_de(x, choix->id) >= 0, "le premier choix s'est fermé sans livre");
         for (int i = 0; i < 4; ++i)
             x.touche(XK_Down);
+        QVERIFY2(attendre_sonde(appli,
+                                [](const QJsonObject &s) {
+                                    const QJsonObject liste = controle(s, QStringLiteral("List1"));
+                                    return liste.value(QStringLiteral("ligne")).toInt() == 3
+                                           && texte(liste) == u"Pompon le chat";
+                                }),
+                 "les flèches ne surlignent pas le quatrième livre");
         x.touche(XK_Return);
         QVERIFY2(attendre_disparition(x, *choix, 20000), "Entrée n'ouvre pas le livre surligné");
     }
@@ -123,18 +181,24 @@ private slots:
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
-        const QRect quitter(QPoint(x.taille_ecran().width() - 42, x.taille_ecran().height() - 42), QSize(40, 40));
-        QVERIFY(attendre_stable(x));
-        const QImage repos = x.capture(quitter);
+        QString avant_tab = au_clavier(appli.sonde());
         bool atteint = false;
         for (int i = 0; i < 80 && !atteint; ++i) {
             x.touche(XK_Tab);
-            atteint = attendre_changement(x, repos, quitter, 150);
+            QJsonObject vue;
+            QVERIFY2(attendre_sonde(appli,
+                                    [&](const QJsonObject &s) {
+                                        vue = s;
+                                        return au_clavier(s) != avant_tab;
+                                    }),
+                     qPrintable(QStringLiteral("Tab ne quitte pas %1").arg(avant_tab)));
+            avant_tab = au_clavier(vue);
+            atteint = focus(vue) == u"Command3d2";
         }
         QVERIFY2(atteint, "Tab n'atteint pas le bouton quitter");
         const QList<fenetre_x> avant = x.fenetres();
         x.touche(XK_space);
-        const auto question = question_apres(avant);
+        const auto question = question_apres(appli, avant);
         QVERIFY2(question, "Espace ne presse pas le bouton quitter");
         x.touche(XK_Escape);
         QVERIFY(attendre_disparition(x, *question));
@@ -152,7 +216,7 @@ private slots:
         const fenetre_x ecran = *x.fenetre(QStringLiteral("Gravon"));
         const QList<fenetre_x> avant = x.fenetres();
         x.cliquer(QPoint(x.taille_ecran().width() - 22, x.taille_ecran().height() - 22));  // quit
-        const auto question = question_apres(avant);
+        const auto question = question_apres(appli, avant);
         QVERIFY(question);
         QCOMPARE(x.transitoire_pour(question->id), ecran.id);
         x.demander_reduction(question->id);
@@ -161,7 +225,7 @@ private slots:
         QVERIFY2(attendre([&] { return place_de(x, ecran.id) >= 0 && place_de(x, question->id) > place_de(x, ecran.id); },
                           10000),
                  "la question réduite ne revient pas au-dessus de l'écran");
-        QVERIFY(attendre_stable(x, question->cadre));
+        QVERIFY(attendre_clavier(x, appli, QStringLiteral("QMessageBox"), QStringLiteral("QPushButton")));
         x.touche(XK_Escape);
         QVERIFY2(attendre_disparition(x, *question), "la question revenue ne répond plus");
     }
@@ -171,15 +235,12 @@ private slots:
     void mot_pose_puis_clic()
     {
         appli_lancee appli(QStringLiteral("Gravon"));
-        QRect texte;
-        poser_chat(appli, texte);
+        poser_chat(appli);
         if (QTest::currentTestFailed())
             return;
-        // The word list gives way to the picture grid (away from the pointer's way).
-        const QRect liste(aire + QPoint(545, 190), QSize(120, 150));
-        const QImage mots = x.capture(liste);
+        QVERIFY(!grille_montree(appli.sonde()));
         x.cliquer(aire + QPoint(473, 487));  // "images"
-        QVERIFY2(attendre_changement(x, mots, liste, 20000), "le clic qui suit le mot posé est perdu");
+        QVERIFY2(attendre_sonde(appli, grille_montree, 20000), "le clic qui suit le mot posé est perdu");
     }
 
     // "images" on "animaux", the cat taken (the writing zone shows its word) and
@@ -191,22 +252,24 @@ private slots:
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
-        const QRect grille(aire + QPoint(545, 190), QSize(120, 150));
-        const QRect zone(aire + QPoint(92, 475), QSize(177, 34));  // the writing zone
-        const QImage mots = x.capture(grille);
+        const auto zone = [](const QJsonObject &s) { return texte(controle(s, QStringLiteral("ecrire"))).trimmed(); };
         x.cliquer(aire + QPoint(473, 487));  // "images"
-        QVERIFY2(attendre_changement(x, mots, grille), "la grille d'images ne s'affiche pas");
-        QVERIFY(attendre_stable(x, grille));
-        const QImage vide = x.capture(zone);
+        QVERIFY2(attendre_sonde(appli, grille_montree), "la grille d'images ne s'affiche pas");
+        // Drawn before the click: the cell under the pointer is the cat's as the user sees it.
+        QVERIFY(attendre_stable(x, geometrie(controle(appli.sonde(), QStringLiteral("fenetre_icones")))));
+        QCOMPARE(zone(appli.sonde()), QString());
         x.cliquer(aire + QPoint(571, 199));  // the cat, the dog at its right
-        QVERIFY2(attendre_changement(x, vide, zone), "la zone d'écriture ne prend pas le mot");
-        QVERIFY(attendre_stable(x, zone));
-        const QImage chat = x.capture(zone);
-        const QImage images = x.capture(grille);
+        QVERIFY2(attendre_sonde(appli, [&](const QJsonObject &s) { return zone(s) == u"chat"; }),
+                 "la zone d'écriture ne prend pas le mot");
         x.cliquer(aire + QPoint(333, 194));  // put down on the page search
-        QVERIFY2(attendre_changement(x, images, grille), "la grille d'images reste");
-        QVERIFY(attendre_stable(x, zone));
-        QVERIFY2(x.capture(zone) == chat, "la zone d'écriture a changé de mot");
+        QJsonObject apres;
+        QVERIFY2(attendre_sonde(appli,
+                                [&](const QJsonObject &s) {
+                                    apres = s;
+                                    return !grille_montree(s);
+                                }),
+                 "la grille d'images reste");
+        QCOMPARE(zone(apres), QStringLiteral("chat"));
     }
 
     // A page far longer than the page panel, listened to: said to its last word.
@@ -231,15 +294,9 @@ private slots:
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
-        QList<fenetre_x> avant = x.fenetres();
-        x.cliquer(aire + QPoint(80, 193), 3);  // the book's button, right click
-        const auto mot_de_passe = attendre_nouvelle_fenetre(x, avant);
-        QVERIFY(mot_de_passe);
-        QVERIFY(attendre_stable(x, mot_de_passe->cadre));
-        avant = x.fenetres();
-        x.taper(QStringLiteral("ecole"));
-        x.touche(XK_Return);
-        const auto pages = attendre_nouvelle_fenetre(x, avant);
+        QVERIFY(mot_de_passe_du_maitre(appli));
+        const auto pages = attendre_fenetre(x, QStringLiteral("Uniquement pour modifier ou ajouter une page! Pour le "
+                                                              "reste, utilisez l' Editeur de textes!"));
         QVERIFY(pages);
         QCOMPARE(ajouter_page_sans_rien_a_coller(x, appli, *pages, QPoint(452, 108)),  // "ajouter 1 page…"
                  QStringLiteral("le chat dort"));
@@ -260,7 +317,7 @@ private slots:
         const noms_fenetre_x noms = x.noms(question->id);
         QCOMPARE(noms.net_wm_name, QString());
         QCOMPARE(noms.wm_name, QString());
-        QVERIFY(attendre_stable(x, question->cadre));
+        QVERIFY(attendre_clavier(x, appli, QStringLiteral("QMessageBox"), QStringLiteral("QPushButton")));
         x.touche(0xff1b);  // Escape answers "Non"
         QVERIFY(attendre_disparition(x, *question));
         QVERIFY(x.fenetre(QStringLiteral("Gravon")));
@@ -275,27 +332,34 @@ private slots:
         lire_pompon(appli);
         if (QTest::currentTestFailed())
             return;
-        const QRect panneau(aire + QPoint(2, 230), QSize(446, 232));
-        const QRect premiere_ligne(aire + QPoint(4, 235), QSize(420, 34));  // left of the scroll bar
         x.cliquer(aire + QPoint(180, 492));  // the writing zone
-        QImage debut;
+        QVERIFY(attendre_clavier(x, appli, QStringLiteral("Form1"), QStringLiteral("ecrire")));
+        QStringList debut;  // the panel's words while it still holds them all
         for (int i = 0; i < 90; ++i) {
-            QVERIFY(attendre_stable(x, panneau));
-            const QImage avant = x.capture(panneau);
-            taper(x, QString(2 + i % 3, QChar(u'a' + i % 26)));
+            const QString mot(2 + i % 3, QChar(u'a' + i % 26));
+            taper(x, mot);
             x.touche(XK_Return);
-            QVERIFY2(attendre_changement(x, avant, panneau, 20000),
+            QJsonObject vue;
+            QVERIFY2(attendre_sonde(appli,
+                                    [&](const QJsonObject &s) {
+                                        vue = s;
+                                        const QStringList mots = mots_de_l_eleve(s);
+                                        return !mots.isEmpty() && mots.constLast() == mot;
+                                    },
+                                    20000),
                      qPrintable(QStringLiteral("le mot %1 ne se voit pas").arg(i + 1)));
-            if (i == 15) {
-                QVERIFY(attendre_stable(x, panneau));
-                debut = x.capture(premiere_ligne);
-            }
+            if (i == 15)
+                debut = mots_de_l_eleve(vue);
         }
-        QVERIFY(attendre_stable(x, panneau));
-        QVERIFY(x.capture(premiere_ligne) != debut);
+        QCOMPARE(debut.size(), 16);
+        QVERIFY(mots_de_l_eleve(appli.sonde()).value(0) != debut.constFirst());
+        const QPoint panneau = geometrie(controle(appli.sonde(), QStringLiteral("Panel3D2"))).center();
         for (int i = 0; i < 20; ++i)
-            x.cliquer(panneau.center(), 4);  // the wheel, up
-        QVERIFY2(attendre([&] { return x.capture(premiere_ligne) == debut; }, 20000), "la première ligne ne revient pas");
+            x.cliquer(panneau, 4);  // the wheel, up
+        QVERIFY2(attendre_sonde(appli,
+                                [&](const QJsonObject &s) { return mots_de_l_eleve(s).mid(0, debut.size()) == debut; },
+                                20000),
+                 "la première ligne ne revient pas");
     }
 
     // Printing the page without a printer: the warning stands centred on the screen.
@@ -322,20 +386,11 @@ private slots:
     void editeur_de_pages_apres_une_page_changee_ailleurs()
     {
         appli_lancee appli(QStringLiteral("Gravon"));
-        QRect texte;
-        poser_chat(appli, texte);
+        poser_chat(appli);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(attendre_stable(x, texte));
-        const QImage texte_eleve = x.capture(texte);
 
-        const QList<fenetre_x> avant = x.fenetres();
-        x.cliquer(aire + QPoint(80, 194), 3);  // the book button, right button
-        const auto mot_de_passe = attendre_nouvelle_fenetre(x, avant);
-        QVERIFY(mot_de_passe);
-        QVERIFY(attendre_stable(x, mot_de_passe->cadre));
-        taper(x, QStringLiteral("ecole"));
-        x.touche(0xff0d);  // Return
+        QVERIFY(mot_de_passe_du_maitre(appli));
         const auto editeur = attendre_fenetre(x, QStringLiteral("Uniquement pour modifier ou ajouter une page! Pour le "
                                                                 "reste, utilisez l' Editeur de textes!"));
         QVERIFY(editeur);
@@ -353,8 +408,12 @@ private slots:
         QVERIFY(attendre_stable(x, editeur->cadre));
         x.cliquer(editeur->cadre.topLeft() + ecran_pages_x::revenir_a_l_atelier);
         QVERIFY2(attendre_disparition(x, *editeur, 20000), "l'éditeur de pages ne se quitte pas");
-        // Its caret may blink: the text as it was shows again within a blink.
-        QVERIFY2(attendre([&] { return x.capture(texte) == texte_eleve; }, 5000), "le texte de l'élève a changé");
+        QJsonObject apres;
+        QVERIFY(attendre_sonde(appli, [&](const QJsonObject &s) {
+            apres = s;
+            return fenetre(s, QStringLiteral("edit_corpus")).isEmpty();
+        }));
+        QCOMPARE(mots_de_l_eleve(apres), QStringList{QStringLiteral("chat")});
     }
 };
 
