@@ -3,6 +3,10 @@
 # folder is in tests/commun/.
 include(GoogleTest)
 set(QUOBREL_ESSAIS ${CMAKE_SOURCE_DIR}/tests)
+# Seconds a test run by sur_ecran.sh gets: well above its longest run on a
+# loaded machine, under ctest's own 1500, so that a hung one is killed (and
+# sur_ecran.sh ends its server and programs) before anyone gives up on ctest.
+set(QUOBREL_DELAI_ECRAN 600)
 
 # What every test program has: the source and demo folders' paths, the test
 # support. AIDE_BASE: the path of the second program of the tests that need two
@@ -53,5 +57,6 @@ function(quobrel_test_ecran nom)
   else()
     # Tests run side by side never share the pointer, the focus or the active window.
     add_test(NAME ${nom} COMMAND ${QUOBREL_ESSAIS}/sur_ecran.sh $<TARGET_FILE:${nom}>)
+    set_tests_properties(${nom} PROPERTIES TIMEOUT ${QUOBREL_DELAI_ECRAN})
   endif()
 endfunction()

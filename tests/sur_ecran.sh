@@ -5,7 +5,16 @@
 # --gestionnaire [icewm]: a window manager (openbox unless named) runs on
 # that server, as on a school desktop: title bars, Alt+F4, Alt+Tab, minimised
 # windows; icewm adds a task bar.
+# Nothing it started outlives it: the server, the window manager and the test
+# end with it however it ends (Ctrl+C, a timeout's SIGKILL, its caller killed).
 set -u
+# It ends, through its trap, when whoever started it ends (ctest killed):
+# the kernel sends it TERM then.
+if [ -z "${SUR_ECRAN_PARENT:-}" ]; then
+  SUR_ECRAN_PARENT=$PPID exec setpriv --pdeathsig TERM -- "$BASH" "$0" "$@"
+fi
+[ "$PPID" = "$SUR_ECRAN_PARENT" ] || exit 1
+unset SUR_ECRAN_PARENT
 taille=1280x1024
 gestionnaire=0
 nom_gestionnaire=openbox
@@ -19,25 +28,48 @@ while [ $# -gt 0 ]; do
   esac
 done
 dossier="$(mktemp -d)"
+# Takes the folder away once this script is gone, even by SIGKILL: it reads
+# until the pipe only this script writes to closes. What the script starts
+# for good is given no end of that pipe (`{garde}>&-`).
+exec {garde}> >(read -r; rm -rf "$dossier")
+# What the script starts for good gets SIGKILL when the script ends, even by
+# SIGKILL; started after the script is gone, it does not run.
+lie=(setpriv --pdeathsig KILL -- "$BASH" -c '[ "$PPID" = "$1" ] || exit 1; shift; exec "$@"' lie $$)
 # Its own home and settings folders: tests run side by side share no settings,
 # and nothing of the machine's user is read or written.
 mkdir -p "$dossier/maison" "$dossier/config" "$dossier/cache" "$dossier/donnees" "$dossier/execution"
 chmod 700 "$dossier/execution"
 export HOME="$dossier/maison" XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" \
        XDG_DATA_HOME="$dossier/donnees" XDG_RUNTIME_DIR="$dossier/execution"
+# The test's temporary folders within, gone with it however the test ends.
+mkdir -p "$dossier/tmp"
+export TMPDIR="$dossier/tmp"
 serveur=""
 gest=""
+essai=""
 arreter() {
   [ -n "$gest" ] && { kill "$gest" 2>/dev/null; wait "$gest" 2>/dev/null; }
   [ -n "$serveur" ] && { kill "$serveur" 2>/dev/null; wait "$serveur" 2>/dev/null; }
   gest=""; serveur=""
 }
+# Interrupted: the test is killed with what it started, then the server and
+# the manager.
+interrompu() {
+  trap '' INT TERM HUP
+  [ -n "$essai" ] && { kill -KILL -- -"$essai" 2>/dev/null; wait "$essai" 2>/dev/null; }
+  arreter
+  rm -rf "$dossier"
+  exit $((128 + $1))
+}
+trap 'interrompu 2' INT
+trap 'interrompu 15' TERM
+trap 'interrompu 1' HUP
 # Starts the server (and the window manager) once; fails when either is not
 # answering. Under a loaded machine a server can announce its number and still
 # refuse the first client, so the caller tries again on a fresh server.
 demarrer() {
   : >"$dossier/ecran"
-  Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp 3>"$dossier/ecran" 2>"$dossier/journal" &
+  "${lie[@]}" Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp 3>"$dossier/ecran" 2>"$dossier/journal" {garde}>&- &
   serveur=$!
   for _ in $(seq 200); do
     grep -q '^[0-9][0-9]*$' "$dossier/ecran" 2>/dev/null && break
@@ -66,9 +98,10 @@ demarrer() {
   if [ "$nom_gestionnaire" = icewm ]; then
     mkdir -p "$dossier/icewm"
     HOME="$dossier" ICEWM_PRIVCFG="$dossier/icewm" XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" \
-      icewm >"$dossier/journal_gestionnaire" 2>&1 &
+      "${lie[@]}" icewm >"$dossier/journal_gestionnaire" 2>&1 {garde}>&- &
   else
-    XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" openbox --sm-disable >"$dossier/journal_gestionnaire" 2>&1 &
+    XDG_CONFIG_HOME="$dossier/config" XDG_CACHE_HOME="$dossier/cache" \
+      "${lie[@]}" openbox --sm-disable >"$dossier/journal_gestionnaire" 2>&1 {garde}>&- &
   fi
   gest=$!
   # Ready once it announces itself on the root window.
@@ -90,8 +123,14 @@ if [ "$pret" != 1 ]; then
   cat "$dossier/raison" >&2
   rm -rf "$dossier"; exit 1
 fi
-"$@"
+# In the background, so that the trap runs as soon as a signal comes; in a
+# process group of its own, so that what it started is ended with it.
+setsid "${lie[@]}" "$@" {garde}>&- &
+essai=$!
+wait "$essai"
 code=$?
+kill -KILL -- -"$essai" 2>/dev/null
+essai=""
 arreter
 rm -rf "$dossier"
 exit "$code"

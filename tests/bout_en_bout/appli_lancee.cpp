@@ -6,6 +6,7 @@
 #include "parole/configuration_kit.h"
 #include "parole/moteur_espeak.h"
 #include "parole/vitesse_kit.h"
+#include "processus_lie.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,6 +69,7 @@ bool appli_lancee::demarrer(QProcess &processus, const QString &programme, const
     processus.setProcessEnvironment(env);
     processus.setProcessChannelMode(QProcess::ForwardedChannels);
     processus.setWorkingDirectory(dossier_.path());
+    lier_au_test(processus);
     processus.start(chemin(programme), {});
     return processus.waitForStarted(30000);
 }

@@ -87,8 +87,11 @@ inline QPoint ok_accueil(const fenetre_x &accueil)
 // when a step failed.
 inline std::optional<fenetre_x> passer_accueil(pilote_x &x, const QString &programme, qint64 processus = 0)
 {
-    const auto accueil = attendre_accueil(x, programme, processus);
-    if (!accueil)
+    auto accueil = attendre_accueil(x, programme, processus);
+    // Clicked once the window manager has framed it and the program has
+    // handled its mapping: a click before can land on a frame being made and
+    // be lost. Its place is read again, as the manager left it.
+    if (!accueil || !x.attendre_programme(accueil->id) || !(accueil = attendre_accueil(x, programme, processus)))
         return std::nullopt;
     const QList<fenetre_x> avant = x.fenetres();
     x.cliquer(ok_accueil(*accueil));

@@ -20,11 +20,20 @@ QList<quint32> ids(const QList<fenetre_x> &fenetres)
 }
 
 // The program of `appli` started and drawn (a workshop's splash, an editor's
-// windows): the windows it shows.
-QList<quint32> premiere_copie(const pilote_x &x, appli_lancee &appli)
+// windows, up to the one named from `derniere` on, which its start ends with):
+// the windows it shows.
+QList<quint32> premiere_copie(const pilote_x &x, appli_lancee &appli, const QString &derniere = {})
 {
-    if (!appli.pret() || !appli.lancer(controles_natifs()) || !attendre_nouvelle_fenetre(x, {})
-        || !attendre_stable(x))
+    if (!appli.pret() || !appli.lancer(controles_natifs()) || !attendre_nouvelle_fenetre(x, {}))
+        return {};
+    // A window it maps later would be taken for the second copy's.
+    const bool montree = derniere.isEmpty() || attendre([&] {
+        for (const fenetre_x &f : x.fenetres())
+            if (f.nom.startsWith(derniere) && !x.parties_visibles(f.id).isEmpty())
+                return true;
+        return false;
+    });
+    if (!montree || !attendre_stable(x))
         return {};
     return ids(x.fenetres());
 }
@@ -75,14 +84,16 @@ private slots:
     void editeur_second_le_dit_data()
     {
         QTest::addColumn<QString>("programme");
-        QTest::newRow("corpus") << QStringLiteral("corpus");
-        QTest::newRow("dico") << QStringLiteral("dico");
+        QTest::addColumn<QString>("derniere");  // the window its start ends with
+        QTest::newRow("corpus") << QStringLiteral("corpus") << QStringLiteral("corpus");  // the book chooser
+        QTest::newRow("dico") << QStringLiteral("dico") << QStringLiteral("DICO");
     }
     void editeur_second_le_dit()
     {
         QFETCH(QString, programme);
+        QFETCH(QString, derniere);
         appli_lancee appli(programme);
-        const QList<quint32> premiere = premiere_copie(x, appli);
+        const QList<quint32> premiere = premiere_copie(x, appli, derniere);
         QVERIFY(!premiere.isEmpty());
 
         const QList<fenetre_x> avant = x.fenetres();

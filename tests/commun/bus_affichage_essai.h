@@ -5,6 +5,8 @@
 // user and this machine, where a program without a bus in its environment
 // finds it. Announcements of any address can be made on the server too.
 
+#include "processus_lie.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -56,6 +58,7 @@ public:
     // `annonce` false: a bus of the user's that the server does not name.
     explicit bus_affichage_essai(bool annonce = true)
     {
+        lier_au_test(demon_);
         demon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                      QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
         if (!demon_.waitForStarted(10000))
