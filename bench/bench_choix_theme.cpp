@@ -1,8 +1,12 @@
 // What a pupil waits for in the theme chooser, up to the result drawn on
 // screen: opening it with 41 themes and their pictures, and a click on a theme,
-// counted on the 50,000-word bench dictionary (each word of one or two of the
-// 41 themes, two in five with a picture of the demo dictionary's, one in ten
-// with a sound, one in twenty marked). Run on an X server.
+// counted on the demo dictionary and on the 50,000-word bench dictionary (each
+// word of one or two of the 41 themes, two in five with a picture of the demo
+// dictionary's, one in ten with a sound, one in twenty marked). Each run
+// starts as the workshop does, its dictionary made ready apart once its first
+// window is shown, and runs as long as a pupil takes to reach the chooser; the
+// first click is held to the target as the median is.
+// Run on an X server.
 
 #include "base/dico.h"
 #include "base/schemas.h"
@@ -53,19 +57,17 @@ void preparer(const QTemporaryDir &dossier)
     dico.ajouter_mots(lignes);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The chooser opened and clicked on the dictionary of `dossier`.
+void mesurer(const QString &dossier, const QString &quel_dico)
 {
-    application_banc banc(argc, argv);
-    if (!banc.prete())
-        return 1;
-    QTemporaryDir dossier;
-    preparer(dossier);
+    sortie << QStringLiteral("charge de la machine (1 min) : %1\n").arg(charge_machine());
     EtatSorbel etat;
-    etat.dossier_appli = dossier.path() + u'/';
+    etat.dossier_appli = dossier + u'/';
+    etat.dico->preparer(etat.dossier_appli);
+    laisser_tourner(avance_dico_banc_ms);
 
-    rapport("choix du thème, ouverture avec 41 thèmes et leurs dessins, jusqu'à la fenêtre dessinée",
+    rapport(QStringLiteral("choix du thème, ouverture avec ses thèmes et leurs dessins (%1), jusqu'à la fenêtre dessinée")
+                .arg(quel_dico),
             mesurer_ouvertures<choix_theme>(20, [&] { ouvrir_choix_theme(etat, nullptr); }), 150);
 
     choix_theme dialogue(etat);
@@ -82,6 +84,22 @@ int main(int argc, char **argv)
         },
         [&] { QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, case_cliquee.center()); });
     sortie << QStringLiteral("  (dernier choix : %1, %2 mots)\n").arg(dialogue.choix().theme_choisi).arg(dialogue.choix().nb_mots_theme);
-    rapport("choix du thème, clic sur un thème compté sur 50 000 mots, jusqu'au compte dessiné", choix, 30);
+    rapport(QStringLiteral("choix du thème, clic sur un thème compté (%1), jusqu'au compte dessiné").arg(quel_dico), choix,
+            30, tenue_par::mediane, true);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    application_banc banc(argc, argv);
+    if (!banc.prete())
+        return 1;
+    QTemporaryDir demo;
+    copier_dossier_demo(demo.path(), false);
+    mesurer(demo.path(), QStringLiteral("dictionnaire de démonstration"));
+    QTemporaryDir dossier;
+    preparer(dossier);
+    mesurer(dossier.path(), QStringLiteral("50 000 mots"));
     return fin_du_banc();
 }

@@ -1,7 +1,11 @@
 // What a pupil waits for in the word dictation and the known-words list: the
-// dictation's screen opened on the 50,000-word bench dictionary (20,000 words
-// with a picture of the demo dictionary's), from the button's call to the
-// screen drawn with its first series; for reference, its dictionary selection
+// dictation's screen opened on the demo dictionary and on the 50,000-word
+// bench dictionary (20,000 words with a picture of the demo dictionary's),
+// from the button's call to the screen drawn with its first series, in a run
+// started as Sorbel starts (its dictionary made ready apart, as long as a
+// pupil takes to reach the dictation), the first opening held to the target as
+// the median is, and opened at once after the start for reference; for
+// reference too, its dictionary selection
 // alone and a new series; the known-words list's window opened on 5,000
 // entries up to its drawing on screen, and the known-words file read, written
 // and laid out for printing. Run on an X server.
@@ -29,6 +33,25 @@
 
 namespace {
 
+// The dictation opened on the dictionary of `dossier` in a run started as
+// Sorbel starts, and opened at once after such a start (for reference).
+void bench_ouverture(const QString &dossier, const QString &quel_dico)
+{
+    sortie << QStringLiteral("charge de la machine (1 min) : %1\n").arg(charge_machine());
+    EtatSorbel etat;
+    etat.dossier_appli = dossier + u'/';
+    etat.dico->preparer(etat.dossier_appli);
+    laisser_tourner(avance_dico_banc_ms);
+    rapport(QStringLiteral("Dictée de mots ouverte (%1), du bouton à l'écran dessiné avec sa série").arg(quel_dico),
+            mesurer_ouvertures<defile>(15, [&] { ouvrir_defile(etat, {}, nullptr); }), 40, tenue_par::mediane, true);
+
+    EtatSorbel aussitot;
+    aussitot.dossier_appli = etat.dossier_appli;
+    aussitot.dico->preparer(aussitot.dossier_appli);
+    rapport(QStringLiteral("  la même, ouverte aussitôt le démarrage (référence)"),
+            mesurer_ouvertures<defile>(1, [&] { ouvrir_defile(aussitot, {}, nullptr); }), -1);
+}
+
 void bench_selection(const QTemporaryDir &dossier, EtatSorbel &etat)
 {
     creer_base(dossier.filePath(nom_base_dico), SorteBase::dico);
@@ -45,8 +68,7 @@ void bench_selection(const QTemporaryDir &dossier, EtatSorbel &etat)
     }
 
     etat.dossier_appli = dossier.path() + u'/';
-    rapport("Dictée de mots ouverte (50 000 mots, 20 000 images), du bouton à l'écran dessiné avec sa série",
-            mesurer_ouvertures<defile>(15, [&] { ouvrir_defile(etat, {}, nullptr); }), 40);
+    bench_ouverture(dossier.path(), QStringLiteral("50 000 mots, 20 000 images"));
 
     std::vector<qint64> mesures;
     QElapsedTimer t;
@@ -127,6 +149,9 @@ int main(int argc, char **argv)
     application_banc banc(argc, argv);
     if (!banc.prete())
         return 1;
+    QTemporaryDir demo;
+    copier_dossier_demo(demo.path(), false);
+    bench_ouverture(demo.path(), QStringLiteral("dictionnaire de démonstration"));
     QTemporaryDir dossier;
     EtatSorbel etat;
     bench_selection(dossier, etat);

@@ -16,6 +16,12 @@
 #include <QImage>
 #include <QStringList>
 
+// The soonest a pupil reaches the dictation or the theme chooser once
+// Sorbel's splash is shown (its OK, a book chosen, the exercise page): the
+// benches that start as Sorbel does, its dictionary made ready apart, let the
+// program run that long before they time them.
+constexpr int avance_dico_banc_ms = 1000;
+
 constexpr int mots_banc = 50000;
 constexpr int mots_theme_banc = 5000;
 constexpr int images_theme_banc = 500;

@@ -169,8 +169,10 @@ inline chiffres resumer(std::vector<double> v)
 enum class tenue_par { mediane, p90 };
 
 // Prints a series in milliseconds; a negative target marks a figure given for reference only.
+// With `premiere`, the series' first timing, what a run meets first, is
+// printed too and held to the same target.
 inline void rapport_ms(const QString &nom, const std::vector<double> &mesures, double cible_ms,
-                       tenue_par tenue = tenue_par::mediane)
+                       tenue_par tenue = tenue_par::mediane, bool premiere = false)
 {
     if (mesures.empty()) {
         sortie << nom << QStringLiteral(" : aucune mesure\n");
@@ -178,18 +180,22 @@ inline void rapport_ms(const QString &nom, const std::vector<double> &mesures, d
         return;
     }
     const chiffres c = resumer(mesures);
-    sortie << QStringLiteral("%1 : médiane %2 ms, p90 %3 ms, max %4 ms (%5 mesures)")
-                  .arg(nom)
+    sortie << nom << QStringLiteral(" : ");
+    if (premiere)
+        sortie << QStringLiteral("première %1 ms, ").arg(mesures.front(), 0, 'f', 2);
+    sortie << QStringLiteral("médiane %1 ms, p90 %2 ms, max %3 ms (%4 mesures)")
                   .arg(c.mediane, 0, 'f', 2)
                   .arg(c.p90, 0, 'f', 2)
                   .arg(c.max, 0, 'f', 2)
                   .arg(mesures.size());
     if (cible_ms >= 0) {
         const bool p90 = tenue == tenue_par::p90;
-        sortie << QStringLiteral(", cible %1≤ %2 ms %3")
-                      .arg(p90 ? u"p90 " : u"")
+        const bool tenue_ok = (p90 ? c.p90 : c.mediane) <= cible_ms && (!premiere || mesures.front() <= cible_ms);
+        const QString quoi = p90 ? QStringLiteral("p90 ") : premiere ? QStringLiteral("médiane ") : QString();
+        sortie << QStringLiteral(", cible %1%2≤ %3 ms %4")
+                      .arg(premiere ? QStringLiteral("première et ") : QString(), quoi)
                       .arg(cible_ms)
-                      .arg(banc::tenir((p90 ? c.p90 : c.mediane) <= cible_ms) ? u"OK" : u"TROP LENT");
+                      .arg(banc::tenir(tenue_ok) ? u"OK" : u"TROP LENT");
     }
     sortie << '\n';
     sortie.flush();
@@ -218,17 +224,26 @@ inline int fin_du_banc()
 }
 
 inline void rapport(const QString &nom, const std::vector<qint64> &mesures, double limite_ms,
-                    tenue_par tenue = tenue_par::mediane)
+                    tenue_par tenue = tenue_par::mediane, bool premiere = false)
 {
     std::vector<double> v;
     for (const qint64 n : mesures)
         v.push_back(ms(n));
-    rapport_ms(nom, v, limite_ms, tenue);
+    rapport_ms(nom, v, limite_ms, tenue, premiere);
 }
 
 inline void rapport(const char *nom, const std::vector<qint64> &mesures, double limite_ms)
 {
     rapport(QString::fromUtf8(nom), mesures, limite_ms);
+}
+
+// The event loop run for `duree_ms`, as a program runs while its user
+// moves on to the screen that is timed next.
+inline void laisser_tourner(int duree_ms)
+{
+    const QDeadlineTimer fin(duree_ms);
+    while (!fin.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(std::max<qint64>(1, fin.remainingTime())));
 }
 
 // `fois` timings of `action`, each after `avant` (not timed).

@@ -212,22 +212,42 @@ Dictionnaire::Resume *Dictionnaire::resume()
     return &*resume_;
 }
 
+bool Dictionnaire::preparer_resume()
+{
+    Resume *r = resume();
+    if (r)
+        r->plier();
+    return r;
+}
+
+void Dictionnaire::echanger(Dictionnaire &autre)
+{
+    std::swap(jeu_, autre.jeu_);
+    std::swap(resume_, autre.resume_);
+    std::swap(refus_, autre.refus_);
+}
+
+void Dictionnaire::Resume::plier()
+{
+    if (!places.empty() || themes.isEmpty())
+        return;
+    std::u32string plie;
+    places.reserve(size_t(themes.size()));
+    for (const QVariant &v : themes) {
+        if (!v.isValid()) {
+            places.emplace_back(-1, 0);
+            continue;
+        }
+        const QByteArray octets = v.toByteArray();
+        plier_utf8(std::string_view(octets.constData(), size_t(octets.size())), plie);
+        places.emplace_back(qsizetype(themes_plies.size()), qsizetype(plie.size()));
+        themes_plies += plie;
+    }
+}
+
 std::vector<bool> Dictionnaire::Resume::du_theme(const QString &t)
 {
-    if (places.empty() && !themes.isEmpty()) {
-        std::u32string plie;
-        places.reserve(size_t(themes.size()));
-        for (const QVariant &v : themes) {
-            if (!v.isValid()) {
-                places.emplace_back(-1, 0);
-                continue;
-            }
-            const QByteArray octets = v.toByteArray();
-            plier_utf8(std::string_view(octets.constData(), size_t(octets.size())), plie);
-            places.emplace_back(qsizetype(themes_plies.size()), qsizetype(plie.size()));
-            themes_plies += plie;
-        }
-    }
+    plier();
     const MotifComme motif = *MotifComme::compiler(u'*' + echapper_motif(t) + u'*');
     std::vector<bool> dedans(places.size());
     for (size_t i = 0; i < places.size(); ++i)

@@ -96,6 +96,14 @@ public:
     // What the theme chooser counts for a theme (or "/mots marqués/"): its
     // words that have a picture or a sound.
     std::optional<int> nb_mots_theme(const QString &theme);
+    // The one read the two questions above answer from made now, the themes
+    // folded too, so that the first of them finds it made: what a door opened
+    // apart, on a thread of its own, does before it is needed.
+    bool preparer_resume();
+    // The two doors exchange what they are open on (file, set, what they
+    // read): a door made ready apart taken in where its holders keep their
+    // reference to this one.
+    void echanger(Dictionnaire &autre);
 
     // Word lookup: the first word equal to `mot` (letter case ignored), then
     // current. Nothing when there is none (erreur() empty) or on a failure.
@@ -159,16 +167,18 @@ private:
         QVariantList mots, themes;  // a theme as the engine's text functions see it
         QVariantList image, marque_o, dictee_sans_theme;
         // The themes folded as the engine's pattern match folds them, at the
-        // first theme asked: one text, each theme's place in it (none: null).
+        // first theme asked or with the read made ready: one text, each
+        // theme's place in it (none: null).
         std::u32string themes_plies;
         std::vector<std::pair<qsizetype, qsizetype>> places;
+        void plier();
         // Whether word i's theme holds `t`, as critere_du_theme() matches it.
         std::vector<bool> du_theme(const QString &t);
     };
     // Null on a failure.
     Resume *resume();
 
-    const std::unique_ptr<JeuEnregistrements> jeu_;
+    std::unique_ptr<JeuEnregistrements> jeu_;
     std::optional<Resume> resume_;
     Conflit refus_ = Conflit::aucun;  // of the last read or write of the current word
 };

@@ -35,5 +35,8 @@ std::unique_ptr<Sorbel> demarrer_sorbel(const QList<LigneExercice> &exercices, c
     });
     lecture->charger(sorbel->splash.get());
     etat.code_maitre = lire_code_maitre(etat.dossier_appli);
+    // The dictionary read on a thread of its own while the splash waits for
+    // its OK: the first dictation or theme picked need not read it.
+    etat.dico->preparer(etat.dossier_appli);
     return sorbel;
 }

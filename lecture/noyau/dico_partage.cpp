@@ -20,9 +20,33 @@ std::optional<DicoPartage::Identite> DicoPartage::identite(const QString &chemin
                     qint64(s.st_mtim.tv_sec) * 1'000'000'000 + s.st_mtim.tv_nsec};
 }
 
+void DicoPartage::preparer(const QString &dossier_appli)
+{
+    if (prete_.valid())
+        return;
+    // Nothing shared with the door of this thread: the thread's door is its
+    // own until ouvrir() takes it, once the thread is done with it.
+    prete_ = std::async(std::launch::async, [dossier_appli] {
+        Porte p{std::make_unique<Dictionnaire>(), QDir(dossier_appli).filePath(nom_base_dico), {}};
+        p.identite = identite(p.chemin);
+        if (p.identite && p.dico->ouvrir(dossier_appli))
+            p.dico->preparer_resume();
+        return p;
+    });
+}
+
 Dictionnaire &DicoPartage::ouvrir(const QString &dossier_appli)
 {
     const QString chemin = QDir(dossier_appli).filePath(nom_base_dico);
+    if (prete_.valid()) {
+        Porte prete = prete_.get();
+        // Taken in place of the door of this thread, which the screens hold.
+        if (prete.dico->ouvert()) {
+            dico_->echanger(*prete.dico);
+            chemin_ = prete.chemin;
+            identite_ = prete.identite;
+        }
+    }
     const std::optional<Identite> maintenant = identite(chemin);
     // A write by this door or another program, a file put in its place or
     // removed: the door reads the file again from the start.
