@@ -84,11 +84,12 @@ bool modele_a_refaire(const QString &dossier)
     sqlite3 *base = ouvrir_connexion(chemin, true, &erreur);
     if (!base)
         return false;
-    sqlite3_stmt *r = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(champs_livre::table).toUtf8();
-    const bool avec_pages = sqlite3_prepare_v2(base, sql.constData(), -1, &r, nullptr) == SQLITE_OK
-                            && sqlite3_step(r) == SQLITE_ROW;
-    sqlite3_finalize(r);
+    bool avec_pages = false;
+    {
+        Instruction r(base, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(champs_livre::table).toUtf8());
+        bool trouvee = false;
+        avec_pages = r.ligne(trouvee) == SQLITE_OK && trouvee;
+    }
     fermer_connexion(base);
     if (!avec_pages)
         return false;
@@ -162,15 +163,9 @@ bool creer_base_remplie(const QString &chemin, SorteBase sorte, const QString &t
         const QByteArray sql = colonnes.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table).toUtf8()
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, colonnes.join(u','), marques.join(u',')).toUtf8();
-        sqlite3_stmt *r = nullptr;
-        int code = sqlite3_prepare_v2(base, sql.constData(), -1, &r, nullptr);
-        int i = 1;
-        for (auto it = ligne.begin(); code == SQLITE_OK && it != ligne.end(); ++it)
-            code = lier_valeur(r, i++, it.value());
-        if (code == SQLITE_OK)
-            code = sqlite3_step(r);
-        sqlite3_finalize(r);
-        if (code != SQLITE_DONE) {
+        // Bound in the columns' order, the map's.
+        const int code = executer_instruction(base, sql, ligne.values());
+        if (code != SQLITE_OK) {
             erreur = message_erreur_base(base, code, temporaire);
             ok = false;
         }

@@ -111,10 +111,8 @@ int plus_basse_cle(sqlite3 *base, const QString &table, qint64 &basse)
 
 int creer_deplacements(sqlite3 *base)
 {
-    return sqlite3_exec(base,
-                        "CREATE TABLE IF NOT EXISTS qb_deplacements (nom_table TEXT NOT NULL, premiere INTEGER "
-                        "NOT NULL, derniere INTEGER NOT NULL, decalage INTEGER NOT NULL)",
-                        nullptr, nullptr, nullptr);
+    return executer_instruction(base, "CREATE TABLE IF NOT EXISTS qb_deplacements (nom_table TEXT NOT NULL, premiere "
+                                      "INTEGER NOT NULL, derniere INTEGER NOT NULL, decalage INTEGER NOT NULL)");
 }
 
 // `cle` written down as given: a move of nothing.

@@ -426,6 +426,32 @@ bool executer_sql(sqlite3 *base, const char *sql, const QString &chemin, QString
     return code == SQLITE_OK;
 }
 
+void borner_valeurs(sqlite3 *base, int octets)
+{
+    sqlite3_limit(base, SQLITE_LIMIT_LENGTH, octets);
+}
+
+std::optional<bool> fichier_deplace(sqlite3 *base)
+{
+    int deplace = 0;
+    if (sqlite3_file_control(base, "main", SQLITE_FCNTL_HAS_MOVED, &deplace) != SQLITE_OK)
+        return std::nullopt;
+    return deplace != 0;
+}
+
+bool compteur_modifications(sqlite3 *base, quint32 &compteur)
+{
+    sqlite3_file *fichier = nullptr;
+    if (sqlite3_file_control(base, "main", SQLITE_FCNTL_FILE_POINTER, &fichier) != SQLITE_OK || !fichier
+        || !fichier->pMethods)
+        return false;
+    unsigned char octets[4];
+    if (fichier->pMethods->xRead(fichier, octets, 4, 24) != SQLITE_OK)
+        return false;
+    compteur = quint32(octets[0]) << 24 | quint32(octets[1]) << 16 | quint32(octets[2]) << 8 | octets[3];
+    return true;
+}
+
 QString ajout_sature_sql(const QString &colonne)
 {
     return QStringLiteral("max(min(coalesce(%1,0)+?,9223372036854775807),-9223372036854775807-1)").arg(colonne);

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 struct sqlite3;
 
@@ -54,6 +55,16 @@ bool verifier_integrite(sqlite3 *base, const QString &chemin, QString *erreur);
 // French words, never the engine's own English text.
 QString message_erreur_base(sqlite3 *base, int code, const QString &chemin);
 bool executer_sql(sqlite3 *base, const char *sql, const QString &chemin, QString *erreur);
+
+// No value longer than `octets` bytes is ever loaded or stored through the connection.
+void borner_valeurs(sqlite3 *base, int octets);
+// Whether another program deleted or moved the file since it was opened;
+// nothing when the engine cannot tell.
+std::optional<bool> fichier_deplace(sqlite3 *base);
+// The file's change counter, which every commit moves, read through the
+// engine's own descriptor: opening and closing another one on the file
+// would drop the engine's locks. False when it cannot be read.
+bool compteur_modifications(sqlite3 *base, quint32 &compteur);
 
 
 

@@ -5,8 +5,7 @@
 #include "champs_livre.h"
 #include "fonctions_sql.h"
 #include "index_plie.h"
-
-#include <sqlite3.h>
+#include "instruction_sqlite.h"
 
 const QList<DescriptionTable> &tables_connues()
 {
@@ -77,7 +76,7 @@ QList<QByteArray> textes_index_plies(const QString &table, const QString &champ)
 const DescriptionTable *table_connue(const QByteArray &nom)
 {
     for (const DescriptionTable &t : tables_connues())
-        if (sqlite3_stricmp(t.table.toUtf8().constData(), nom.constData()) == 0)
+        if (memes_noms_sql(t.table.toUtf8().constData(), nom.constData()))
             return &t;
     return nullptr;
 }

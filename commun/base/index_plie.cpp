@@ -104,14 +104,20 @@ QSet<QString> champs_indexes_plies(sqlite3 *base, const QString &table, const QS
             // The older form, "<table>_<champ>" over the suite's own fold.
             if (i.nom != table + u'_' + champ || !i.sql.contains(ancienne_fonction))
                 continue;
-            const QString remplacement
-                = QStringLiteral("BEGIN IMMEDIATE; DROP INDEX %1; CREATE INDEX %2 ON %3(%4); COMMIT;")
-                      .arg(entre_guillemets(i.nom), entre_guillemets(nom_index_plie(table, champ)),
-                           entre_guillemets(table), expression_pliee(entre_guillemets(champ)));
-            if (sqlite3_exec(base, remplacement.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            const QString remplacement[] = {
+                QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("DROP INDEX %1").arg(entre_guillemets(i.nom)),
+                QStringLiteral("CREATE INDEX %1 ON %2(%3)")
+                    .arg(entre_guillemets(nom_index_plie(table, champ)), entre_guillemets(table),
+                         expression_pliee(entre_guillemets(champ))),
+                QStringLiteral("COMMIT")};
+            int fait = SQLITE_OK;
+            for (const QString &etape : remplacement)
+                if ((fait = executer_instruction(base, etape.toUtf8())) != SQLITE_OK)
+                    break;
+            if (fait == SQLITE_OK)
                 indexes.insert(champ);
-            else if (!sqlite3_get_autocommit(base))
-                sqlite3_exec(base, "ROLLBACK", nullptr, nullptr, nullptr);
+            else if (transaction_ouverte(base))
+                executer_instruction(base, "ROLLBACK");
         }
     }
     return indexes;

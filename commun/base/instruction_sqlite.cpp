@@ -144,6 +144,45 @@ QList<QByteArrayList> lignes_texte(sqlite3 *base, const QByteArray &sql, int &co
     return r.textes(code);
 }
 
+int executer_instruction(sqlite3 *base, const QByteArray &sql, const QVariantList &valeurs)
+{
+    return Instruction(base, sql).lier_tout(valeurs).parcourir([] {});
+}
+
+bool transaction_ouverte(sqlite3 *base)
+{
+    return !sqlite3_get_autocommit(base);
+}
+
+qint64 lignes_changees(sqlite3 *base)
+{
+    return sqlite3_changes64(base);
+}
+
+qint64 cle_ajoutee(sqlite3 *base)
+{
+    return sqlite3_last_insert_rowid(base);
+}
+
+bool memes_noms_sql(const char *a, const char *b)
+{
+    return sqlite3_stricmp(a, b) == 0;
+}
+
+int decrire_champ(sqlite3 *base, const char *schema, const QByteArray &table, const QByteArray &champ,
+                  QByteArray *collation, bool *autoincrement)
+{
+    const char *lue = nullptr;
+    int auto_increment = 0;
+    const int code = sqlite3_table_column_metadata(base, schema, table.constData(), champ.constData(), nullptr, &lue,
+                                                   nullptr, nullptr, &auto_increment);
+    if (collation)
+        *collation = code == SQLITE_OK && lue ? QByteArray(lue) : QByteArray();
+    if (autoincrement)
+        *autoincrement = code == SQLITE_OK && auto_increment;
+    return code;
+}
+
 int lier_valeur(sqlite3_stmt *requete, int indice, const QVariant &valeur, qint64 octets_max)
 {
     const auto trop_long = [octets_max](qsizetype octets) { return octets_max >= 0 && octets > octets_max; };

@@ -45,9 +45,8 @@ public:
     // One step: SQLITE_ROW, SQLITE_DONE or a failure (also that of the
     // preparation or of a value bound).
     int pas();
-    // The step of a statement that reads at most one row: SQLITE_OK with
-    // `trouvee` telling whether the row is there (SQLITE_DONE: it is not, the
-    // record is gone), or the failure.
+    // One step of a read: SQLITE_OK with `trouvee` telling whether a row is
+    // there (none: the record is gone, or the rows are all read), or the failure.
     int ligne(bool &trouvee);
     // Every row, `chaque` called on each: SQLITE_OK once they are all read, or the failure.
     int parcourir(const std::function<void()> &chaque);
@@ -100,6 +99,25 @@ private:
 // Every row of `sql` as texts, its parameters bound in order as texts;
 // `code` receives the engine's result code.
 QList<QByteArrayList> lignes_texte(sqlite3 *base, const QByteArray &sql, int &code, const QByteArrayList &parametres = {});
+
+// One statement, its values bound in order, stepped to its end: SQLITE_OK or the failure.
+int executer_instruction(sqlite3 *base, const QByteArray &sql, const QVariantList &valeurs = {});
+
+// What the statements run leave on the connection: whether a transaction
+// is open (outside one, each statement is a transaction of its own), the
+// records the last write changed, the key of the last record added.
+bool transaction_ouverte(sqlite3 *base);
+qint64 lignes_changees(sqlite3 *base);
+qint64 cle_ajoutee(sqlite3 *base);
+
+// Two names of the schema as the engine compares them (ASCII letters without
+// regard to case, every other byte as it is).
+bool memes_noms_sql(const char *a, const char *b);
+// What the engine knows of a field of `table` in `schema`: its comparison
+// (null when it has none of its own) and whether its table's key is never
+// given twice (AUTOINCREMENT). SQLITE_OK or the failure.
+int decrire_champ(sqlite3 *base, const char *schema, const QByteArray &table, const QByteArray &champ,
+                  QByteArray *collation, bool *autoincrement = nullptr);
 
 // The engine's result code: a value past the connection's bound, or a text or
 // bytes longer than `octets_max` (when 0 or more), is refused (SQLITE_TOOBIG)

@@ -62,9 +62,8 @@ bool JeuEnregistrements::echec_sql(int code) const
     // refuses to write into what is no longer the file (as if read-only, or
     // a failed look at it).
     const int primaire = code & 0xFF;
-    int deplace = 0;
     if (base_ && primaire != SQLITE_BUSY && primaire != SQLITE_LOCKED && primaire != SQLITE_TOOBIG
-        && sqlite3_file_control(base_, "main", SQLITE_FCNTL_HAS_MOVED, &deplace) == SQLITE_OK && deplace) {
+        && fichier_deplace(base_).value_or(false)) {
         echec(tr_jeu("Un autre programme a supprimé ou déplacé le fichier « %1 » : il ne peut plus être lu ni écrit.")
                   .arg(QFileInfo(chemin_).fileName()));
         disparu_ = true;
@@ -98,12 +97,14 @@ void JeuEnregistrements::aller_a(int position)
     ligne_lue_ = false;
 }
 
-Passage JeuEnregistrements::requete(const QString &sql) const
+Passage JeuEnregistrements::requete(const QString &sql, int *code_echec) const
 {
     auto it = requetes_.find(sql);
     if (it == requetes_.end()) {
         Instruction r(base_, sql.toUtf8(), true);
         if (r.code() != SQLITE_OK) {
+            if (code_echec)
+                *code_echec = r.code();
             echec_sql(r.code());
             return Passage();
         }
@@ -152,7 +153,7 @@ bool JeuEnregistrements::ouvrir(const QString &chemin, const QString &table, con
     }
     // No value past the bound is ever loaded, whoever reads it and whenever.
     if (forme.octets_max > 0)
-        sqlite3_limit(base_, SQLITE_LIMIT_LENGTH, forme.octets_max);
+        borner_valeurs(base_, forme.octets_max);
     octets_ecrits_max_ = forme.octets_ecrits_max > 0 ? forme.octets_ecrits_max : forme.octets_max;
 
     // The hidden key (INTEGER PRIMARY KEY, the record order) is not a field.
@@ -196,11 +197,11 @@ bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
         Passage r = requete(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
         if (!r || !lier(*r, {table_}))
             return false;
-        const int code = r->pas();
-        if (code == SQLITE_DONE)
-            return echec(message_fichier_etranger(chemin_, tr_jeu("« %1 » n'y est pas une table.").arg(table_)));
-        if (code != SQLITE_ROW)
+        bool table = false;
+        if (const int code = r->ligne(table); code != SQLITE_OK)
             return echec_sql(code);
+        if (!table)
+            return echec(message_fichier_etranger(chemin_, tr_jeu("« %1 » n'y est pas une table.").arg(table_)));
     }
     // An older form of the suite's table holds none but the suite's fields;
     // a table with fields of its own and without one needed is another's.
@@ -222,7 +223,8 @@ bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
     Passage r = requete(QStringLiteral("SELECT sum(%1) FROM %2").arg(lus.join(u'+'), entre_guillemets(table_)));
     if (!r)
         return false;
-    const int code = r->pas();
+    bool somme = false;
+    const int code = r->ligne(somme);
     if ((code & 0xFF) == SQLITE_TOOBIG) {
         const QString octets = QLocale(QLocale::French).toString(forme.octets_max);
         const QString trop_long = !forme.trop_long.isEmpty()
@@ -232,7 +234,7 @@ bool JeuEnregistrements::verifier_forme(const FormeTable &forme)
         return echec(trop_long.arg(fichier, octets));
     }
     // A file damaged inside is still read up to its damaged records, as before the scan.
-    return code == SQLITE_ROW || (code & 0xFF) == SQLITE_CORRUPT || echec_sql(code);
+    return code == SQLITE_OK || (code & 0xFF) == SQLITE_CORRUPT || echec_sql(code);
 }
 
 bool JeuEnregistrements::charger_cles()
@@ -245,26 +247,22 @@ bool JeuEnregistrements::charger_cles()
         return false;
     // The keys, the last move written down and the file's version, from one
     // read of the file: they agree.
-    const bool seul = sqlite3_get_autocommit(base_);
-    int code = seul ? sqlite3_exec(base_, "BEGIN", nullptr, nullptr, nullptr) : SQLITE_OK;
+    const bool seul = !transaction_ouverte(base_);
+    int code = seul ? executer_instruction(base_, "BEGIN") : SQLITE_OK;
     if (code != SQLITE_OK)
         return echec_sql(code);
     std::vector<qint64> cles;
-    while ((code = r->pas()) == SQLITE_ROW)
-        cles.push_back(r->entier(0));
+    code = r->parcourir([&] { cles.push_back(r->entier(0)); });
     r->reinitialiser();
     qint64 marque = 0;
-    if (code == SQLITE_DONE) {
-        const int lu = marque_deplacements(base_, marque);
-        if (lu != SQLITE_OK)
-            code = lu;
-    }
-    const qint64 version = code == SQLITE_DONE ? version_donnees() : -1;
+    if (code == SQLITE_OK)
+        code = marque_deplacements(base_, marque);
+    const qint64 version = code == SQLITE_OK ? version_donnees() : -1;
     // A read left open would hold the file against the other programs' writes.
-    if (seul && sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(base_))
-        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (seul && executer_instruction(base_, "COMMIT") != SQLITE_OK && transaction_ouverte(base_))
+        executer_instruction(base_, "ROLLBACK");
     // A failed read leaves the set as it was, still knowing that it is behind the file.
-    if (code != SQLITE_DONE)
+    if (code != SQLITE_OK)
         return echec_sql(code);
     std::sort(cles.begin(), cles.end());
     cles_ = std::move(cles);
@@ -365,8 +363,7 @@ bool JeuEnregistrements::enregistrer_en_attente()
             return false;
         if (!lier(*r, valeurs_en_attente()))
             return false;
-        const int code = r->pas();
-        if (code != SQLITE_DONE)
+        if (const int code = r->executer(); code != SQLITE_OK)
             return echec_sql(code);
         // The new key is above every key of the table, ours included: it comes last.
         retenir_cle_ajoutee();
@@ -430,7 +427,8 @@ qint64 JeuEnregistrements::version_donnees() const
     Passage r = requete(QStringLiteral("PRAGMA data_version"));
     if (!r)
         return -1;
-    return r->pas() == SQLITE_ROW ? r->entier(0) : -1;
+    bool lue = false;
+    return r->ligne(lue) == SQLITE_OK && lue ? r->entier(0) : -1;
 }
 
 bool JeuEnregistrements::change_ailleurs() const
@@ -460,15 +458,15 @@ bool JeuEnregistrements::modifier_courant(bool comparer)
 {
     // The record is found and compared under the write lock, so that nobody
     // changes it between the check and the write.
-    const bool seul = sqlite3_get_autocommit(base_);
+    const bool seul = !transaction_ouverte(base_);
     if (seul) {
-        const int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const int code = executer_instruction(base_, "BEGIN IMMEDIATE");
         if (code != SQLITE_OK)
             return echec_sql(code);
     }
     const auto abandon = [&](bool resultat) {
         if (seul)
-            sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+            executer_instruction(base_, "ROLLBACK");
         return resultat;
     };
     const auto refus = [&](Conflit conflit, const char *message) {
@@ -487,15 +485,18 @@ bool JeuEnregistrements::modifier_courant(bool comparer)
             return abandon(false);
         if (!lier(*r, {cle}))
             return abandon(false);
-        const int code = r->pas();
-        if (code != SQLITE_ROW)
+        bool trouvee = false;
+        if (const int code = r->ligne(trouvee); code != SQLITE_OK)
             return abandon(echec_sql(code));
         // Only the fields written: a count that another program adds to
-        // another field of the record meanwhile is no conflict.
-        for (const auto &[c, v] : en_attente_)
-            if (r->valeur(c) != ligne_[size_t(c)])
-                return refus(Conflit::change, "Un autre programme a changé cet enregistrement de « %1 » depuis "
-                                              "qu'il a été lu : rien n'y a été écrit.");
+        // another field of the record meanwhile is no conflict. (Found just
+        // before under the same lock, the record is there.)
+        const bool changee = !trouvee || std::any_of(en_attente_.cbegin(), en_attente_.cend(), [&](const auto &e) {
+                                 return r->valeur(e.first) != ligne_[size_t(e.first)];
+                             });
+        if (changee)
+            return refus(Conflit::change, "Un autre programme a changé cet enregistrement de « %1 » depuis "
+                                          "qu'il a été lu : rien n'y a été écrit.");
     }
     QStringList affectations;
     for (const auto &[c, v] : en_attente_)
@@ -504,20 +505,17 @@ bool JeuEnregistrements::modifier_courant(bool comparer)
                                   .arg(entre_guillemets(table_), affectations.join(u',')));
     if (!r)
         return abandon(false);
-    int code;
-    {
-        // A value refused (past the bound) stores nothing rather than NULL.
-        if (!lier(*r, valeurs_en_attente() << cle))
-            return abandon(false);
-        code = r->pas();
-    }
-    if (code != SQLITE_DONE)
+    // A value refused (past the bound) stores nothing rather than NULL.
+    if (!lier(*r, valeurs_en_attente() << cle))
+        return abandon(false);
+    int code = r->executer();
+    if (code != SQLITE_OK)
         return abandon(echec_sql(code));
     // What the record holds now, as stored, is what a later save compares with.
     ligne_lue_ = false;
     if (!lire_ligne_de(cle))
         return abandon(false);
-    if (seul && (code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    if (seul && (code = executer_instruction(base_, "COMMIT")) != SQLITE_OK) {
         ligne_lue_ = false;
         return abandon(echec_sql(code));
     }
@@ -572,7 +570,7 @@ JeuEnregistrements::Lecture JeuEnregistrements::lecture_courante(bool suivre)
         echec(tr_jeu("Aucun enregistrement courant."));
         return Lecture::echec;
     }
-    const bool seul = sqlite3_get_autocommit(base_);
+    const bool seul = !transaction_ouverte(base_);
     if (!suivre && seul && lire_d_avance())
         return Lecture::lue;
     // One read of the file: the record found is the record read.
@@ -602,18 +600,16 @@ JeuEnregistrements::Lecture JeuEnregistrements::lecture_courante(bool suivre)
         else if (!suivre && seul)
             lire_en_avance(cle);
     }
-    if (seul && executer(QStringLiteral("COMMIT")) != SQLITE_OK && !sqlite3_get_autocommit(base_))
+    if (seul && executer(QStringLiteral("COMMIT")) != SQLITE_OK && transaction_ouverte(base_))
         executer(QStringLiteral("ROLLBACK"));
     return resultat;
 }
 
 int JeuEnregistrements::executer(const QString &sql) const
 {
-    Passage r = requete(sql);
-    if (!r)
-        return sqlite3_errcode(base_);
-    const int code = r->pas();
-    return code == SQLITE_DONE ? SQLITE_OK : code;
+    int code = SQLITE_OK;
+    Passage r = requete(sql, &code);
+    return r ? r->executer() : code;
 }
 
 bool JeuEnregistrements::avant_ecriture()
@@ -721,21 +717,6 @@ bool JeuEnregistrements::trouver_suivant(const Critere &critere)
     return trouver(critere, depuis);
 }
 
-bool JeuEnregistrements::compteur_fichier(quint32 &compteur) const
-{
-    // Read through the engine's own descriptor: opening and closing another
-    // one on the file would drop the engine's locks.
-    sqlite3_file *fichier = nullptr;
-    if (sqlite3_file_control(base_, "main", SQLITE_FCNTL_FILE_POINTER, &fichier) != SQLITE_OK || !fichier
-        || !fichier->pMethods)
-        return false;
-    unsigned char octets[4];
-    if (fichier->pMethods->xRead(fichier, octets, 4, 24) != SQLITE_OK)
-        return false;
-    compteur = quint32(octets[0]) << 24 | quint32(octets[1]) << 16 | quint32(octets[2]) << 8 | octets[3];
-    return true;
-}
-
 bool JeuEnregistrements::placer_sur(const std::vector<qint64> &candidates, qint64 borne)
 {
     for (auto c = std::lower_bound(candidates.begin(), candidates.end(), borne); c != candidates.end(); ++c) {
@@ -764,7 +745,7 @@ bool JeuEnregistrements::trouver(const Critere &critere, qint64 depuis)
     const bool meme_critere = memo.condition == condition && memo.valeurs == valeurs;
     quint32 compteur = 0;
     if (meme_critere && memo.valide && borne >= memo.depuis && memo.jusqua == cles_.back()
-        && compteur_fichier(compteur) && compteur == memo.compteur)
+        && compteur_modifications(base_, compteur) && compteur == memo.compteur)
         return placer_sur(memo.cles, borne);
 
     // A first search stops at its first match; the next one with the same
@@ -780,15 +761,14 @@ bool JeuEnregistrements::trouver(const Critere &critere, qint64 depuis)
     if (!lier(*r, QVariantList{borne, cles_.back()} + valeurs))
         return false;
     std::vector<qint64> trouvees;
-    int code;
     bool compteur_lu = false;
-    while ((code = r->pas()) == SQLITE_ROW) {
+    const int code = r->parcourir([&] {
         trouvees.push_back(r->entier(0));
         // Read while the statement holds the file: the counter of the state read.
         if (!compteur_lu)
-            compteur_lu = compteur_fichier(compteur);
-    }
-    if (code != SQLITE_DONE)
+            compteur_lu = compteur_modifications(base_, compteur);
+    });
+    if (code != SQLITE_OK)
         return echec_sql(code);
     memo = Correspondances{condition, valeurs, borne, cles_.back(), {}, compteur, meme_critere && compteur_lu};
     if (memo.valide)
@@ -884,7 +864,8 @@ std::optional<JeuEnregistrements::Marque> JeuEnregistrements::marque()
     if (!r)
         return std::nullopt;
     quint32 compteur = 0;
-    if (r->pas() != SQLITE_ROW || !compteur_fichier(compteur))
+    bool tenu = false;
+    if (r->ligne(tenu) != SQLITE_OK || !tenu || !compteur_modifications(base_, compteur))
         return std::nullopt;
     return Marque{chemin_, compteur, qsizetype(cles_.size()), cles_.empty() ? -1 : cles_.front(),
                   cles_.empty() ? -1 : cles_.back()};
@@ -976,20 +957,20 @@ bool JeuEnregistrements::supprimer()
 
 bool JeuEnregistrements::transaction_simple(const std::function<bool()> &ecritures)
 {
-    int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int code = executer_instruction(base_, "BEGIN IMMEDIATE");
     if (code != SQLITE_OK)
         return echec_sql(code);
     if (!ecritures()) {
         const QString message = erreur_;
         const Conflit conflit = conflit_;
-        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        executer_instruction(base_, "ROLLBACK");
         erreur_ = message;
         conflit_ = conflit;
         return false;
     }
-    code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+    code = executer_instruction(base_, "COMMIT");
     if (code != SQLITE_OK) {
-        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        executer_instruction(base_, "ROLLBACK");
         return echec_sql(code);
     }
     return true;
@@ -1008,14 +989,15 @@ void JeuEnregistrements::lire_en_avance(qint64 cle)
     // Read under the read lock of the record just read: the records and the
     // counter agree.
     quint32 compteur = 0;
-    if (!compteur_fichier(compteur))
+    if (!compteur_modifications(base_, compteur))
         return;
     Passage r = requete(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid>? ORDER BY rowid LIMIT ?")
                             .arg(liste_colonnes_sql_, entre_guillemets(table_)));
     if (!r || r->lier(1, cle).lier(2, qint64(avance_lignes_max)).code() != SQLITE_OK)
         return;
     qsizetype octets = 0;
-    while (octets < avance_octets_max && r->pas() == SQLITE_ROW) {
+    bool suivante = true;
+    while (octets < avance_octets_max && r->ligne(suivante) == SQLITE_OK && suivante) {
         std::vector<QVariant> ligne(size_t(champs_.size()));
         for (int i = 0; i < champs_.size(); ++i) {
             ligne[size_t(i)] = r->valeur(i + 1);
@@ -1041,9 +1023,8 @@ bool JeuEnregistrements::lire_d_avance()
     // changes it only when it is committed.
     // A file deleted or moved meanwhile keeps its counter: it is read, and refused.
     quint32 compteur = 0;
-    int deplace = 0;
-    if (!compteur_fichier(compteur) || compteur != avance_.compteur
-        || sqlite3_file_control(base_, "main", SQLITE_FCNTL_HAS_MOVED, &deplace) != SQLITE_OK || deplace) {
+    if (!compteur_modifications(base_, compteur) || compteur != avance_.compteur
+        || fichier_deplace(base_).value_or(true)) {
         avance_ = {};
         return false;
     }
@@ -1134,33 +1115,31 @@ bool JeuEnregistrements::incrementer(const QList<QPair<QString, qint64>> &ajouts
         return false;
     // The write lock is taken before the values are read, so another program
     // adding at the same moment waits instead of being lost.
-    int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int code = executer_instruction(base_, "BEGIN IMMEDIATE");
     if (code != SQLITE_OK)
         return echec_sql(code);
-    {
-        QVariantList liees;
-        for (const auto &ajout : ajouts)
-            liees << ajout.second;
-        liees << cles_[size_t(position_)] << valeurs;
-        if (!lier(*r, liees)) {
-            sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
-        }
-        code = r->pas();
+    QVariantList liees;
+    for (const auto &ajout : ajouts)
+        liees << ajout.second;
+    liees << cles_[size_t(position_)] << valeurs;
+    if (!lier(*r, liees)) {
+        executer_instruction(base_, "ROLLBACK");
+        return false;
     }
+    code = r->executer();
     ligne_lue_ = false;
-    if (code != SQLITE_DONE) {
-        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        executer_instruction(base_, "ROLLBACK");
         return echec_sql(code);
     }
-    if (sqlite3_changes(base_) == 0) {
-        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (lignes_changees(base_) == 0) {
+        executer_instruction(base_, "ROLLBACK");
         return echec(tr_jeu("Cet enregistrement a été supprimé ou changé par un autre programme : "
                             "rien n'y a été écrit."));
     }
-    code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+    code = executer_instruction(base_, "COMMIT");
     if (code != SQLITE_OK) {
-        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        executer_instruction(base_, "ROLLBACK");
         return echec_sql(code);
     }
     return true;
@@ -1176,7 +1155,7 @@ void JeuEnregistrements::pendant_attente(std::function<void()> f)
 void JeuEnregistrements::retenir_cle_ajoutee()
 {
     const bool apres_le_dernier = position_ >= int(cles_.size());
-    cles_.push_back(sqlite3_last_insert_rowid(base_));
+    cles_.push_back(cle_ajoutee(base_));
     if (apres_le_dernier)
         position_ = int(cles_.size());
 }
@@ -1250,10 +1229,9 @@ bool JeuEnregistrements::inserer_si_absent(const QList<QPair<QString, QVariant>>
         liees << ajout.second;
     if (!lier(*r, liees + valeurs_condition))
         return false;
-    const int code = r->pas();
-    if (code != SQLITE_DONE)
+    if (const int code = r->executer(); code != SQLITE_OK)
         return echec_sql(code);
-    if (sqlite3_changes(base_) == 0) {
+    if (lignes_changees(base_) == 0) {
         existait = true;
         return true;
     }
@@ -1280,7 +1258,7 @@ bool JeuEnregistrements::transaction(const std::function<bool()> &ecritures)
         abandonner();
     if (!enregistrer_avant_operation() || !avant_ecriture())
         return false;
-    int code = sqlite3_exec(base_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int code = executer_instruction(base_, "BEGIN IMMEDIATE");
     if (code != SQLITE_OK)
         return echec_sql(code);
     // What the set knows of the file, given back whole when the writes are undone.
@@ -1290,12 +1268,12 @@ bool JeuEnregistrements::transaction(const std::function<bool()> &ecritures)
     const qint64 marque = marque_, version = version_;
     bool ok = ecritures();
     if (ok) {
-        code = sqlite3_exec(base_, "COMMIT", nullptr, nullptr, nullptr);
+        code = executer_instruction(base_, "COMMIT");
         ok = code == SQLITE_OK || echec_sql(code);
     }
     if (!ok) {
         const QString message = erreur_;
-        sqlite3_exec(base_, "ROLLBACK", nullptr, nullptr, nullptr);
+        executer_instruction(base_, "ROLLBACK");
         cles_ = cles;
         position_ = position;
         supprime_ = supprime;
@@ -1413,14 +1391,11 @@ bool JeuEnregistrements::compter(const QString &champ, const QString &champ_comp
                     .arg(table, compte, ajout_sature_sql(compte), condition));
             if (!r)
                 return false;
-            {
-                if (!lier(*r, QVariantList{1} + parametres))
-                    return false;
-                const int code = r->pas();
-                if (code != SQLITE_DONE)
-                    return echec_sql(code);
-            }
-            if (sqlite3_changes(base_) > 0)
+            if (!lier(*r, QVariantList{1} + parametres))
+                return false;
+            if (const int code = r->executer(); code != SQLITE_OK)
+                return echec_sql(code);
+            if (lignes_changees(base_) > 0)
                 continue;
             if (!lier(*ajout, {valeur}))
                 return false;
@@ -1470,10 +1445,9 @@ bool JeuEnregistrements::inserer_a_la_place(int rang, const QList<QPair<QString,
             Passage r = requete(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(entre_guillemets(table_)));
             if (!r)
                 return false;
-            const int code = r->pas();
-            if (code != SQLITE_DONE)
+            if (const int code = r->executer(); code != SQLITE_OK)
                 return echec_sql(code);
-            const qint64 nouvelle = sqlite3_last_insert_rowid(base_);
+            const qint64 nouvelle = cle_ajoutee(base_);
             return ecrire_valeurs(nouvelle, valeurs, false) && recharger_sur(nouvelle);
         }
         // At place 1, a key of its own below the first: every other record

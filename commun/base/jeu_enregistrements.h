@@ -318,13 +318,13 @@ private:
     // The current record from what was read ahead, when the file has not
     // changed since: no read of the file.
     bool lire_d_avance();
-    // The statement of `sql`, prepared once while the file is open, for one run.
-    Passage requete(const QString &sql) const;
+    // The statement of `sql`, prepared once while the file is open, for one
+    // run; `code_echec` receives the failure to prepare it.
+    Passage requete(const QString &sql, int *code_echec = nullptr) const;
     bool traduire(const Critere &critere, QString &sql, QVariantList &valeurs) const;
     void liberer();
     // Drops the pending values and the pending new record, keeping erreur().
     void abandonner();
-    bool compteur_fichier(quint32 &compteur) const;
     bool placer_sur(const std::vector<qint64> &candidates, qint64 borne);
 
     sqlite3 *base_ = nullptr;

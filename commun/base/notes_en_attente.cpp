@@ -22,12 +22,6 @@ QString guillemets(const QString &nom)
     return u'"' + QString(nom).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-// One statement, stepped to its end; an engine result code.
-int executer(sqlite3 *base, const QByteArray &sql, const QVariantList &valeurs = {})
-{
-    return Instruction(base, sql).lier_tout(valeurs).parcourir([] {});
-}
-
 int lire_notes(sqlite3 *base, QList<NoteEnAttente> &notes)
 {
     Instruction r(base, "SELECT cle, groupe, eleve, n, somme, nombre FROM attente.notes ORDER BY ordre");
@@ -71,11 +65,12 @@ bool mettre_en_attente(const QString &chemin_eleves, const NoteEnAttente &note, 
     sqlite3 *base = ouvrir_ou_creer_connexion(chemin, erreur);
     if (!base)
         return false;
-    int code = executer(base, schema_attente);
+    int code = executer_instruction(base, schema_attente);
     if (code == SQLITE_OK)
-        code = executer(base, "INSERT INTO notes (cle, groupe, eleve, n, somme, nombre) VALUES (?,?,?,?,?,?)",
-                        {note.cle ? QVariant(*note.cle) : QVariant(), note.groupe, note.eleve, note.n, note.somme,
-                         note.nombre});
+        code = executer_instruction(base,
+                                    "INSERT INTO notes (cle, groupe, eleve, n, somme, nombre) VALUES (?,?,?,?,?,?)",
+                                    {note.cle ? QVariant(*note.cle) : QVariant(), note.groupe, note.eleve, note.n,
+                                     note.somme, note.nombre});
     if (code != SQLITE_OK && erreur)
         *erreur = message_erreur_base(base, code, chemin);
     fermer_connexion(base);
@@ -94,14 +89,15 @@ int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur, cons
         if (code != SQLITE_OK) {
             if (erreur)
                 *erreur = message_erreur_base(base, code, chemin_eleves);
-            sqlite3_exec(base, "ROLLBACK", nullptr, nullptr, nullptr);
+            executer_instruction(base, "ROLLBACK");
             ajoutees = -1;
         }
-        sqlite3_exec(base, "DETACH attente", nullptr, nullptr, nullptr);
+        executer_instruction(base, "DETACH attente");
         fermer_connexion(base);
         return ajoutees;
     };
-    int code = avec_fichier_attache(base, [&] { return executer(base, "ATTACH ? AS attente", {chemin}); });
+    int code =
+        avec_fichier_attache(base, [&] { return executer_instruction(base, "ATTACH ? AS attente", {chemin}); });
     if (code != SQLITE_OK)
         return finir(code, 0);
     // The marks kept aside are a file too: one holding code of its own is not read.
@@ -111,13 +107,13 @@ int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur, cons
     if (!cause.isEmpty()) {
         if (erreur)
             *erreur = message_fichier_etranger(chemin, cause);
-        sqlite3_exec(base, "DETACH attente", nullptr, nullptr, nullptr);
+        executer_instruction(base, "DETACH attente");
         fermer_connexion(base);
         return -1;
     }
-    code = sqlite3_exec(base, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    code = executer_instruction(base, "BEGIN IMMEDIATE");
     if (code == SQLITE_OK)
-        code = executer(base, QByteArray(schema_attente).replace("EXISTS notes", "EXISTS attente.notes"));
+        code = executer_instruction(base, QByteArray(schema_attente).replace("EXISTS notes", "EXISTS attente.notes"));
     if (code != SQLITE_OK)
         return finir(code, 0);
 
@@ -136,13 +132,13 @@ int ajouter_notes_en_attente(const QString &chemin_eleves, QString *erreur, cons
         const QString sql = QStringLiteral("UPDATE %1 SET %2=%3, %4=%5 WHERE rowid=?")
                                 .arg(guillemets(champs_eleves::table), champs_eleves::exo(note.n), ajout_sature_sql(champs_eleves::exo(note.n)),
                                      champs_eleves::freq(note.n), ajout_sature_sql(champs_eleves::freq(note.n)));
-        code = executer(base, sql.toUtf8(), {note.somme, note.nombre, *cle});
+        code = executer_instruction(base, sql.toUtf8(), {note.somme, note.nombre, *cle});
         if (code == SQLITE_OK)
             ++ajoutees;
     }
     if (code == SQLITE_OK)
-        code = executer(base, "DELETE FROM attente.notes");
+        code = executer_instruction(base, "DELETE FROM attente.notes");
     if (code == SQLITE_OK)
-        code = sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
+        code = executer_instruction(base, "COMMIT");
     return finir(code, ajoutees);
 }

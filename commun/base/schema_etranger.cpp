@@ -53,7 +53,7 @@ QString tr_schema(const char *texte)
 bool collation_connue(const char *nom)
 {
     for (const char *connue : {"BINARY", "NOCASE", "RTRIM"})
-        if (sqlite3_stricmp(nom, connue) == 0)
+        if (memes_noms_sql(nom, connue))
             return true;
     return false;
 }
@@ -113,11 +113,9 @@ QString cause_table_etrangere(sqlite3 *base, const char *schema, const QByteArra
             return tr_schema("le champ « %1 » de « %2 » y a pour valeur par défaut une expression (%3), du code qui "
                              "s'exécuterait à chaque ajout.")
                 .arg(champ, nom, QString::fromUtf8(c.at(3)));
-        const char *collation = nullptr;
-        if (sqlite3_table_column_metadata(base, schema, table.constData(), c.at(0).constData(), nullptr, &collation,
-                                          nullptr, nullptr, nullptr)
-                == SQLITE_OK
-            && collation && !collation_connue(collation))
+        QByteArray collation;
+        if (decrire_champ(base, schema, table, c.at(0), &collation) == SQLITE_OK && !collation.isNull()
+            && !collation_connue(collation.constData()))
             return tr_schema("le champ « %1 » de « %2 » y est comparé selon l'ordre « %3 », que ces programmes ne "
                              "connaissent pas.")
                 .arg(champ, nom, QString::fromUtf8(collation));

@@ -78,20 +78,18 @@ QByteArray table_a_mettre_a_niveau(sqlite3 *base, const DescriptionTable &t, QLi
     bool ordre = false;
     for (const QByteArrayList &l : lignes) {
         const bool est_cle = l.at(2) != "0";
-        const char *collation = nullptr;
-        sqlite3_table_column_metadata(base, "main", nom.constData(), l.at(0).constData(), nullptr, &collation,
-                                      nullptr, nullptr, nullptr);
-        champs.append({l.at(0), l.at(1), est_cle, l.at(3) != "0", l.at(4), collation ? QByteArray(collation) : ""});
+        QByteArray collation;
+        decrire_champ(base, "main", nom, l.at(0), &collation);
+        champs.append({l.at(0), l.at(1), est_cle, l.at(3) != "0", l.at(4), collation});
         cles += est_cle;
-        ordre = ordre || (est_cle && sqlite3_stricmp(l.at(0).constData(), cle) == 0
-                          && sqlite3_stricmp(l.at(1).constData(), "INTEGER") == 0);
+        ordre = ordre || (est_cle && memes_noms_sql(l.at(0).constData(), cle)
+                          && memes_noms_sql(l.at(1).constData(), "INTEGER"));
     }
     if (code != SQLITE_OK || cles != 1 || !ordre)
         return {};
     // The engine knows whether the key is never given twice; the table's text is never read for it.
-    int jamais_redonnee = 0;
-    code = sqlite3_table_column_metadata(base, "main", nom.constData(), cle, nullptr, nullptr, nullptr, nullptr,
-                                         &jamais_redonnee);
+    bool jamais_redonnee = false;
+    code = decrire_champ(base, "main", nom, cle, nullptr, &jamais_redonnee);
     return code == SQLITE_OK && !jamais_redonnee ? nom : QByteArray();
 }
 
@@ -208,7 +206,7 @@ int mettre_a_niveau_table(sqlite3 *base, const DescriptionTable &t, const QByteA
                           "DROP TABLE " + ancienne};
     etapes << refaits;
     for (const QByteArray &e : std::as_const(etapes))
-        if ((code = sqlite3_exec(base, e.constData(), nullptr, nullptr, nullptr)) != SQLITE_OK)
+        if ((code = executer_instruction(base, e)) != SQLITE_OK)
             break;
     return code;
 }
@@ -262,18 +260,18 @@ int mettre_a_niveau_base(sqlite3 *base)
     if (changements(base, code).vides() || code != SQLITE_OK)
         return code;
     // Inside the caller's write, or in a write of its own.
-    const bool seule = sqlite3_get_autocommit(base);
-    if (seule && (code = sqlite3_exec(base, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    const bool seule = !transaction_ouverte(base);
+    if (seule && (code = executer_instruction(base, "BEGIN IMMEDIATE")) != SQLITE_OK)
         return code;
     // Read again under the write lock: another program may have done it meanwhile.
     const Changements c = changements(base, code);
     for (qsizetype i = 0; i < c.tables.size() && code == SQLITE_OK; ++i)
         code = mettre_a_niveau_table(base, *c.tables.at(i).first, c.tables.at(i).second, c.champs.at(i));
     for (qsizetype i = 0; i < c.ajouts.size() && code == SQLITE_OK; ++i)
-        code = sqlite3_exec(base, c.ajouts.at(i).constData(), nullptr, nullptr, nullptr);
+        code = executer_instruction(base, c.ajouts.at(i));
     if (seule && code == SQLITE_OK)
-        code = sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
+        code = executer_instruction(base, "COMMIT");
     if (seule && code != SQLITE_OK)
-        sqlite3_exec(base, "ROLLBACK", nullptr, nullptr, nullptr);
+        executer_instruction(base, "ROLLBACK");
     return code;
 }

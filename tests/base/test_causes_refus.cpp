@@ -55,6 +55,25 @@ void proteger(sqlite3 *base, bool protege)
 
 const QString disque_plein_livre = QStringLiteral("Le disque est plein : « l.bib » n'a pas pu être écrit.");
 
+// The connection's statements beginning with `verbe_refuse` stopped by the
+// engine while they run, before they write anything.
+const char *verbe_refuse = nullptr;
+
+int interrompre(void *connexion)
+{
+    auto *base = static_cast<sqlite3 *>(connexion);
+    for (sqlite3_stmt *r = sqlite3_next_stmt(base, nullptr); r; r = sqlite3_next_stmt(base, r))
+        if (sqlite3_stmt_busy(r) && qstrncmp(sqlite3_sql(r), verbe_refuse, qstrlen(verbe_refuse)) == 0)
+            return 1;
+    return 0;
+}
+
+void refuser(sqlite3 *base, const char *verbe)
+{
+    verbe_refuse = verbe;
+    sqlite3_progress_handler(base, verbe ? 1 : 0, verbe ? interrompre : nullptr, base);
+}
+
 } // namespace
 
 // A page at the bound in a book whose picture name came from elsewhere, 20,000
@@ -184,5 +203,58 @@ TEST(CausesDesRefus, DictionnaireGardeLaCauseDUnEchec)
         dico.premier();
         EXPECT_EQ(mots_dico(dossier.path()), QStringList{"chat"});
         EXPECT_EQ(colonne_dico(dossier.path(), champs_dico::icone_integree), QVariantList{QByteArray("icone")});
+    }
+}
+
+// Each write of the record set, its statement refused by the engine as it
+// runs: the refusal is told with its cause, and nothing of it is in the file.
+TEST(CausesDesRefus, EcritureDuJeuRefuseeEnCours)
+{
+    using Valeurs = QList<QPair<QString, QVariant>>;
+    const QString mot = champs_dico::mot, compte = champs_dico::categorie;
+    const Valeurs loup{{mot, QStringLiteral("loup")}};
+    const struct {
+        const char *nom;
+        const char *verbe;
+        std::function<bool(JeuEnregistrements &)> ecriture;
+    } cas[] = {
+        {"ajout", "INSERT",
+         [&](JeuEnregistrements &j) { return j.ajouter() && j.ecrire(mot, "loup") && j.mettre_a_jour(); }},
+        {"ajouts en lot", "INSERT", [&](JeuEnregistrements &j) { return j.ajouter_lot({{{mot, "loup"}}}); }},
+        {"ajout sans doublon", "INSERT",
+         [&](JeuEnregistrements &j) { return j.ajouter_si_absent(loup, Critere::egal(mot, "loup"), nullptr); }},
+        {"ajouts sans doublon en lot", "INSERT",
+         [&](JeuEnregistrements &j) {
+             return j.ajouter_lot_si_absents({loup}, {Critere::egal(mot, "loup")}, nullptr);
+         }},
+        {"modification relue", "UPDATE",
+         [&](JeuEnregistrements &j) { return j.valeur(mot).isValid() && j.ecrire(mot, "loup") && j.mettre_a_jour(); }},
+        {"modification gardée", "UPDATE", [&](JeuEnregistrements &j) { return j.ecrire(mot, "loup") && j.ecraser(); }},
+        {"compte augmenté", "UPDATE", [&](JeuEnregistrements &j) { return j.incrementer({{compte, 1}}); }},
+        {"mot connu compté", "UPDATE", [&](JeuEnregistrements &j) { return j.compter(mot, compte, {"chat"}); }},
+        {"mot nouveau compté", "INSERT", [&](JeuEnregistrements &j) { return j.compter(mot, compte, {"loup"}); }},
+        {"valeur écrite partout", "UPDATE", [&](JeuEnregistrements &j) { return j.ecrire_partout(compte, 9); }},
+        {"insertion à la fin", "INSERT", [&](JeuEnregistrements &j) { return j.inserer_a_la_place(9, loup); }},
+        {"insertion en tête", "UPDATE", [&](JeuEnregistrements &j) { return j.inserer_a_la_place(1, loup); }},
+        {"insertion après", "INSERT",
+         [&](JeuEnregistrements &j) { return j.inserer_apres(j.cle_courante().value_or(-1), loup); }},
+        {"suppression", "DELETE", [&](JeuEnregistrements &j) { return j.supprimer(); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        ASSERT_TRUE(creer_dico(dossier.path(), {{"chat", "le", {}, 1}, {"chien", "le", {}, 2}}));
+        JeuEnregistrements jeu;
+        sqlite3 *base = connexion_ouverte_par(
+            [&] { EXPECT_TRUE(jeu.ouvrir(dossier.filePath(nom_base_dico), champs_dico::table)); });
+        ASSERT_NE(base, nullptr);
+        ASSERT_TRUE(jeu.premier());
+        refuser(base, c.verbe);
+        EXPECT_FALSE(c.ecriture(jeu));
+        EXPECT_EQ(jeu.erreur(), QStringLiteral("L'opération sur le fichier « DICO.MDB » a été interrompue : rien "
+                                               "n'a été écrit."));
+        refuser(base, nullptr);
+        EXPECT_EQ(mots_dico(dossier.path()), (QStringList{"chat", "chien"}));
+        EXPECT_EQ(colonne_dico(dossier.path(), compte), (QVariantList{1, 2}));
     }
 }
