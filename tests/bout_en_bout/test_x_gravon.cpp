@@ -116,8 +116,9 @@ class TestXGravon : public QObject
         // Its first row, at the list's place as the program reads it.
         const QRect liste = geometrie(controle(appli.sonde(), QStringLiteral("List1")));
         x.cliquer(liste.topLeft() + QPoint(25, 9));  // "chat" taken from the word list
-        QVERIFY2(attendre_sonde(appli, [](const QJsonObject &s) { return texte(controle(s, QStringLiteral("List1"))) == u"chat"; }),
-                 qPrintable(QStringLiteral("« %1 » pris au lieu de « chat »").arg(texte(controle(appli.sonde(), QStringLiteral("List1"))))));
+        const auto pris = [](const QJsonObject &s) { return texte(controle(s, QStringLiteral("List1"))).trimmed(); };
+        QVERIFY2(attendre_sonde(appli, [&](const QJsonObject &s) { return pris(s) == u"chat"; }),
+                 qPrintable(QStringLiteral("« %1 » pris au lieu de « chat »").arg(pris(appli.sonde()))));
         x.cliquer(aire + QPoint(256, 378));  // put down below the text
         QVERIFY2(attendre_sonde(appli, [](const QJsonObject &s) { return mots_de_l_eleve(s) == QStringList{QStringLiteral("chat")}; }),
                  "le mot n'est pas posé");
