@@ -111,6 +111,54 @@ inline std::optional<fenetre_x> choix_apres_accueil(pilote_x &x, appli_lancee &a
     return passer_accueil(x, appli.programme());
 }
 
+// Gravon's main screen covers the screen, as the server and the program both
+// see it once a window manager is done with it, holds the keys, and its word
+// list is filled: a click then lands where the screen's places say.
+inline bool ecran_gravon_pret(pilote_x &x, const appli_lancee &appli)
+{
+    const QRect tout(QPoint(0, 0), x.taille_ecran());
+    const auto ecran = x.fenetre(QStringLiteral("Gravon"));
+    if (!ecran || !x.attendre_programme(ecran->id) || !x.attendre_focus()) {
+        qWarning("l'écran de Gravon ne répond pas");
+        return false;
+    }
+    QJsonObject vue;
+    const bool pret = attendre([&] { return x.fenetre(QStringLiteral("Gravon")).value_or(fenetre_x{}).cadre == tout; })
+                   && attendre_sonde(appli, [&](const QJsonObject &s) {
+                          vue = s;
+                          const QJsonObject f = fenetre(s, QStringLiteral("Form1"));
+                          return f.value(QStringLiteral("active")).toBool() && geometrie(f) == tout
+                              && controle(f, QStringLiteral("List1")).value(QStringLiteral("lignes")).toInt() > 0;
+                      });
+    if (!pret) {
+        const QRect g = geometrie(fenetre(vue, QStringLiteral("Form1")));
+        qWarning("écran de Gravon pas prêt: %d,%d %dx%d, liste de %d mots", g.x(), g.y(), g.width(), g.height(),
+                 controle(vue, QStringLiteral("List1")).value(QStringLiteral("lignes")).toInt());
+    }
+    return pret;
+}
+
+// Gravon started from its copied folder, past its splash, "Pompon le chat"
+// chosen in its chooser once the books are listed, its main screen ready:
+// the working area's corner, nothing when a step failed.
+inline std::optional<QPoint> lire_pompon_gravon(pilote_x &x, appli_lancee &appli)
+{
+    const auto choix = choix_apres_accueil(x, appli);
+    const bool listes = choix && attendre_sonde(appli, [](const QJsonObject &s) {
+        const QJsonObject livres = controle(fenetre(s, QStringLiteral("selec_corpus")), QStringLiteral("List1"));
+        return livres.value(QStringLiteral("lignes")).toInt() >= 4;
+    });
+    if (!listes || !x.attendre_programme(choix->id)) {
+        qWarning(choix ? "le choix des livres ne se remplit pas" : "pas de choix des livres après l'accueil");
+        return std::nullopt;
+    }
+    const QPoint aire = coin_aire(x.taille_ecran(), {10425, 7845});
+    x.cliquer(aire + QPoint(230, 284));  // the fourth book
+    if (!attendre_disparition(x, *choix) || !ecran_gravon_pret(x, appli))
+        return std::nullopt;
+    return aire;
+}
+
 // The play area of Sorbel's screens, in twips.
 inline const QSize aire_sorbel(9825, 7020);
 

@@ -27,13 +27,10 @@ class TestXEditeurPages : public QObject
     // right button, the teacher's password) and a new page typed in it.
     std::optional<fenetre_x> nouvelle_page_tapee(appli_lancee &appli)
     {
-        const auto choix = choix_apres_accueil(x, appli);
-        if (!choix)
+        const auto coin = lire_pompon_gravon(x, appli);
+        if (!coin)
             return std::nullopt;
-        const QPoint aire = coin_aire(x.taille_ecran(), {10425, 7845});
-        x.cliquer(aire + QPoint(230, 284));  // the fourth book
-        if (!attendre_disparition(x, *choix))
-            return std::nullopt;
+        const QPoint aire = *coin;
         const QList<fenetre_x> avant = x.fenetres();
         x.cliquer(aire + QPoint(80, 193), 3);
         const auto mot_de_passe = attendre_nouvelle_fenetre(x, avant);

@@ -61,49 +61,9 @@ class TestXGravon : public QObject
     // the main screen then ready for the pointer and the keys.
     void lire_pompon(appli_lancee &appli)
     {
-        const auto choix = choix_apres_accueil(x, appli);
-        QVERIFY(choix);
-        aire = coin_aire(x.taille_ecran(), {10425, 7845});
-        // The books listed, in the chooser as the window manager left it.
-        QVERIFY2(attendre_sonde(appli,
-                                [](const QJsonObject &s) {
-                                    const QJsonObject livres =
-                                        controle(fenetre(s, QStringLiteral("selec_corpus")), QStringLiteral("List1"));
-                                    return livres.value(QStringLiteral("lignes")).toInt() >= 4;
-                                }),
-                 "le choix des livres ne se remplit pas");
-        QVERIFY(x.attendre_programme(choix->id));
-        x.cliquer(aire + QPoint(230, 284));  // the fourth book
-        QVERIFY(attendre_disparition(x, *choix));
-        QVERIFY(ecran_pret(appli));
-    }
-
-    // The main screen covers the screen, as the server and the program both
-    // see it once the window manager is done with it, holds the keys, and
-    // its word list is filled: a click then lands where its place says.
-    bool ecran_pret(const appli_lancee &appli)
-    {
-        const QRect tout(QPoint(0, 0), x.taille_ecran());
-        const auto ecran = x.fenetre(QStringLiteral("Gravon"));
-        if (!ecran || !x.attendre_programme(ecran->id) || !x.attendre_focus()) {
-            qWarning("l'écran de Gravon ne répond pas");
-            return false;
-        }
-        QJsonObject vue;
-        const bool pret =
-            attendre([&] { return x.fenetre(QStringLiteral("Gravon")).value_or(fenetre_x{}).cadre == tout; })
-            && attendre_sonde(appli, [&](const QJsonObject &s) {
-                   vue = s;
-                   const QJsonObject f = fenetre(s, QStringLiteral("Form1"));
-                   return f.value(QStringLiteral("active")).toBool() && geometrie(f) == tout
-                       && controle(f, QStringLiteral("List1")).value(QStringLiteral("lignes")).toInt() > 0;
-               });
-        if (!pret) {
-            const QRect g = geometrie(fenetre(vue, QStringLiteral("Form1")));
-            qWarning("écran de Gravon pas prêt: %d,%d %dx%d, liste de %d mots", g.x(), g.y(), g.width(), g.height(),
-                     controle(vue, QStringLiteral("List1")).value(QStringLiteral("lignes")).toInt());
-        }
-        return pret;
+        const auto coin = lire_pompon_gravon(x, appli);
+        QVERIFY2(coin, "Gravon ne lit pas « Pompon le chat »");
+        aire = *coin;
     }
 
     // Gravon reading "Pompon le chat", then "chat" taken from the word list
