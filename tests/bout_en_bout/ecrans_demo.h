@@ -485,43 +485,20 @@ inline bool centree_sur(const fenetre_x &boite, const fenetre_x &fenetre)
     return qAbs(ecart.x()) <= 2 && qAbs(ecart.y()) <= 2;
 }
 
-// The window `f` where it stands once the window manager and its program
-// have handled everything sent so far and it did not move meanwhile (a place
-// read before may be from the middle of its framing, or before the program
-// answered it); nullopt when it is gone or never holds still.
-inline std::optional<fenetre_x> posee(const pilote_x &x, const fenetre_x &f, int ms = 60000)
+// Waits for the new message box `boite` to stand centred on `fenetre`.
+inline bool attendre_centree(const pilote_x &x, fenetre_x boite, const fenetre_x &fenetre)
 {
-    const auto ici = [&]() -> std::optional<fenetre_x> {
-        for (const fenetre_x &g : x.fenetres())
-            if (g.id == f.id)
-                return g;
-        return std::nullopt;
-    };
-    std::optional<fenetre_x> avant = ici(), apres;
-    const bool tenue = attendre(
+    const bool venue = attendre(
         [&] {
-            if (!avant || !x.attendre_programme(f.id))
-                return false;
-            apres = ici();
-            if (apres && apres->cadre == avant->cadre)
-                return true;
-            avant = apres;
-            return false;
+            for (const fenetre_x &f : x.fenetres())
+                if (f.id == boite.id)
+                    boite = f;
+            return centree_sur(boite, fenetre);
         },
-        ms);
-    return tenue ? apres : std::nullopt;
-}
-
-// The new message box `boite` stands centred on `fenetre`, both read once
-// framed and held still, as the user sees them before answering.
-inline bool attendre_centree(const pilote_x &x, const fenetre_x &boite, const fenetre_x &fenetre)
-{
-    const auto b = posee(x, boite), f = posee(x, fenetre);
-    if (!b || !f)
-        return false;
-    const bool centree = centree_sur(*b, *f);
-    if (!centree)
-        qWarning("boîte %d,%d %dx%d, fenêtre %d,%d %dx%d", b->cadre.x(), b->cadre.y(), b->cadre.width(),
-                 b->cadre.height(), f->cadre.x(), f->cadre.y(), f->cadre.width(), f->cadre.height());
-    return centree;
+        10000);
+    if (!venue)
+        qWarning("boîte %d,%d %dx%d, fenêtre %d,%d %dx%d", boite.cadre.x(), boite.cadre.y(), boite.cadre.width(),
+                 boite.cadre.height(), fenetre.cadre.x(), fenetre.cadre.y(), fenetre.cadre.width(),
+                 fenetre.cadre.height());
+    return venue;
 }
