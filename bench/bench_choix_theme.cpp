@@ -16,6 +16,7 @@
 #include "application_banc.h"
 #include "dico_banc.h"
 #include "outils_bench.h"
+#include "sorbel_banc.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -60,11 +61,8 @@ void preparer(const QTemporaryDir &dossier)
 // The chooser opened and clicked on the dictionary of `dossier`.
 void mesurer(const QString &dossier, const QString &quel_dico)
 {
-    sortie << QStringLiteral("charge de la machine (1 min) : %1\n").arg(charge_machine());
     EtatSorbel etat;
-    etat.dossier_appli = dossier + u'/';
-    etat.dico->preparer(etat.dossier_appli);
-    laisser_tourner(avance_dico_banc_ms);
+    preparer_comme_au_demarrage(etat, dossier);
 
     rapport(QStringLiteral("choix du thème, ouverture avec ses thèmes et leurs dessins (%1), jusqu'à la fenêtre dessinée")
                 .arg(quel_dico),

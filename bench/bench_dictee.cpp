@@ -22,6 +22,7 @@
 #include "application_banc.h"
 #include "dico_banc.h"
 #include "outils_bench.h"
+#include "sorbel_banc.h"
 #include "texte/tri.h"
 
 #include <QApplication>
@@ -37,11 +38,8 @@ namespace {
 // Sorbel starts, and opened at once after such a start (for reference).
 void bench_ouverture(const QString &dossier, const QString &quel_dico)
 {
-    sortie << QStringLiteral("charge de la machine (1 min) : %1\n").arg(charge_machine());
     EtatSorbel etat;
-    etat.dossier_appli = dossier + u'/';
-    etat.dico->preparer(etat.dossier_appli);
-    laisser_tourner(avance_dico_banc_ms);
+    preparer_comme_au_demarrage(etat, dossier);
     rapport(QStringLiteral("Dictée de mots ouverte (%1), du bouton à l'écran dessiné avec sa série").arg(quel_dico),
             mesurer_ouvertures<defile>(15, [&] { ouvrir_defile(etat, {}, nullptr); }), 40, tenue_par::mediane, true);
 
